@@ -1,0 +1,39 @@
+# The two everyday commands: `make run` and `make test`. Both install what
+# they need first (scripts/bootstrap).
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_FLAGS ?=
+
+.PHONY: all bootstrap configure build run test bench sanitize clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+$(BUILD_DIR)/build.ninja: | bootstrap
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+configure: bootstrap $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: build
+	@scripts/run-game $(BUILD_DIR)/tarnwick
+
+test: build
+	@scripts/test $(BUILD_DIR)
+
+bench: build
+	$(BUILD_DIR)/tarnwick_bench
+
+# The core and its tests again, under AddressSanitizer and UBSan.
+sanitize: bootstrap
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_CORE_ONLY=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+	cmake --build build-asan
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 scripts/test build-asan
+
+clean:
+	rm -rf $(BUILD_DIR) build-asan
