@@ -1,0 +1,31 @@
+// QtScheduler: the main scheduler on the Qt event loop.
+//
+// Posted closures are queued events on the main thread's event loop (safe from
+// any thread), timers are precise single-shot QTimers, and file watches are
+// QSocketNotifiers. Uptime is CLOCK_MONOTONIC, which like the game's notion of
+// uptime does not advance while the machine sleeps.
+#pragma once
+
+#include <QObject>
+
+#include "support/Scheduler.h"
+
+namespace tarnwick::platform {
+
+class QtScheduler final : public QObject, public Scheduler {
+ public:
+  // Must be created on the thread that runs the Qt event loop.
+  explicit QtScheduler(QObject* parent = nullptr);
+  ~QtScheduler() override;
+
+  double uptime() const override;
+  Date now() const override;
+  void post(Closure task) override;
+  std::unique_ptr<TimerSource> createTimer(Closure onFire) override;
+  std::unique_ptr<FdWatch> watchReadable(int fd, Closure onReadable) override;
+};
+
+// Seconds of monotonic uptime.
+double monotonicUptime();
+
+}  // namespace tarnwick::platform

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <thread>
+#include <vector>
+
+#include "platform/qt/QtScheduler.h"
+#include "support/MainTimer.h"
+#include "support/Task.h"
+
+namespace tarnwick::platform {
+namespace {
+
+QCoreApplication& app() {
+  static int argc = 1;
+  static char name[] = "tarnwick_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication instance(argc, argv);
+  return instance;
+}
+
+// Runs the event loop until `done` or the safety limit.
+void spinUntil(const std::function<bool()>& done, int limitMs = 5000) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(1);
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+Async<void> sleeper(Scheduler& s, std::vector<int>* steps) {
+  steps->push_back(1);
+  co_await sleepFor(s, 0.02);
+  steps->push_back(2);
+}
+
+TEST(QtSchedulerTest, PostsFromOtherThreadsTimersAndTasksRunOnTheLoop) {
+  app();
+  QtScheduler scheduler;
+  int posted = 0;
+  std::thread worker([&] { scheduler.post([&] { ++posted; }); });
+  worker.join();
+
+  int timerFirings = 0;
+  MainTimer timer(scheduler, [&] { ++timerFirings; });
+  timer.schedule(0.05);
+  timer.schedule(0.01);  // re-armed: fires once
+
+  std::vector<int> steps;
+  TaskScope scope(scheduler);
+  scope.spawn(sleeper(scheduler, &steps));
+
+  bool delayedRan = false;
+  scheduler.postAfter(0.03, [&] { delayedRan = true; });
+  auto cancelled = scheduler.postAfter(0.01, [] { FAIL() << "cancelled call ran"; });
+  cancelled.cancel();
+
+  spinUntil([&] { return posted == 1 && timerFirings == 1 && steps.size() == 2 && delayedRan; });
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(timerFirings, 1);
+  EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(delayedRan);
+  EXPECT_TRUE(scheduler.isMainThread());
+}
+
+}  // namespace
+}  // namespace tarnwick::platform
