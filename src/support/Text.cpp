@@ -1,0 +1,193 @@
+#include "support/Text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/numberformatter.h>
+#include <unicode/ucasemap.h>
+#include <unicode/utext.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include <fmt/format.h>
+
+namespace tarnwick {
+
+namespace {
+
+// ICU takes 32-bit lengths; longer texts are left alone by the transforms.
+bool fitsIcu(std::string_view text) { return text.size() <= static_cast<std::size_t>(INT32_MAX); }
+
+icu::Locale localeFor(std::string_view localeId) {
+  // Locale ids are short; copying keeps the constructor's C string terminated.
+  const std::string id(localeId);
+  icu::Locale locale = icu::Locale::createCanonical(id.c_str());
+  if (locale.isBogus()) return icu::Locale::getRoot();
+  return locale;
+}
+
+std::string normalized(std::string_view utf8, const icu::Normalizer2* (*instance)(UErrorCode&)) {
+  if (!fitsIcu(utf8) || !isValidUtf8(utf8)) return std::string(utf8);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* normalizer = instance(status);
+  if (U_FAILURE(status) || normalizer == nullptr) return std::string(utf8);
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out, static_cast<int32_t>(utf8.size()));
+  normalizer->normalizeUTF8(0, icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())),
+                            sink, nullptr, status);
+  if (U_FAILURE(status)) return std::string(utf8);
+  return out;
+}
+
+std::string uppercasedIn(std::string_view utf8, const char* localeId) {
+  if (utf8.empty() || !fitsIcu(utf8) || !isValidUtf8(utf8)) return std::string(utf8);
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open(localeId, 0, &status),
+                                                           &ucasemap_close);
+  if (U_FAILURE(status) || !map) return std::string(utf8);
+
+  const auto sourceLength = static_cast<int32_t>(utf8.size());
+  // Upper-casing rarely grows text by more than a few bytes; ICU reports the
+  // exact size when the first guess is short.
+  std::string out(utf8.size() + 16, '\0');
+  int32_t length = ucasemap_utf8ToUpper(map.get(), out.data(), static_cast<int32_t>(out.size()),
+                                        utf8.data(), sourceLength, &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    status = U_ZERO_ERROR;
+    out.assign(static_cast<std::size_t>(length), '\0');
+    length = ucasemap_utf8ToUpper(map.get(), out.data(), static_cast<int32_t>(out.size()),
+                                  utf8.data(), sourceLength, &status);
+  }
+  if (U_FAILURE(status)) return std::string(utf8);
+  out.resize(static_cast<std::size_t>(length));
+  return out;
+}
+
+std::string plainDigits(std::int64_t value) { return fmt::format("{}", value); }
+
+std::string formatted(const icu::number::LocalizedNumberFormatter& formatter, double value,
+                      std::string_view fallbackOnFailure) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::number::FormattedNumber number = formatter.formatDouble(value, status);
+  std::string out;
+  if (U_SUCCESS(status)) number.toString(status).toUTF8String(out);
+  if (U_FAILURE(status)) return std::string(fallbackOnFailure);
+  return out;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    const unsigned char lead = *p;
+    if (lead < 0x80) {
+      ++p;
+      continue;
+    }
+    std::size_t extra = 0;
+    unsigned char low = 0x80;  // allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+      if (lead == 0xE0) low = 0xA0;   // no overlong three-byte forms
+      if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+      if (lead == 0xF0) low = 0x90;   // no overlong four-byte forms
+      if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+      return false;  // continuation byte, overlong two-byte lead, or 0xF5..0xFF
+    }
+    if (static_cast<std::size_t>(end - p) <= extra) return false;
+    if (p[1] < low || p[1] > high) return false;
+    for (std::size_t i = 2; i <= extra; ++i) {
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    }
+    p += extra + 1;
+  }
+  return true;
+}
+
+std::string normalizedNfc(std::string_view utf8) {
+  return normalized(utf8, &icu::Normalizer2::getNFCInstance);
+}
+
+std::string normalizedNfd(std::string_view utf8) {
+  return normalized(utf8, &icu::Normalizer2::getNFDInstance);
+}
+
+std::string uppercased(std::string_view utf8) { return uppercasedIn(utf8, ""); }
+
+std::string uppercased(std::string_view utf8, std::string_view localeId) {
+  return uppercasedIn(utf8, localeFor(localeId).getName());
+}
+
+std::size_t graphemeCount(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  if (!fitsIcu(utf8)) return 0;
+
+  // Building a break iterator loads its rules; keystroke handling asks often,
+  // so each thread keeps one and rebinds it to the text.
+  thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) made.reset();
+    return made;
+  }();
+  if (!iterator) return 0;
+
+  UErrorCode status = U_ZERO_ERROR;
+  UText text = UTEXT_INITIALIZER;
+  utext_openUTF8(&text, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
+  if (U_FAILURE(status)) return 0;
+  iterator->setText(&text, status);
+  std::size_t count = 0;
+  if (U_SUCCESS(status)) {
+    iterator->first();
+    while (iterator->next() != icu::BreakIterator::DONE) ++count;
+  }
+  // Unbind before the UText goes away; the iterator outlives this call.
+  UErrorCode resetStatus = U_ZERO_ERROR;
+  UText empty = UTEXT_INITIALIZER;
+  utext_openUTF8(&empty, "", 0, &resetStatus);
+  iterator->setText(&empty, resetStatus);
+  utext_close(&empty);
+  utext_close(&text);
+  return count;
+}
+
+std::string currentLocaleId() { return icu::Locale::getDefault().getName(); }
+
+std::string formatGroupedInteger(std::int64_t value, std::string_view localeId) {
+  const auto formatter = icu::number::NumberFormatter::withLocale(localeFor(localeId))
+                             .grouping(UNUM_GROUPING_AUTO);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::number::FormattedNumber number = formatter.formatInt(value, status);
+  std::string out;
+  if (U_SUCCESS(status)) number.toString(status).toUTF8String(out);
+  if (U_FAILURE(status)) return plainDigits(value);
+  return out;
+}
+
+std::string formatDecimal(double value, int maxFractionDigits, int minFractionDigits,
+                          std::string_view localeId) {
+  // ICU accepts up to 999 fraction digits.
+  constexpr int kMaxDigits = 999;
+  const int minimum = std::clamp(minFractionDigits, 0, kMaxDigits);
+  const int maximum = std::clamp(std::max(maxFractionDigits, minimum), 0, kMaxDigits);
+  const auto formatter =
+      icu::number::NumberFormatter::withLocale(localeFor(localeId))
+          .grouping(UNUM_GROUPING_AUTO)
+          .precision(icu::number::Precision::minMaxFraction(minimum, maximum));
+  return formatted(formatter, value, fmt::format("{}", value));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,61 @@
+// Unicode text helpers on UTF-8 strings, and locale number formatting.
+//
+// All text in the core is UTF-8 in std::string. These helpers wrap ICU so
+// that no caller deals with UTF-16 or ICU types.
+//
+// Ill-formed UTF-8 never crashes and never loses bytes silently:
+//   - the transforming helpers (normalisation, upper-casing) return such input
+//     unchanged, byte for byte;
+//   - graphemeCount counts each maximal ill-formed sequence as one U+FFFD
+//     replacement character, which is one cluster of its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// Whether the bytes are well-formed UTF-8: shortest forms only, no encoded
+// surrogates, nothing above U+10FFFF. The empty string is valid.
+bool isValidUtf8(std::string_view bytes);
+
+// Canonical composition (NFC) and canonical decomposition (NFD).
+std::string normalizedNfc(std::string_view utf8);
+std::string normalizedNfd(std::string_view utf8);
+
+// Full Unicode upper-casing without locale rules ("ß" becomes "SS", "i"
+// becomes "I" everywhere).
+std::string uppercased(std::string_view utf8);
+
+// Full upper-casing with the rules of a locale, given as an ICU or BCP 47
+// identifier: with "tr" or "az", "i" becomes "İ". An unknown identifier
+// falls back to the locale-independent rules.
+std::string uppercased(std::string_view utf8, std::string_view localeId);
+
+// The number of user-perceived characters (extended grapheme clusters): a
+// flag, a base letter with its combining marks, or a joined emoji sequence
+// each count once.
+std::size_t graphemeCount(std::string_view utf8);
+
+// The identifier of the user's current locale as ICU reads it from the
+// environment (for example "en_US" or "de_DE"); "en_US_POSIX" when the
+// environment names none.
+std::string currentLocaleId();
+
+// A whole number with the locale's digit grouping: 1234567 in "en_US" is
+// "1,234,567", in "de_DE" "1.234.567".
+std::string formatGroupedInteger(std::int64_t value, std::string_view localeId = "en_US");
+
+// A decimal number with grouping and between minFractionDigits and
+// maxFractionDigits fraction digits, in the locale's marks. Rounding is ICU's
+// default, half-even on the decimal value of the double: with no fraction
+// digits 2.5 gives "2" and 3.5 gives "4"; with one, 0.25 gives "0.2" and 1.26
+// gives "1.3". Negative digit counts count as 0, and a minimum above the
+// maximum raises the maximum to it. Not-a-number and infinities come out in
+// the locale's symbols ("NaN", "∞", "-∞" in English).
+std::string formatDecimal(double value, int maxFractionDigits, int minFractionDigits,
+                          std::string_view localeId = "en_US");
+
+}  // namespace tarnwick

@@ -1,0 +1,244 @@
+#include "support/Calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+// Instants below are seconds since 2001-01-01 00:00 UTC, each with its UTC
+// reading alongside.
+
+LocalCalendar calendarIn(const char* zone) {
+  auto made = LocalCalendar::inTimeZone(zone);
+  if (!made) {
+    ADD_FAILURE() << "unknown zone " << zone;
+    return LocalCalendar::utc();
+  }
+  return std::move(made).value();
+}
+
+constexpr Date at(double seconds) { return Date{seconds}; }
+
+TEST(LocalCalendar, ComponentsAcrossDaylightSavingAndYearBoundaries) {
+  struct Case {
+    const char* zone;
+    double instant;
+    const char* utc;
+    LocalDateTime local;
+  };
+  using W = Weekday;
+  const std::vector<Case> cases{
+      {"America/New_York", 637397999, "2021-03-14T06:59:59Z", {2021, 3, 14, 1, 59, 59, W::sunday}},
+      {"America/New_York", 637398000, "2021-03-14T07:00:00Z", {2021, 3, 14, 3, 0, 0, W::sunday}},
+      {"America/New_York", 657955800, "2021-11-07T05:30:00Z", {2021, 11, 7, 1, 30, 0, W::sunday}},
+      {"America/New_York", 657959400, "2021-11-07T06:30:00Z", {2021, 11, 7, 1, 30, 0, W::sunday}},
+      {"America/New_York", 631169999, "2021-01-01T04:59:59Z", {2020, 12, 31, 23, 59, 59, W::thursday}},
+      {"UTC", 631169999, "2021-01-01T04:59:59Z", {2021, 1, 1, 4, 59, 59, W::friday}},
+      {"UTC", 0, "2001-01-01T00:00:00Z", {2001, 1, 1, 0, 0, 0, W::monday}},
+      {"UTC", -0.5, "2000-12-31T23:59:59.5Z", {2000, 12, 31, 23, 59, 59, W::sunday}},
+      {"UTC", -26481600, "2000-02-29T12:00:00Z", {2000, 2, 29, 12, 0, 0, W::tuesday}},
+  };
+  for (const Case& c : cases) {
+    const auto local = calendarIn(c.zone).components(at(c.instant));
+    ASSERT_TRUE(local.has_value()) << c.utc;
+    EXPECT_EQ(*local, c.local) << c.utc << " in " << c.zone;
+  }
+}
+
+TEST(LocalCalendar, MinuteOfDayReadsTheLocalClock) {
+  const LocalCalendar newYork = calendarIn("America/New_York");
+  EXPECT_EQ(newYork.minuteOfDay(at(637398000)), 180) << "03:00 just after the clocks jump";
+  EXPECT_EQ(newYork.minuteOfDay(at(631169999)), 1439);
+  EXPECT_EQ(LocalCalendar::utc().minuteOfDay(at(0)), 0);
+  EXPECT_EQ(LocalCalendar::utc().minuteOfDay(at(59.9)), 0);
+}
+
+TEST(LocalCalendar, DaysStartAtLocalMidnightAndFollowDaylightSaving) {
+  struct Case {
+    const char* zone;
+    double instant;
+    double start;
+    double length;
+    const char* what;
+  };
+  const std::vector<Case> cases{
+      {"America/New_York", 637416000, 637390800, 23 * 3600.0, "spring-forward day is 23 h"},
+      {"America/New_York", 657979200, 657950400, 25 * 3600.0, "fall-back day is 25 h"},
+      {"America/New_York", 644241600, 644212800, 24 * 3600.0, "an ordinary summer day"},
+      {"UTC", 631168000, 631152000, 24 * 3600.0, "UTC New Year's Day"},
+      // 2018-11-04 in São Paulo has no 00:00: clocks went from 23:59:59 to 01:00.
+      {"America/Sao_Paulo", 563025600, 562993200, 23 * 3600.0, "skipped midnight starts at 01:00"},
+      // 2021-11-07 in Havana has 00:00 twice: clocks went back from 01:00.
+      {"America/Havana", 657993600, 657950400, 25 * 3600.0, "repeated midnight: the earlier counts"},
+  };
+  for (const Case& c : cases) {
+    const LocalCalendar calendar = calendarIn(c.zone);
+    const auto start = calendar.startOfDay(at(c.instant));
+    const auto day = calendar.dayInterval(at(c.instant));
+    ASSERT_TRUE(start && day) << c.what;
+    EXPECT_EQ(start->secondsSinceReference, c.start) << c.what;
+    EXPECT_EQ(day->start, *start) << c.what;
+    EXPECT_EQ(day->durationSeconds(), c.length) << c.what;
+    EXPECT_TRUE(day->contains(at(c.instant))) << c.what;
+  }
+}
+
+TEST(LocalCalendar, NextMidnightIsStrictlyLater) {
+  const LocalCalendar newYork = calendarIn("America/New_York");
+  EXPECT_EQ(newYork.startOfNextDay(at(644299199)), at(644299200)) << "23:59:59 gives one second";
+  EXPECT_EQ(newYork.startOfNextDay(at(644299199.75)), at(644299200));
+  EXPECT_EQ(newYork.startOfNextDay(at(644299200)), at(644299200 + 86400.0))
+      << "at midnight itself, the next one";
+  EXPECT_EQ(newYork.startOfNextDay(at(637347600)), at(637390800)) << "into the 23 h day";
+
+  // The day before São Paulo's skipped midnight ends when the clocks jump.
+  EXPECT_EQ(calendarIn("America/Sao_Paulo").startOfNextDay(at(562950000)), at(562993200));
+  // In Havana, during the first pass of 00:00-01:00, the second 00:00 is not
+  // a new day; the next midnight is the following day's.
+  EXPECT_EQ(calendarIn("America/Havana").startOfNextDay(at(657952200)), at(658040400));
+}
+
+TEST(LocalCalendar, IsoWeekNumbersAroundNewYear) {
+  struct Case {
+    const char* zone;
+    double instant;
+    const char* utc;
+    IsoWeek week;
+  };
+  const std::vector<Case> cases{
+      {"UTC", 631368000, "2021-01-03T12:00Z (Sunday)", {2020, 53}},
+      {"UTC", 631411200, "2021-01-04T00:00Z (Monday)", {2021, 1}},
+      {"UTC", 820411200, "2026-12-31T12:00Z (Thursday)", {2026, 53}},
+      {"UTC", 820497600, "2027-01-01T12:00Z (Friday)", {2026, 53}},
+      {"UTC", 757252800, "2024-12-30T12:00Z (Monday)", {2025, 1}},
+      {"UTC", 631422000, "2021-01-04T03:00Z", {2021, 1}},
+      {"America/New_York", 631422000, "2021-01-04T03:00Z, still Sunday in New York", {2020, 53}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(calendarIn(c.zone).isoWeek(at(c.instant)), c.week) << c.utc << " in " << c.zone;
+  }
+}
+
+TEST(LocalCalendar, IsoWeeksRunMondayToMondayInLocalTime) {
+  const auto utcWeek = LocalCalendar::utc().isoWeekInterval(at(631368000));  // Sunday
+  ASSERT_TRUE(utcWeek);
+  EXPECT_EQ(utcWeek->start, at(630806400)) << "Monday 2020-12-28";
+  EXPECT_EQ(utcWeek->end, at(631411200)) << "Monday 2021-01-04";
+
+  const auto mondayMidnight = LocalCalendar::utc().isoWeekInterval(at(631411200));
+  ASSERT_TRUE(mondayMidnight);
+  EXPECT_EQ(mondayMidnight->start, at(631411200)) << "a Monday midnight opens its own week";
+
+  // The week of 2021-03-14 in New York loses an hour to daylight saving.
+  const auto dstWeek = calendarIn("America/New_York").isoWeekInterval(at(637416000));
+  ASSERT_TRUE(dstWeek);
+  EXPECT_EQ(dstWeek->start, at(636872400));
+  EXPECT_EQ(dstWeek->end, at(637473600));
+  EXPECT_EQ(dstWeek->durationSeconds(), 7 * 86400.0 - 3600.0);
+}
+
+TEST(LocalCalendar, AddingDaysKeepsTheWallClockAcrossDaylightSaving) {
+  struct Case {
+    const char* zone;
+    double from;
+    int days;
+    double to;
+    const char* what;
+  };
+  const std::vector<Case> cases{
+      {"America/New_York", 637347600, 1, 637430400, "noon to noon over spring-forward (23 h)"},
+      {"America/New_York", 637430400, -1, 637347600, "and back"},
+      {"America/New_York", 657907200, 1, 657997200, "noon to noon over fall-back (25 h)"},
+      {"America/New_York", 637313400, 1, 637399800, "02:30 lands on the missing hour: 03:30"},
+      {"America/New_York", 657869400, 1, 657955800, "01:30 EDT onto the repeated hour stays EDT"},
+      {"America/New_York", 658045800, -1, 657959400, "01:30 EST back onto it stays EST"},
+      {"UTC", 631101600, 1, 631188000, "over New Year"},
+      {"UTC", 599529600, 366, 631152000, "through the leap year 2020"},
+      {"UTC", 0.25, 1, 86400.25, "fractions of a second are kept"},
+  };
+  for (const Case& c : cases) {
+    const auto result = calendarIn(c.zone).addingDays(at(c.from), c.days);
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->secondsSinceReference, c.to) << c.what;
+  }
+}
+
+TEST(LocalCalendar, DatesOutsideTheCalendarGiveNothing) {
+  const LocalCalendar utc = LocalCalendar::utc();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double bad : {nan, inf, -inf, 1e300}) {
+    EXPECT_FALSE(utc.components(at(bad)));
+    EXPECT_FALSE(utc.minuteOfDay(at(bad)));
+    EXPECT_FALSE(utc.startOfDay(at(bad)));
+    EXPECT_FALSE(utc.startOfNextDay(at(bad)));
+    EXPECT_FALSE(utc.isoWeek(at(bad)));
+    EXPECT_FALSE(utc.isoWeekInterval(at(bad)));
+    EXPECT_FALSE(utc.addingDays(at(bad), 1));
+    EXPECT_FALSE(dayOrdinalInEra(at(bad)));
+  }
+  const auto farFuture = utc.components(Date::distantFuture());
+  ASSERT_TRUE(farFuture);
+  EXPECT_EQ(farFuture->year, 4001);
+}
+
+TEST(LocalCalendar, ZonesAreNamedOrRefused) {
+  EXPECT_EQ(calendarIn("America/New_York").timeZoneId(), "America/New_York");
+  EXPECT_EQ(LocalCalendar::utc().timeZoneId(), "UTC");
+  EXPECT_FALSE(LocalCalendar::inTimeZone("Not/AZone"));
+  EXPECT_FALSE(LocalCalendar::inTimeZone(""));
+  EXPECT_TRUE(LocalCalendar::inTimeZone("GMT+05:30"));
+
+  const LocalCalendar original = calendarIn("America/New_York");
+  LocalCalendar copy = original;
+  EXPECT_EQ(copy.components(at(637398000)), original.components(at(637398000)));
+  copy = LocalCalendar::utc();
+  EXPECT_EQ(copy.timeZoneId(), "UTC");
+  EXPECT_EQ(original.timeZoneId(), "America/New_York");
+}
+
+TEST(LocalCalendar, SystemZoneIsReadWhenAsked) {
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+
+  ::setenv("TZ", "America/New_York", 1);
+  EXPECT_EQ(systemTimeZoneId(), "America/New_York");
+  EXPECT_EQ(LocalCalendar::system().timeZoneId(), "America/New_York");
+  ::setenv("TZ", "Europe/Berlin", 1);
+  EXPECT_EQ(systemTimeZoneId(), "Europe/Berlin");
+
+  if (previous) {
+    ::setenv("TZ", previous->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  EXPECT_FALSE(systemTimeZoneId().empty());
+}
+
+TEST(DayOrdinalInEra, CountsUtcDaysFromTheFirstOfJanuaryOfYearOne) {
+  EXPECT_EQ(dayOrdinalInEra(at(0)), 730486) << "2001-01-01";
+  EXPECT_EQ(dayOrdinalInEra(at(86399.5)), 730486);
+  EXPECT_EQ(dayOrdinalInEra(at(86400)), 730487);
+  EXPECT_EQ(dayOrdinalInEra(at(-1)), 730485);
+  EXPECT_EQ(dayOrdinalInEra(at(-63113904000.0)), 1) << "0001-01-01 00:00 UTC";
+  EXPECT_FALSE(dayOrdinalInEra(at(-63113904000.5))) << "before the era";
+
+  // The start of a New York day is the same UTC date, so the ordinal is the
+  // date's own: 2021-03-14.
+  const auto start = calendarIn("America/New_York").startOfDay(at(637416000));
+  ASSERT_TRUE(start);
+  EXPECT_EQ(dayOrdinalInEra(*start), 737863);
+  const auto next = calendarIn("America/New_York").startOfNextDay(*start);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(dayOrdinalInEra(*next), 737864) << "consecutive local days step by one";
+}
+
+}  // namespace
+}  // namespace tarnwick
