@@ -1,0 +1,67 @@
+// SqlitePreferencesStore: preferences kept in one SQLite database file.
+//
+// Layout: table "preferences" (key BLOB PRIMARY KEY, value BLOB), the key its
+// raw bytes and the value in the binary form of encodePrefValue (PrefValue.h),
+// so kinds stay distinct and doubles bit-exact.
+//
+// Durability: WAL journal with synchronous=NORMAL, and every set or remove is
+// its own committed transaction. A write that has returned therefore survives
+// the process being killed at any moment; only a power loss or an operating
+// system crash can take back the last writes.
+//
+// Every value is read once at open into a cache that serves all reads. A row
+// that cannot be decoded is skipped (it reads as absent and a later set
+// replaces it); one bad value never costs the others.
+//
+// Main thread only, like every PreferencesStore. Another process writing the
+// same file is not noticed until the store is opened again.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "support/PreferencesStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tarnwick {
+
+class SqlitePreferencesStore final : public PreferencesStore {
+ public:
+  // Opens or creates the database at `file`. Missing folders on the way are
+  // created with mode 0700. Fails with Code::createDirectory or Code::open.
+  static Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> open(
+      const std::filesystem::path& file);
+
+  ~SqlitePreferencesStore() override;
+  SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
+  SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
+
+  std::optional<PrefValue> object(std::string_view key) const override;
+  bool contains(std::string_view key) const override;
+  std::vector<std::string> keys() const override;
+  Status<PreferencesError> trySet(std::string_view key, PrefValue value) override;
+  Status<PreferencesError> tryRemove(std::string_view key) override;
+  bool isPersistent() const override { return true; }
+
+  const std::filesystem::path& path() const { return path_; }
+  // How many rows were skipped at open because their value could not be decoded.
+  std::size_t skippedRowCount() const { return skippedRows_; }
+
+ private:
+  SqlitePreferencesStore(std::filesystem::path path, sqlite3* db);
+  Status<PreferencesError> setUp();
+  Status<PreferencesError> load();
+  PreferencesError failure(PreferencesError::Code code, std::string_view what) const;
+
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  std::map<std::string, PrefValue, std::less<>> cache_;
+  std::size_t skippedRows_ = 0;
+};
+
+}  // namespace tarnwick
