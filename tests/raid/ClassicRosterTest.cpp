@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "raid/catalogue/Bestiary.h"
-#include "raid/catalogue/CatalogueRandom.h"
+#include "support/Random.h"
 
 namespace tarnwick {
 namespace {
 
 using Roster = std::vector<std::string>;
-using catalogue_random::stableHash;
 
 const std::vector<std::string>& pool(std::size_t level) {
   return Bestiary::levelPools()[level - 1];
@@ -275,24 +274,6 @@ TEST(ClassicRosterTest, ResolveMonster) {
   EXPECT_EQ(Bestiary::resolveMonster("Lich", Roster{"Nope", "Also Nope"}),
             all[stableHash("Lich") % 774]);
   EXPECT_EQ(Bestiary::resolveMonster("Nope", Roster{}), all[stableHash("Nope") % 774]);
-}
-
-TEST(ClassicRosterTest, StableHashIsFnv1a64) {
-  EXPECT_EQ(stableHash(""), 0xcbf29ce484222325ULL);
-  EXPECT_EQ(stableHash("a"), 0xaf63dc4c8601ec8cULL);
-  EXPECT_EQ(stableHash("foobar"), 0x85944171f73967e8ULL);
-}
-
-TEST(ClassicRosterTest, SystemRandomIndexStaysInRange) {
-  EXPECT_EQ(catalogue_random::systemRandomIndex(0), 0u);
-  EXPECT_EQ(catalogue_random::systemRandomIndex(1), 0u);
-  std::set<std::size_t> seen;
-  for (int i = 0; i < 400; ++i) {
-    const std::size_t index = catalogue_random::systemRandomIndex(7);
-    ASSERT_LT(index, 7u);
-    seen.insert(index);
-  }
-  EXPECT_EQ(seen.size(), 7u);
 }
 
 }  // namespace

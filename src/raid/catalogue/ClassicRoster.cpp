@@ -5,14 +5,12 @@
 #include <limits>
 
 #include "raid/catalogue/Bestiary.h"
-#include "raid/catalogue/CatalogueRandom.h"
+#include "support/Random.h"
 
 namespace tarnwick {
 
 namespace {
 
-using catalogue_random::stableHash;
-using catalogue_random::systemRandomIndex;
 
 // Position in namesByRating where the pool of `level` (1 ... 99) starts.
 std::size_t poolStart(std::size_t level) {
