@@ -23,7 +23,7 @@ TEST_F(ClassicRulesTest, BossHitPointsFollowTheSituation) {
 
   GameViewModel::Arguments args = arguments(&store);
   args.shortFirstBoss = false;
-  store = MemoryPreferencesStore();
+  store = CountingStore();
   EXPECT_EQ(build(std::move(args)).bossMaxHP.peek(), 8400);
 }
 
@@ -59,7 +59,7 @@ TEST_F(ClassicRulesTest, AutoBuyBuysTheNextTierWhileGoldLasts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store = MemoryPreferencesStore();
+    store = CountingStore();
     putData("Mirefold.savedGame.v1",
             savedGameText({{"gold", c.gold}, {"purchasedWeaponIDs", c.owned}, {"bossCurrentHP", 100}}));
     GameViewModel& m = build();

@@ -77,7 +77,7 @@ TEST_F(ConstructionTest, LegacyInstallAsksForAnAccountUnlessTheLeaderboardIsOffe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store = MemoryPreferencesStore();
+    store = CountingStore();
     store.setBool("Mirefold.onboardingComplete", true);
     if (c.pendingName) store.setString("Mirefold.leaderboard.pendingName", "Ada");
     if (c.declined) store.setBool("Mirefold.leaderboard.declined", true);
@@ -184,7 +184,7 @@ TEST_F(ConstructionTest, CloudSaveNeedsFlagAccountStoreAndNoDecline) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store = MemoryPreferencesStore();
+    store = CountingStore();
     putData("Mirefold.featureFlags", c.flags);
     if (c.account) putData("Mirefold.leaderboard.account", R"({"id":"p1","name":"Ada"})");
     if (c.declined) store.setBool("Mirefold.leaderboard.declined", true);

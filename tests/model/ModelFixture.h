@@ -14,6 +14,38 @@
 
 namespace tarnwick::testing_model {
 
+// A memory store that counts the writes and removals of each key.
+class CountingStore final : public PreferencesStore {
+ public:
+  std::optional<PrefValue> object(std::string_view key) const override { return inner_.object(key); }
+  bool contains(std::string_view key) const override { return inner_.contains(key); }
+  std::vector<std::string> keys() const override { return inner_.keys(); }
+  Status<PreferencesError> trySet(std::string_view key, PrefValue value) override {
+    ++writes[std::string(key)];
+    return inner_.trySet(key, std::move(value));
+  }
+  Status<PreferencesError> tryRemove(std::string_view key) override {
+    ++removals[std::string(key)];
+    return inner_.tryRemove(key);
+  }
+  bool isPersistent() const override { return false; }
+
+  int writesOf(std::string_view key) const {
+    auto it = writes.find(std::string(key));
+    return it == writes.end() ? 0 : it->second;
+  }
+  void resetCounts() {
+    writes.clear();
+    removals.clear();
+  }
+
+  std::map<std::string, int> writes;
+  std::map<std::string, int> removals;
+
+ private:
+  MemoryPreferencesStore inner_;
+};
+
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -90,7 +122,7 @@ class ModelTest : public ::testing::Test {
   std::shared_ptr<MemoryPreferencesStore> standard = std::make_shared<MemoryPreferencesStore>();
   std::shared_ptr<RecordingAnalyticsClient> analytics = std::make_shared<RecordingAnalyticsClient>();
   ManualScheduler clock;
-  MemoryPreferencesStore store;
+  CountingStore store;
   std::unique_ptr<GameViewModel> model;
 };
 
