@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,10 @@ class PersistenceState {
   // Removes a key straight from the store (outside the writer), keeping
   // unreadable bytes aside first.
   void removeStoredKey(std::string_view key);
+  // A record for `key` could not be encoded: its last good bytes stay, and
+  // the failure is captured once until the key encodes again.
+  void noteEncodeFailure(std::string_view key, const std::string& message);
+  void noteEncoded(std::string_view key);
 
  protected:
   void startSaveTimer();
@@ -72,6 +77,7 @@ class PersistenceState {
   DelayedCall pendingSaveCall_;
   std::uint64_t nextSaveNumber_ = 1;
   std::map<std::string, StoredBytes, std::less<>> unreadable_;
+  std::set<std::string, std::less<>> encodeFailures_;
 
  private:
   GameViewModel& self();

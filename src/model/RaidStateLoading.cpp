@@ -145,18 +145,21 @@ void RaidState::persistRaidState() {
   if (!store) return;
 
   if (!runStorage) {
+    m.noteEncoded(kRunKey);
     m.writeStoredData(std::nullopt, kRunKey);
   } else if (auto encoded = encodeJsonText(*runStorage)) {
+    m.noteEncoded(kRunKey);
     m.writeStoredData(std::move(*encoded), kRunKey);
   } else {
     // The run last stored stays; it loaded once and loads again.
-    Analytics::captureError("save_encode", encoded.error().describe());
+    m.noteEncodeFailure(kRunKey, encoded.error().describe());
   }
 
   if (auto encoded = encodeJsonText(legacy.peek())) {
+    m.noteEncoded(kLegacyKey);
     m.writeStoredData(std::move(*encoded), kLegacyKey);
   } else {
-    Analytics::captureError("save_encode", encoded.error().describe());
+    m.noteEncodeFailure(kLegacyKey, encoded.error().describe());
   }
 
   if (!storedConcludedRunStart || *storedConcludedRunStart != concludedRunStart.peek()) {

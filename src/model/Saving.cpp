@@ -107,13 +107,23 @@ void PersistenceState::saveNow() {
   game.classicStartedAt = m.classicStartedAt.peek();
   game.classicEndedAt = m.classicEndedAt.peek();
 
+  const std::string_view key = m.classicTest.peek() ? kSavedGameTestKey : kSavedGameKey;
   auto encoded = encodeJsonText(game);
   if (!encoded) {
-    // The last good bytes stay where they are; a bad number never replaces them.
-    Analytics::captureError("save_encode", encoded.error().describe());
+    noteEncodeFailure(key, encoded.error().describe());
     return;
   }
-  writeStoredData(std::move(*encoded), m.classicTest.peek() ? kSavedGameTestKey : kSavedGameKey);
+  noteEncoded(key);
+  writeStoredData(std::move(*encoded), key);
+}
+
+void PersistenceState::noteEncodeFailure(std::string_view key, const std::string& message) {
+  // The last good bytes stay where they are; a bad number never replaces them.
+  if (encodeFailures_.insert(std::string(key)).second) Analytics::captureError("save_encode", message);
+}
+
+void PersistenceState::noteEncoded(std::string_view key) {
+  if (auto it = encodeFailures_.find(key); it != encodeFailures_.end()) encodeFailures_.erase(it);
 }
 
 // ----------------------------------------------------------------- writer

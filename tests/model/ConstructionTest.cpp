@@ -50,6 +50,20 @@ TEST_F(ConstructionTest, FreshInstallStartsTheFirstRunAndSavesOnce) {
   EXPECT_EQ(model->saveSync->dirtyGeneration, 0u);
 }
 
+TEST_F(ConstructionTest, DeviceIDIsKeptOnlyWithAStore) {
+  const std::string a = GameViewModel::leaderboardDeviceID(nullptr);
+  const std::string b = GameViewModel::leaderboardDeviceID(nullptr);
+  EXPECT_NE(a, b);
+  ASSERT_EQ(a.size(), 36u);
+  EXPECT_EQ(a[8], '-');
+  EXPECT_EQ(a[14], '4');
+  for (char c : a) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-') << a;
+  const std::string kept = GameViewModel::leaderboardDeviceID(&store);
+  EXPECT_EQ(GameViewModel::leaderboardDeviceID(&store), kept);
+  store.setString("Mirefold.leaderboard.deviceID", "Not-A-UUID");
+  EXPECT_EQ(GameViewModel::leaderboardDeviceID(&store), "Not-A-UUID");  // returned as stored
+}
+
 TEST_F(ConstructionTest, SavedGameWithoutFirstRunFlagIsNotAFirstRun) {
   putData("Mirefold.savedGame.v1", savedGameText());
   GameViewModel& m = build();

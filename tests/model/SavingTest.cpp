@@ -151,12 +151,23 @@ TEST_F(SavingTest, NonFiniteNumberKeepsTheLastGoodBytes) {
   m.gold.set(999);
   m.bossCurrentHP.set(std::numeric_limits<double>::quiet_NaN());
   m.saveNow();
+  m.saveNow();
   EXPECT_EQ(data(kMain), good);
-  EXPECT_EQ(errorCaptures("save_encode"), 1u);
+  EXPECT_EQ(errorCaptures("save_encode"), 1u);  // once per failing streak
   // Once the number is sound again, saving works again.
   m.bossCurrentHP.set(10);
   m.saveNow();
   EXPECT_EQ(json(kMain)["gold"], 999);
+
+  // A run with a bad number keeps the run stored before it.
+  m.runStorage = RoguelikeRun{Json{{"heroID", "knight"}, {"enemyHP", 3.0}}};
+  m.saveNow();
+  const auto goodRun = data("Mirefold.roguelike.run.v2");
+  ASSERT_TRUE(goodRun);
+  m.runStorage->document["enemyHP"] = std::numeric_limits<double>::infinity();
+  m.saveNow();
+  EXPECT_EQ(data("Mirefold.roguelike.run.v2"), goodRun);
+  EXPECT_EQ(errorCaptures("save_encode"), 2u);
 }
 
 TEST_F(SavingTest, WrittenSaveCarriesTheHeroFields) {
