@@ -9,8 +9,9 @@
 //
 //   MemoryPreferencesStore store;
 //   ManualScheduler clock;
-//   GameViewModel game({.saveDefaults = &store, .scheduler = &clock,
-//                       .missionDate = [&] { return clock.now(); }});
+//   GameViewModel game({.saveDefaults = &store,
+//                       .missionDate = [&] { return clock.now(); },
+//                       .scheduler = &clock});
 //   game.gold.get();   // 100 on a fresh install; the game is already saved
 #pragma once
 
@@ -56,6 +57,12 @@ class GameViewModel final : public SaveSyncHost,
     // The main thread's scheduler; Scheduler::main() when none.
     Scheduler* scheduler = nullptr;
   };
+
+  // The records the model hands to the screens.
+  using FightStage = tarnwick::FightStage;
+  using BossRank = tarnwick::BossRank;
+  using BossFall = tarnwick::BossFall;
+  using PetFind = tarnwick::PetFind;
 
   explicit GameViewModel(Arguments arguments);
   ~GameViewModel() override;

@@ -158,6 +158,14 @@ TEST_F(ConstructionTest, LeftoverTestSaveIsRemovedUnlessItResumesATestRush) {
   EXPECT_EQ(resumed.bossMaxHP.peek(), classicTestBossMaxHP(42));
   EXPECT_TRUE(store.contains("Mirefold.savedGame.test"));
   EXPECT_EQ(json("Mirefold.savedGame.v1")["gold"], 1234);  // the real game is untouched
+
+  // An unreadable leftover is removed too, but its bytes are kept aside.
+  putData("Mirefold.savedGame.test", "{broken");
+  GameViewModel& after = build();
+  EXPECT_FALSE(after.classicTest.peek());
+  EXPECT_FALSE(store.contains("Mirefold.savedGame.test"));
+  EXPECT_EQ(data("Mirefold.savedGame.test.unreadable"), "{broken");
+  EXPECT_EQ(after.gold.peek(), 1234);
 }
 
 TEST_F(ConstructionTest, ModelWithoutStoreWritesNothingAndHasNoCloudSave) {

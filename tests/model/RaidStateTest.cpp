@@ -125,7 +125,8 @@ TEST_F(RaidStateTest, LoadedRunShowsOnTheStage) {
 }
 
 TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
-  putData(kLegacy, legacyJson({{"runs", 4}, {"petIDs", {"wolf", "fox"}}, {"petChoice", "fox"}}).dump());
+  const std::string text = legacyJson({{"runs", 4}, {"petIDs", {"wolf", "fox"}}, {"petChoice", "fox"}}).dump();
+  putData(kLegacy, text);
   store.setDouble("Mirefold.roguelike.legacy.v1.concluded", 777.5);
   GameViewModel& m = build();
   EXPECT_EQ(m.legacy.peek().document["runs"], 4);
@@ -133,6 +134,7 @@ TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
   EXPECT_EQ(m.stage.peek().pet, RaidPet::fox);
   EXPECT_EQ(m.concludedRunStart.peek(), Date{777.5});
   EXPECT_FALSE(m.hasNoProgress());
+  EXPECT_EQ(data(kLegacy), text);  // rewritten unchanged by the first save
 
   // An unreadable legacy survives start-up next to the fresh one.
   store = CountingStore();
@@ -160,6 +162,23 @@ TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {
   store = CountingStore();
   putData(kRun, runJson().dump());
   EXPECT_FALSE(build().runStorage->heirloomLedger());
+}
+
+TEST_F(RaidStateTest, BestiaryKeepsOnlySoundDiscoveries) {
+  const Json sound = {{"name", "Kobold"}, {"firstEncountered", 10}, {"lowestHP", 5}, {"highestHP", 9},
+                      {"biomeIDs", {"classic-1"}}, {"defeats", 2}};
+  Json wrongKey = sound;
+  Json unknown = sound;
+  unknown["name"] = "Nobody At All";
+  Json noBiome = sound;
+  noBiome["name"] = "Goblin";
+  noBiome["biomeIDs"] = Json::array();
+  putData("Mirefold.creatureBestiary.v1",
+          Json{{"discoveries", {{"Kobold", sound}, {"Bandit", wrongKey}, {"Nobody At All", unknown}, {"Goblin", noBiome}}}}
+              .dump());
+  GameViewModel& m = build();
+  ASSERT_EQ(m.creatureBestiary.peek().discoveries.size(), 1u);
+  EXPECT_EQ(m.creatureBestiary.peek().discoveries.begin()->first, "Kobold");
 }
 
 TEST_F(RaidStateTest, ProgressForTheCloudCopy) {
