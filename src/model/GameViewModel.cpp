@@ -96,7 +96,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   if (store) attachCloudSave(arguments);
 }
 
-GameViewModel::~GameViewModel() { cancelPendingSave(); }
+GameViewModel::~GameViewModel() { pendingSaveCall_.cancel(); }
 
 void GameViewModel::wireServices(Arguments& arguments) {
   PreferencesStore* store = arguments.saveDefaults;
