@@ -44,6 +44,11 @@ std::string executableName(const std::filesystem::path& processDir) {
 
 }  // namespace
 
+std::string executableNameOf(std::int64_t pid, const std::filesystem::path& procRoot) {
+  if (pid <= 0) return {};
+  return executableName(procRoot / std::to_string(pid));
+}
+
 std::vector<CallDetector::PowerAssertion> assertionsFromStreams(const std::vector<SoundStream>& streams) {
   std::vector<CallDetector::PowerAssertion> assertions;
   for (const SoundStream& stream : streams) {

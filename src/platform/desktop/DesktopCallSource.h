@@ -35,6 +35,10 @@ class DbusInhibitors;
 // The assertions that a list of sound streams stands for.
 std::vector<CallDetector::PowerAssertion> assertionsFromStreams(const std::vector<SoundStream>& streams);
 
+// The executable name of a running process ("chrome"), from its exe link or,
+// for another user's process, its command name; empty when it is gone.
+std::string executableNameOf(std::int64_t pid, const std::filesystem::path& procRoot = "/proc");
+
 // The application id in a flatpak sandbox's /.flatpak-info text; empty otherwise.
 std::string appIdFromFlatpakInfo(std::string_view infoText);
 
