@@ -62,11 +62,11 @@ class PulseSound final : public Sound {
     pa_context* context = lock.readyContext();
     if (!context) return;
 
-    pa_sample_spec spec{PA_SAMPLE_S16LE, pcm_->sampleRate, static_cast<std::uint8_t>(pcm_->channels)};
-    if (!pa_sample_spec_valid(&spec)) return;
+    pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, pcm_->sampleRate, static_cast<std::uint8_t>(pcm_->channels)};
+    if (!pa_sample_spec_valid(&sampleFormat)) return;
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-    pa_stream* stream = pa_stream_new_with_proplist(context, "Tarnwick sound", &spec, nullptr, props);
+    pa_stream* stream = pa_stream_new_with_proplist(context, "Tarnwick sound", &sampleFormat, nullptr, props);
     pa_proplist_free(props);
     if (!stream) return;
 
@@ -75,7 +75,7 @@ class PulseSound final : public Sound {
     playback_->pcm = pcm_;
     pa_stream_set_write_callback(stream, onWritable, playback_.get());
     pa_cvolume volume;
-    pa_cvolume_set(&volume, spec.channels, pa_sw_volume_from_linear(volume_));
+    pa_cvolume_set(&volume, sampleFormat.channels, pa_sw_volume_from_linear(volume_));
     if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, &volume, nullptr) < 0) {
       stopLocked();
     }
