@@ -1,6 +1,7 @@
 // Small value records the game model hands to the screens, and the notices
 // and onboarding records it keeps. All are plain values compared field by
-// field.
+// field. (The front-window record lives with the away detection, in
+// model/senses/FrontWindow.h.)
 #pragma once
 
 #include <cstdint>
@@ -61,13 +62,6 @@ struct PetFind {
   bool walksAlong = false;
   int owned = 0;
   friend bool operator==(const PetFind&, const PetFind&) = default;
-};
-
-// The application and window in front.
-struct FrontWindow {
-  std::string app;
-  std::optional<int> number;
-  friend bool operator==(const FrontWindow&, const FrontWindow&) = default;
 };
 
 // The hero's pose on the battle stage: "idle", "attack" or "victory".
