@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Calendar.h"
@@ -44,6 +45,9 @@ struct MissionPeriod {
   static MissionPeriod generate(MissionPeriodKind kind, int bossLevel, Date date, const LocalCalendar& calendar,
                                 double damage);
   void rebalance(MissionPeriodKind) {}
+  // Counts one accepted attack; the stand-in's periods hold no missions, so
+  // nothing changes.
+  void recordAttack(std::optional<std::string_view> /*keyLabel*/, Date /*date*/, double /*damage*/) {}
   int readyCount() const;
 
   friend bool operator==(const MissionPeriod&, const MissionPeriod&) = default;

@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "raid/rules/RoguelikeHero.h"
+
 namespace tarnwick::standin {
 
 namespace {
@@ -113,6 +115,8 @@ bool fromJson(const Json& in, FoeOffer& offer, JsonDecoder& d) {
 // ------------------------------------------------------------------ run
 
 std::string RoguelikeRun::heroID() const { return read<std::string>(document, "heroID", ""); }
+
+double RoguelikeRun::strokeDamage() const { return RoguelikeHero::lookup(heroID()).baseDamage; }
 
 RoguelikeRun::Phase RoguelikeRun::phase() const {
   const std::string raw = read<std::string>(document, "phase", "dead");

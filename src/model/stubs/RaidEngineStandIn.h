@@ -87,6 +87,9 @@ struct RoguelikeRun {
   std::optional<std::string> petStored() const;
   std::optional<RelicLedger> heirloomLedger() const;
   void setHeirloomLedger(const RelicLedger& ledger);
+  // The plain damage of one stroke; the stand-in gives the hero's base
+  // damage, without the run's power sheet or level curve.
+  double strokeDamage() const;
 
   // Load-time repair; the stand-in returns the run unchanged.
   static RoguelikeRun migrate(RoguelikeRun run) { return run; }
