@@ -111,6 +111,11 @@ void FirstRunState::loadUnreadDefeats() {
   unreadDefeats.set(std::move(kept));
 }
 
+void FirstRunState::markDefeatsRead() {
+  unreadDefeats.set({});
+  self().writeStoredData(std::nullopt, kUnreadDefeatsKey);
+}
+
 void FirstRunState::refreshTreasureShimmer() {
   // The sparkle's animation comes with the battle screen's presentation; the
   // model keeps the state it restarts from.

@@ -20,6 +20,7 @@ class GameViewModel;
 inline constexpr std::string_view kFirstRunCompleteKey = "Mirefold.firstRunComplete";
 inline constexpr std::string_view kLegacyInstallKey = "Mirefold.legacyInstall";
 inline constexpr std::string_view kOnboardingCompleteKey = "Mirefold.onboardingComplete";
+inline constexpr std::string_view kFirstKillSeenKey = "Mirefold.firstKillSeen";
 inline constexpr std::string_view kFirstKillPendingKey = "Mirefold.firstKillPending";
 inline constexpr std::string_view kOnboardingMetricsKey = "Mirefold.onboardingMetrics";
 inline constexpr std::string_view kLeaderboardPromptSnoozesKey = "Mirefold.leaderboardPromptSnoozes";
@@ -61,6 +62,8 @@ class FirstRunState {
   bool bringMissionsUpToDate();
   // Restarts the treasure shimmer from the current treasure state.
   void refreshTreasureShimmer();
+  // Acknowledges the unread defeats: empties the list and removes its key.
+  void markDefeatsRead();
   // A fresh board of balance version 2 for the clock's date.
   MissionBoard freshMissionBoard(int bossLevel, double damage) const;
 

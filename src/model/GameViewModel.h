@@ -3,7 +3,8 @@
 //
 // The model is split by concern. Each concern is a base class with its own
 // state header and source file (persistence, classic, settings, first run and
-// missions, raid state, online services); this class joins them, owns the
+// missions, raid state, online services, attack registration, classic combat,
+// the rush and new game); this class joins them, owns the
 // construction order and answers the cloud-save host protocol. A concern's
 // operations reach the rest of the model through the joined class.
 //
@@ -21,11 +22,14 @@
 #include <string>
 
 #include "model/ClassicState.h"
+#include "model/CombatState.h"
 #include "model/FirstRunState.h"
+#include "model/InputGateState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/RaidState.h"
 #include "model/SettingsState.h"
+#include "model/TestRushState.h"
 #include "support/Date.h"
 #include "support/Scheduler.h"
 
@@ -37,7 +41,10 @@ class GameViewModel final : public SaveSyncHost,
                             public SettingsState,
                             public FirstRunState,
                             public RaidState,
-                            public OnlineState {
+                            public OnlineState,
+                            public InputGateState,
+                            public CombatState,
+                            public TestRushState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
