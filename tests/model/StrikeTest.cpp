@@ -422,5 +422,63 @@ TEST_F(StrikeTest, RaidStrokesLeaveTheClassicGameAlone) {
   EXPECT_EQ(m.missions.peek().balanceVersion, 1);
 }
 
+TEST_F(StrikeTest, TheFirstKillOfAFirstRunIsMarkedOnce) {
+  GameViewModel& m = build();  // a fresh install: the first run
+  m.roguelikeRoll = seeded(7);
+  m.swingRoll = seeded(11);
+  ASSERT_TRUE(m.isFirstRun.peek());
+  m.startClassicRush(RoguelikeHero::knight(), false);
+  EXPECT_EQ(m.bossMaxHP.peek(), 66);  // the short first boss
+  while (!m.defeatInProgress.peek()) stroke(m);
+  EXPECT_EQ(store.boolValue(kFirstKillSeenKey), true);
+  EXPECT_EQ(store.boolValue(kFirstKillPendingKey), true);
+  EXPECT_TRUE(m.firstKillPending.peek());
+  EXPECT_EQ(captures("onboarding_firstKill"), 1u);
+
+  // A new game on the same first run: a full first boss, and its kill marks
+  // nothing again.
+  m.startNewGame(false);
+  EXPECT_EQ(m.bossMaxHP.peek(), 8400);
+  killBoss(m);
+  EXPECT_EQ(captures("onboarding_firstKill"), 1u);
+}
+
+TEST_F(StrikeTest, AKilledLevelKeepsOneNoticeTheNewest) {
+  GameViewModel& m = game();
+  m.bossLevel.set(5);
+  killBoss(m);
+  finishVictory();
+  killBoss(m);  // level 6
+  finishVictory();
+  m.bossLevel.set(5);
+  killBoss(m);
+  const auto& notices = m.unreadDefeats.peek();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0].level, 6);
+  EXPECT_EQ(notices[1].level, 5);
+  EXPECT_EQ(notices[1].gold, 75);
+  EXPECT_EQ(json("Mirefold.unreadDefeats").size(), 2u);
+}
+
+TEST_F(StrikeTest, GoldAndCountersStopAtTheTopOfTheRange) {
+  GameViewModel& m = game();
+  const auto top = std::numeric_limits<std::int64_t>::max();
+  m.gold.set(top - 5);
+  m.totalAttacks.set(top);
+  m.swings.set(top);
+  killBoss(m);
+  EXPECT_EQ(m.gold.peek(), top);
+  EXPECT_EQ(m.totalAttacks.peek(), top);
+  EXPECT_EQ(m.swings.peek(), top);
+}
+
+TEST_F(StrikeTest, AModelReleasedDuringTheVictoryEndsItQuietly) {
+  GameViewModel& m = game();
+  killBoss(m);
+  model.reset();
+  clock.advance(1);
+  EXPECT_EQ(clock.armedTimerCount(), 0u);
+}
+
 }  // namespace
 }  // namespace tarnwick::testing_model

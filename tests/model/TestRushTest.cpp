@@ -202,7 +202,9 @@ TEST_F(TestRushTest, ANewGameStartsOverKeepingOrClearingTheLifetimeData) {
     GameViewModel& m = realGame();
     m.startClassicRush(RoguelikeHero::lookup("monk"), false);
     killAndAdvance(m);
-    stroke(m);
+    m.bossCurrentHP.set(1);
+    stroke(m);  // a kill on level 43 whose victory is still running
+    ASSERT_TRUE(m.victoryTask.peek());
     const MissionBoard missions = [&] {
       MissionBoard board = m.missions.peek();
       board.daily.damageRemainder = 0.5;  // marks the board in play
@@ -254,7 +256,11 @@ TEST_F(TestRushTest, ANewGameStartsOverKeepingOrClearingTheLifetimeData) {
       EXPECT_NE(m.missions.peek(), missions);
       EXPECT_EQ(m.missions.peek().balanceVersion, 2);
     }
-    // A stroke now strikes the new level-1 boss.
+    // The cancelled victory never brings a boss of its own; a stroke now
+    // strikes the new level-1 boss.
+    EXPECT_FALSE(m.victoryTask.peek());
+    clock.advance(1);
+    EXPECT_EQ(m.bossLevel.peek(), 1);
     stroke(m);
     EXPECT_EQ(m.totalAttacks.peek(), 1);
     EXPECT_EQ(m.bossCurrentHP.peek(), 8400 - 7);
