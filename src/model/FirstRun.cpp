@@ -1,0 +1,120 @@
+// First-run derivation, onboarding milestones, the missions' upkeep at
+// construction, and the unread boss-defeat notices.
+
+#include <set>
+
+#include "classic/ClassicLadder.h"
+#include "model/GameViewModel.h"
+#include "raid/catalogue/Bestiary.h"
+#include "support/Analytics.h"
+#include "support/Calendar.h"
+
+namespace tarnwick {
+
+GameViewModel& FirstRunState::self() { return static_cast<GameViewModel&>(*this); }
+
+void FirstRunState::installFirstRunHooks() {
+  missions.setDidSet([this](const auto&) { refreshMissionsReady(); });
+  unreadDefeats.setDidSet([this](const auto&) { refreshTreasureShimmer(); });
+}
+
+void FirstRunState::deriveFirstRun(bool onboarded) {
+  PreferencesStore* store = self().saveDefaults;
+  if (!store) return;
+  const bool played = store->contains(kSavedGameKey) || onboarded;
+  const bool firstRunDone = store->boolValue(kFirstRunCompleteKey).value_or(played);
+  if (!store->contains(kFirstRunCompleteKey)) {
+    if (onboarded) store->setBool(kLegacyInstallKey, true);
+    store->setBool(kFirstRunCompleteKey, firstRunDone);
+  }
+  leaderboardPromptSnoozes.set(store->intOr(kLeaderboardPromptSnoozesKey, 0));
+  isFirstRun.set(!firstRunDone);
+  firstKillPending.set(isFirstRun.peek() ? store->boolOr(kFirstKillPendingKey, false) : false);
+  if (isFirstRun.peek()) recordOnboardingMilestone(OnboardingMilestone::firstLaunch);
+}
+
+void FirstRunState::loadOnboardingMetrics() {
+  if (auto bytes = self().storedBytes(kOnboardingMetricsKey))
+    if (auto decoded = decodeJsonText<OnboardingMetrics>(*bytes)) onboardingMetrics.set(*decoded);
+}
+
+void FirstRunState::recordOnboardingMilestone(OnboardingMilestone milestone) {
+  bool recorded = false;
+  const Date now = missionDate();
+  onboardingMetrics.modify([&](OnboardingMetrics& metrics) { recorded = metrics.record(milestone, now); });
+  if (!recorded) return;
+  auto encoded = encodeJsonText(onboardingMetrics.peek());
+  if (!encoded) return;
+  if (PreferencesStore* store = self().saveDefaults)
+    store->setData(kOnboardingMetricsKey, PrefValue::Data(encoded->begin(), encoded->end()));
+  Analytics::capture("onboarding_" + std::string(onboardingMilestoneName(milestone)));
+}
+
+// ---------------------------------------------------------------- missions
+
+MissionBoard FirstRunState::freshMissionBoard(int bossLevel, double damage) const {
+  const Date now = missionDate();
+  const LocalCalendar calendar = LocalCalendar::system();
+  MissionBoard board;
+  board.balanceVersion = 2;
+  board.daily = MissionPeriod::generate(MissionPeriodKind::daily, bossLevel, now, calendar, damage);
+  board.weekly = MissionPeriod::generate(MissionPeriodKind::weekly, bossLevel, now, calendar, damage);
+  return board;
+}
+
+void FirstRunState::refreshMissionsReady() {
+  const int count = missions.peek().readyCount();
+  if (count != missionsReady.peek()) missionsReady.set(count);
+}
+
+bool FirstRunState::bringMissionsUpToDate() {
+  const Date now = missionDate();
+  const int level = self().bossLevel.peek();
+  const double damage = self().currentDamage.peek();
+  const LocalCalendar calendar = LocalCalendar::system();
+  bool changed = false;
+  missions.modify([&](MissionBoard& board) {
+    if (board.balanceVersion != 2) {
+      board.daily.rebalance(MissionPeriodKind::daily);
+      board.weekly.rebalance(MissionPeriodKind::weekly);
+      board.balanceVersion = 2;
+      changed = true;
+    }
+    if (now >= board.daily.expiresAt) {
+      board.daily = MissionPeriod::generate(MissionPeriodKind::daily, level, now, calendar, damage);
+      changed = true;
+    }
+    if (now >= board.weekly.expiresAt) {
+      board.weekly = MissionPeriod::generate(MissionPeriodKind::weekly, level, now, calendar, damage);
+      changed = true;
+    }
+  });
+  return changed;
+}
+
+// ----------------------------------------------------------------- notices
+
+void FirstRunState::loadUnreadDefeats() {
+  auto bytes = self().storedBytes(kUnreadDefeatsKey);
+  if (!bytes) return;
+  auto decoded = decodeJsonText<std::vector<BossDefeatNotice>>(Bestiary::migrateNames(*bytes));
+  if (!decoded) return;
+  std::vector<BossDefeatNotice> kept;
+  std::set<std::int64_t> levels;
+  for (const BossDefeatNotice& notice : *decoded) {
+    if (notice.level < kClassicFirstLevel || notice.level > kClassicLastLevel) continue;
+    if (notice.gold != classicKillReward(static_cast<int>(notice.level))) continue;
+    if (!levels.insert(notice.level).second) continue;
+    kept.push_back(notice);
+  }
+  if (kept.size() > 99) kept.erase(kept.begin(), kept.end() - 99);
+  unreadDefeats.set(std::move(kept));
+}
+
+void FirstRunState::refreshTreasureShimmer() {
+  // The sparkle's animation comes with the battle screen's presentation; the
+  // model keeps the state it restarts from.
+  treasureSparkle.set(false);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,79 @@
+// First-run and onboarding state, the daily and weekly missions, and the
+// unread boss-defeat notices with the treasure sparkle that follows them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ModelRecords.h"
+#include "model/stubs/MissionsStandIn.h"
+#include "support/Date.h"
+#include "support/Observable.h"
+
+namespace tarnwick {
+
+class GameViewModel;
+
+inline constexpr std::string_view kFirstRunCompleteKey = "Mirefold.firstRunComplete";
+inline constexpr std::string_view kLegacyInstallKey = "Mirefold.legacyInstall";
+inline constexpr std::string_view kOnboardingCompleteKey = "Mirefold.onboardingComplete";
+inline constexpr std::string_view kFirstKillPendingKey = "Mirefold.firstKillPending";
+inline constexpr std::string_view kOnboardingMetricsKey = "Mirefold.onboardingMetrics";
+inline constexpr std::string_view kLeaderboardPromptSnoozesKey = "Mirefold.leaderboardPromptSnoozes";
+inline constexpr std::string_view kUnreadDefeatsKey = "Mirefold.unreadDefeats";
+
+class FirstRunState {
+ public:
+  // --- missions
+  Observable<MissionBoard> missions;  // every write recounts missionsReady
+  Observable<int> missionsReady{0};
+  WallClock missionDate;  // the model's clock; const after construction
+
+  // --- onboarding and first run
+  Observable<bool> isNewGameConfirmationPresented{false};
+  Observable<std::int64_t> newGameCount{0};
+  Observable<bool> showOnboarding{false};
+  Observable<bool> isFirstRun{false};
+  Observable<bool> firstKillPending{false};
+  Observable<OnboardingMetrics> onboardingMetrics;
+  Observable<bool> modePickRequested{false};
+  Observable<bool> firstKillKeyboardResolved{false};
+  Observable<bool> setupAccessAsked{false};
+  Observable<std::int64_t> leaderboardPromptSnoozes{0};
+  Observable<bool> leaderboardPromptHidden{false};
+  Observable<std::optional<std::string>> menuBarPreviewHeroID;
+
+  // --- notices
+  Observable<std::vector<BossDefeatNotice>> unreadDefeats;  // every write refreshes the shimmer
+  Observable<bool> treasureSparkle{false};
+  Observable<std::int64_t> shimmerToken{0};
+
+  // Records a milestone once, with the clock's date; stores the metrics and
+  // sends "onboarding_<name>" the first time.
+  void recordOnboardingMilestone(OnboardingMilestone milestone);
+  // Recounts the missions ready to claim; writes only a different count.
+  void refreshMissionsReady();
+  // Brings both mission periods up to date (rebalance, renew expired ones)
+  // and recounts; returns whether anything changed. Does not save.
+  bool bringMissionsUpToDate();
+  // Restarts the treasure shimmer from the current treasure state.
+  void refreshTreasureShimmer();
+  // A fresh board of balance version 2 for the clock's date.
+  MissionBoard freshMissionBoard(int bossLevel, double damage) const;
+
+  // Construction steps that read the stored first-run state back.
+  void deriveFirstRun(bool onboarded);
+  void loadOnboardingMetrics();
+  void loadUnreadDefeats();
+
+ protected:
+  void installFirstRunHooks();
+
+ private:
+  GameViewModel& self();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,143 @@
+// Construction of the game model: starting values, service wiring, reading
+// the stored game back, the first save, and only then the cloud-save service.
+
+#include "model/GameViewModel.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "model/stubs/WardrobeStandIn.h"
+#include "raid/catalogue/Bestiary.h"
+#include "support/Analytics.h"
+#include "support/Random.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The computer's name for the cloud-save device list, when the system has one.
+std::optional<std::string> computerName() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (gethostname(name, sizeof name) != 0 || name[0] == '\0') return std::nullopt;
+  return std::string(name);
+}
+
+}  // namespace
+
+GameViewModel::GameViewModel(Arguments arguments) {
+  // Starting values.
+  scheduler_ = arguments.scheduler ? arguments.scheduler : &Scheduler::main();
+  shortFirstBoss = arguments.shortFirstBoss;
+  roguelikeRoll = [generator = SplitMix64(systemRandom64())]() mutable { return generator.nextUnit(); };
+  encounterNames.set(Bestiary::completeRoster({}));
+  analyticsEnabled.set(Analytics::isEnabled());
+
+  installClassicHooks();
+  installSettingsHooks();
+  installFirstRunHooks();
+  installRaidHooks();
+  installOnlineHooks();
+
+  wireServices(arguments);
+  HeroWardrobe::shared().init(saveDefaults);
+
+  PreferencesStore* store = saveDefaults;
+  bool onboarded = false;
+  if (store) {
+    loadCreatureBestiary();
+    onboarded = store->boolOr(kOnboardingCompleteKey, false);
+  }
+
+  leaderboardAccount.set(leaderboard->account());
+
+  loadLeaderboardState();
+  if (store) {
+    loadOnboardingMetrics();
+    deriveFirstRun(onboarded);
+  }
+
+  showOnboarding.set(onboarded ? false : !isFirstRun.peek());
+  needsLeaderboardAccount.set(store && onboarded && !isFirstRun.peek() && canInviteToLeaderboard()
+                                  ? store->boolOr(kLegacyInstallKey, false)
+                                  : false);
+  if (store) {
+    readBackTreasureShimmer();
+    loadUnreadDefeats();
+  }
+  readBackFeedbackSwitches();
+
+  bossMaxHP.set(classicBossMaxHP(bossLevel.peek()));
+  bossCurrentHP.set(bossMaxHP.peek());
+
+  loadSavedGame(kSavedGameKey);
+  if (storedBytes(kSavedGameTestKey)) {
+    loadSavedGame(kSavedGameTestKey);
+    if (!classicTest.peek()) {
+      removeStoredKey(kSavedGameTestKey);
+      loadSavedGame(kSavedGameKey);
+    }
+  }
+
+  loadRaidState();
+  refreshCurrentDamage();
+  bringMissionsUpToDate();
+  checkAchievements(std::nullopt, false);
+  readBackAutoBuy();
+  autoBuyWeapons();
+  refreshStage();
+  updateGuardianPhase();
+  refreshMissionsReady();
+  if (!needsModeSelection.peek()) recordBestiaryEncounter();
+
+  // The first save runs before the cloud-save service exists, so it never
+  // marks the cloud copy as changed.
+  PersistenceState::saveNow();
+  if (store) attachCloudSave(arguments);
+}
+
+GameViewModel::~GameViewModel() { pendingSaveCall_.cancel(); }
+
+void GameViewModel::wireServices(Arguments& arguments) {
+  PreferencesStore* store = arguments.saveDefaults;
+  if (arguments.leaderboard) {
+    leaderboard = std::move(arguments.leaderboard);
+  } else if (store) {
+    leaderboard = std::make_shared<LeaderboardService>(std::nullopt, nullptr, store);
+  } else {
+    leaderboard = std::make_shared<LeaderboardService>(std::nullopt, std::make_shared<InMemoryTokenStore>(), nullptr);
+  }
+  leaderboardGroups = std::make_unique<LeaderboardGroups>(leaderboard, store);
+  featureFlags = std::make_unique<FeatureFlags>(leaderboard, store);
+  worldEvents = std::make_unique<WorldEventService>(
+      arguments.worldEventTransport ? std::move(arguments.worldEventTransport)
+                                    : std::make_shared<LeaderboardEventTransport>(leaderboard));
+  if (arguments.leaderboardBatcher) {
+    leaderboardBatcher = std::move(arguments.leaderboardBatcher);
+  } else {
+    std::optional<std::filesystem::path> queueFile;
+    if (store) queueFile = LeaderboardBatcher::queueFileURL(leaderboard->storageSuffix());
+    leaderboardBatcher = std::make_shared<LeaderboardBatcher>(leaderboardDeviceID(store), std::move(queueFile));
+  }
+  missionDate = arguments.missionDate ? arguments.missionDate : WallClock(systemNow);
+  saveBatch = arguments.saveBatch;
+  missions.set(freshMissionBoard(1, 7));
+  saveDefaults = store;
+}
+
+void GameViewModel::attachCloudSave(Arguments& arguments) {
+  SaveSyncService::Setup setup;
+  setup.defaults = saveDefaults;
+  setup.suffix = leaderboard->storageSuffix();
+  setup.transport = arguments.cloudSaveTransport ? std::move(arguments.cloudSaveTransport)
+                                                 : std::make_shared<LeaderboardSaveTransport>(leaderboard);
+  std::weak_ptr<void> alive = lifetimeToken();
+  setup.enabled = [this, alive] { return !alive.expired() && cloudSaveEnabled(); };
+  setup.debounce = arguments.cloudSaveDebounce;
+  setup.deviceNameSource = computerName;
+  setup.host = this;
+  setup.hostAlive = alive;
+  saveSync = std::make_unique<SaveSyncService>(std::move(setup));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,94 @@
+// GameViewModel: the whole game's state, one observable object on the main
+// thread, built once by the application and kept for the life of the process.
+//
+// The model is split by concern. Each concern is a base class with its own
+// state header and source file (persistence, classic, settings, first run and
+// missions, raid state, online services); this class joins them, owns the
+// construction order and answers the cloud-save host protocol. A concern's
+// operations reach the rest of the model through the joined class.
+//
+//   MemoryPreferencesStore store;
+//   ManualScheduler clock;
+//   GameViewModel game({.saveDefaults = &store,
+//                       .missionDate = [&] { return clock.now(); },
+//                       .scheduler = &clock});
+//   game.gold.get();   // 100 on a fresh install; the game is already saved
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/ClassicState.h"
+#include "model/FirstRunState.h"
+#include "model/OnlineState.h"
+#include "model/PersistenceState.h"
+#include "model/RaidState.h"
+#include "model/SettingsState.h"
+#include "support/Date.h"
+#include "support/Scheduler.h"
+
+namespace tarnwick {
+
+class GameViewModel final : public SaveSyncHost,
+                            public PersistenceState,
+                            public ClassicState,
+                            public SettingsState,
+                            public FirstRunState,
+                            public RaidState,
+                            public OnlineState {
+ public:
+  struct Arguments {
+    // Where the game is stored; none: nothing is read or written at all.
+    PreferencesStore* saveDefaults = nullptr;
+    // The model's clock for missions, minutes of the day and first-launch dates.
+    WallClock missionDate = systemNow;
+    // The delay of a scheduled save, in seconds.
+    double saveBatch = 60;
+    // Substitute services; the model makes its own when none is given.
+    std::shared_ptr<LeaderboardService> leaderboard;
+    std::shared_ptr<LeaderboardBatcher> leaderboardBatcher;
+    // The short first boss of a first run.
+    bool shortFirstBoss = true;
+    std::shared_ptr<SaveSyncTransport> cloudSaveTransport;
+    double cloudSaveDebounce = 20;
+    std::shared_ptr<WorldEventTransport> worldEventTransport;
+    // The main thread's scheduler; Scheduler::main() when none.
+    Scheduler* scheduler = nullptr;
+  };
+
+  // The records the model hands to the screens.
+  using FightStage = tarnwick::FightStage;
+  using BossRank = tarnwick::BossRank;
+  using BossFall = tarnwick::BossFall;
+  using PetFind = tarnwick::PetFind;
+
+  explicit GameViewModel(Arguments arguments);
+  ~GameViewModel() override;
+  GameViewModel(const GameViewModel&) = delete;
+  GameViewModel& operator=(const GameViewModel&) = delete;
+
+  Scheduler& scheduler() const { return *scheduler_; }
+
+  // The model's roll source: uniform doubles in [0, 1). Replaceable.
+  std::function<double()> roguelikeRoll;
+
+  // --- cloud-save host
+  void saveNow() override { PersistenceState::saveNow(); }
+  bool hasNoProgress() const override;
+  void refreshSaveSyncState() override;
+  std::optional<std::string> syncAccountID() const override;
+
+  // A token that lives exactly as long as the model: closures handed out
+  // hold it weakly and do nothing once the model is gone.
+  std::weak_ptr<void> lifetimeToken() const { return alive_; }
+
+ private:
+  void wireServices(Arguments& arguments);
+  void attachCloudSave(Arguments& arguments);
+
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace tarnwick

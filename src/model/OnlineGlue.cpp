@@ -1,0 +1,72 @@
+// The model's side of the online services: the state read back at
+// construction, the cloud-save switch, and the cloud-save host answers.
+
+#include "model/GameViewModel.h"
+#include "support/Analytics.h"
+
+namespace tarnwick {
+
+GameViewModel& OnlineState::self() { return static_cast<GameViewModel&>(*this); }
+const GameViewModel& OnlineState::self() const { return static_cast<const GameViewModel&>(*this); }
+
+void OnlineState::installOnlineHooks() {
+  // A new account's follow-up (identifying analytics, refreshing groups)
+  // belongs to the server client's flows, which hook in here.
+}
+
+void OnlineState::loadLeaderboardState() {
+  GameViewModel& m = self();
+  PreferencesStore* store = m.saveDefaults;
+  if (!store) {
+    dismissedStanding.set(std::nullopt);
+    leaderboardRecording = false;
+    return;
+  }
+  if (auto bytes = m.storedBytes(kLeaderboardStandingKey)) {
+    auto decoded = decodeJsonText<LeaderboardStanding>(*bytes);
+    leaderboardStanding.set(decoded ? std::optional(*decoded) : std::nullopt);
+  }
+  dismissedStanding.set(store->stringValue(kLeaderboardStandingDismissedKey));
+  leaderboardRecording = !leaderboardDeclined();
+}
+
+bool OnlineState::leaderboardDeclined() const {
+  PreferencesStore* serviceStore = leaderboard ? leaderboard->defaults() : nullptr;
+  if (!serviceStore) return false;
+  return serviceStore->boolValue(std::string(kLeaderboardDeclinedKey) + leaderboard->storageSuffix()).value_or(false);
+}
+
+bool OnlineState::cloudSaveEnabled() const {
+  return featureFlags && featureFlags->isOn("cloud-saves") && leaderboardAccount.get().has_value() &&
+         self().saveDefaults != nullptr && !leaderboardDeclined();
+}
+
+bool OnlineState::canInviteToLeaderboard() const {
+  if (!self().saveDefaults || leaderboardAccount.get()) return false;
+  PreferencesStore* serviceStore = leaderboard ? leaderboard->defaults() : nullptr;
+  if (!serviceStore) return true;
+  const std::string suffix = leaderboard->storageSuffix();
+  if (serviceStore->contains(std::string(kLeaderboardPendingNameKey) + suffix)) return false;
+  return !leaderboardDeclined();
+}
+
+// ---------------------------------------------------------- cloud-save host
+
+bool GameViewModel::hasNoProgress() const {
+  const bool classicUntouched = isFirstRun.peek() || (bossLevel.peek() <= 1 && !isComplete.peek());
+  return classicUntouched && !runStorage && legacy.peek() == RoguelikeLegacy{};
+}
+
+void GameViewModel::refreshSaveSyncState() {
+  const std::optional<SaveConflict> conflict = saveSync ? saveSync->conflict : std::nullopt;
+  if (!saveConflict.peek() && conflict) Analytics::capture("save_conflict_raised");
+  saveConflict.set(conflict);
+  saveSyncOnline.set(saveSync ? saveSync->isOnline : true);
+}
+
+std::optional<std::string> GameViewModel::syncAccountID() const {
+  const auto& account = leaderboardAccount.peek();
+  return account ? std::optional(account->id) : std::nullopt;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,65 @@
+// The model's online services and their state: the one leaderboard service
+// and everything built over it, the cached account and standing, and the
+// cloud-save service attached after the first save.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/stubs/CloudSaveStandIn.h"
+#include "model/stubs/LeaderboardGroupsStandIn.h"
+#include "model/stubs/ServerStandIn.h"
+#include "model/stubs/WorldEventsStandIn.h"
+#include "support/Observable.h"
+
+namespace tarnwick {
+
+class GameViewModel;
+
+inline constexpr std::string_view kLeaderboardStandingKey = "Mirefold.leaderboardStanding.v1";
+inline constexpr std::string_view kLeaderboardStandingDismissedKey = "Mirefold.leaderboardStandingDismissed.v1";
+inline constexpr std::string_view kLeaderboardDeclinedKey = "Mirefold.leaderboard.declined";
+inline constexpr std::string_view kLeaderboardPendingNameKey = "Mirefold.leaderboard.pendingName";
+
+class OnlineState {
+ public:
+  // Services, const after construction. All of them share `leaderboard`.
+  std::shared_ptr<LeaderboardService> leaderboard;
+  std::unique_ptr<LeaderboardGroups> leaderboardGroups;
+  std::unique_ptr<FeatureFlags> featureFlags;
+  std::unique_ptr<WorldEventService> worldEvents;
+  std::shared_ptr<LeaderboardBatcher> leaderboardBatcher;
+
+  Observable<std::optional<LeaderboardAccount>> leaderboardAccount;  // did-set reacts to a new account
+  Observable<std::optional<LeaderboardStanding>> leaderboardStanding;
+  Observable<std::optional<std::string>> dismissedStanding;
+  Observable<bool> needsLeaderboardAccount{false};
+  bool leaderboardRecording = false;
+
+  Observable<std::optional<SaveConflict>> saveConflict;
+  Observable<bool> saveSyncOnline{true};
+  std::unique_ptr<SaveSyncService> saveSync;  // attached once, after the first save
+
+  // Whether the cloud-save service may run: the "cloud-saves" flag is on,
+  // an account exists, the model has a store, and the leaderboard was not
+  // declined.
+  bool cloudSaveEnabled() const;
+  // Whether a leaderboard invitation may be offered at all.
+  bool canInviteToLeaderboard() const;
+
+  // Reads the standing, the dismissed standing and the recording switch.
+  void loadLeaderboardState();
+
+ protected:
+  void installOnlineHooks();
+  // Whether the leaderboard was declined in the service's own store.
+  bool leaderboardDeclined() const;
+
+ private:
+  GameViewModel& self();
+  const GameViewModel& self() const;
+};
+
+}  // namespace tarnwick

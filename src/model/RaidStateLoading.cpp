@@ -1,0 +1,255 @@
+// The raid state as the model stores and reads it back, and the fight stage.
+
+#include <algorithm>
+
+#include "classic/ClassicLadder.h"
+#include "model/GameViewModel.h"
+#include "raid/catalogue/Bestiary.h"
+#include "raid/rules/RoguelikeHero.h"
+#include "support/Analytics.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The most a relic's rank may carry into a run.
+constexpr int kMaxRelicRank = 5;
+
+void registerGameMode(GameMode mode) {
+  Analytics::registerSuperProperties({{"game_mode", mode == GameMode::roguelike ? "raid" : "classic"}});
+}
+
+// Whether the decoded run makes a sound run to resume.
+bool isSoundRun(const RoguelikeRun& run) {
+  if (run.level() < 1) return false;
+  if (run.phase() == RoguelikeRun::Phase::choosingRealm ? run.realmOffers().empty() : run.realmIDs().empty())
+    return false;
+  const double hp = run.enemyHP();
+  if (!std::isfinite(hp) || hp < 0 || hp > run.enemyMaxHP()) return false;
+  if (run.phase() == RoguelikeRun::Phase::fighting && !run.foe()) return false;
+  return true;
+}
+
+bool awaitsChoice(const RoguelikeRun& run) {
+  switch (run.phase()) {
+    case RoguelikeRun::Phase::looting: return true;
+    case RoguelikeRun::Phase::choosingRealm:
+    case RoguelikeRun::Phase::choosingFoe: return run.wins() > 0;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+GameViewModel& RaidState::self() { return static_cast<GameViewModel&>(*this); }
+const GameViewModel& RaidState::self() const { return static_cast<const GameViewModel&>(*this); }
+
+void RaidState::installRaidHooks() {
+  setupDraft.setDidSet([this](const AdventureSetupDraft& old) {
+    PreferencesStore* store = self().saveDefaults;
+    if (!store || old == setupDraft.peek() || loadingRaidState_) return;
+    if (auto encoded = encodeJsonText(setupDraft.peek()))
+      store->setData(kAdventureSetupKey, PrefValue::Data(encoded->begin(), encoded->end()));
+  });
+  mode.setDidSet([this](GameMode) {
+    refreshStage();
+    self().refreshTreasureShimmer();
+    // An early feature-flag refresh after a change of mode starts with the
+    // server client's own loop.
+    if (!needsModeSelection.peek()) registerGameMode(mode.peek());
+  });
+  legacy.setDidSet([this](const RoguelikeLegacy& old) {
+    if (old.chosenPet() != legacy.peek().chosenPet()) refreshStage();
+  });
+}
+
+// ---------------------------------------------------------------- loading
+
+void RaidState::loadRaidState() {
+  GameViewModel& m = self();
+  PreferencesStore* store = m.saveDefaults;
+  if (!store) return;
+  loadingRaidState_ = true;
+
+  const auto storedMode = store->stringValue(kModeKey);
+  if (auto parsed = storedMode ? gameModeNamed(*storedMode) : std::nullopt) {
+    mode.set(*parsed);
+  } else {
+    needsModeSelection.set(true);
+  }
+
+  if (auto bytes = m.storedBytes(kAdventureSetupKey))
+    if (auto draft = decodeJsonText<AdventureSetupDraft>(*bytes)) {
+      setupDraft.set(*draft);
+      if (draft->choosingMode) {
+        needsModeSelection.set(true);
+        m.modePickRequested.set(true);
+      }
+    }
+
+  if (!needsModeSelection.peek()) registerGameMode(mode.peek());
+
+  if (auto bytes = m.storedBytes(kLegacyKey)) {
+    if (auto decoded = decodeJsonText<RoguelikeLegacy>(*bytes)) {
+      legacy.set(RoguelikeLegacy::migrate(*decoded));
+    } else {
+      m.noteUnreadable(kLegacyKey, *bytes);
+    }
+  }
+
+  if (auto seconds = store->doubleValue(kLegacyConcludedKey)) concludedRunStart.set(Date{*seconds});
+
+  petFind.set(std::nullopt);
+
+  if (auto bytes = m.storedBytes(kRunKey)) {
+    auto decoded = decodeJsonText<RoguelikeRun>(Bestiary::migrateNames(*bytes));
+    if (decoded && isSoundRun(*decoded)) {
+      runStorage = RoguelikeRun::migrate(*decoded);
+      runChanged();
+    } else {
+      m.noteUnreadable(kRunKey, *bytes);
+    }
+  }
+
+  const auto unlocked = legacy.peek().unlockedIDs();
+  if (runStorage && !unlocked.empty()) {
+    RoguelikeRun run = *runStorage;
+    RelicLedger ledger = run.heirloomLedger().value_or(RelicLedger{});
+    const auto legacyRanks = legacy.peek().relicRanks().value_or(std::map<std::string, int>{});
+    for (const std::string& id : unlocked) {
+      if (std::find(ledger.owned.begin(), ledger.owned.end(), id) == ledger.owned.end()) ledger.owned.push_back(id);
+      auto legacyRank = legacyRanks.find(id);
+      const int r = legacyRank == legacyRanks.end() ? 0 : legacyRank->second;
+      int current = 0;
+      if (ledger.ranks)
+        if (auto it = ledger.ranks->find(id); it != ledger.ranks->end()) current = it->second;
+      if (r > current) {
+        if (!ledger.ranks) ledger.ranks.emplace();
+        (*ledger.ranks)[id] = std::min(r, kMaxRelicRank);
+      }
+    }
+    run.setHeirloomLedger(ledger);
+    if (!(run == *runStorage)) {
+      runStorage = std::move(run);
+      runChanged();
+    }
+  }
+  loadingRaidState_ = false;
+}
+
+// ------------------------------------------------------------------ saving
+
+void RaidState::persistRaidState() {
+  GameViewModel& m = self();
+  PreferencesStore* store = m.saveDefaults;
+  if (!store) return;
+
+  if (!runStorage) {
+    m.noteEncoded(kRunKey);
+    m.writeStoredData(std::nullopt, kRunKey);
+  } else if (auto encoded = encodeJsonText(*runStorage)) {
+    m.noteEncoded(kRunKey);
+    m.writeStoredData(std::move(*encoded), kRunKey);
+  } else {
+    // The run last stored stays; it loaded once and loads again.
+    m.noteEncodeFailure(kRunKey, encoded.error().describe());
+  }
+
+  if (auto encoded = encodeJsonText(legacy.peek())) {
+    m.noteEncoded(kLegacyKey);
+    m.writeStoredData(std::move(*encoded), kLegacyKey);
+  } else {
+    m.noteEncodeFailure(kLegacyKey, encoded.error().describe());
+  }
+
+  if (!storedConcludedRunStart || *storedConcludedRunStart != concludedRunStart.peek()) {
+    storedConcludedRunStart = concludedRunStart.peek();
+    if (auto date = concludedRunStart.peek()) {
+      store->setDouble(kLegacyConcludedKey, date->secondsSinceReference);
+    } else {
+      store->remove(kLegacyConcludedKey);
+    }
+  }
+}
+
+// ------------------------------------------------------------------- stage
+
+const RoguelikeRun* RaidState::activeRun() const {
+  return mode.get() == GameMode::roguelike && runStorage ? &*runStorage : nullptr;
+}
+
+bool RaidState::isRaidRunActive() const { return mode.get() == GameMode::roguelike && hasRun.get(); }
+
+FightStage RaidState::buildStage() const {
+  const GameViewModel& m = self();
+  FightStage s;
+  if (mode.peek() == GameMode::roguelike && runStorage) {
+    const RoguelikeRun& run = *runStorage;
+    const auto foe = run.foe();
+    const auto offers = run.offers();
+    const std::optional<FoeOffer> shown = foe ? foe : (offers.empty() ? std::nullopt : std::optional(offers.front()));
+    s.level = shown ? Bestiary::classicLevel(shown->name()) : 1;
+    s.name = shown ? shown->name() : std::string();
+    const auto realms = run.realmIDs();
+    s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID() : (realms.empty() ? "" : realms.back())).id;
+    s.heroID = RoguelikeHero::lookup(run.heroID()).id;
+    if (auto pet = run.petStored()) s.pet = raidPetNamed(*pet);
+    s.isBoss = foe && foe->isGuardian();
+    s.foe = foe;
+    const double level = static_cast<double>(foe ? foe->level() : run.level());
+    s.skillWard = 1.0 - std::min(0.5 + 0.5 * (std::max(level, 1.0) - 1.0) / 99.0, 2.0);
+    if (s.isBoss) {
+      const auto tag = foe->worldEventID();
+      s.bossRank = tag ? BossRank::worldEvent : BossRank::realm;
+      std::string key = Json(run.startedAt().secondsSinceReference).dump() + "-" + std::to_string(run.wins());
+      if (tag) key += "-" + *tag;
+      s.fightKey = std::move(key);
+    }
+    return s;
+  }
+  s.level = m.bossLevel.peek();
+  s.name = m.currentEncounterName();
+  s.nextBossName = m.nextBossName();
+  s.heroID = m.classicHeroID.peek().value_or("knight");
+  s.pet = legacy.peek().chosenPet();
+  s.isBoss = isChapterBossLevel(s.level);
+  return s;
+}
+
+void RaidState::refreshStage() {
+  FightStage next = buildStage();
+  if (!(next == stage.peek())) stage.set(std::move(next));
+  hasRun.set(runStorage.has_value());
+  runPhase.set(runStorage ? std::optional(runStorage->phase()) : std::nullopt);
+  runAwaitsChoice.set(runStorage && awaitsChoice(*runStorage));
+}
+
+void RaidState::runChanged() {
+  refreshStage();
+  self().refreshTreasureShimmer();
+  if (isOnScreen) runPulse.set(runPulse.peek() + 1);
+}
+
+// ---------------------------------------------------------------- bestiary
+
+void RaidState::recordBestiaryEncounter() {
+  // Noting the current foe comes with the bestiary itself; the model keeps
+  // what was loaded until then.
+}
+
+void RaidState::loadCreatureBestiary() {
+  GameViewModel& m = self();
+  auto bytes = m.storedBytes(kCreatureBestiaryKey);
+  if (!bytes) return;
+  if (auto decoded = decodeJsonText<CreatureBestiary>(Bestiary::migrateNames(*bytes))) {
+    creatureBestiary.set(decoded->validOnly());
+  } else {
+    m.noteUnreadable(kCreatureBestiaryKey, *bytes);
+  }
+}
+
+void RaidState::saveCreatureBestiary() {
+  if (auto encoded = encodeJsonText(creatureBestiary.peek())) self().writeStoredData(std::move(*encoded), kCreatureBestiaryKey);
+}
+
+}  // namespace tarnwick

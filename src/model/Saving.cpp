@@ -1,0 +1,314 @@
+// Saving and loading the classic game, and the one writer of preference blobs.
+
+#include <cmath>
+
+#include "model/GameViewModel.h"
+#include "model/Saturating.h"
+#include "raid/catalogue/Bestiary.h"
+#include "raid/rules/RoguelikeHero.h"
+#include "support/Analytics.h"
+#include "support/NumberFormat.h"
+#include "support/Random.h"
+
+namespace tarnwick {
+
+namespace {
+
+PrefValue::Data toData(const StoredBytes& bytes) { return PrefValue::Data(bytes.begin(), bytes.end()); }
+
+std::string unreadableKey(std::string_view key) { return std::string(key) + std::string(kUnreadableSuffix); }
+
+// A saved game is accepted only when its numbers make a sound fight.
+bool isSoundRecord(const SavedGame& game) {
+  if (game.version != 1) return false;
+  if (game.bossLevel < 1 || game.bossLevel > kClassicLastLevel) return false;
+  if (game.gold < 0) return false;
+  if (!std::isfinite(game.bossCurrentHP) || game.bossCurrentHP < 0) return false;
+  const double maximum =
+      game.bossMaxHP.value_or(roundHalfAwayFromZero(500.0 * std::pow(1.12, static_cast<double>(game.bossLevel - 1))));
+  return std::isfinite(maximum) && maximum > 0 && maximum >= game.bossCurrentHP;
+}
+
+std::string newLowercaseUUID() {
+  std::uint64_t high = systemRandom64();
+  std::uint64_t low = systemRandom64();
+  high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
+  low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;    // RFC 4122 variant
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  auto put = [&](std::uint64_t word, int fromNibble, int toNibble) {
+    for (int i = fromNibble; i < toNibble; ++i) out.push_back(kHex[(word >> (60 - 4 * i)) & 0xF]);
+  };
+  put(high, 0, 8);
+  out.push_back('-');
+  put(high, 8, 12);
+  out.push_back('-');
+  put(high, 12, 16);
+  out.push_back('-');
+  put(low, 0, 4);
+  out.push_back('-');
+  put(low, 4, 16);
+  return out;
+}
+
+}  // namespace
+
+GameViewModel& PersistenceState::self() { return static_cast<GameViewModel&>(*this); }
+
+// ------------------------------------------------------------- scheduling
+
+void PersistenceState::scheduleSave() {
+  if (!saveDefaults) return;
+  if (pendingSave.peek()) return;
+  startSaveTimer();
+}
+
+void PersistenceState::startSaveTimer() {
+  const std::uint64_t number = nextSaveNumber_++;
+  std::weak_ptr<void> alive = self().lifetimeToken();
+  pendingSaveCall_ = scheduler_->postAfter(saveBatch, [this, alive, number] {
+    if (alive.expired()) return;
+    if (pendingSave.peek() != number) return;
+    saveNow();
+  });
+  pendingSave.set(number);
+}
+
+void PersistenceState::cancelPendingSave() {
+  if (!pendingSave.peek()) return;
+  pendingSaveCall_.cancel();
+  pendingSave.set(std::nullopt);
+}
+
+void PersistenceState::saveNow() {
+  cancelPendingSave();
+  if (!saveDefaults) return;
+  GameViewModel& m = self();
+  m.persistRaidState();
+
+  SavedGame game;
+  game.version = 1;
+  game.gold = m.gold.peek();
+  game.bossLevel = m.bossLevel.peek();
+  game.bossCurrentHP = m.bossCurrentHP.peek();
+  game.bossMaxHP = m.bossMaxHP.peek();
+  game.purchasedWeaponIDs = m.purchasedWeaponIDs.peek();
+  game.equippedWeaponName = m.equippedWeaponID.peek();
+  game.totalAttacks = m.totalAttacks.peek();
+  game.unlockedAchievementIDs = m.unlockedAchievementIDs.peek();
+  game.lifetimeKeyCounts = m.lifetimeKeyCounts.peek();
+  game.lifetimeWritingPresses = m.lifetimeWritingPresses.peek();
+  game.missions = m.missions.peek();
+  game.encounterNames = m.encounterNames.peek();
+  game.classicHero = m.classicHeroStorage;
+  game.classicHeroes = true;
+  game.classicRecords = m.classicRecords.peek();
+  if (m.classicTest.peek()) game.classicTest = true;
+  game.classicStartedAt = m.classicStartedAt.peek();
+  game.classicEndedAt = m.classicEndedAt.peek();
+
+  const std::string_view key = m.classicTest.peek() ? kSavedGameTestKey : kSavedGameKey;
+  auto encoded = encodeJsonText(game);
+  if (!encoded) {
+    noteEncodeFailure(key, encoded.error().describe());
+    return;
+  }
+  noteEncoded(key);
+  writeStoredData(std::move(*encoded), key);
+}
+
+void PersistenceState::noteEncodeFailure(std::string_view key, const std::string& message) {
+  // The last good bytes stay where they are; a bad number never replaces them.
+  if (encodeFailures_.insert(std::string(key)).second) Analytics::captureError("save_encode", message);
+}
+
+void PersistenceState::noteEncoded(std::string_view key) {
+  if (auto it = encodeFailures_.find(key); it != encodeFailures_.end()) encodeFailures_.erase(it);
+}
+
+// ----------------------------------------------------------------- writer
+
+std::optional<StoredBytes> PersistenceState::storedBytes(std::string_view key) const {
+  if (!saveDefaults) return std::nullopt;
+  auto data = saveDefaults->dataValue(key);
+  if (!data) return std::nullopt;
+  return StoredBytes(data->begin(), data->end());
+}
+
+void PersistenceState::writeStoredData(std::optional<StoredBytes> bytes, std::string_view key) {
+  if (!saveDefaults) return;
+  auto entry = storedData.find(key);
+  if (entry != storedData.end() && entry->second == bytes) return;
+
+  bool changed = true;
+  if (entry == storedData.end()) {
+    const auto current = storedBytes(key);
+    changed = current != bytes;
+  }
+  setAsideUnreadable(key);
+  storedData.insert_or_assign(std::string(key), bytes);
+  if (bytes) {
+    saveDefaults->setData(key, toData(*bytes));
+  } else {
+    saveDefaults->remove(key);
+  }
+  if (changed && key != kSavedGameTestKey && self().saveSync) self().saveSync->markDirty();
+}
+
+void PersistenceState::noteUnreadable(std::string_view key, StoredBytes bytes) {
+  unreadable_.insert_or_assign(std::string(key), std::move(bytes));
+}
+
+void PersistenceState::setAsideUnreadable(std::string_view key) {
+  auto it = unreadable_.find(key);
+  if (it == unreadable_.end()) return;
+  const auto current = storedBytes(key);
+  if (current && *current == it->second) saveDefaults->setData(unreadableKey(key), toData(it->second));
+  unreadable_.erase(it);
+}
+
+void PersistenceState::removeStoredKey(std::string_view key) {
+  if (!saveDefaults) return;
+  setAsideUnreadable(key);
+  saveDefaults->remove(key);
+}
+
+// ---------------------------------------------------------------- loading
+
+void PersistenceState::loadSavedGame(std::string_view key) {
+  if (!saveDefaults) return;
+  const auto bytes = storedBytes(key);
+  if (!bytes) return;
+
+  auto decoded = decodeJsonText<SavedGame>(Bestiary::migrateNames(*bytes));
+  if (!decoded) {
+    noteUnreadable(key, *bytes);
+    Analytics::captureError("save_decode", decoded.error().describe());
+    return;
+  }
+  const SavedGame& saved = *decoded;
+  if (!isSoundRecord(saved)) {
+    noteUnreadable(key, *bytes);
+    return;
+  }
+
+  GameViewModel& m = self();
+  const int L = static_cast<int>(saved.bossLevel);
+  const double C = saved.bossCurrentHP;
+  const double M =
+      saved.bossMaxHP.value_or(roundHalfAwayFromZero(500.0 * std::pow(1.12, static_cast<double>(L - 1))));
+
+  m.classicTest.set(saved.classicTest.value_or(false));
+
+  std::map<std::string, ClassicHeroRecord> records;
+  if (saved.classicRecords)
+    for (const auto& [id, record] : *saved.classicRecords)
+      if (RoguelikeHero::byID().contains(id)) records.emplace(id, record);
+  m.classicRecords.set(records);
+
+  std::map<std::string, std::int64_t> counts;
+  if (saved.lifetimeKeyCounts)
+    for (const auto& [label, count] : *saved.lifetimeKeyCounts)
+      if (!label.empty() && count >= 0) counts.emplace(label, count);
+  m.lifetimeKeyCounts.set(counts);
+  std::int64_t presses = 0;
+  for (const auto& [label, count] : counts) presses = saturatingAdd(presses, count);
+  m.lifetimeKeyPresses.set(presses);
+  m.lifetimeWritingPresses.set(saved.lifetimeWritingPresses.value_or(0) >= 1 ? *saved.lifetimeWritingPresses : 0);
+  std::int64_t letters = 0;
+  for (const std::string& letter : Achievement::letters()) {
+    auto it = counts.find(letter);
+    if (it != counts.end() && it->second > 0) ++letters;
+  }
+  m.lifetimeAlphabetCount.set(letters);
+  m.totalAttacks.set(saved.totalAttacks.value_or(0) >= 1 ? *saved.totalAttacks : 0);
+
+  std::set<std::string> unlocked;
+  if (saved.unlockedAchievementIDs)
+    for (const auto& id : *saved.unlockedAchievementIDs)
+      if (Achievement::withID(id)) unlocked.insert(id);
+  m.unlockedAchievementIDs.set(unlocked);
+
+  m.gold.set(saved.gold);
+
+  std::set<std::string> purchased;
+  for (const auto& id : saved.purchasedWeaponIDs)
+    for (const Weapon& w : m.availableWeapons.peek())
+      if (w.id == id) purchased.insert(id);
+  purchased.insert(std::string(kStartingWeaponID));
+  m.purchasedWeaponIDs.set(purchased);
+
+  const std::string equipped =
+      purchased.contains(saved.equippedWeaponName) ? saved.equippedWeaponName : std::string(kStartingWeaponID);
+  m.equippedWeaponID.set(equipped);
+  double referenceDamage = 7;
+  for (const Weapon& w : m.availableWeapons.peek())
+    if (w.id == equipped) {
+      referenceDamage = w.damage + kBaseStrokeDamage;
+      break;
+    }
+
+  m.missions.set(saved.missions ? *saved.missions : m.freshMissionBoard(L, referenceDamage));
+
+  const int nextLevel = C > 0 ? L : (L >= 98 ? kClassicLastLevel : L + 1);
+  m.bossLevel.set(nextLevel);
+
+  std::optional<std::vector<std::string>> roster;
+  if (saved.encounterNames) {
+    auto repaired = Bestiary::repairRoster(*saved.encounterNames);
+    if (Bestiary::isValidRoster(repaired)) {
+      if (!Bestiary::isRosterOrdered(repaired, nextLevel - 1)) repaired = Bestiary::rerollRoster(repaired, nextLevel - 1);
+      roster = std::move(repaired);
+    }
+  }
+  m.encounterNames.set(roster ? *roster : Bestiary::legacyRoster(nextLevel));
+
+  m.bossMaxHP.set(m.classicBossMaxHP(nextLevel));
+
+  std::optional<ClassicHero> hero;
+  if (saved.classicHeroes.value_or(false)) {
+    hero = saved.classicHero;
+  } else {
+    hero = ClassicHero(RoguelikeHero::knight().id);
+  }
+  if (hero && !RoguelikeHero::byID().contains(hero->heroID())) hero = ClassicHero(RoguelikeHero::knight().id);
+  m.setClassicHeroStorage(hero);
+  m.classicHeroID.set(hero ? std::optional<std::string>(hero->heroID()) : std::nullopt);
+
+  m.classicStartedAt.set(m.classicHeroID.peek() ? saved.classicStartedAt : std::nullopt);
+  m.classicEndedAt.set(saved.classicEndedAt);
+
+  if (!saved.classicRecords && m.classicHeroID.peek()) {
+    const std::int64_t best = C == 0 ? L : L - 1;
+    if (best != 0) {
+      m.classicRecords.modify([&](auto& map) {
+        map.insert_or_assign(*m.classicHeroID.peek(), ClassicHeroRecord{best, best == kClassicLastLevel ? 1 : 0, best});
+      });
+    }
+  }
+
+  m.isComplete.set(L == kClassicLastLevel && C == 0);
+
+  double health = m.bossMaxHP.peek();
+  if (m.isComplete.peek()) {
+    health = 0;
+  } else if (nextLevel == L) {
+    health = m.bossMaxHP.peek() == M ? C : C / M * m.bossMaxHP.peek();
+  }
+  m.bossCurrentHP.set(health);
+
+  if (m.isComplete.peek()) {
+    m.heroStance.set(HeroPose::victory());
+    m.bossStance.set(BossPose::defeated);
+  }
+}
+
+std::string PersistenceState::leaderboardDeviceID(PreferencesStore* store) {
+  if (store)
+    if (auto stored = store->stringValue(kDeviceIDKey)) return *stored;
+  std::string id = newLowercaseUUID();
+  if (store) store->setString(kDeviceIDKey, id);
+  return id;
+}
+
+}  // namespace tarnwick

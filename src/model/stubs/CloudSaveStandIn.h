@@ -1,0 +1,86 @@
+// Stand-in for the cloud-save service: its construction fields, the host
+// protocol the model answers, and dirty marking (counted, nothing uploaded).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/stubs/ServerStandIn.h"
+#include "support/Date.h"
+
+namespace tarnwick::standin {
+
+class SaveSyncTransport {
+ public:
+  virtual ~SaveSyncTransport() = default;
+};
+
+class LeaderboardSaveTransport final : public SaveSyncTransport {
+ public:
+  explicit LeaderboardSaveTransport(std::shared_ptr<LeaderboardService> service) : service(std::move(service)) {}
+  std::shared_ptr<LeaderboardService> service;
+};
+
+struct SaveConflict {
+  std::string id;
+  std::int64_t raised = 0;
+  friend bool operator==(const SaveConflict&, const SaveConflict&) = default;
+};
+
+// What the service asks of the game.
+class SaveSyncHost {
+ public:
+  virtual ~SaveSyncHost() = default;
+  virtual void saveNow() = 0;
+  virtual bool hasNoProgress() const = 0;
+  virtual void refreshSaveSyncState() = 0;
+  virtual std::optional<std::string> syncAccountID() const = 0;
+};
+
+class SaveSyncService {
+ public:
+  struct Setup {
+    PreferencesStore* defaults = nullptr;
+    std::string suffix;
+    std::shared_ptr<SaveSyncTransport> transport;
+    std::function<bool()> enabled;
+    double debounce = 20;
+    std::function<std::optional<std::string>()> deviceNameSource;
+    // The host and a token that expires with it (the service never keeps
+    // the host alive and never reaches it once it is gone).
+    SaveSyncHost* host = nullptr;
+    std::weak_ptr<void> hostAlive;
+  };
+
+  explicit SaveSyncService(Setup setup) : setup_(std::move(setup)) {}
+
+  const Setup& setup() const { return setup_; }
+  bool isEnabled() const { return setup_.enabled && setup_.enabled(); }
+  SaveSyncHost* host() const { return setup_.hostAlive.expired() ? nullptr : setup_.host; }
+
+  // Records that the local save changed; ignored while suspended.
+  void markDirty() {
+    if (!suspended) ++dirtyGeneration;
+  }
+
+  std::optional<SaveConflict> conflict;
+  bool isOnline = true;
+  bool suspended = false;
+  std::uint64_t dirtyGeneration = 0;
+
+ private:
+  Setup setup_;
+};
+
+}  // namespace tarnwick::standin
+
+namespace tarnwick {
+using standin::LeaderboardSaveTransport;
+using standin::SaveConflict;
+using standin::SaveSyncHost;
+using standin::SaveSyncService;
+using standin::SaveSyncTransport;
+}  // namespace tarnwick

@@ -1,0 +1,25 @@
+// Stand-in for the leaderboard groups: it holds its service and store only.
+#pragma once
+
+#include <memory>
+
+#include "model/stubs/ServerStandIn.h"
+
+namespace tarnwick::standin {
+
+class LeaderboardGroups {
+ public:
+  LeaderboardGroups(std::shared_ptr<LeaderboardService> service, PreferencesStore* defaults)
+      : service_(std::move(service)), defaults_(defaults) {}
+  const std::shared_ptr<LeaderboardService>& service() const { return service_; }
+
+ private:
+  std::shared_ptr<LeaderboardService> service_;
+  PreferencesStore* defaults_;
+};
+
+}  // namespace tarnwick::standin
+
+namespace tarnwick {
+using standin::LeaderboardGroups;
+}  // namespace tarnwick

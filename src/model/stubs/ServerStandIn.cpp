@@ -1,0 +1,83 @@
+#include "model/stubs/ServerStandIn.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace tarnwick::standin {
+
+namespace {
+constexpr EnumName<LeaderboardStanding::State> kStates[] = {
+    {LeaderboardStanding::State::good, "good"},
+    {LeaderboardStanding::State::warned, "warned"},
+    {LeaderboardStanding::State::suspended, "suspended"},
+};
+
+std::string bytesToText(const PrefValue::Data& data) { return std::string(data.begin(), data.end()); }
+}  // namespace
+
+void toJson(Json& out, const LeaderboardAccount& a) { JsonObjectBuilder(out).field("id", a.id).field("name", a.name); }
+bool fromJson(const Json& in, LeaderboardAccount& a, JsonDecoder& d) {
+  return d.object(in) && d.required(in, "id", a.id) && d.required(in, "name", a.name);
+}
+
+std::span<const EnumName<LeaderboardStanding::State>> jsonEnumNames(LeaderboardStanding::State) { return kStates; }
+void toJson(Json& out, const LeaderboardStanding& s) {
+  JsonObjectBuilder(out).field("state", s.state).field("strikes", s.strikes).optional("suspendedUntil", s.suspendedUntil);
+}
+bool fromJson(const Json& in, LeaderboardStanding& s, JsonDecoder& d) {
+  return d.object(in) && d.required(in, "state", s.state) && d.required(in, "strikes", s.strikes) &&
+         d.optional(in, "suspendedUntil", s.suspendedUntil);
+}
+
+LeaderboardService::LeaderboardService(std::optional<std::string> baseURL, std::shared_ptr<TokenStore> tokens,
+                                       PreferencesStore* defaults)
+    : baseURL_(std::move(baseURL)), tokens_(std::move(tokens)), defaults_(defaults) {}
+
+std::optional<LeaderboardAccount> LeaderboardService::account() const {
+  if (!defaults_) return std::nullopt;
+  auto data = defaults_->dataValue("Mirefold.leaderboard.account" + storageSuffix_);
+  if (!data) return std::nullopt;
+  auto decoded = decodeJsonText<LeaderboardAccount>(bytesToText(*data));
+  if (!decoded) return std::nullopt;
+  return *decoded;
+}
+
+FeatureFlags::FeatureFlags(std::shared_ptr<LeaderboardService> service, PreferencesStore* defaults)
+    : service_(std::move(service)), defaults_(defaults) {
+  if (!defaults_) return;
+  auto data = defaults_->dataValue("Mirefold.featureFlags" + service_->storageSuffix());
+  if (!data) return;
+  auto decoded = decodeJsonText<std::map<std::string, Json>>(bytesToText(*data));
+  if (!decoded) return;
+  std::map<std::string, FlagValue> accepted;
+  for (auto& [name, v] : *decoded)
+    if (v.is_boolean() || v.is_number() || v.is_string()) accepted.emplace(name, v);
+  values.set(std::move(accepted));
+}
+
+FlagValue FeatureFlags::value(std::string_view flag) const {
+  const auto& map = values.get();
+  auto it = map.find(std::string(flag));
+  return it == map.end() ? FlagValue(false) : it->second;
+}
+
+bool FeatureFlags::isOn(std::string_view flag) const {
+  const FlagValue v = value(flag);
+  return v.is_boolean() && v.get<bool>();
+}
+
+LeaderboardBatcher::LeaderboardBatcher(std::string deviceID, std::optional<std::filesystem::path> queueFile)
+    : deviceID_(std::move(deviceID)), queueFile_(std::move(queueFile)) {}
+
+std::filesystem::path LeaderboardBatcher::queueFileURL(std::string_view storageSuffix) {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".local" / "share";
+  }
+  return base / "Tarnwick" / ("leaderboard-queue" + std::string(storageSuffix) + ".json");
+}
+
+}  // namespace tarnwick::standin

@@ -1,0 +1,198 @@
+#include "platform/dbus/DbusAwayNotices.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace tarnwick::platform {
+
+namespace {
+
+const QString kLogin1 = QStringLiteral("org.freedesktop.login1");
+const QString kLogin1Path = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+struct ScreenSaverName {
+  QString service;
+  QString interface;
+};
+const ScreenSaverName kScreenSavers[] = {
+    {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver")},
+    {QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver")},
+};
+
+// Asking logind for our session: by id, by process, then its own guess.
+QDBusMessage sessionQuery(int attempt) {
+  const char* id = std::getenv("XDG_SESSION_ID");
+  const bool haveId = id && *id;
+  const int step = haveId ? attempt : attempt + 1;
+  QDBusMessage call;
+  switch (step) {
+    case 0:
+      call = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kManager, QStringLiteral("GetSession"));
+      call << QString::fromLocal8Bit(id);
+      return call;
+    case 1:
+      call = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kManager,
+                                            QStringLiteral("GetSessionByPID"));
+      call << static_cast<uint>(::getpid());
+      return call;
+    case 2:
+      call = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kManager, QStringLiteral("GetSession"));
+      call << QStringLiteral("auto");
+      return call;
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+DbusAwayNotices::DbusAwayNotices(QDBusConnection systemBus, QDBusConnection sessionBus)
+    : DbusAwayNotices(std::move(systemBus), std::move(sessionBus), Options{}) {}
+
+DbusAwayNotices::DbusAwayNotices(QDBusConnection systemBus, QDBusConnection sessionBus, Options options)
+    : system_(std::move(systemBus)), session_(std::move(sessionBus)), options_(std::move(options)) {}
+
+DbusAwayNotices::~DbusAwayNotices() { stop(); }
+
+void DbusAwayNotices::start(Handler onNotice) {
+  if (running_) return;
+  running_ = true;
+  ++generation_;
+  handler_ = std::move(onNotice);
+  book_ = AwaySignalBook{};
+
+  if (system_.isConnected()) {
+    system_.connect(kLogin1, kLogin1Path, kManager, QStringLiteral("PrepareForSleep"), this,
+                    SLOT(onPrepareForSleep(bool)));
+    if (options_.sessionPath) {
+      followSession(*options_.sessionPath);
+    } else {
+      resolveSession(0);
+    }
+  }
+  if (session_.isConnected()) {
+    for (const ScreenSaverName& saver : kScreenSavers) {
+      session_.connect(saver.service, QString(), saver.interface, QStringLiteral("ActiveChanged"), this,
+                       SLOT(onScreenSaverActiveChanged(bool)));
+    }
+  }
+}
+
+void DbusAwayNotices::stop() {
+  if (!running_) return;
+  running_ = false;
+  ++generation_;
+  disconnectAll();
+  handler_ = nullptr;
+  sessionPath_.clear();
+}
+
+void DbusAwayNotices::disconnectAll() {
+  if (system_.isConnected()) {
+    system_.disconnect(kLogin1, kLogin1Path, kManager, QStringLiteral("PrepareForSleep"), this,
+                       SLOT(onPrepareForSleep(bool)));
+    if (!sessionPath_.isEmpty()) {
+      system_.disconnect(kLogin1, sessionPath_, kSession, QStringLiteral("Lock"), this, SLOT(onLock()));
+      system_.disconnect(kLogin1, sessionPath_, kSession, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
+      system_.disconnect(kLogin1, sessionPath_, kProperties, QStringLiteral("PropertiesChanged"), this,
+                         SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    }
+  }
+  if (session_.isConnected()) {
+    for (const ScreenSaverName& saver : kScreenSavers) {
+      session_.disconnect(saver.service, QString(), saver.interface, QStringLiteral("ActiveChanged"),
+                          this, SLOT(onScreenSaverActiveChanged(bool)));
+    }
+  }
+}
+
+void DbusAwayNotices::resolveSession(int attempt) {
+  const QDBusMessage query = sessionQuery(attempt);
+  if (query.type() != QDBusMessage::MethodCallMessage) return;  // logind does not know us
+  auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(query, 5000), this);
+  const unsigned generation = generation_;
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, watcher, attempt, generation] {
+            watcher->deleteLater();
+            if (generation != generation_) return;
+            QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+            if (reply.isError() || reply.value().path().isEmpty()) {
+              resolveSession(attempt + 1);
+              return;
+            }
+            followSession(reply.value().path());
+          });
+}
+
+void DbusAwayNotices::followSession(const QString& path) {
+  sessionPath_ = path;
+  system_.connect(kLogin1, path, kSession, QStringLiteral("Lock"), this, SLOT(onLock()));
+  system_.connect(kLogin1, path, kSession, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
+  system_.connect(kLogin1, path, kProperties, QStringLiteral("PropertiesChanged"), this,
+                  SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+}
+
+void DbusAwayNotices::onLock() { deliver(AwaySignal::lockRequested, true); }
+void DbusAwayNotices::onUnlock() { deliver(AwaySignal::lockRequested, false); }
+void DbusAwayNotices::onPrepareForSleep(bool sleeping) { deliver(AwaySignal::preparingForSleep, sleeping); }
+void DbusAwayNotices::onScreenSaverActiveChanged(bool active) {
+  deliver(AwaySignal::screenSaverActive, active);
+}
+
+void DbusAwayNotices::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
+                                                 const QStringList& invalidated) {
+  if (interface != kSession) return;
+  for (const QString& name : {QStringLiteral("LockedHint"), QStringLiteral("Active")}) {
+    const auto value = changed.constFind(name);
+    if (value != changed.constEnd()) {
+      if (value->typeId() == QMetaType::Bool) sessionPropertyIs(name, value->toBool());
+    } else if (invalidated.contains(name)) {
+      fetchSessionProperty(name);
+    }
+  }
+}
+
+void DbusAwayNotices::fetchSessionProperty(const QString& name) {
+  QDBusMessage get = QDBusMessage::createMethodCall(kLogin1, sessionPath_, kProperties, QStringLiteral("Get"));
+  get << kSession << name;
+  auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(get, 5000), this);
+  const unsigned generation = generation_;
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, name, generation] {
+    watcher->deleteLater();
+    if (generation != generation_) return;
+    QDBusPendingReply<QDBusVariant> reply = *watcher;
+    if (reply.isError()) return;
+    const QVariant value = reply.value().variant();
+    if (value.typeId() == QMetaType::Bool) sessionPropertyIs(name, value.toBool());
+  });
+}
+
+void DbusAwayNotices::sessionPropertyIs(const QString& name, bool value) {
+  if (name == QLatin1String("LockedHint")) {
+    deliver(AwaySignal::lockedHint, value);
+  } else if (name == QLatin1String("Active")) {
+    deliver(AwaySignal::sessionInactive, !value);
+  }
+}
+
+void DbusAwayNotices::deliver(AwaySignal signal, bool on) {
+  // QtDBus may hand over a signal that was already queued when we stopped.
+  if (!running_) return;
+  const std::optional<AwayNotice> notice = book_.apply(signal, on);
+  if (notice && handler_) {
+    Handler handler = handler_;  // the handler may stop us
+    handler(*notice);
+  }
+}
+
+}  // namespace tarnwick::platform

@@ -1,0 +1,219 @@
+#include "ModelFixture.h"
+
+namespace tarnwick::testing_model {
+namespace {
+
+using RaidStateTest = ModelTest;
+
+constexpr std::string_view kRun = "Mirefold.roguelike.run.v2";
+constexpr std::string_view kLegacy = "Mirefold.roguelike.legacy.v1";
+
+Json runJson(const Json& changes = Json::object()) {
+  Json run = {{"heroID", "wizard"},     {"length", "full"},    {"startedAt", 12.5},     {"realmIDs", {"marsh"}},
+              {"realmOffers", Json::array()}, {"offeredRealmIDs", Json::array()}, {"phase", "fighting"},
+              {"level", 3},             {"xp", 0},             {"offers", Json::array()}, {"offersMade", 0},
+              {"enemyHP", 50},          {"enemyMaxHP", 100},   {"health", 80},          {"idleSeconds", 0},
+              {"boons", Json::array()}, {"lootIDs", Json::array()}, {"news", Json::array()}, {"wins", 0},
+              {"hits", 0},              {"metNames", Json::array()}, {"lastStandUsed", false},
+              {"recentApps", Json::array()},
+              {"foe", {{"name", "Kobold"}, {"level", 2}, {"threat", "standard"}, {"realmID", "marsh"}}}};
+  for (auto it = changes.begin(); it != changes.end(); ++it) {
+    if (it.value().is_null()) {
+      run.erase(it.key());
+    } else {
+      run[it.key()] = it.value();
+    }
+  }
+  return run;
+}
+
+Json legacyJson(const Json& changes = Json::object()) {
+  Json legacy = RoguelikeLegacy::freshDocument();
+  for (auto it = changes.begin(); it != changes.end(); ++it) legacy[it.key()] = it.value();
+  return legacy;
+}
+
+TEST_F(RaidStateTest, MissingModeAsksForAChoiceWithoutAnalyticsMode) {
+  GameViewModel& m = build();
+  EXPECT_TRUE(m.needsModeSelection.peek());
+  EXPECT_FALSE(analytics->superProperties().contains("game_mode"));
+  EXPECT_EQ(m.mode.peek(), GameMode::free);
+
+  store = CountingStore();
+  store.setString("Mirefold.mode", "roguelike");
+  GameViewModel& raid = build();
+  EXPECT_FALSE(raid.needsModeSelection.peek());
+  EXPECT_EQ(raid.mode.peek(), GameMode::roguelike);
+  EXPECT_EQ(analytics->superProperties()["game_mode"], "raid");
+
+  store.setString("Mirefold.mode", "arcade");
+  EXPECT_TRUE(build().needsModeSelection.peek());
+}
+
+TEST_F(RaidStateTest, DraftAtTheModeChoiceForcesThePicker) {
+  store.setString("Mirefold.mode", "free");
+  AdventureSetupDraft draft;
+  draft.choosingMode = true;
+  draft.raidHeroID = "bard";
+  const std::string text = *encodeJsonText(draft);
+  putData("Mirefold.adventureSetup.v1", text);
+  store.resetCounts();
+  GameViewModel& m = build();
+  EXPECT_TRUE(m.needsModeSelection.peek());
+  EXPECT_TRUE(m.modePickRequested.peek());
+  EXPECT_EQ(m.setupDraft.peek().raidHeroID, "bard");
+  EXPECT_EQ(store.writesOf("Mirefold.adventureSetup.v1"), 0);  // loading writes nothing back
+  EXPECT_EQ(data("Mirefold.adventureSetup.v1"), text);
+
+  // A later change is stored at once.
+  m.setupDraft.modify([](AdventureSetupDraft& d) { d.classicHeroID = "monk"; });
+  EXPECT_EQ(json("Mirefold.adventureSetup.v1")["classicHeroID"], "monk");
+}
+
+TEST_F(RaidStateTest, RunsThatFailTheirChecksAreDroppedButKeptAside) {
+  struct Case {
+    const char* name;
+    Json change;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"sound fight", Json::object(), true},
+      {"fighting without a foe", {{"foe", nullptr}}, false},
+      {"looting without a foe", {{"foe", nullptr}, {"phase", "looting"}}, true},
+      {"enemy above its maximum", {{"enemyHP", 120}}, false},
+      {"enemy at its maximum", {{"enemyHP", 100}}, true},
+      {"enemy health not a number", {{"enemyHP", "lots"}}, false},
+      {"negative enemy health", {{"enemyHP", -1}}, false},
+      {"level 0", {{"level", 0}}, false},
+      {"choosing a realm with none offered", {{"phase", "choosingRealm"}}, false},
+      {"choosing a realm", {{"phase", "choosingRealm"}, {"realmOffers", {"marsh"}}, {"realmIDs", Json::array()}}, true},
+      {"no realms", {{"realmIDs", Json::array()}}, false},
+      {"missing required key", {{"news", nullptr}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = CountingStore();
+    store.setString("Mirefold.mode", "roguelike");
+    const std::string text = runJson(c.change).dump();
+    putData(kRun, text);
+    GameViewModel& m = build();
+    EXPECT_EQ(m.runStorage.has_value(), c.loads);
+    EXPECT_EQ(m.hasRun.peek(), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(data(kRun), text);  // read back and rewritten unchanged
+      EXPECT_FALSE(store.contains("Mirefold.roguelike.run.v2.unreadable"));
+    } else {
+      EXPECT_FALSE(store.contains(kRun));
+      EXPECT_EQ(data("Mirefold.roguelike.run.v2.unreadable"), text);
+    }
+  }
+}
+
+TEST_F(RaidStateTest, LoadedRunShowsOnTheStage) {
+  store.setString("Mirefold.mode", "roguelike");
+  putData(kRun, runJson().dump());
+  GameViewModel& m = build();
+  EXPECT_EQ(m.runPhase.peek(), RoguelikeRun::Phase::fighting);
+  EXPECT_FALSE(m.runAwaitsChoice.peek());
+  EXPECT_EQ(m.stage.peek().name, "Kobold");
+  EXPECT_EQ(m.stage.peek().heroID, "wizard");
+  EXPECT_TRUE(m.isRaidRunActive());
+  ASSERT_TRUE(m.activeRun());
+  m.mode.set(GameMode::free);
+  EXPECT_FALSE(m.activeRun());
+  EXPECT_EQ(m.stage.peek().name, m.currentEncounterName());
+}
+
+TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
+  const std::string text = legacyJson({{"runs", 4}, {"petIDs", {"wolf", "fox"}}, {"petChoice", "fox"}}).dump();
+  putData(kLegacy, text);
+  store.setDouble("Mirefold.roguelike.legacy.v1.concluded", 777.5);
+  GameViewModel& m = build();
+  EXPECT_EQ(m.legacy.peek().document["runs"], 4);
+  EXPECT_EQ(m.legacy.peek().chosenPet(), RaidPet::fox);
+  EXPECT_EQ(m.stage.peek().pet, RaidPet::fox);
+  EXPECT_EQ(m.concludedRunStart.peek(), Date{777.5});
+  EXPECT_FALSE(m.hasNoProgress());
+  EXPECT_EQ(data(kLegacy), text);  // rewritten unchanged by the first save
+
+  // An unreadable legacy survives start-up next to the fresh one.
+  store = CountingStore();
+  putData(kLegacy, R"({"unlockedIDs":"oops"})");
+  GameViewModel& fresh = build();
+  EXPECT_EQ(fresh.legacy.peek(), RoguelikeLegacy{});
+  EXPECT_EQ(data("Mirefold.roguelike.legacy.v1.unreadable"), R"({"unlockedIDs":"oops"})");
+  EXPECT_EQ(json(kLegacy), RoguelikeLegacy::freshDocument());
+}
+
+TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {
+  store.setString("Mirefold.mode", "roguelike");
+  putData(kLegacy, legacyJson({{"unlockedIDs", {"ring-a", "ring-b", "ring-c"}},
+                               {"relicRanks", {{"ring-a", 7}, {"ring-b", 4}}}})
+                       .dump());
+  putData(kRun, runJson({{"heirloomLedger", {{"owned", {"ring-b"}}, {"ranks", {{"ring-b", 6}}}}}}).dump());
+  GameViewModel& m = build();
+  const auto ledger = m.runStorage->heirloomLedger();
+  ASSERT_TRUE(ledger);
+  EXPECT_EQ(ledger->owned, (std::vector<std::string>{"ring-b", "ring-a", "ring-c"}));
+  EXPECT_EQ(ledger->ranks, (std::map<std::string, int>{{"ring-a", 5}, {"ring-b", 6}}));
+  EXPECT_EQ(json(kRun)["heirloomLedger"]["ranks"]["ring-a"], 5);
+
+  // No unlocked relics: a run without a ledger keeps none.
+  store = CountingStore();
+  putData(kRun, runJson().dump());
+  EXPECT_FALSE(build().runStorage->heirloomLedger());
+}
+
+TEST_F(RaidStateTest, BestiaryKeepsOnlySoundDiscoveries) {
+  const Json sound = {{"name", "Kobold"}, {"firstEncountered", 10}, {"lowestHP", 5}, {"highestHP", 9},
+                      {"biomeIDs", {"classic-1"}}, {"defeats", 2}};
+  Json wrongKey = sound;
+  Json unknown = sound;
+  unknown["name"] = "Nobody At All";
+  Json noBiome = sound;
+  noBiome["name"] = "Goblin";
+  noBiome["biomeIDs"] = Json::array();
+  putData("Mirefold.creatureBestiary.v1",
+          Json{{"discoveries", {{"Kobold", sound}, {"Bandit", wrongKey}, {"Nobody At All", unknown}, {"Goblin", noBiome}}}}
+              .dump());
+  GameViewModel& m = build();
+  ASSERT_EQ(m.creatureBestiary.peek().discoveries.size(), 1u);
+  EXPECT_EQ(m.creatureBestiary.peek().discoveries.begin()->first, "Kobold");
+}
+
+TEST_F(RaidStateTest, ProgressForTheCloudCopy) {
+  GameViewModel& m = build();
+  EXPECT_TRUE(m.hasNoProgress());  // fresh install
+  m.isFirstRun.set(false);
+  EXPECT_TRUE(m.hasNoProgress());  // level 1, never raided
+  m.bossLevel.set(2);
+  EXPECT_FALSE(m.hasNoProgress());
+  m.bossLevel.set(1);
+  m.isComplete.set(true);
+  EXPECT_FALSE(m.hasNoProgress());
+  m.isComplete.set(false);
+  m.runStorage = RoguelikeRun{};
+  EXPECT_FALSE(m.hasNoProgress());
+}
+
+TEST_F(RaidStateTest, SaveConflictIsReportedOncePerAppearance) {
+  GameViewModel& m = build();
+  ASSERT_TRUE(m.saveSync);
+  m.saveSync->conflict = SaveConflict{"a", 1};
+  m.refreshSaveSyncState();
+  m.saveSync->conflict = SaveConflict{"b", 2};  // replaced: no new report
+  m.refreshSaveSyncState();
+  EXPECT_EQ(captures("save_conflict_raised"), 1u);
+  EXPECT_EQ(m.saveConflict.peek()->id, "b");
+  m.saveSync->conflict.reset();
+  m.saveSync->isOnline = false;
+  m.refreshSaveSyncState();
+  EXPECT_FALSE(m.saveConflict.peek());
+  EXPECT_FALSE(m.saveSyncOnline.peek());
+  m.saveSync->conflict = SaveConflict{"c", 3};
+  m.refreshSaveSyncState();
+  EXPECT_EQ(captures("save_conflict_raised"), 2u);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing_model
