@@ -22,7 +22,7 @@
 #include "classic/Weapons.h"
 #include "model/ModelRecords.h"
 #include "model/SavedGame.h"
-#include "model/stubs/ClassicHeroStandIn.h"
+#include "classic/ClassicHero.h"
 #include "support/Observable.h"
 
 namespace tarnwick {

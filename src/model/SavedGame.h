@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/stubs/ClassicHeroStandIn.h"
+#include "classic/ClassicHero.h"
 #include "progress/MissionBoard.h"
 #include "support/Date.h"
 #include "support/Json.h"

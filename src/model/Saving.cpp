@@ -271,9 +271,9 @@ void PersistenceState::loadSavedGame(std::string_view key) {
   } else {
     hero = ClassicHero(RoguelikeHero::knight().id);
   }
-  if (hero && !RoguelikeHero::byID().contains(hero->heroID())) hero = ClassicHero(RoguelikeHero::knight().id);
+  if (hero && !RoguelikeHero::byID().contains(hero->heroID)) hero = ClassicHero(RoguelikeHero::knight().id);
   m.setClassicHeroStorage(hero);
-  m.classicHeroID.set(hero ? std::optional<std::string>(hero->heroID()) : std::nullopt);
+  m.classicHeroID.set(hero ? std::optional<std::string>(hero->heroID) : std::nullopt);
 
   m.classicStartedAt.set(m.classicHeroID.peek() ? saved.classicStartedAt : std::nullopt);
   m.classicEndedAt.set(saved.classicEndedAt);

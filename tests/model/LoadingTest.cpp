@@ -144,7 +144,7 @@ TEST_F(LoadingTest, UnknownIdsAreDroppedOrReplaced) {
                                 {"equippedWeaponName", "Worldbreaker"},
                                 {"unlockedAchievementIDs", {"first-boss", "moon-landing"}},
                                 {"classicHeroes", true},
-                                {"classicHero", {{"heroID", "pirate"}}},
+                                {"classicHero", toJsonValue(ClassicHero("pirate"))},
                                 {"classicRecords", {{"knight", {{"best", 4}, {"clears", 0}, {"slain", 4}}},
                                                     {"pirate", {{"best", 9}, {"clears", 0}, {"slain", 9}}}}},
                                 {"lifetimeKeyCounts", {{"A", 3}, {"B", 0}, {"", 7}, {"C", -2}, {"Space", 10}}},
@@ -157,7 +157,7 @@ TEST_F(LoadingTest, UnknownIdsAreDroppedOrReplaced) {
   EXPECT_FALSE(m.unlockedAchievementIDs.peek().contains("moon-landing"));
   EXPECT_EQ(m.classicHeroID.peek(), "knight");
   ASSERT_TRUE(m.classicHeroStorage);
-  EXPECT_EQ(m.classicHeroStorage->heroID(), "knight");
+  EXPECT_EQ(m.classicHeroStorage->heroID, "knight");
   EXPECT_EQ(m.classicRecords.peek().size(), 1u);
   EXPECT_EQ(m.lifetimeKeyCounts.peek(), (std::map<std::string, std::int64_t>{{"A", 3}, {"B", 0}, {"Space", 10}}));
   EXPECT_EQ(m.lifetimeKeyPresses.peek(), 13);
