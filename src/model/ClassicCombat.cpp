@@ -155,24 +155,7 @@ void CombatState::strike(std::optional<std::string_view> keyLabel) {
     playCombatSound(combatAudio(), sound, m.scheduler().uptime());
   }
 
-  // Missions count every classic stroke, into the periods that hold it now.
-  m.missions.modify([&](MissionBoard& board) {
-    if (board.balanceVersion != 2) {
-      board.daily.rebalance(MissionPeriodKind::daily);
-      board.weekly.rebalance(MissionPeriodKind::weekly);
-      board.balanceVersion = 2;
-    }
-    if (now >= board.daily.expiresAt || now >= board.weekly.expiresAt) {
-      const LocalCalendar calendar = LocalCalendar::system();
-      const double damage = m.currentDamage.peek();
-      if (now >= board.daily.expiresAt)
-        board.daily = MissionPeriod::generate(MissionPeriodKind::daily, level, now, calendar, damage);
-      if (now >= board.weekly.expiresAt)
-        board.weekly = MissionPeriod::generate(MissionPeriodKind::weekly, level, now, calendar, damage);
-    }
-    board.daily.recordAttack(keyLabel, now, dealt);
-    board.weekly.recordAttack(keyLabel, now, dealt);
-  });
+  m.recordMissionAttack(keyLabel, dealt);
   m.refreshMissionsReady();
 
   if (slain) defeatClassicBoss();
@@ -221,11 +204,7 @@ void CombatState::defeatClassicBoss() {
 
   const bool test = m.classicTest.peek();
   if (!test) {
-    CreatureBestiary bestiary = m.creatureBestiary.peek();
-    if (bestiary.recordDefeat(m.currentEncounterName())) {
-      m.creatureBestiary.set(std::move(bestiary));
-      m.saveCreatureBestiary();
-    }
+    m.recordCreatureDefeat(m.currentEncounterName());
     if (const auto& hero = m.classicHeroID.peek()) {
       m.classicRecords.modify([&](std::map<std::string, ClassicHeroRecord>& records) {
         ClassicHeroRecord& record = records[*hero];

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/ModelRecords.h"
-#include "model/stubs/MissionsStandIn.h"
+#include "progress/MissionBoard.h"
 #include "support/Date.h"
 #include "support/Observable.h"
 
@@ -62,8 +62,6 @@ class FirstRunState {
   bool bringMissionsUpToDate();
   // Restarts the treasure shimmer from the current treasure state.
   void refreshTreasureShimmer();
-  // Acknowledges the unread defeats: empties the list and removes its key.
-  void markDefeatsRead();
   // A fresh board of balance version 2 for the clock's date.
   MissionBoard freshMissionBoard(int bossLevel, double damage) const;
 

@@ -27,6 +27,7 @@
 #include "model/InputGateState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
+#include "model/ProgressState.h"
 #include "model/RaidState.h"
 #include "model/SettingsState.h"
 #include "model/TestRushState.h"
@@ -42,6 +43,7 @@ class GameViewModel final : public SaveSyncHost,
                             public FirstRunState,
                             public RaidState,
                             public OnlineState,
+                            public ProgressState,
                             public InputGateState,
                             public CombatState,
                             public TestRushState {

@@ -144,7 +144,7 @@ TEST_F(LoadingTest, UnknownIdsAreDroppedOrReplaced) {
                                 {"equippedWeaponName", "Worldbreaker"},
                                 {"unlockedAchievementIDs", {"first-boss", "moon-landing"}},
                                 {"classicHeroes", true},
-                                {"classicHero", {{"heroID", "pirate"}, {"idleSeconds", 0}, {"recentApps", Json::array()}}},
+                                {"classicHero", toJsonValue(ClassicHero("pirate"))},
                                 {"classicRecords", {{"knight", {{"best", 4}, {"clears", 0}, {"slain", 4}}},
                                                     {"pirate", {{"best", 9}, {"clears", 0}, {"slain", 9}}}}},
                                 {"lifetimeKeyCounts", {{"A", 3}, {"B", 0}, {"", 7}, {"C", -2}, {"Space", 10}}},

@@ -396,18 +396,30 @@ TEST_F(StrikeTest, CuesFollowTheStrokeWhenSoundsAreOn) {
   EXPECT_FALSE(m.combatAudio().hasPlayingCue());
 }
 
-TEST_F(StrikeTest, MissionPeriodsAreRenewedBeforeTheStrokeCounts) {
+TEST_F(StrikeTest, MissionsCountTheDamageDealtIntoPeriodsRenewedFirst) {
   GameViewModel& m = game();
+  // A daily period holding one damage mission; the weekly one has expired.
   m.missions.modify([&](MissionBoard& board) {
-    board.balanceVersion = 1;
-    board.daily.expiresAt = clock.now();
+    board.balanceVersion = 2;
+    board.daily.startsAt = clock.now().addingSeconds(-10);
+    board.daily.expiresAt = clock.now().addingSeconds(3600);
+    board.daily.damageRemainder = 0;
+    Mission damage;
+    damage.id = "d-1-damage";
+    damage.goal = Mission::Goal::damage;
+    damage.target = 1000;
+    damage.reward = 50;
+    board.daily.missions = {damage};
+    board.weekly.expiresAt = clock.now();
   });
-  const MissionPeriod weekly = m.missions.peek().weekly;
-  stroke(m);
-  EXPECT_EQ(m.missions.peek().balanceVersion, 2);
-  EXPECT_LE(m.missions.peek().daily.startsAt, clock.now());
-  EXPECT_GT(m.missions.peek().daily.expiresAt, clock.now());
-  EXPECT_EQ(m.missions.peek().weekly, weekly);
+  m.bossCurrentHP.set(3.5);
+  stroke(m);  // a blow of 8.4 against 3.5 left: 3.5 counts
+  const MissionBoard& board = m.missions.peek();
+  ASSERT_EQ(board.daily.missions.size(), 1u);
+  EXPECT_EQ(board.daily.missions[0].progress, 3);
+  EXPECT_DOUBLE_EQ(board.daily.damageRemainder, 0.5);
+  EXPECT_LE(board.weekly.startsAt, clock.now());  // renewed before the stroke counted
+  EXPECT_GT(board.weekly.expiresAt, clock.now());
 }
 
 TEST_F(StrikeTest, RaidStrokesLeaveTheClassicGameAlone) {
