@@ -11,7 +11,6 @@ namespace tarnwick::standin {
 namespace {
 
 constexpr EnumName<GameMode> kGameModes[] = {{GameMode::free, "free"}, {GameMode::roguelike, "roguelike"}};
-constexpr EnumName<RunLength> kRunLengths[] = {{RunLength::full, "full"}, {RunLength::test, "test"}};
 constexpr EnumName<RoguelikeRun::Phase> kPhases[] = {
     {RoguelikeRun::Phase::choosingRealm, "choosingRealm"}, {RoguelikeRun::Phase::choosingFoe, "choosingFoe"},
     {RoguelikeRun::Phase::fighting, "fighting"},           {RoguelikeRun::Phase::looting, "looting"},
@@ -55,7 +54,6 @@ std::optional<T> readOptional(const Json& doc, const char* key) {
 }  // namespace
 
 std::span<const EnumName<GameMode>> jsonEnumNames(GameMode) { return kGameModes; }
-std::span<const EnumName<RunLength>> jsonEnumNames(RunLength) { return kRunLengths; }
 std::string_view gameModeName(GameMode mode) { return enumToName<GameMode>(kGameModes, mode); }
 std::optional<GameMode> gameModeNamed(std::string_view name) { return enumFromName<GameMode>(kGameModes, name); }
 std::string_view runPhaseName(RoguelikeRun::Phase phase) { return enumToName<RoguelikeRun::Phase>(kPhases, phase); }
@@ -88,27 +86,6 @@ bool fromJson(const Json& in, AdventureSetupDraft& draft, JsonDecoder& d) {
   if (step < 1 || step > 3) return d.fail("raidStep is not a step");
   draft.raidStep = static_cast<AdventureSetupDraft::RaidStep>(step);
   if (draft.difficulty) draft.difficulty = std::clamp(*draft.difficulty, 0, 4);
-  return true;
-}
-
-// ------------------------------------------------------------ foe offer
-
-std::string FoeOffer::name() const { return read<std::string>(document, "name", ""); }
-int FoeOffer::level() const { return read<int>(document, "level", 1); }
-std::string FoeOffer::threat() const { return read<std::string>(document, "threat", "standard"); }
-std::string FoeOffer::realmID() const { return read<std::string>(document, "realmID", ""); }
-std::optional<std::string> FoeOffer::worldEventID() const {
-  auto it = document.find("worldEvent");
-  if (it == document.end() || !it->is_object()) return std::nullopt;
-  return readOptional<std::string>(*it, "id");
-}
-
-void toJson(Json& out, const FoeOffer& offer) { out = offer.document; }
-
-bool fromJson(const Json& in, FoeOffer& offer, JsonDecoder& d) {
-  std::string name;
-  if (!(d.object(in) && d.required(in, "name", name))) return false;
-  offer.document = withoutNulls(in);
   return true;
 }
 

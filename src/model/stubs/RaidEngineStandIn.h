@@ -1,5 +1,6 @@
 // Stand-in for the raid run engine's records that the model stores and reads
-// back: the run, the legacy, the foe offer, the game mode and the setup draft.
+// back: the run, the legacy, the game mode and the setup draft. (The run
+// length has a stand-in of its own, which the foe offers share.)
 //
 // The run and the legacy keep the JSON object they were decoded from and
 // write it back unchanged; they check the keys the real records require and
@@ -17,6 +18,8 @@
 
 #include "model/stubs/RaidCatalogueStandIn.h"
 #include "model/stubs/RaidPetsStandIn.h"
+#include "model/stubs/RunLengthStandIn.h"
+#include "raid/rules/FoeOffer.h"
 #include "support/Date.h"
 #include "support/Json.h"
 
@@ -27,9 +30,6 @@ enum class GameMode { free, roguelike };
 std::span<const EnumName<GameMode>> jsonEnumNames(GameMode);
 std::string_view gameModeName(GameMode mode);
 std::optional<GameMode> gameModeNamed(std::string_view name);
-
-enum class RunLength { full, test };
-std::span<const EnumName<RunLength>> jsonEnumNames(RunLength);
 
 // The choices of the setup screens before a run.
 struct AdventureSetupDraft {
@@ -50,23 +50,6 @@ struct AdventureSetupDraft {
 };
 void toJson(Json& out, const AdventureSetupDraft& draft);
 bool fromJson(const Json& in, AdventureSetupDraft& draft, JsonDecoder& d);
-
-// A foe on offer or in a fight, read from its stored object.
-struct FoeOffer {
-  Json document = Json::object();
-
-  std::string name() const;
-  int level() const;
-  std::string threat() const;  // "standard", "elite", "challenge", "guardian"
-  std::string realmID() const;
-  // The world-event tag's id, when the foe carries one.
-  std::optional<std::string> worldEventID() const;
-  bool isGuardian() const { return threat() == "guardian"; }
-
-  friend bool operator==(const FoeOffer&, const FoeOffer&) = default;
-};
-void toJson(Json& out, const FoeOffer& offer);
-bool fromJson(const Json& in, FoeOffer& offer, JsonDecoder& d);
 
 struct RoguelikeRun {
   enum class Phase { choosingRealm, choosingFoe, fighting, looting, dead, cleared };
@@ -126,11 +109,9 @@ bool fromJson(const Json& in, RoguelikeLegacy& legacy, JsonDecoder& d);
 
 namespace tarnwick {
 using standin::AdventureSetupDraft;
-using standin::FoeOffer;
 using standin::GameMode;
 using standin::gameModeName;
 using standin::gameModeNamed;
 using standin::RoguelikeLegacy;
 using standin::RoguelikeRun;
-using standin::RunLength;
 }  // namespace tarnwick
