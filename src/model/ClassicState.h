@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "classic/Achievements.h"
-#include "classic/ClassicHero.h"
 #include "classic/ClassicLadder.h"
 #include "classic/Weapons.h"
 #include "model/ModelRecords.h"
 #include "model/SavedGame.h"
+#include "classic/ClassicHero.h"
 #include "support/Observable.h"
 
 namespace tarnwick {
