@@ -50,6 +50,26 @@ void FirstRunState::recordOnboardingMilestone(OnboardingMilestone milestone) {
   Analytics::capture("onboarding_" + std::string(onboardingMilestoneName(milestone)));
 }
 
+void FirstRunState::acknowledgeFirstKill() {
+  if (!firstKillPending.peek()) return;
+  GameViewModel& m = self();
+  firstKillPending.set(false);
+  if (PreferencesStore* store = m.saveDefaults) store->setBool(kFirstKillPendingKey, false);
+  if (m.needsModeSelection.peek() && !modePickRequested.peek()) m.selectMode(GameMode::free);
+  completeFirstRun();
+}
+
+void FirstRunState::completeFirstRun() {
+  GameViewModel& m = self();
+  m.completeOnboarding();
+  PreferencesStore* store = m.saveDefaults;
+  firstKillPending.set(false);
+  if (store) store->setBool(kFirstKillPendingKey, false);
+  isFirstRun.set(false);
+  if (store) store->setBool(kFirstRunCompleteKey, true);
+  recordOnboardingMilestone(OnboardingMilestone::firstRunCompleted);
+}
+
 // ---------------------------------------------------------------- missions
 
 MissionBoard FirstRunState::freshMissionBoard(int bossLevel, double damage) const {

@@ -55,6 +55,13 @@ class FirstRunState {
   // Records a milestone once, with the clock's date; stores the metrics and
   // sends "onboarding_<name>" the first time.
   void recordOnboardingMilestone(OnboardingMilestone milestone);
+  // The continue action of the first-kill card: clears the pending card,
+  // settles on classic mode when no mode was chosen and none was asked for,
+  // and ends the first run. Nothing while no first-kill card is pending.
+  void acknowledgeFirstKill();
+  // Ends the first run: onboarding is complete, no card is pending, the
+  // first run is over for good, and the milestone is recorded.
+  void completeFirstRun();
   // Recounts the missions ready to claim; writes only a different count.
   void refreshMissionsReady();
   // Brings both mission periods up to date (rebalance, renew expired ones)

@@ -32,6 +32,8 @@ GameViewModel::GameViewModel(Arguments arguments) {
   roguelikeRoll = [generator = SplitMix64(systemRandom64())]() mutable { return generator.nextUnit(); };
   encounterNames.set(Bestiary::completeRoster({}));
   analyticsEnabled.set(Analytics::isEnabled());
+  wireSenses(std::move(arguments.awayNotices), std::move(arguments.appActivations), std::move(arguments.frontWindow),
+             std::move(arguments.readCall));
 
   installClassicHooks();
   installSettingsHooks();

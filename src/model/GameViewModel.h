@@ -4,7 +4,7 @@
 // The model is split by concern. Each concern is a base class with its own
 // state header and source file (persistence, classic, settings, first run and
 // missions, raid state, online services, attack registration, classic combat,
-// the rush and new game); this class joins them, owns the
+// the rush and new game, the idle clock and away detection); this class joins them, owns the
 // construction order and answers the cloud-save host protocol. A concern's
 // operations reach the rest of the model through the joined class.
 //
@@ -24,6 +24,7 @@
 #include "model/ClassicState.h"
 #include "model/CombatState.h"
 #include "model/FirstRunState.h"
+#include "model/IdleClockState.h"
 #include "model/InputGateState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
@@ -46,7 +47,8 @@ class GameViewModel final : public SaveSyncHost,
                             public ProgressState,
                             public InputGateState,
                             public CombatState,
-                            public TestRushState {
+                            public TestRushState,
+                            public IdleClockState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
@@ -65,6 +67,14 @@ class GameViewModel final : public SaveSyncHost,
     std::shared_ptr<WorldEventTransport> worldEventTransport;
     // The main thread's scheduler; Scheduler::main() when none.
     Scheduler* scheduler = nullptr;
+    // The desktop's senses; each may be absent. Without away notices the
+    // player is never away, without activations no switch of application is
+    // noticed, without a front-window reader no front window is known, and
+    // without a call reader no call is ever heard.
+    std::shared_ptr<AwayNoticeSource> awayNotices;
+    std::shared_ptr<AppActivationSource> appActivations;
+    FrontWindowSource frontWindow;
+    CallReader readCall;
   };
 
   // The records the model hands to the screens.

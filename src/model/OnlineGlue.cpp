@@ -30,6 +30,19 @@ void OnlineState::loadLeaderboardState() {
   leaderboardRecording = !leaderboardDeclined();
 }
 
+void OnlineState::startOnlineServices() {
+  // The feature-flag refresh loop, then the cloud-save monitoring, then the
+  // leaderboard sync loop start here, each only when it is not running yet;
+  // they come with the server client and the cloud-save service.
+}
+
+void OnlineState::completeOnboarding() {
+  GameViewModel& m = self();
+  m.showOnboarding.set(false);
+  if (PreferencesStore* store = m.saveDefaults) store->setBool(kOnboardingCompleteKey, true);
+  startOnlineServices();
+}
+
 bool OnlineState::leaderboardDeclined() const {
   PreferencesStore* serviceStore = leaderboard ? leaderboard->defaults() : nullptr;
   if (!serviceStore) return false;

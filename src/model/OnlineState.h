@@ -52,6 +52,13 @@ class OnlineState {
   // Reads the standing, the dismissed standing and the recording switch.
   void loadLeaderboardState();
 
+  // Starts the background work of the online services, each part only when
+  // it is not running yet.
+  void startOnlineServices();
+  // The end of onboarding: hides the panel, remembers it for good and starts
+  // the online services.
+  void completeOnboarding();
+
  protected:
   void installOnlineHooks();
   // Whether the leaderboard was declined in the service's own store.

@@ -52,6 +52,11 @@ class RaidState {
 
   // Reads the mode, setup draft, legacy, concluded date and run back.
   void loadRaidState();
+  // The player's pick of a mode: ends a classic victory in progress, sets
+  // and stores the mode and the draft, leaves the mode picker; raid during
+  // the first run ends the first run, classic after a finished rush starts a
+  // new one that keeps lifetime data.
+  void selectMode(GameMode chosen);
   // Writes the run, the legacy and the concluded-run date.
   void persistRaidState();
   // Rebuilds the fight stage and the run mirrors; writes only on a change.

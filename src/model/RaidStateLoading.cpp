@@ -64,6 +64,33 @@ void RaidState::installRaidHooks() {
   });
 }
 
+// ------------------------------------------------------------ mode choice
+
+void RaidState::selectMode(GameMode chosen) {
+  GameViewModel& m = self();
+  if (m.defeatInProgress.peek()) m.advanceToNextBoss();
+  m.cancelVictorySequence();
+  mode.set(chosen);
+  setupDraft.modify([&](AdventureSetupDraft& draft) { draft.selectedMode = chosen; });
+  setupDraft.modify([&](AdventureSetupDraft& draft) { draft.choosingMode = false; });
+  registerGameMode(chosen);
+  Analytics::capture("mode_selected", Json{{"mode", gameModeName(chosen)}});
+  needsModeSelection.set(false);
+  m.modePickRequested.set(false);
+  if (PreferencesStore* store = m.saveDefaults) {
+    store->setString(kModeKey, gameModeName(chosen));
+    if (m.saveSync) m.saveSync->markDirty();
+  }
+  if (chosen == GameMode::roguelike && m.isFirstRun.peek()) {
+    m.completeFirstRun();
+  } else if (chosen == GameMode::free && m.isComplete.peek()) {
+    m.startNewGame(true);
+  }
+  m.heroStance.set(HeroPose::idle());
+  m.bossStance.set(BossPose::idle);
+  recordBestiaryEncounter();
+}
+
 // ---------------------------------------------------------------- loading
 
 void RaidState::loadRaidState() {
