@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ModelFixture.h"
+#include "model/stubs/RaidIdleStandIn.h"
 #include "model/stubs/SongStandIn.h"
 
 namespace tarnwick::testing_model {
@@ -109,6 +110,30 @@ TEST_F(IdleClockSongTest, ACallOfExactlyThreeHoursStillSingsAndOneSecondMoreStop
   EXPECT_EQ(m.callSince, callStart);
   m.idleTick(callStart.addingSeconds(10803));
   EXPECT_FALSE(song(m).singing);
+}
+
+TEST_F(IdleClockSongTest, InARaidTheRunsBardListensAndTheClassicBardRests) {
+  GameViewModel& m = game();
+  m.mode.set(GameMode::roguelike);
+  RoguelikeRun run;
+  run.document = Json{{"heroID", "bard"}, {"phase", "fighting"}, {"level", 1}, {"enemyHP", 50}, {"enemyMaxHP", 50}};
+  m.runStorage = run;
+  onCall = true;
+  const Date start = clock.now();
+  m.lastIdleTick.set(start);
+
+  m.idleTick(start.addingSeconds(10));
+  auto raidSong = [&] { return runSongState(*m.runStorage).value_or(SongState{}); };
+  EXPECT_TRUE(raidSong().tuning);
+  m.idleTick(start.addingSeconds(70));
+  EXPECT_TRUE(raidSong().singing);
+  EXPECT_FALSE(m.classicHeroStorage->songState);
+
+  // Out of the fight the song stops.
+  m.runStorage->document["phase"] = "looting";
+  m.idleTick(start.addingSeconds(80));
+  EXPECT_FALSE(raidSong().singing);
+  EXPECT_FALSE(raidSong().tuning);
 }
 
 TEST_F(IdleClockSongTest, TheSystemIsAskedAtMostEveryFiveSecondsAndOnlyForABard) {
