@@ -4,6 +4,7 @@
 #include <string>
 
 #include "raid/engine/RunTexts.h"
+#include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick {
 namespace {
@@ -124,6 +125,22 @@ TEST(RunTextsTest, TruncationSaturatesAndDropsNonFiniteValues) {
   EXPECT_EQ(truncateToInt64(std::numeric_limits<double>::quiet_NaN()), 0);
   EXPECT_EQ(formatGroupedInteger(std::numeric_limits<int64_t>::min(), enUSNumberMarks()),
             "-9,223,372,036,854,775,808");
+}
+
+TEST(RunTextsTest, ClassDescriptionBlocks) {
+  RoguelikeHero plain;
+  plain.name = "Nobody";
+  EXPECT_EQ(classDescription(plain, std::nullopt), "Nobody\n\n");
+  EXPECT_EQ(classDescription(plain, ""), "Nobody\n\n\n\nOn the meter: ");
+
+  const RoguelikeHero& knight = RoguelikeHero::lookup("knight");
+  const auto lines = knight.skillLines();
+  ASSERT_GE(lines.size(), 2u);
+  std::string bullets;
+  for (const std::string& line : lines) bullets += (bullets.empty() ? "" : "\n") + std::string("\u2022 ") + line;
+  EXPECT_EQ(classDescription(knight, std::nullopt), knight.name + "\n\n" + bullets);
+  EXPECT_EQ(classDescription(knight, "Resolve 3 of 10"),
+            knight.name + "\n\n" + bullets + "\n\nOn the meter: Resolve 3 of 10");
 }
 
 }  // namespace
