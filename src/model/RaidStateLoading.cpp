@@ -72,7 +72,7 @@ void RaidState::loadRaidState() {
   loadingRaidState_ = true;
 
   const auto storedMode = store->stringValue(kModeKey);
-  if (auto parsed = storedMode ? gameModeNamed(*storedMode) : std::nullopt) {
+  if (auto parsed = storedMode ? gameModeFromRawValue(*storedMode) : std::nullopt) {
     mode.set(*parsed);
   } else {
     needsModeSelection.set(true);
@@ -193,7 +193,7 @@ FightStage RaidState::buildStage() const {
     const auto realms = run.realmIDs();
     s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID() : (realms.empty() ? "" : realms.back())).id;
     s.heroID = RoguelikeHero::lookup(run.heroID()).id;
-    if (auto pet = run.petStored()) s.pet = raidPetNamed(*pet);
+    if (auto pet = run.petStored()) s.pet = raidPetFromRawValue(*pet);
     s.isBoss = foe && foe->isGuardian();
     s.foe = foe;
     const double level = static_cast<double>(foe ? foe->level() : run.level());

@@ -1,15 +1,11 @@
 #include "model/stubs/RaidEngineStandIn.h"
 
-#include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace tarnwick::standin {
 
 namespace {
 
-constexpr EnumName<GameMode> kGameModes[] = {{GameMode::free, "free"}, {GameMode::roguelike, "roguelike"}};
-constexpr EnumName<RunLength> kRunLengths[] = {{RunLength::full, "full"}, {RunLength::test, "test"}};
 constexpr EnumName<RoguelikeRun::Phase> kPhases[] = {
     {RoguelikeRun::Phase::choosingRealm, "choosingRealm"}, {RoguelikeRun::Phase::choosingFoe, "choosingFoe"},
     {RoguelikeRun::Phase::fighting, "fighting"},           {RoguelikeRun::Phase::looting, "looting"},
@@ -52,42 +48,7 @@ std::optional<T> readOptional(const Json& doc, const char* key) {
 
 }  // namespace
 
-std::span<const EnumName<GameMode>> jsonEnumNames(GameMode) { return kGameModes; }
-std::span<const EnumName<RunLength>> jsonEnumNames(RunLength) { return kRunLengths; }
-std::string_view gameModeName(GameMode mode) { return enumToName<GameMode>(kGameModes, mode); }
-std::optional<GameMode> gameModeNamed(std::string_view name) { return enumFromName<GameMode>(kGameModes, name); }
 std::string_view runPhaseName(RoguelikeRun::Phase phase) { return enumToName<RoguelikeRun::Phase>(kPhases, phase); }
-
-// ---------------------------------------------------------------- draft
-
-void toJson(Json& out, const AdventureSetupDraft& draft) {
-  JsonObjectBuilder(out)
-      .optional("selectedMode", draft.selectedMode)
-      .field("choosingMode", draft.choosingMode)
-      .field("raidHeroID", draft.raidHeroID)
-      .field("raidStep", static_cast<int>(draft.raidStep))
-      .optional("raidPet", draft.raidPet)
-      .field("hasPetSelection", draft.hasPetSelection)
-      .field("length", draft.length)
-      .optional("difficulty", draft.difficulty)
-      .field("classicHeroID", draft.classicHeroID)
-      .field("classicTest", draft.classicTest);
-}
-
-bool fromJson(const Json& in, AdventureSetupDraft& draft, JsonDecoder& d) {
-  int step = 1;
-  if (!(d.object(in) && d.optional(in, "selectedMode", draft.selectedMode) &&
-        d.required(in, "choosingMode", draft.choosingMode) && d.required(in, "raidHeroID", draft.raidHeroID) &&
-        d.required(in, "raidStep", step) && d.optional(in, "raidPet", draft.raidPet) &&
-        d.required(in, "hasPetSelection", draft.hasPetSelection) && d.required(in, "length", draft.length) &&
-        d.optional(in, "difficulty", draft.difficulty) && d.optionalOr(in, "classicHeroID", draft.classicHeroID) &&
-        d.optionalOr(in, "classicTest", draft.classicTest)))
-    return false;
-  if (step < 1 || step > 3) return d.fail("raidStep is not a step");
-  draft.raidStep = static_cast<AdventureSetupDraft::RaidStep>(step);
-  if (draft.difficulty) draft.difficulty = std::clamp(*draft.difficulty, 0, 4);
-  return true;
-}
 
 // ------------------------------------------------------------ foe offer
 
@@ -190,14 +151,14 @@ std::optional<std::string> RoguelikeLegacy::petChoice() const { return readOptio
 std::vector<RaidPet> RoguelikeLegacy::pets() const {
   std::vector<RaidPet> out;
   for (const auto& id : petIDs())
-    if (auto pet = raidPetNamed(id)) out.push_back(*pet);
+    if (auto pet = raidPetFromRawValue(id)) out.push_back(*pet);
   return out;
 }
 
 std::optional<RaidPet> RoguelikeLegacy::chosenPet() const {
   auto choice = petChoice();
   if (!choice) return std::nullopt;
-  auto pet = raidPetNamed(*choice);
+  auto pet = raidPetFromRawValue(*choice);
   if (!pet) return std::nullopt;
   for (const auto& id : petIDs())
     if (id == *choice) return pet;

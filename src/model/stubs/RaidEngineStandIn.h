@@ -1,5 +1,5 @@
 // Stand-in for the raid run engine's records that the model stores and reads
-// back: the run, the legacy, the foe offer, the game mode and the setup draft.
+// back: the run, the legacy and the foe offer.
 //
 // The run and the legacy keep the JSON object they were decoded from and
 // write it back unchanged; they check the keys the real records require and
@@ -16,40 +16,12 @@
 #include <vector>
 
 #include "model/stubs/RaidCatalogueStandIn.h"
-#include "model/stubs/RaidPetsStandIn.h"
+#include "raid/engine/RunValues.h"
+#include "raid/pets/RaidPets.h"
 #include "support/Date.h"
 #include "support/Json.h"
 
 namespace tarnwick::standin {
-
-// Classic ("free") or raid ("roguelike").
-enum class GameMode { free, roguelike };
-std::span<const EnumName<GameMode>> jsonEnumNames(GameMode);
-std::string_view gameModeName(GameMode mode);
-std::optional<GameMode> gameModeNamed(std::string_view name);
-
-enum class RunLength { full, test };
-std::span<const EnumName<RunLength>> jsonEnumNames(RunLength);
-
-// The choices of the setup screens before a run.
-struct AdventureSetupDraft {
-  enum class RaidStep { hero = 1, pet = 2, prepare = 3 };
-
-  std::optional<GameMode> selectedMode;
-  bool choosingMode = false;
-  std::string raidHeroID = "knight";
-  RaidStep raidStep = RaidStep::hero;
-  std::optional<std::string> raidPet;  // a pet id
-  bool hasPetSelection = false;
-  RunLength length = RunLength::full;
-  std::optional<int> difficulty;  // rank 0 ... 4
-  std::string classicHeroID = "knight";
-  bool classicTest = false;
-
-  friend bool operator==(const AdventureSetupDraft&, const AdventureSetupDraft&) = default;
-};
-void toJson(Json& out, const AdventureSetupDraft& draft);
-bool fromJson(const Json& in, AdventureSetupDraft& draft, JsonDecoder& d);
 
 // A foe on offer or in a fight, read from its stored object.
 struct FoeOffer {
@@ -122,12 +94,7 @@ bool fromJson(const Json& in, RoguelikeLegacy& legacy, JsonDecoder& d);
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
-using standin::AdventureSetupDraft;
 using standin::FoeOffer;
-using standin::GameMode;
-using standin::gameModeName;
-using standin::gameModeNamed;
 using standin::RoguelikeLegacy;
 using standin::RoguelikeRun;
-using standin::RunLength;
 }  // namespace tarnwick
