@@ -3,6 +3,8 @@
 // functions of the benchmark program with counting ones.
 #include <benchmark/benchmark.h>
 
+#include "common/AllocationCounter.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -14,49 +16,6 @@
 #include "raid/engine/PowerSheet.h"
 #include "raid/rules/ItemEffect.h"
 #include "raid/rules/KeyCondition.h"
-
-namespace {
-
-std::atomic<std::size_t> allocationCount{0};
-
-void* countedAllocation(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* countedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(alignment);
-  const std::size_t rounded = (size + a - 1) / a * a;
-  if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
-  throw std::bad_alloc();
-}
-
-// Whether the counting functions below are the ones in use: a zero means
-// nothing only when a known allocation is seen.
-bool countingIsLive() {
-  const std::size_t before = allocationCount.load(std::memory_order_relaxed);
-  auto* probe = new std::vector<int>(64);
-  benchmark::DoNotOptimize(probe->data());
-  delete probe;
-  return allocationCount.load(std::memory_order_relaxed) > before;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return countedAlignedAllocation(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return countedAlignedAllocation(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -139,7 +98,7 @@ void BM_KeyConditionMatches(benchmark::State& state) {
 
   std::size_t calls = 0;
   std::size_t next = 0;
-  const std::size_t before = allocationCount.load(std::memory_order_relaxed);
+  const std::size_t before = tarnwick::testing::allocationCount();
   for (auto _ : state) {
     const KeyContext& stroke = strokes[next];
     next = next + 1 == strokes.size() ? 0 : next + 1;
@@ -148,8 +107,8 @@ void BM_KeyConditionMatches(benchmark::State& state) {
     benchmark::DoNotOptimize(met);
     calls += conditions.size();
   }
-  const std::size_t allocations = allocationCount.load(std::memory_order_relaxed) - before;
-  state.counters["counting_live"] = countingIsLive() ? 1 : 0;
+  const std::size_t allocations = tarnwick::testing::allocationCount() - before;
+  state.counters["counting_live"] = tarnwick::testing::allocationCountingIsLive() ? 1 : 0;
   state.counters["matches_per_iter"] = static_cast<double>(conditions.size());
   state.counters["allocs_per_match"] = calls == 0 ? 0.0 : static_cast<double>(allocations) / static_cast<double>(calls);
   state.counters["allocs_total"] = static_cast<double>(allocations);
@@ -171,7 +130,7 @@ void BM_PowerSheetKeyedLookups(benchmark::State& state) {
 
   std::size_t next = 0;
   std::size_t iterations = 0;
-  const std::size_t before = allocationCount.load(std::memory_order_relaxed);
+  const std::size_t before = tarnwick::testing::allocationCount();
   for (auto _ : state) {
     const KeyContext& stroke = strokes[next];
     next = next + 1 == strokes.size() ? 0 : next + 1;
@@ -180,8 +139,8 @@ void BM_PowerSheetKeyedLookups(benchmark::State& state) {
     benchmark::DoNotOptimize(sheet.keyedCriticalMultiplier(stroke));
     ++iterations;
   }
-  const std::size_t allocations = allocationCount.load(std::memory_order_relaxed) - before;
-  state.counters["counting_live"] = countingIsLive() ? 1 : 0;
+  const std::size_t allocations = tarnwick::testing::allocationCount() - before;
+  state.counters["counting_live"] = tarnwick::testing::allocationCountingIsLive() ? 1 : 0;
   state.counters["allocs_per_stroke"] =
       iterations == 0 ? 0.0 : static_cast<double>(allocations) / static_cast<double>(iterations);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/ModelRecords.h"
-#include "model/stubs/MissionsStandIn.h"
+#include "progress/MissionBoard.h"
 #include "support/Date.h"
 #include "support/Observable.h"
 

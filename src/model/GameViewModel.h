@@ -24,6 +24,7 @@
 #include "model/FirstRunState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
+#include "model/ProgressState.h"
 #include "model/RaidState.h"
 #include "model/SettingsState.h"
 #include "support/Date.h"
@@ -37,7 +38,8 @@ class GameViewModel final : public SaveSyncHost,
                             public SettingsState,
                             public FirstRunState,
                             public RaidState,
-                            public OnlineState {
+                            public OnlineState,
+                            public ProgressState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.

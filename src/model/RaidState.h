@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "model/ModelRecords.h"
-#include "model/stubs/BestiaryStandIn.h"
+#include "progress/CreatureBestiary.h"
 #include "model/stubs/RaidEngineStandIn.h"
 #include "support/Date.h"
 #include "support/Observable.h"

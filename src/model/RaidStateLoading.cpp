@@ -233,8 +233,8 @@ void RaidState::runChanged() {
 // ---------------------------------------------------------------- bestiary
 
 void RaidState::recordBestiaryEncounter() {
-  // Noting the current foe comes with the bestiary itself; the model keeps
-  // what was loaded until then.
+  // Raid foes are noted by the raid orchestration while a fight is on.
+  self().recordClassicEncounter();
 }
 
 void RaidState::loadCreatureBestiary() {

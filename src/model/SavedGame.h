@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "classic/ClassicHero.h"
-#include "model/stubs/MissionsStandIn.h"
+#include "progress/MissionBoard.h"
 #include "support/Date.h"
 #include "support/Json.h"
 

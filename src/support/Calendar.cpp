@@ -16,10 +16,6 @@ namespace {
 // (not refuse) anything beyond, so such dates are turned away first.
 constexpr double kMaxAbsMillis = 183882168921600000.0;
 
-// Seconds from 0001-01-01 00:00:00 UTC (proleptic Gregorian) to the reference
-// date 2001-01-01: 730,485 days.
-constexpr double kEraStartSeconds = -63113904000.0;
-
 std::string idOf(const icu::TimeZone& zone) {
   icu::UnicodeString id;
   zone.getID(id);
@@ -292,19 +288,27 @@ std::optional<Date> LocalCalendar::addingDays(Date date, int days) const {
   return fromMillis(millis, at->fraction);
 }
 
+std::optional<std::int64_t> LocalCalendar::dayOrdinalInEra(Date date) const {
+  const auto at = split(date);
+  if (!at || !impl_->setTime(at->millis)) return std::nullopt;
+  const auto era = impl_->field(UCAL_ERA);
+  const auto julianDay = impl_->field(UCAL_JULIAN_DAY);
+  if (!era || !julianDay || *era != icu::GregorianCalendar::AD) return std::nullopt;
+  // The era's first day, asked of the same calendar so that its change date
+  // decides (0001-01-01 is a Julian date under ICU's default).
+  icu::Calendar& calendar = *impl_->calendar;
+  calendar.clear();
+  calendar.set(UCAL_ERA, icu::GregorianCalendar::AD);
+  calendar.set(1, UCAL_JANUARY, 1);
+  const auto eraStart = impl_->field(UCAL_JULIAN_DAY);
+  if (!eraStart) return std::nullopt;
+  return static_cast<std::int64_t>(*julianDay) - *eraStart + 1;
+}
+
 std::string systemTimeZoneId() {
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
   if (!zone || isUnknown(*zone)) return "UTC";
   return idOf(*zone);
-}
-
-std::optional<std::int64_t> dayOrdinalInEra(Date date) {
-  const double seconds = date.secondsSinceReference;
-  if (!std::isfinite(seconds) || seconds < kEraStartSeconds ||
-      seconds > kMaxAbsMillis / 1000.0) {
-    return std::nullopt;
-  }
-  return static_cast<std::int64_t>(std::floor((seconds - kEraStartSeconds) / 86400.0)) + 1;
 }
 
 }  // namespace tarnwick

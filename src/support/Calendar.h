@@ -128,6 +128,16 @@ class LocalCalendar {
   // offset of the starting date. Fractions of a second are kept.
   std::optional<Date> addingDays(Date date, int days) const;
 
+  // The ordinal of the local day holding the date within its era, as ICU's
+  // Gregorian calendar counts it with its default Julian/Gregorian change
+  // (1582-10-15; days before it are Julian): the day's Julian day number
+  // minus that of 0001-01-01 in the same calendar, plus one. 2024-01-01 is
+  // day 738,888, two more than a proleptic Gregorian count, and consecutive
+  // local days step by one. Every client counts the same local date alike,
+  // whatever its zone. Nothing before the era (dates BC), or where the date
+  // gives nothing.
+  std::optional<std::int64_t> dayOrdinalInEra(Date date) const;
+
  private:
   struct Impl;
   explicit LocalCalendar(std::unique_ptr<Impl> impl);
@@ -137,13 +147,5 @@ class LocalCalendar {
 // The identifier of the system's current time zone, read afresh on every
 // call ("Etc/UTC", "Europe/Berlin"); "UTC" when it cannot be determined.
 std::string systemTimeZoneId();
-
-// The ordinal of a date's day within its era, as the platform's ISO-8601
-// calendar reports it: the number of whole days from 0001-01-01 00:00:00 UTC
-// (proleptic Gregorian) to the date, plus one. 2001-01-01 00:00 UTC is day
-// 730,486, and consecutive days step by one. The count runs on UTC days, so
-// callers pass the instant they mean, normally the start of a local day.
-// Nothing for dates before the era or not finite.
-std::optional<std::int64_t> dayOrdinalInEra(Date date);
 
 }  // namespace tarnwick

@@ -3,6 +3,8 @@
 // counting ones.
 #include <gtest/gtest.h>
 
+#include "common/AllocationCounter.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -14,45 +16,13 @@
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
 
-namespace {
-
-std::atomic<std::size_t> allocationCount{0};
-
-void* countedAllocation(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* countedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(alignment);
-  const std::size_t rounded = (size + a - 1) / a * a;
-  if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return countedAlignedAllocation(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return countedAlignedAllocation(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace tarnwick {
 namespace {
 
 using namespace classtest;
 
-std::size_t allocations() { return allocationCount.load(std::memory_order_relaxed); }
+std::size_t allocations() { return tarnwick::testing::allocationCount(); }
 
 // A stroke mix that walks every class through its rules: typing, Return,
 // Delete and the other release keys, the monk's operators, counts, visual

@@ -1,8 +1,12 @@
 #include "support/Calendar.h"
 
 #include <gtest/gtest.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -182,7 +186,7 @@ TEST(LocalCalendar, DatesOutsideTheCalendarGiveNothing) {
     EXPECT_FALSE(utc.isoWeek(at(bad)));
     EXPECT_FALSE(utc.isoWeekInterval(at(bad)));
     EXPECT_FALSE(utc.addingDays(at(bad), 1));
-    EXPECT_FALSE(dayOrdinalInEra(at(bad)));
+    EXPECT_FALSE(utc.dayOrdinalInEra(at(bad)));
   }
   const auto farFuture = utc.components(Date::distantFuture());
   ASSERT_TRUE(farFuture);
@@ -222,22 +226,73 @@ TEST(LocalCalendar, SystemZoneIsReadWhenAsked) {
   EXPECT_FALSE(systemTimeZoneId().empty());
 }
 
-TEST(DayOrdinalInEra, CountsUtcDaysFromTheFirstOfJanuaryOfYearOne) {
-  EXPECT_EQ(dayOrdinalInEra(at(0)), 730486) << "2001-01-01";
-  EXPECT_EQ(dayOrdinalInEra(at(86399.5)), 730486);
-  EXPECT_EQ(dayOrdinalInEra(at(86400)), 730487);
-  EXPECT_EQ(dayOrdinalInEra(at(-1)), 730485);
-  EXPECT_EQ(dayOrdinalInEra(at(-63113904000.0)), 1) << "0001-01-01 00:00 UTC";
-  EXPECT_FALSE(dayOrdinalInEra(at(-63113904000.5))) << "before the era";
+// The era ordinal straight from ICU: a Gregorian calendar with its defaults,
+// the local date's Julian day less that of 0001-01-01, plus one.
+std::int64_t icuOrdinal(const char* zone, double instant) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::GregorianCalendar calendar(icu::TimeZone::createTimeZone(zone), icu::Locale::getRoot(), status);
+  calendar.setTime((instant + Date::kUnixOffset) * 1000.0, status);
+  const std::int64_t day = calendar.get(UCAL_JULIAN_DAY, status);
+  calendar.clear();
+  calendar.set(1, UCAL_JANUARY, 1);
+  const std::int64_t first = calendar.get(UCAL_JULIAN_DAY, status);
+  EXPECT_TRUE(U_SUCCESS(status));
+  return day - first + 1;
+}
 
-  // The start of a New York day is the same UTC date, so the ordinal is the
-  // date's own: 2021-03-14.
-  const auto start = calendarIn("America/New_York").startOfDay(at(637416000));
-  ASSERT_TRUE(start);
-  EXPECT_EQ(dayOrdinalInEra(*start), 737863);
-  const auto next = calendarIn("America/New_York").startOfNextDay(*start);
-  ASSERT_TRUE(next);
-  EXPECT_EQ(dayOrdinalInEra(*next), 737864) << "consecutive local days step by one";
+TEST(DayOrdinalInEra, CountsLocalDaysAsIcuGregorianDoes) {
+  struct Case {
+    const char* zone;
+    double instant;
+    const char* local;
+    std::int64_t ordinal;
+  };
+  const std::vector<Case> cases{
+      {"UTC", 725760000, "2024-01-01 00:00", 738888},
+      {"UTC", 725846399.5, "2024-01-01 23:59:59.5", 738888},
+      {"UTC", 725846400, "2024-01-02 00:00", 738889},
+      {"UTC", 0, "2001-01-01 00:00", 730488},
+      // 2023-12-31T15:30Z is already New Year's Day in Tokyo, still the
+      // last day of the year in UTC and in New York.
+      {"Asia/Tokyo", 725729400, "2024-01-01 00:30", 738888},
+      {"UTC", 725729400, "2023-12-31 15:30", 738887},
+      {"America/New_York", 725729400, "2023-12-31 10:30", 738887},
+      // 2020 has 53 ISO weeks: Monday 2020-12-28 opens week 53 and Monday
+      // 2021-01-04 week 1 of 2021, whose ordinals divided by 7 are one apart.
+      {"UTC", 630806400, "2020-12-28 00:00 (week 53)", 737789},
+      {"UTC", 631324800, "2021-01-03 00:00 (week 53)", 737795},
+      {"UTC", 631411200, "2021-01-04 00:00 (week 1)", 737796},
+      // Across the change of calendars the count runs on without a gap:
+      // Julian 1582-10-04 is followed by Gregorian 1582-10-15.
+      {"UTC", -13197600000.0, "1582-10-15 00:00", 577738},
+      {"UTC", -13197600001.0, "1582-10-04 23:59:59 (Julian)", 577737},
+  };
+  for (const Case& c : cases) {
+    const auto ordinal = calendarIn(c.zone).dayOrdinalInEra(at(c.instant));
+    ASSERT_TRUE(ordinal) << c.local;
+    EXPECT_EQ(*ordinal, c.ordinal) << c.local << " in " << c.zone;
+    EXPECT_EQ(*ordinal, icuOrdinal(c.zone, c.instant)) << c.local << " in " << c.zone;
+  }
+}
+
+TEST(DayOrdinalInEra, StartsAtOneAndStepsByOneDayAcrossDaylightSaving) {
+  // The era opens on Julian 0001-01-01, two days before the proleptic
+  // Gregorian 0001-01-01 (-63,113,904,000 s).
+  const double eraStart = -63113904000.0 - 2 * 86400.0;
+  const LocalCalendar utc = LocalCalendar::utc();
+  EXPECT_EQ(utc.dayOrdinalInEra(at(eraStart)), 1);
+  EXPECT_EQ(utc.dayOrdinalInEra(at(-63113904000.0)), 3);
+  EXPECT_FALSE(utc.dayOrdinalInEra(at(eraStart - 1))) << "the last second before the era";
+
+  const LocalCalendar newYork = calendarIn("America/New_York");
+  auto day = newYork.startOfDay(at(637416000));  // 2021-03-14, 23 hours long
+  ASSERT_TRUE(day);
+  EXPECT_EQ(newYork.dayOrdinalInEra(*day), 737865);
+  for (int i = 1; i <= 3; ++i) {
+    day = newYork.startOfNextDay(*day);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(newYork.dayOrdinalInEra(*day), 737865 + i);
+  }
 }
 
 }  // namespace

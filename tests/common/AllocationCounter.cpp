@@ -1,0 +1,54 @@
+#include "common/AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<std::size_t> gAllocationCount{0};
+
+void* countedAllocation(std::size_t size) {
+  gAllocationCount.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+void* countedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
+  gAllocationCount.fetch_add(1, std::memory_order_relaxed);
+  const auto a = static_cast<std::size_t>(alignment);
+  const std::size_t rounded = (size + a - 1) / a * a;
+  if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+namespace tarnwick::testing {
+
+std::size_t allocationCount() { return gAllocationCount.load(std::memory_order_relaxed); }
+
+bool allocationCountingIsLive() {
+  const std::size_t before = allocationCount();
+  auto* probe = new std::vector<int>(64);
+  volatile int* data = probe->data();
+  (void)data;
+  delete probe;
+  return allocationCount() > before;
+}
+
+}  // namespace tarnwick::testing
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void* operator new[](std::size_t size) { return countedAllocation(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return countedAlignedAllocation(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return countedAlignedAllocation(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

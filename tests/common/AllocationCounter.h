@@ -1,0 +1,22 @@
+// Counts the program's heap allocations, for tests and benchmarks that prove a
+// hot path allocates nothing. AllocationCounter.cpp replaces the global
+// allocation functions; it is linked into every test program and the
+// benchmark program.
+//
+//   const std::size_t before = allocationCount();
+//   hotPath();
+//   EXPECT_EQ(allocationCount() - before, 0u);
+#pragma once
+
+#include <cstddef>
+
+namespace tarnwick::testing {
+
+// Allocations made through operator new since the program started.
+std::size_t allocationCount();
+
+// Whether the counting functions are the ones in use: a zero count means
+// something only when a known allocation is seen.
+bool allocationCountingIsLive();
+
+}  // namespace tarnwick::testing
