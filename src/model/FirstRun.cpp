@@ -73,22 +73,7 @@ bool FirstRunState::bringMissionsUpToDate() {
   const double damage = self().currentDamage.peek();
   const LocalCalendar calendar = LocalCalendar::system();
   bool changed = false;
-  missions.modify([&](MissionBoard& board) {
-    if (board.balanceVersion != 2) {
-      board.daily.rebalance(MissionPeriodKind::daily);
-      board.weekly.rebalance(MissionPeriodKind::weekly);
-      board.balanceVersion = 2;
-      changed = true;
-    }
-    if (now >= board.daily.expiresAt) {
-      board.daily = MissionPeriod::generate(MissionPeriodKind::daily, level, now, calendar, damage);
-      changed = true;
-    }
-    if (now >= board.weekly.expiresAt) {
-      board.weekly = MissionPeriod::generate(MissionPeriodKind::weekly, level, now, calendar, damage);
-      changed = true;
-    }
-  });
+  missions.modify([&](MissionBoard& board) { changed = board.bringUpToDate(now, level, calendar, damage); });
   return changed;
 }
 

@@ -5,6 +5,7 @@
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
 #include "raid/catalogue/Bestiary.h"
+#include "raid/catalogue/RealmCatalogue.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 
@@ -188,21 +189,21 @@ FightStage RaidState::buildStage() const {
     const auto foe = run.foe();
     const auto offers = run.offers();
     const std::optional<FoeOffer> shown = foe ? foe : (offers.empty() ? std::nullopt : std::optional(offers.front()));
-    s.level = shown ? Bestiary::classicLevel(shown->name()) : 1;
-    s.name = shown ? shown->name() : std::string();
+    s.level = shown ? Bestiary::classicLevel(shown->name) : 1;
+    s.name = shown ? shown->name : std::string();
     const auto realms = run.realmIDs();
-    s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID() : (realms.empty() ? "" : realms.back())).id;
+    s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID : (realms.empty() ? "" : realms.back())).id;
     s.heroID = RoguelikeHero::lookup(run.heroID()).id;
     if (auto pet = run.petStored()) s.pet = raidPetFromRawValue(*pet);
-    s.isBoss = foe && foe->isGuardian();
+    s.isBoss = foe && foe->threat == FoeThreat::guardian;
     s.foe = foe;
-    const double level = static_cast<double>(foe ? foe->level() : run.level());
+    const double level = static_cast<double>(foe ? foe->level : run.level());
     s.skillWard = 1.0 - std::min(0.5 + 0.5 * (std::max(level, 1.0) - 1.0) / 99.0, 2.0);
     if (s.isBoss) {
-      const auto tag = foe->worldEventID();
+      const auto& tag = foe->worldEvent;
       s.bossRank = tag ? BossRank::worldEvent : BossRank::realm;
       std::string key = Json(run.startedAt().secondsSinceReference).dump() + "-" + std::to_string(run.wins());
-      if (tag) key += "-" + *tag;
+      if (tag) key += "-" + tag->id;
       s.fightKey = std::move(key);
     }
     return s;

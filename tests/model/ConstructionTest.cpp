@@ -244,7 +244,8 @@ TEST_F(ConstructionTest, WritingIsCompleteWithItsOwnValueStillRebuildsTheStage) 
       R"("offeredRealmIDs":[],"phase":"fighting","level":3,"xp":0,"offers":[],"offersMade":0,)"
       R"("enemyHP":5,"enemyMaxHP":10,"health":50,"idleSeconds":0,"boons":[],"lootIDs":[],"news":[],)"
       R"("wins":0,"hits":0,"metNames":[],"lastStandUsed":false,"recentApps":[],)"
-      R"("foe":{"name":"Kobold","level":2,"threat":"standard","realmID":"r"}})");
+      R"("foe":{"name":"Kobold","level":2,"threat":"standard","realmID":"r","reward":{"none":{}},)"
+      R"("revealed":false}})");
   ASSERT_TRUE(run) << run.error().describe();
   m.runStorage = *run;  // a plain write: the stage does not follow by itself
   EXPECT_EQ(m.stage.peek().heroID, "knight");

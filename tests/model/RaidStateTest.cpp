@@ -16,7 +16,9 @@ Json runJson(const Json& changes = Json::object()) {
               {"boons", Json::array()}, {"lootIDs", Json::array()}, {"news", Json::array()}, {"wins", 0},
               {"hits", 0},              {"metNames", Json::array()}, {"lastStandUsed", false},
               {"recentApps", Json::array()},
-              {"foe", {{"name", "Kobold"}, {"level", 2}, {"threat", "standard"}, {"realmID", "marsh"}}}};
+              {"foe",
+               {{"name", "Kobold"}, {"level", 2}, {"threat", "standard"}, {"realmID", "marsh"},
+                {"reward", {{"none", Json::object()}}}, {"revealed", false}}}};
   for (auto it = changes.begin(); it != changes.end(); ++it) {
     if (it.value().is_null()) {
       run.erase(it.key());
@@ -117,6 +119,9 @@ TEST_F(RaidStateTest, LoadedRunShowsOnTheStage) {
   EXPECT_FALSE(m.runAwaitsChoice.peek());
   EXPECT_EQ(m.stage.peek().name, "Kobold");
   EXPECT_EQ(m.stage.peek().heroID, "wizard");
+  EXPECT_EQ(m.stage.peek().dungeonID, "forgotten-catacomb");  // "marsh" is no realm: the first one
+  ASSERT_TRUE(m.stage.peek().foe);
+  EXPECT_EQ(m.stage.peek().foe->threat, FoeThreat::standard);
   EXPECT_TRUE(m.isRaidRunActive());
   ASSERT_TRUE(m.activeRun());
   m.mode.set(GameMode::free);

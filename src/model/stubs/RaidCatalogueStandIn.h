@@ -1,24 +1,15 @@
-// Stand-in for the two raid catalogue pieces the model reads that are not
-// built yet: the dungeon lookup (one placeholder dungeon) and the relic
-// ledger record.
+// Stand-in for the raid catalogue piece the model reads that is not wired in
+// yet: the relic ledger record.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "support/Json.h"
 
 namespace tarnwick::standin {
-
-struct RoguelikeDungeon {
-  std::string id;
-  std::string title;
-  // The dungeon with the id, else the first of the table.
-  static const RoguelikeDungeon& named(std::string_view id);
-};
 
 // Owned relics with their ranks.
 struct RelicLedger {
@@ -34,5 +25,4 @@ bool fromJson(const Json& in, RelicLedger& ledger, JsonDecoder& d);
 
 namespace tarnwick {
 using standin::RelicLedger;
-using standin::RoguelikeDungeon;
 }  // namespace tarnwick

@@ -50,27 +50,6 @@ std::optional<T> readOptional(const Json& doc, const char* key) {
 
 std::string_view runPhaseName(RoguelikeRun::Phase phase) { return enumToName<RoguelikeRun::Phase>(kPhases, phase); }
 
-// ------------------------------------------------------------ foe offer
-
-std::string FoeOffer::name() const { return read<std::string>(document, "name", ""); }
-int FoeOffer::level() const { return read<int>(document, "level", 1); }
-std::string FoeOffer::threat() const { return read<std::string>(document, "threat", "standard"); }
-std::string FoeOffer::realmID() const { return read<std::string>(document, "realmID", ""); }
-std::optional<std::string> FoeOffer::worldEventID() const {
-  auto it = document.find("worldEvent");
-  if (it == document.end() || !it->is_object()) return std::nullopt;
-  return readOptional<std::string>(*it, "id");
-}
-
-void toJson(Json& out, const FoeOffer& offer) { out = offer.document; }
-
-bool fromJson(const Json& in, FoeOffer& offer, JsonDecoder& d) {
-  std::string name;
-  if (!(d.object(in) && d.required(in, "name", name))) return false;
-  offer.document = withoutNulls(in);
-  return true;
-}
-
 // ------------------------------------------------------------------ run
 
 std::string RoguelikeRun::heroID() const { return read<std::string>(document, "heroID", ""); }

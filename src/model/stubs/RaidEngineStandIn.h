@@ -1,5 +1,5 @@
 // Stand-in for the raid run engine's records that the model stores and reads
-// back: the run, the legacy and the foe offer.
+// back: the run and the legacy.
 //
 // The run and the legacy keep the JSON object they were decoded from and
 // write it back unchanged; they check the keys the real records require and
@@ -18,27 +18,11 @@
 #include "model/stubs/RaidCatalogueStandIn.h"
 #include "raid/engine/RunValues.h"
 #include "raid/pets/RaidPets.h"
+#include "raid/rules/FoeOffer.h"
 #include "support/Date.h"
 #include "support/Json.h"
 
 namespace tarnwick::standin {
-
-// A foe on offer or in a fight, read from its stored object.
-struct FoeOffer {
-  Json document = Json::object();
-
-  std::string name() const;
-  int level() const;
-  std::string threat() const;  // "standard", "elite", "challenge", "guardian"
-  std::string realmID() const;
-  // The world-event tag's id, when the foe carries one.
-  std::optional<std::string> worldEventID() const;
-  bool isGuardian() const { return threat() == "guardian"; }
-
-  friend bool operator==(const FoeOffer&, const FoeOffer&) = default;
-};
-void toJson(Json& out, const FoeOffer& offer);
-bool fromJson(const Json& in, FoeOffer& offer, JsonDecoder& d);
 
 struct RoguelikeRun {
   enum class Phase { choosingRealm, choosingFoe, fighting, looting, dead, cleared };
@@ -94,7 +78,6 @@ bool fromJson(const Json& in, RoguelikeLegacy& legacy, JsonDecoder& d);
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
-using standin::FoeOffer;
 using standin::RoguelikeLegacy;
 using standin::RoguelikeRun;
 }  // namespace tarnwick

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "raid/engine/RaidDifficulty.h"
+#include "raid/engine/RunLength.h"
 #include "raid/pets/RaidPets.h"
 #include "support/Date.h"
 #include "support/Json.h"
@@ -25,19 +26,6 @@ enum class GameMode { free, roguelike };
 std::string_view rawValue(GameMode mode);
 std::optional<GameMode> gameModeFromRawValue(std::string_view raw);
 std::span<const EnumName<GameMode>> jsonEnumNames(GameMode);
-
-// ------------------------------------------------------------ run length
-
-// A normal run, or a short trial run played through the same flow with much
-// shorter fights.
-enum class RunLength { full, test };
-
-std::string_view rawValue(RunLength length);
-std::span<const EnumName<RunLength>> jsonEnumNames(RunLength);
-
-// The estimated minutes of the prologue's three fights (two standard foes and
-// a guardian) for a hero starting at level 1.
-double prologueMinutes(RunLength length);
 
 // ----------------------------------------------------------- setup draft
 
