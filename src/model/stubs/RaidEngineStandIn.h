@@ -1,10 +1,10 @@
-// Stand-in for the raid run engine's records that the model stores and reads
-// back: the run and the legacy.
+// Stand-in for what the model stores of the raid run engine and is not built
+// yet: the legacy, and the load-time repair of a stored run.
 //
-// The run and the legacy keep the JSON object they were decoded from and
-// write it back unchanged; they check the keys the real records require and
-// expose the fields the model reads. Their load-time repair (`migrate`)
-// repairs nothing here.
+// The legacy keeps the JSON object it was decoded from and writes it back
+// unchanged; it checks the keys the real record requires and exposes the
+// fields the model reads. Neither repair (`migrate`, `repairStoredRun`)
+// repairs anything here.
 #pragma once
 
 #include <cstdint>
@@ -15,43 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "model/stubs/RaidCatalogueStandIn.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunValues.h"
 #include "raid/pets/RaidPets.h"
-#include "raid/rules/FoeOffer.h"
 #include "support/Date.h"
 #include "support/Json.h"
 
 namespace tarnwick::standin {
 
-struct RoguelikeRun {
-  enum class Phase { choosingRealm, choosingFoe, fighting, looting, dead, cleared };
-
-  Json document = Json::object();
-
-  std::string heroID() const;
-  Phase phase() const;
-  std::int64_t level() const;
-  std::int64_t wins() const;
-  Date startedAt() const;
-  std::vector<std::string> realmIDs() const;
-  std::vector<std::string> realmOffers() const;
-  double enemyHP() const;
-  double enemyMaxHP() const;
-  std::optional<FoeOffer> foe() const;
-  std::vector<FoeOffer> offers() const;
-  std::optional<std::string> petStored() const;
-  std::optional<RelicLedger> heirloomLedger() const;
-  void setHeirloomLedger(const RelicLedger& ledger);
-
-  // Load-time repair; the stand-in returns the run unchanged.
-  static RoguelikeRun migrate(RoguelikeRun run) { return run; }
-
-  friend bool operator==(const RoguelikeRun&, const RoguelikeRun&) = default;
-};
-std::string_view runPhaseName(RoguelikeRun::Phase phase);
-void toJson(Json& out, const RoguelikeRun& run);
-bool fromJson(const Json& in, RoguelikeRun& run, JsonDecoder& d);
+// The load-time repair of a decoded run; returns the run unchanged.
+inline RoguelikeRun repairStoredRun(RoguelikeRun run) { return run; }
 
 struct RoguelikeLegacy {
   // A fresh legacy: nothing unlocked, no runs, no records.
@@ -79,5 +52,5 @@ bool fromJson(const Json& in, RoguelikeLegacy& legacy, JsonDecoder& d);
 
 namespace tarnwick {
 using standin::RoguelikeLegacy;
-using standin::RoguelikeRun;
+using standin::repairStoredRun;
 }  // namespace tarnwick

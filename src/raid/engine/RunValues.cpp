@@ -99,6 +99,25 @@ bool fromJson(const Json& in, RunRecap& recap, JsonDecoder& d) {
          d.optional(in, "endedAt", recap.endedAt);
 }
 
+// ------------------------------------------------------------ slain foe
+
+void toJson(Json& out, const SlainFoe& foe) {
+  JsonObjectBuilder(out)
+      .field("name", foe.name)
+      .field("level", foe.level)
+      .field("threat", foe.threat)
+      .field("realmID", foe.realmID);
+}
+
+bool fromJson(const Json& in, SlainFoe& foe, JsonDecoder& d) {
+  LenientThreat threat;
+  if (!(d.object(in) && d.required(in, "name", foe.name) && d.required(in, "level", foe.level) &&
+        d.required(in, "threat", threat) && d.required(in, "realmID", foe.realmID)))
+    return false;
+  foe.threat = threat.value;
+  return true;
+}
+
 // ------------------------------------------------------------ combat pace
 
 void toJson(Json& out, const CombatPace& pace) {

@@ -13,6 +13,7 @@
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/engine/RunLength.h"
 #include "raid/pets/RaidPets.h"
+#include "raid/rules/FoeThreat.h"
 #include "support/Date.h"
 #include "support/Json.h"
 
@@ -76,6 +77,40 @@ struct RunRecap {
 std::span<const EnumName<RunRecap::Cause>> jsonEnumNames(RunRecap::Cause);
 void toJson(Json& out, const RunRecap& recap);
 bool fromJson(const Json& in, RunRecap& recap, JsonDecoder& d);
+
+// ------------------------------------------------------------ slain foe
+
+// One foe slain in a run, in the order of the fights.
+struct SlainFoe {
+  std::string name;
+  int64_t level = 0;
+  FoeThreat threat = FoeThreat::standard;
+  std::string realmID;
+
+  friend bool operator==(const SlainFoe&, const SlainFoe&) = default;
+};
+
+// All four keys required. A threat stored as an unknown word reads as a
+// guardian rather than failing the record.
+void toJson(Json& out, const SlainFoe& foe);
+bool fromJson(const Json& in, SlainFoe& foe, JsonDecoder& d);
+
+// A threat as stored runs read it: a known name, or `guardian` for any other
+// string (a run saved by a later release with a threat this one lacks still
+// loads). Anything but a string fails. Written as the threat's name.
+struct LenientThreat {
+  FoeThreat value = FoeThreat::standard;
+};
+
+template <>
+struct JsonCoding<LenientThreat> {
+  static void encode(Json& out, LenientThreat threat) { out = std::string(rawValue(threat.value)); }
+  static bool decode(const Json& in, LenientThreat& out, JsonDecoder& d) {
+    if (!in.is_string()) return d.fail("expected a string");
+    out.value = foeThreatFromRawValue(in.get_ref<const std::string&>()).value_or(FoeThreat::guardian);
+    return true;
+  }
+};
 
 // ------------------------------------------------------------ combat pace
 
