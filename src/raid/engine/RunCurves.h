@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "raid/engine/RaidDifficulty.h"
 
@@ -67,7 +68,9 @@ struct Rolls {
   std::span<const double> values;
 
   Rolls() = default;
-  Rolls(std::span<const double> v) : values(v) {}  // NOLINT: a list of rolls reads as Rolls
+  // A list of rolls reads as Rolls; the list must outlive them.
+  Rolls(std::span<const double> v) : values(v) {}               // NOLINT(google-explicit-constructor)
+  Rolls(const std::vector<double>& v) : values(v) {}            // NOLINT(google-explicit-constructor)
 
   std::size_t size() const { return values.size(); }
   // Roll k as given; past the end of the list, the fractional part of
