@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 // present or absent by a coin flip, so that round trips cover all of them.
 class RunMaker {
  public:
-  explicit RunMaker(uint64_t seed) : random_(seed) {}
+  explicit RunMaker(uint64_t seed, bool everyField = false) : random_(seed), everyField_(everyField) {}
 
   RoguelikeRun make() {
     RoguelikeRun run;
@@ -176,10 +177,11 @@ class RunMaker {
   }
   template <class T, class Make>
   void maybe(std::optional<T>& field, Make make) {
-    if (coin()) field = make();
+    if (everyField_ || coin()) field = make();
   }
 
   SplitMix64 random_;
+  bool everyField_;
 };
 
 TEST(RunRecordTest, RandomRunsRoundTripByteStable) {
@@ -193,6 +195,40 @@ TEST(RunRecordTest, RandomRunsRoundTripByteStable) {
     EXPECT_EQ(*back, run) << *text;
     EXPECT_EQ(*encodeJsonText(*back), *text);
   }
+}
+
+TEST(RunRecordTest, EightyEightKeysInDeclaredOrder) {
+  const std::vector<std::string> declared{
+      "heroID", "length", "startedAt", "realmIDs", "realmOffers", "offeredRealmIDs", "phase", "level", "xp",
+      "offers", "offersMade", "foe", "enemyHP", "enemyMaxHP", "health", "barrierStored", "blowClock", "petClock",
+      "partyBlowScale", "eventPendingOffers", "eventContributionStored", "worldEventMetID", "resolveShaken",
+      "idleSeconds", "weaponID", "armorID", "gearID", "trinketID", "ringID", "boons", "lootIDs", "passedLoot", "news",
+      "wins", "hits", "metNames", "lastStandUsed", "swapApp", "swapStrokes", "recentApps", "fightSwitches",
+      "rageStored", "resolveStrokes", "lineStrokes", "aimStored", "lightStored", "lightAfterDusk", "vimMode",
+      "vimOperator", "vimTextObject", "vimCount", "vimCommandLine", "vimFlow", "vimLastKata", "vimSelection",
+      "heatStored", "songState", "heroGear", "heirloomOffers", "heirloomFoundID", "heirloomLedger", "relicWinStored",
+      "petStored", "petDropStored", "petWinStored", "petFoundStored", "petFindAcknowledgedStored", "fightStrokes",
+      "fightXP", "fightStartLevel", "healthCurve", "recapStored", "prologueStored", "pastPace", "slainStored",
+      "fightPace", "difficultyStored", "realmsStored", "climbStored", "dungeonBossStored", "nemesesStored",
+      "avengedStored", "staleStored", "foeSeedStored", "gearQualityStored", "lootQualityStored", "lootUpgradeStored",
+      "lootUpgradesStored"};
+  ASSERT_EQ(declared.size(), 88u);
+  RunMaker maker(7, true);
+  RoguelikeRun run = maker.make();
+  run.foe = FoeOffer{};
+  const Json full = toJsonValue(run);
+  std::vector<std::string> keys;
+  for (auto it = full.begin(); it != full.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, declared);
+
+  // Every optional field left out: the 23 plain ones remain, still in order.
+  std::vector<std::string> plain;
+  const Json bare = toJsonValue(RoguelikeRun{});
+  for (auto it = bare.begin(); it != bare.end(); ++it) plain.push_back(it.key());
+  EXPECT_EQ(plain.size(), 23u);
+  EXPECT_TRUE(std::is_sorted(plain.begin(), plain.end(), [&](const std::string& a, const std::string& b) {
+    return std::find(declared.begin(), declared.end(), a) < std::find(declared.begin(), declared.end(), b);
+  }));
 }
 
 // A small sound run as stored, in declared key order.
