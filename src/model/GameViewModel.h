@@ -22,6 +22,7 @@
 
 #include "model/ClassicState.h"
 #include "model/FirstRunState.h"
+#include "model/MonitoringState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/RaidState.h"
@@ -37,7 +38,8 @@ class GameViewModel final : public SaveSyncHost,
                             public SettingsState,
                             public FirstRunState,
                             public RaidState,
-                            public OnlineState {
+                            public OnlineState,
+                            public MonitoringState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
