@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
-  QApplication::setQuitOnLastWindowClosed(false);
 
   auto links = linksFrom(QApplication::arguments());
   if (!links.urls.empty() || !links.activities.empty()) {
