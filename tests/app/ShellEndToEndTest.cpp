@@ -19,6 +19,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -147,8 +148,14 @@ class ShellEndToEndTest : public ::testing::Test {
     }
   }
 
+  // The tools a test drives the desktop with; scripts/bootstrap installs them.
+  static std::optional<std::string> missingTool(std::initializer_list<const char*> tools) {
+    for (const char* tool : tools)
+      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return std::string(tool);
+    return std::nullopt;
+  }
+
   void startTray() {
-    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) GTEST_SKIP() << "trayer is missing";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     tray_.setProcessEnvironment(environment);
@@ -204,7 +211,6 @@ class ShellEndToEndTest : public ::testing::Test {
   }
 
   void xdotool(const QStringList& arguments) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
@@ -236,7 +242,8 @@ class ShellEndToEndTest : public ::testing::Test {
 };
 
 TEST_F(ShellEndToEndTest, OnAFirstRunTheWindowOpensOnceAndCtrlQSavesAndEnds) {
-  startTray();
+  if (auto tool = missingTool({"trayer", "xdotool"})) GTEST_SKIP() << *tool << " is missing";
+  ASSERT_NO_FATAL_FAILURE(startTray());
   Game& first = launch();
   ASSERT_TRUE(spinUntil([&] { return trayIcon(first.pid()).has_value(); }, kPatienceMs))
       << "no tray icon\n" << first.output();
@@ -245,7 +252,7 @@ TEST_F(ShellEndToEndTest, OnAFirstRunTheWindowOpensOnceAndCtrlQSavesAndEnds) {
   // It hangs from the icon, below the top panel.
   EXPECT_GT(popup(first.pid())->y, trayIcon(first.pid())->y);
 
-  xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
   expectCleanEnd(first);
   const auto steps = first.steps();
   const auto quit = findRun(steps, {"quit", "saveNow", "stopMonitoring", "analytics.flush", "terminate"});
@@ -264,15 +271,16 @@ TEST_F(ShellEndToEndTest, OnAFirstRunTheWindowOpensOnceAndCtrlQSavesAndEnds) {
   spinFor(2500);
   EXPECT_FALSE(popup(later.pid()).has_value()) << "the window opened by itself again";
   const XWindowInfo icon = *trayIcon(later.pid());
-  xdotool({QStringLiteral("mousemove"), QString::number(icon.x + icon.width / 2),
-           QString::number(icon.y + icon.height / 2), QStringLiteral("click"), QStringLiteral("1")});
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("mousemove"), QString::number(icon.x + icon.width / 2),
+           QString::number(icon.y + icon.height / 2), QStringLiteral("click"), QStringLiteral("1")}));
   EXPECT_TRUE(spinUntil([&] { return popup(later.pid()).has_value(); }, kPatienceMs)) << "a click did not open it";
-  xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
   expectCleanEnd(later);
 }
 
 TEST_F(ShellEndToEndTest, ASecondCopyMakesTheFirstSaveAndQuitAndNeitherHeedsItsOwnNotice) {
-  startTray();
+  if (auto tool = missingTool({"trayer"})) GTEST_SKIP() << *tool << " is missing";
+  ASSERT_NO_FATAL_FAILURE(startTray());
   Game& older = launch();
   ASSERT_TRUE(spinUntil([&] { return trayIcon(older.pid()).has_value(); }, kPatienceMs)) << older.output();
   ASSERT_TRUE(spinUntil([&] { return older.traced("notice from this instance: ignored"); }, kPatienceMs))
@@ -305,7 +313,8 @@ TEST_F(ShellEndToEndTest, AnInvitationLinkWithWorkspacesOffDoesNothing) {
     stored->setData("Mirefold.featureFlags", PrefValue::Data(flags.begin(), flags.end()));
     stored->setBool("Mirefold.popoverAutoOpened", true);
   }
-  startTray();
+  if (auto tool = missingTool({"trayer"})) GTEST_SKIP() << *tool << " is missing";
+  ASSERT_NO_FATAL_FAILURE(startTray());
   Game& game = launch();
   ASSERT_TRUE(spinUntil([&] { return trayIcon(game.pid()).has_value(); }, kPatienceMs)) << game.output();
   ASSERT_TRUE(spinUntil([&] { return game.traced("updater"); }, kPatienceMs)) << game.output();
