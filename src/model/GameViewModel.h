@@ -25,6 +25,7 @@
 #include "model/CombatState.h"
 #include "model/FirstRunState.h"
 #include "model/InputGateState.h"
+#include "model/MonitoringState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/ProgressState.h"
@@ -46,7 +47,8 @@ class GameViewModel final : public SaveSyncHost,
                             public ProgressState,
                             public InputGateState,
                             public CombatState,
-                            public TestRushState {
+                            public TestRushState,
+                            public MonitoringState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
