@@ -56,7 +56,7 @@ function(tarnwick_add_test_suites)
       target_link_libraries(${target} PRIVATE tarnwick_ui GTest::gtest GTest::gmock GTest::gtest_main)
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-      gtest_discover_tests(${target} PROPERTIES LABELS "${area};qt"
+      gtest_discover_tests(${target} PROPERTIES LABELS ${area}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
     endif()
   endforeach()
