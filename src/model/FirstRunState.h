@@ -20,6 +20,7 @@ class GameViewModel;
 inline constexpr std::string_view kFirstRunCompleteKey = "Mirefold.firstRunComplete";
 inline constexpr std::string_view kLegacyInstallKey = "Mirefold.legacyInstall";
 inline constexpr std::string_view kOnboardingCompleteKey = "Mirefold.onboardingComplete";
+inline constexpr std::string_view kFirstKillSeenKey = "Mirefold.firstKillSeen";
 inline constexpr std::string_view kFirstKillPendingKey = "Mirefold.firstKillPending";
 inline constexpr std::string_view kOnboardingMetricsKey = "Mirefold.onboardingMetrics";
 inline constexpr std::string_view kLeaderboardPromptSnoozesKey = "Mirefold.leaderboardPromptSnoozes";

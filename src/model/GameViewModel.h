@@ -3,7 +3,8 @@
 //
 // The model is split by concern. Each concern is a base class with its own
 // state header and source file (persistence, classic, settings, first run and
-// missions, raid state, online services); this class joins them, owns the
+// missions, raid state, online services, attack registration, classic combat,
+// the rush and new game); this class joins them, owns the
 // construction order and answers the cloud-save host protocol. A concern's
 // operations reach the rest of the model through the joined class.
 //
@@ -21,12 +22,16 @@
 #include <string>
 
 #include "model/ClassicState.h"
+#include "model/CombatState.h"
 #include "model/FirstRunState.h"
+#include "model/InputGateState.h"
+#include "model/MonitoringState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/ProgressState.h"
 #include "model/RaidState.h"
 #include "model/SettingsState.h"
+#include "model/TestRushState.h"
 #include "support/Date.h"
 #include "support/Scheduler.h"
 
@@ -39,7 +44,11 @@ class GameViewModel final : public SaveSyncHost,
                             public FirstRunState,
                             public RaidState,
                             public OnlineState,
-                            public ProgressState {
+                            public ProgressState,
+                            public InputGateState,
+                            public CombatState,
+                            public TestRushState,
+                            public MonitoringState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.

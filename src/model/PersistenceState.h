@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/SavedGame.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
@@ -46,8 +47,17 @@ class PersistenceState {
   // The writer: stores the bytes under the key (none removes it), skipping
   // bytes it wrote last time and marking the cloud copy dirty on a change.
   void writeStoredData(std::optional<StoredBytes> bytes, std::string_view key);
-  // Reads, checks and applies the saved game stored under `key`.
-  void loadSavedGame(std::string_view key = "Mirefold.savedGame.v1");
+  // Reads, checks and applies the saved game stored under `key`; false when
+  // there was nothing there or it could not be read (the game is unchanged).
+  bool loadSavedGame(std::string_view key = "Mirefold.savedGame.v1");
+  // Checks and applies saved-game bytes as the load does. Bytes read from
+  // the store under `sourceKey` that do not make a sound game are noted as
+  // unreadable there; bytes from memory have no key.
+  bool applySavedGame(std::string_view bytes, std::optional<std::string_view> sourceKey);
+  // The saved-game record of the game as it stands.
+  SavedGame currentSavedGame() const;
+  // Cancels the pending save, if any, without saving.
+  void cancelPendingSave();
 
   // The install's device id: the stored one, else a new lower-case UUID
   // (stored when there is a store).
@@ -68,7 +78,6 @@ class PersistenceState {
 
  protected:
   void startSaveTimer();
-  void cancelPendingSave();
   // Before a write over `key`: when this launch found its stored bytes
   // unreadable and they are still there, copies them to key + ".unreadable".
   void setAsideUnreadable(std::string_view key);
@@ -81,6 +90,7 @@ class PersistenceState {
 
  private:
   GameViewModel& self();
+  const GameViewModel& self() const;
 };
 
 }  // namespace tarnwick

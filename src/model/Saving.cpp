@@ -54,6 +54,7 @@ std::string newLowercaseUUID() {
 }  // namespace
 
 GameViewModel& PersistenceState::self() { return static_cast<GameViewModel&>(*this); }
+const GameViewModel& PersistenceState::self() const { return static_cast<const GameViewModel&>(*this); }
 
 // ------------------------------------------------------------- scheduling
 
@@ -86,6 +87,18 @@ void PersistenceState::saveNow() {
   GameViewModel& m = self();
   m.persistRaidState();
 
+  const std::string_view key = m.classicTest.peek() ? kSavedGameTestKey : kSavedGameKey;
+  auto encoded = encodeJsonText(currentSavedGame());
+  if (!encoded) {
+    noteEncodeFailure(key, encoded.error().describe());
+    return;
+  }
+  noteEncoded(key);
+  writeStoredData(std::move(*encoded), key);
+}
+
+SavedGame PersistenceState::currentSavedGame() const {
+  const GameViewModel& m = self();
   SavedGame game;
   game.version = 1;
   game.gold = m.gold.peek();
@@ -106,15 +119,7 @@ void PersistenceState::saveNow() {
   if (m.classicTest.peek()) game.classicTest = true;
   game.classicStartedAt = m.classicStartedAt.peek();
   game.classicEndedAt = m.classicEndedAt.peek();
-
-  const std::string_view key = m.classicTest.peek() ? kSavedGameTestKey : kSavedGameKey;
-  auto encoded = encodeJsonText(game);
-  if (!encoded) {
-    noteEncodeFailure(key, encoded.error().describe());
-    return;
-  }
-  noteEncoded(key);
-  writeStoredData(std::move(*encoded), key);
+  return game;
 }
 
 void PersistenceState::noteEncodeFailure(std::string_view key, const std::string& message) {
@@ -175,21 +180,24 @@ void PersistenceState::removeStoredKey(std::string_view key) {
 
 // ---------------------------------------------------------------- loading
 
-void PersistenceState::loadSavedGame(std::string_view key) {
-  if (!saveDefaults) return;
+bool PersistenceState::loadSavedGame(std::string_view key) {
+  if (!saveDefaults) return false;
   const auto bytes = storedBytes(key);
-  if (!bytes) return;
+  if (!bytes) return false;
+  return applySavedGame(*bytes, key);
+}
 
-  auto decoded = decodeJsonText<SavedGame>(Bestiary::migrateNames(*bytes));
+bool PersistenceState::applySavedGame(std::string_view bytes, std::optional<std::string_view> sourceKey) {
+  auto decoded = decodeJsonText<SavedGame>(Bestiary::migrateNames(bytes));
   if (!decoded) {
-    noteUnreadable(key, *bytes);
+    if (sourceKey) noteUnreadable(*sourceKey, StoredBytes(bytes));
     Analytics::captureError("save_decode", decoded.error().describe());
-    return;
+    return false;
   }
   const SavedGame& saved = *decoded;
   if (!isSoundRecord(saved)) {
-    noteUnreadable(key, *bytes);
-    return;
+    if (sourceKey) noteUnreadable(*sourceKey, StoredBytes(bytes));
+    return false;
   }
 
   GameViewModel& m = self();
@@ -301,6 +309,7 @@ void PersistenceState::loadSavedGame(std::string_view key) {
     m.heroStance.set(HeroPose::victory());
     m.bossStance.set(BossPose::defeated);
   }
+  return true;
 }
 
 std::string PersistenceState::leaderboardDeviceID(PreferencesStore* store) {

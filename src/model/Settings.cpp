@@ -15,8 +15,8 @@ void SettingsState::persistSwitch(std::string_view key, bool value) {
 void SettingsState::installSettingsHooks() {
   combatSoundsEnabled.setDidSet([this](bool) {
     persistSwitch(kSoundsKey, combatSoundsEnabled.peek());
-    // Turning sounds off silences the cue in flight once the cue player
-    // joins the model; until then nothing plays.
+    // Turning sounds off silences the cue in flight.
+    if (!combatSoundsEnabled.peek()) self().stopCombatCue();
   });
   chimesEnabled.setDidSet([this](bool) { persistSwitch(kChimesKey, chimesEnabled.peek()); });
   damageNumbersEnabled.setDidSet([this](bool) { persistSwitch(kDamageNumbersKey, damageNumbersEnabled.peek()); });

@@ -1,5 +1,7 @@
 #include "model/stubs/RaidEngineStandIn.h"
 
+#include "raid/rules/RoguelikeHero.h"
+
 namespace tarnwick::standin {
 
 namespace {
@@ -31,6 +33,8 @@ std::optional<T> readOptional(const Json& doc, const char* key) {
 }
 
 }  // namespace
+
+double strokeDamage(const RoguelikeRun& run) { return RoguelikeHero::lookup(run.heroID).baseDamage; }
 
 // --------------------------------------------------------------- legacy
 

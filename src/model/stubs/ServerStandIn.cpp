@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Saturating.h"
+
 namespace tarnwick::standin {
 
 namespace {
@@ -69,6 +71,21 @@ bool FeatureFlags::isOn(std::string_view flag) const {
 
 LeaderboardBatcher::LeaderboardBatcher(std::string deviceID, std::optional<std::filesystem::path> queueFile)
     : deviceID_(std::move(deviceID)), queueFile_(std::move(queueFile)) {}
+
+void LeaderboardBatcher::recordAttack(Date date, LeaderboardMode mode) {
+  openMode = mode;
+  lastAttack = date;
+}
+
+void LeaderboardStatsAccumulator::record(Date date, std::optional<std::string_view> keyLabel) {
+  if (keyLabel) {
+    auto it = keyCounts.find(*keyLabel);
+    if (it == keyCounts.end()) it = keyCounts.emplace(std::string(*keyLabel), 0).first;
+    it->second = saturatingAdd(it->second, 1);
+    keyed = saturatingAdd(keyed, 1);
+  }
+  last = date;
+}
 
 std::filesystem::path LeaderboardBatcher::queueFileURL(std::string_view storageSuffix) {
   std::filesystem::path base;

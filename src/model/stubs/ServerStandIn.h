@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/Date.h"
 #include "support/Json.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
@@ -85,6 +86,20 @@ class FeatureFlags {
   PreferencesStore* defaults_;
 };
 
+// Which game an attack window counts.
+enum class LeaderboardMode { classic, raid };
+
+// The keystroke statistics of one attack window. The stand-in counts the
+// keyed strokes and remembers the last date; the gap statistics come with
+// the real batcher.
+struct LeaderboardStatsAccumulator {
+  std::map<std::string, std::int64_t, std::less<>> keyCounts;
+  std::int64_t keyed = 0;
+  std::optional<Date> last;
+
+  void record(Date date, std::optional<std::string_view> keyLabel);
+};
+
 class LeaderboardBatcher {
  public:
   LeaderboardBatcher(std::string deviceID, std::optional<std::filesystem::path> queueFile);
@@ -97,6 +112,19 @@ class LeaderboardBatcher {
 
   void closeWindow() {}
   void save() {}
+
+  // Rolls the open window for an attack at `date`; the caller counts it. The
+  // stand-in keeps one window and remembers the mode and the last attack.
+  void recordAttack(Date date, LeaderboardMode mode);
+
+  // The open window's counts.
+  std::int64_t openAttacks = 0;
+  std::int64_t openFlagged = 0;
+  LeaderboardStatsAccumulator openStats;
+  std::optional<LeaderboardMode> openMode;
+  std::optional<Date> lastAttack;
+  // Seconds added to the local clock to match the server's.
+  double clockOffset = 0;
 
  private:
   std::string deviceID_;
@@ -111,7 +139,9 @@ using standin::FlagValue;
 using standin::InMemoryTokenStore;
 using standin::LeaderboardAccount;
 using standin::LeaderboardBatcher;
+using standin::LeaderboardMode;
 using standin::LeaderboardService;
 using standin::LeaderboardStanding;
+using standin::LeaderboardStatsAccumulator;
 using standin::TokenStore;
 }  // namespace tarnwick
