@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "raid/catalogue/RealmCatalogue.h"
+#include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/engine/RunCurves.h"
 #include "raid/engine/RunValues.h"
@@ -198,6 +200,30 @@ TEST(CurveLevelsTest, DifficultyTexts) {
   ASSERT_FALSE(bosses.empty());
   EXPECT_EQ(bosses.front(), "Vampire");
   EXPECT_LE(bosses.size(), 7u);
+}
+
+TEST(CurveLevelsTest, CatalogueLookups) {
+  const RelicItem& relic = RelicCatalog::familylessRelics().front();
+  const auto ranked = RelicCatalog::item(relic.id, std::map<std::string, int>{{relic.id, 7}});
+  ASSERT_TRUE(ranked);
+  EXPECT_EQ(ranked->rank, 5);
+  EXPECT_EQ(ranked->name, relic.name + " +5");
+  EXPECT_EQ(RelicCatalog::item(relic.id)->rank, 0);
+  EXPECT_EQ(RelicCatalog::item(relic.id, std::map<std::string, int>{{"other", 3}})->rank, 0);
+  EXPECT_FALSE(RelicCatalog::item("no-such-item"));
+
+  EXPECT_EQ(RelicCatalog::relicID(relic.id), relic.id);
+  EXPECT_FALSE(RelicCatalog::relicID(RelicCatalog::weapons().front().id));
+  EXPECT_FALSE(RelicCatalog::relicID("no-such-item"));
+
+  const ItemFamily& first = RelicCatalog::families().front();
+  EXPECT_EQ(RelicCatalog::realmFamily(first.realmID)->id, first.id);
+  EXPECT_FALSE(RelicCatalog::realmFamily(""));
+
+  const RoguelikeDungeon& fallback = RoguelikeDungeon::named("");
+  EXPECT_EQ(fallback.id, "forgotten-catacomb");
+  EXPECT_EQ(fallback.title, "Forgotten Catacomb");
+  EXPECT_EQ(fallback.subtitle, "The dead keep poor company. Skeletons, wraiths and worse waiting below.");
 }
 
 }  // namespace
