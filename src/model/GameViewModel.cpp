@@ -40,6 +40,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   installFirstRunHooks();
   installRaidHooks();
   installOnlineHooks();
+  installMonitoringHooks();
 
   wireServices(arguments);
   HeroWardrobe::shared().init(saveDefaults);

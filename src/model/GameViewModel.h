@@ -26,6 +26,7 @@
 #include "model/FirstRunState.h"
 #include "model/IdleClockState.h"
 #include "model/InputGateState.h"
+#include "model/MonitoringState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/ProgressState.h"
@@ -48,6 +49,7 @@ class GameViewModel final : public SaveSyncHost,
                             public InputGateState,
                             public CombatState,
                             public TestRushState,
+                            public MonitoringState,
                             public IdleClockState {
  public:
   struct Arguments {

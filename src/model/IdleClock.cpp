@@ -43,8 +43,6 @@ SongState nextSongPhase(SongState song, std::optional<bool> singing, double enco
   return song;
 }
 
-bool isFighting(const RoguelikeRun& run) { return run.phase() == RoguelikeRun::Phase::fighting; }
-
 }  // namespace
 
 IdleClockState::IdleClockState() : readCall([] { return CallDetector::Reading{}; }) {}
@@ -105,7 +103,7 @@ void IdleClockState::idleTick(Date now) {
   const CallStatus status = updateCallStatus(now, counted);
   if (m.mode.peek() == GameMode::free) {
     advanceClassicIdle(now, status == CallStatus::singing);
-  } else if (counted && m.runStorage && isFighting(*m.runStorage)) {
+  } else if (counted && m.runStorage && m.runStorage->isFighting()) {
     idleRaidFight(m, now, gap, status);
   }
   lastIdleTick.set(now);
@@ -120,7 +118,7 @@ CallStatus IdleClockState::updateCallStatus(Date now, bool counted) {
   if (m.mode.peek() == GameMode::roguelike) {
     if (m.runStorage) {
       kit = runBallad(*m.runStorage);
-      fighting = isFighting(*m.runStorage);
+      fighting = m.runStorage->isFighting();
     }
   } else if (m.classicHeroStorage) {
     kit = m.classicHeroStorage->ballad();
@@ -164,11 +162,11 @@ void IdleClockState::setSongPhase(std::optional<bool> singing) {
     if (!m.runStorage) return;
     const std::optional<Balladry> kit = runBallad(*m.runStorage);
     if (!kit) return;
-    const std::optional<SongState> stored = runSongState(*m.runStorage);
+    const std::optional<SongState>& stored = m.runStorage->songState;
     const SongState next = nextSongPhase(stored.value_or(SongState{}), singing, kit->encorePerMinute);
     // A run without a stored song takes the first state of any kind.
     if (stored == next) return;
-    setRunSongState(*m.runStorage, next);
+    m.runStorage->songState = next;
     m.runChanged();
     return;
   }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ModelFixture.h"
-#include "model/stubs/RaidIdleStandIn.h"
 #include "model/stubs/SongStandIn.h"
 
 namespace tarnwick::testing_model {
@@ -116,21 +115,24 @@ TEST_F(IdleClockSongTest, InARaidTheRunsBardListensAndTheClassicBardRests) {
   GameViewModel& m = game();
   m.mode.set(GameMode::roguelike);
   RoguelikeRun run;
-  run.document = Json{{"heroID", "bard"}, {"phase", "fighting"}, {"level", 1}, {"enemyHP", 50}, {"enemyMaxHP", 50}};
+  run.heroID = "bard";
+  run.phase = RoguelikeRun::Phase::fighting;
+  run.enemyHP = 50;
+  run.enemyMaxHP = 50;
   m.runStorage = run;
   onCall = true;
   const Date start = clock.now();
   m.lastIdleTick.set(start);
 
   m.idleTick(start.addingSeconds(10));
-  auto raidSong = [&] { return runSongState(*m.runStorage).value_or(SongState{}); };
+  auto raidSong = [&] { return m.runStorage->songState.value_or(SongState{}); };
   EXPECT_TRUE(raidSong().tuning);
   m.idleTick(start.addingSeconds(70));
   EXPECT_TRUE(raidSong().singing);
   EXPECT_FALSE(m.classicHeroStorage->songState);
 
   // Out of the fight the song stops.
-  m.runStorage->document["phase"] = "looting";
+  m.runStorage->phase = RoguelikeRun::Phase::looting;
   m.idleTick(start.addingSeconds(80));
   EXPECT_FALSE(raidSong().singing);
   EXPECT_FALSE(raidSong().tuning);

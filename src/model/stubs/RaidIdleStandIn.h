@@ -3,16 +3,14 @@
 // song phases are the model's; these are the calls it makes into the run.
 //
 // The bard's kit is the roster kit of the run's hero (the run's power sheet
-// does not adjust it yet), and the song state is the run's stored one. The
-// world-event check does nothing, and the run takes no idle time: its song,
-// its pet and its fight clock do not move.
+// does not adjust it yet). The world-event check does nothing, and the run
+// takes no idle time: its song, its pet and its fight clock do not move.
 #pragma once
 
 #include <optional>
 
-#include "classic/SongState.h"
 #include "model/IdleClockState.h"
-#include "model/stubs/RaidEngineStandIn.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "raid/rules/HeroClassKits.h"
 #include "support/Date.h"
 
@@ -24,10 +22,6 @@ namespace tarnwick::standin {
 
 // The run hero's bard kit as the run adjusts it; none for another class.
 std::optional<Balladry> runBallad(const RoguelikeRun& run);
-// The run's stored song state; none when it holds none.
-std::optional<SongState> runSongState(const RoguelikeRun& run);
-// Stores the run's song state.
-void setRunSongState(RoguelikeRun& run, const SongState& song);
 
 // In raid mode, starts the world-event check when one is due (at most every
 // 300 s); never waits.
@@ -45,6 +39,4 @@ namespace tarnwick {
 using standin::checkWorldEventIfDue;
 using standin::idleRaidFight;
 using standin::runBallad;
-using standin::runSongState;
-using standin::setRunSongState;
 }  // namespace tarnwick
