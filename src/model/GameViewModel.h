@@ -6,8 +6,8 @@
 // missions, raid state, online services, attack registration, classic combat,
 // the rush and new game, monitoring, the idle clock and away detection); this
 // class joins them, owns the construction order and answers the cloud-save
-// host protocol. A concern's
-// operations reach the rest of the model through the joined class.
+// host protocol. A concern's operations reach the rest of the model through
+// the joined class.
 //
 //   MemoryPreferencesStore store;
 //   ManualScheduler clock;
