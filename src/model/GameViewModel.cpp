@@ -40,6 +40,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   installOnlineHooks();
 
   wireServices(arguments);
+  wireInput(arguments);
   HeroWardrobe::shared().init(saveDefaults);
 
   PreferencesStore* store = saveDefaults;
@@ -123,6 +124,14 @@ void GameViewModel::wireServices(Arguments& arguments) {
   saveBatch = arguments.saveBatch;
   missions.set(freshMissionBoard(1, 7));
   saveDefaults = store;
+}
+
+void GameViewModel::wireInput(Arguments& arguments) {
+  if (arguments.keyboardMonitor) keyboardMonitor = std::move(arguments.keyboardMonitor);
+  if (arguments.keyboardAccessCheck) keyboardAccessCheck = std::move(arguments.keyboardAccessCheck);
+  localEvents = std::move(arguments.localEvents);
+  appActivations = std::move(arguments.appActivations);
+  ownApplicationID = std::move(arguments.ownApplicationID);
 }
 
 void GameViewModel::attachCloudSave(Arguments& arguments) {

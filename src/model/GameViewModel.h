@@ -4,7 +4,8 @@
 // The model is split by concern. Each concern is a base class with its own
 // state header and source file (persistence, classic, settings, first run and
 // missions, raid state, online services, attack registration, classic combat,
-// the rush and new game); this class joins them, owns the
+// the rush and new game, input monitoring, key and click handling); this
+// class joins them, owns the
 // construction order and answers the cloud-save host protocol. A concern's
 // operations reach the rest of the model through the joined class.
 //
@@ -25,6 +26,8 @@
 #include "model/CombatState.h"
 #include "model/FirstRunState.h"
 #include "model/InputGateState.h"
+#include "model/InputHandlingState.h"
+#include "model/MonitoringState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/ProgressState.h"
@@ -46,11 +49,24 @@ class GameViewModel final : public SaveSyncHost,
                             public ProgressState,
                             public InputGateState,
                             public CombatState,
-                            public TestRushState {
+                            public TestRushState,
+                            public MonitoringState,
+                            public InputHandlingState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
     PreferencesStore* saveDefaults = nullptr;
+    // The global input monitor and the check whether it may run; the
+    // application passes the desktop's. Without a monitor nothing is
+    // captured; without a check access counts as missing.
+    std::shared_ptr<KeyboardMonitoring> keyboardMonitor;
+    std::function<bool()> keyboardAccessCheck;
+    // The application's own input events and its notices of other
+    // applications becoming active; none: not watched.
+    std::shared_ptr<LocalEventMonitoring> localEvents;
+    std::shared_ptr<ApplicationActivations> appActivations;
+    // The application id the desktop reports for the game's own windows.
+    std::optional<std::string> ownApplicationID{std::string(kGameApplicationID)};
     // The model's clock for missions, minutes of the day and first-launch dates.
     WallClock missionDate = systemNow;
     // The delay of a scheduled save, in seconds.
@@ -95,6 +111,7 @@ class GameViewModel final : public SaveSyncHost,
 
  private:
   void wireServices(Arguments& arguments);
+  void wireInput(Arguments& arguments);
   void attachCloudSave(Arguments& arguments);
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
