@@ -2,6 +2,12 @@
 # tarnwick_tests_<area>, labelled <area> in CTest. Areas whose tests need Qt
 # (tests/platform, tests/ui, tests/app and any views/ folder) link the Qt
 # libraries and are left out of core-only builds.
+#
+# tests/common/AllocationCounter.cpp replaces the global allocation functions;
+# only the areas listed here (and the benchmarks) link it, since a replaced
+# operator new in every program upsets the sanitizers' own bookkeeping of
+# memory that libraries allocate.
+set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 
 function(tarnwick_add_test_suites)
   file(GLOB areas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
@@ -29,6 +35,9 @@ function(tarnwick_add_test_suites)
     endif()
 
     file(GLOB_RECURSE common CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
+    if(NOT area IN_LIST TARNWICK_ALLOCATION_COUNTED_AREAS)
+      list(FILTER common EXCLUDE REGEX "/AllocationCounter\\.cpp$")
+    endif()
     if(sources)
       set(target tarnwick_tests_${area})
       add_executable(${target} ${sources} ${common})
@@ -47,7 +56,7 @@ function(tarnwick_add_test_suites)
       target_link_libraries(${target} PRIVATE tarnwick_ui GTest::gtest GTest::gmock GTest::gtest_main)
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-      gtest_discover_tests(${target} PROPERTIES LABELS "${area};qt"
+      gtest_discover_tests(${target} PROPERTIES LABELS ${area}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
     endif()
   endforeach()

@@ -1,21 +1,21 @@
 // Tarnwick's entry point: a tray accessory with one window.
 //
-// Until the full application shell lands this is a bare shell: it installs
-// the main scheduler on the Qt loop, shows the status item (or a small window
-// of its own where the desktop has no tray) and quits cleanly.
-#include <QAction>
+// The termination signals are blocked before anything else, so that no
+// thread Qt or D-Bus starts ever takes them the default way; the game reads
+// them on its main loop and ends through its termination sequence instead.
+// A process started for an invitation link hands the link to the running
+// game, if there is one, and ends.
 #include <QApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QSystemTrayIcon>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QDBusConnection>
+#include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/BrackmoorApp.h"
+#include "platform/dbus/SingleInstance.h"
+#include "platform/posix/TerminationSignals.h"
 #include "platform/qt/QtScheduler.h"
 
 namespace {
@@ -27,24 +27,26 @@ bool hasDisplay() {
   return (x && *x) || (wayland && *wayland) || (platform && *platform);
 }
 
-// A small campfire drawn in code: the camp scene of the status item.
-QIcon campfireIcon() {
-  QPixmap pixmap(22, 22);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(110, 70, 40));
-  p.drawRect(4, 17, 14, 3);
-  p.setBrush(QColor(235, 120, 30));
-  p.drawPolygon(QPolygon({QPoint(6, 17), QPoint(11, 3), QPoint(16, 17)}));
-  p.setBrush(QColor(255, 210, 80));
-  p.drawPolygon(QPolygon({QPoint(9, 17), QPoint(11, 9), QPoint(13, 17)}));
-  return QIcon(pixmap);
+// The links among the arguments: "tarnwick:" invitation links are opened
+// URLs; an https page counts as a continued web-browsing activity.
+tarnwick::app::BrackmoorApp::StartLinks linksFrom(const QStringList& arguments) {
+  tarnwick::app::BrackmoorApp::StartLinks links;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument.startsWith(QLatin1String("tarnwick:"), Qt::CaseInsensitive)) {
+      links.urls.push_back(argument.toStdString());
+    } else if (argument.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+      links.activities.push_back({tarnwick::shell::UserActivity::Kind::webBrowsing, argument.toStdString()});
+    }
+  }
+  return links;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  tarnwick::platform::blockTerminationSignals();
+
   if (!hasDisplay()) {
     std::fputs("Tarnwick needs a graphical desktop (no DISPLAY or WAYLAND_DISPLAY is set).\n"
                "Run it from a desktop session, or headless with: xvfb-run -a tarnwick\n",
@@ -52,45 +54,28 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Tarnwick");
-  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+
+  auto links = linksFrom(QApplication::arguments());
+  if (!links.urls.empty() || !links.activities.empty()) {
+    QStringList all;
+    for (const auto& url : links.urls) all << QString::fromStdString(url);
+    for (const auto& activity : links.activities) all << QString::fromStdString(*activity.webPageURL);
+    using HandOver = tarnwick::platform::SingleInstanceChannel::HandOver;
+    if (tarnwick::platform::SingleInstanceChannel::handOverLinks(QDBusConnection::sessionBus(), all) ==
+        HandOver::taken) {
+      return 0;
+    }
+  }
 
   tarnwick::platform::QtScheduler scheduler;
   tarnwick::Scheduler::setMain(&scheduler);
-
-  QWidget window;
-  window.setWindowTitle("Tarnwick");
-  window.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-  auto* layout = new QVBoxLayout(&window);
-  auto* label = new QLabel("Tarnwick");
-  label->setTextFormat(Qt::PlainText);
-  layout->addWidget(label);
-
-  QMenu menu;
-  QAction* openAction = menu.addAction("Open Tarnwick");
-  QObject::connect(openAction, &QAction::triggered, [&] {
-    window.show();
-    window.raise();
-  });
-  QAction* quitAction = menu.addAction("Quit Tarnwick");
-  quitAction->setShortcut(QKeySequence::Quit);
-  QObject::connect(quitAction, &QAction::triggered, &app, &QApplication::quit);
-
-  QSystemTrayIcon tray(campfireIcon());
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    tray.setToolTip("Tarnwick");
-    tray.setContextMenu(&menu);
-    QObject::connect(&tray, &QSystemTrayIcon::activated, [&](QSystemTrayIcon::ActivationReason reason) {
-      if (reason == QSystemTrayIcon::Trigger) window.setVisible(!window.isVisible());
-    });
-    tray.show();
-  } else {
-    std::fputs("tarnwick: this desktop has no system tray; showing a small window instead.\n", stderr);
-    window.addAction(quitAction);
-    window.show();
+  int status = 0;
+  {
+    tarnwick::app::BrackmoorApp game(std::move(links));
+    status = game.run();
   }
-
-  const int status = app.exec();
   tarnwick::Scheduler::setMain(nullptr);
   return status;
 }

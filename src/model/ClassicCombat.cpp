@@ -76,7 +76,7 @@ void CombatState::swingHero() {
 
 double CombatState::strikeDamage() const {
   const GameViewModel& m = self();
-  if (const RoguelikeRun* run = m.activeRun()) return run->strokeDamage();
+  if (const RoguelikeRun* run = m.activeRun()) return strokeDamage(*run);
   double damage = m.currentDamage.get();
   if (const auto& id = m.classicHeroID.get()) damage *= RoguelikeHero::lookup(*id).baseDamage / 5.0;
   return damage * guardianDamageFactor(m.guardianPhase.get());
@@ -182,7 +182,7 @@ void CombatState::recordBossDefeat() {
   const int level = m.bossLevel.peek();
   const std::string name = m.currentEncounterName();
   const std::int64_t gold = classicKillReward(level);
-  Analytics::capture("boss_defeated", Json{{"level", level}, {"mode", gameModeName(m.mode.peek())}});
+  Analytics::capture("boss_defeated", Json{{"level", level}, {"mode", std::string(rawValue(m.mode.peek()))}});
 
   m.unreadDefeats.modify([&](std::vector<BossDefeatNotice>& notices) {
     std::erase_if(notices, [&](const BossDefeatNotice& notice) { return notice.level == level; });

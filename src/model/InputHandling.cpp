@@ -49,15 +49,6 @@ std::optional<std::string_view> viewOf(const std::optional<std::string>& label) 
   return std::string_view(*label);
 }
 
-// Sets the run's window-switch key; true when that changed the run. The
-// run record keeps its stored object, whose "swapApp" key is the field.
-bool setRunSwapApp(RoguelikeRun& run, const std::string& key) {
-  Json& field = run.document["swapApp"];
-  if (field.is_string() && field.get_ref<const std::string&>() == key) return false;
-  field = key;
-  return true;
-}
-
 }  // namespace
 
 GameViewModel& InputHandlingState::self() { return static_cast<GameViewModel&>(*this); }
@@ -247,7 +238,7 @@ LocalEventFate InputHandlingState::filterLocalEvent(const InputEvent& event, con
 bool InputHandlingState::heroTakesPointerStrokes() const {
   const GameViewModel& m = self();
   if (m.mode.get() == GameMode::roguelike) {
-    return m.runStorage && heroDefinition(m.runStorage->heroID()).arcane.has_value();
+    return m.runStorage && heroDefinition(m.runStorage->heroID).arcane.has_value();
   }
   return m.classicHeroStorage && m.classicHeroStorage->arcane().has_value();
 }
@@ -255,8 +246,8 @@ bool InputHandlingState::heroTakesPointerStrokes() const {
 bool InputHandlingState::heroTracksFocus() const {
   const GameViewModel& m = self();
   if (m.mode.get() == GameMode::roguelike) {
-    return m.runStorage && m.runStorage->phase() == RoguelikeRun::Phase::fighting &&
-           heroDefinition(m.runStorage->heroID()).evocation.has_value();
+    return m.runStorage && m.runStorage->phase == RoguelikeRun::Phase::fighting &&
+           heroDefinition(m.runStorage->heroID).evocation.has_value();
   }
   return m.classicHeroStorage && m.classicHeroStorage->evocation().has_value() && !m.isComplete.get();
 }
@@ -287,9 +278,11 @@ void InputHandlingState::noteFocusSwitch() {
     if (!m.runStorage) return;
     lastFrontWindow.set(key);
     RoguelikeRun& run = *m.runStorage;
-    if (run.phase() == RoguelikeRun::Phase::fighting && heroDefinition(run.heroID()).evocation &&
-        setRunSwapApp(run, key))
+    if (run.phase == RoguelikeRun::Phase::fighting && heroDefinition(run.heroID).evocation &&
+        run.swapApp != key) {
+      run.swapApp = std::move(key);
       m.runChanged();
+    }
     return;
   }
   lastFrontWindow.set(key);

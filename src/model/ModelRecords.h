@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "model/stubs/RaidEngineStandIn.h"
-#include "model/stubs/RaidPetsStandIn.h"
+#include "raid/pets/RaidPets.h"
 #include "support/Date.h"
 #include "support/Json.h"
 

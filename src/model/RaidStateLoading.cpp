@@ -22,22 +22,12 @@ void registerGameMode(GameMode mode) {
 
 // Whether the decoded run makes a sound run to resume.
 bool isSoundRun(const RoguelikeRun& run) {
-  if (run.level() < 1) return false;
-  if (run.phase() == RoguelikeRun::Phase::choosingRealm ? run.realmOffers().empty() : run.realmIDs().empty())
-    return false;
-  const double hp = run.enemyHP();
-  if (!std::isfinite(hp) || hp < 0 || hp > run.enemyMaxHP()) return false;
-  if (run.phase() == RoguelikeRun::Phase::fighting && !run.foe()) return false;
+  if (run.level < 1) return false;
+  if (run.phase == RoguelikeRun::Phase::choosingRealm ? run.realmOffers.empty() : run.realmIDs.empty()) return false;
+  const double hp = run.enemyHP;
+  if (!std::isfinite(hp) || hp < 0 || hp > run.enemyMaxHP) return false;
+  if (run.phase == RoguelikeRun::Phase::fighting && !run.foe) return false;
   return true;
-}
-
-bool awaitsChoice(const RoguelikeRun& run) {
-  switch (run.phase()) {
-    case RoguelikeRun::Phase::looting: return true;
-    case RoguelikeRun::Phase::choosingRealm:
-    case RoguelikeRun::Phase::choosingFoe: return run.wins() > 0;
-    default: return false;
-  }
 }
 
 }  // namespace
@@ -73,7 +63,7 @@ void RaidState::loadRaidState() {
   loadingRaidState_ = true;
 
   const auto storedMode = store->stringValue(kModeKey);
-  if (auto parsed = storedMode ? gameModeNamed(*storedMode) : std::nullopt) {
+  if (auto parsed = storedMode ? gameModeFromRawValue(*storedMode) : std::nullopt) {
     mode.set(*parsed);
   } else {
     needsModeSelection.set(true);
@@ -105,7 +95,7 @@ void RaidState::loadRaidState() {
   if (auto bytes = m.storedBytes(kRunKey)) {
     auto decoded = decodeJsonText<RoguelikeRun>(Bestiary::migrateNames(*bytes));
     if (decoded && isSoundRun(*decoded)) {
-      runStorage = RoguelikeRun::migrate(*decoded);
+      runStorage = repairStoredRun(*decoded);
       runChanged();
     } else {
       m.noteUnreadable(kRunKey, *bytes);
@@ -115,7 +105,7 @@ void RaidState::loadRaidState() {
   const auto unlocked = legacy.peek().unlockedIDs();
   if (runStorage && !unlocked.empty()) {
     RoguelikeRun run = *runStorage;
-    RelicLedger ledger = run.heirloomLedger().value_or(RelicLedger{});
+    RelicLedger ledger = run.heirloomLedger.value_or(RelicLedger{});
     const auto legacyRanks = legacy.peek().relicRanks().value_or(std::map<std::string, int>{});
     for (const std::string& id : unlocked) {
       if (std::find(ledger.owned.begin(), ledger.owned.end(), id) == ledger.owned.end()) ledger.owned.push_back(id);
@@ -129,7 +119,7 @@ void RaidState::loadRaidState() {
         (*ledger.ranks)[id] = std::min(r, kMaxRelicRank);
       }
     }
-    run.setHeirloomLedger(ledger);
+    run.heirloomLedger = std::move(ledger);
     if (!(run == *runStorage)) {
       runStorage = std::move(run);
       runChanged();
@@ -186,23 +176,23 @@ FightStage RaidState::buildStage() const {
   FightStage s;
   if (mode.peek() == GameMode::roguelike && runStorage) {
     const RoguelikeRun& run = *runStorage;
-    const auto foe = run.foe();
-    const auto offers = run.offers();
+    const auto& foe = run.foe;
+    const auto& offers = run.offers;
     const std::optional<FoeOffer> shown = foe ? foe : (offers.empty() ? std::nullopt : std::optional(offers.front()));
     s.level = shown ? Bestiary::classicLevel(shown->name) : 1;
     s.name = shown ? shown->name : std::string();
-    const auto realms = run.realmIDs();
+    const auto& realms = run.realmIDs;
     s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID : (realms.empty() ? "" : realms.back())).id;
-    s.heroID = RoguelikeHero::lookup(run.heroID()).id;
-    if (auto pet = run.petStored()) s.pet = raidPetNamed(*pet);
+    s.heroID = RoguelikeHero::lookup(run.heroID).id;
+    if (run.petStored) s.pet = raidPetFromRawValue(*run.petStored);
     s.isBoss = foe && foe->threat == FoeThreat::guardian;
     s.foe = foe;
-    const double level = static_cast<double>(foe ? foe->level : run.level());
+    const double level = static_cast<double>(foe ? foe->level : run.level);
     s.skillWard = 1.0 - std::min(0.5 + 0.5 * (std::max(level, 1.0) - 1.0) / 99.0, 2.0);
     if (s.isBoss) {
       const auto& tag = foe->worldEvent;
       s.bossRank = tag ? BossRank::worldEvent : BossRank::realm;
-      std::string key = Json(run.startedAt().secondsSinceReference).dump() + "-" + std::to_string(run.wins());
+      std::string key = Json(run.startedAt.secondsSinceReference).dump() + "-" + std::to_string(run.wins);
       if (tag) key += "-" + tag->id;
       s.fightKey = std::move(key);
     }
@@ -221,8 +211,8 @@ void RaidState::refreshStage() {
   FightStage next = buildStage();
   if (!(next == stage.peek())) stage.set(std::move(next));
   hasRun.set(runStorage.has_value());
-  runPhase.set(runStorage ? std::optional(runStorage->phase()) : std::nullopt);
-  runAwaitsChoice.set(runStorage && awaitsChoice(*runStorage));
+  runPhase.set(runStorage ? std::optional(runStorage->phase) : std::nullopt);
+  runAwaitsChoice.set(runStorage && runStorage->awaitsChoice());
 }
 
 void RaidState::runChanged() {

@@ -1,7 +1,7 @@
 // Counts the program's heap allocations, for tests and benchmarks that prove a
 // hot path allocates nothing. AllocationCounter.cpp replaces the global
-// allocation functions; it is linked into every test program and the
-// benchmark program.
+// allocation functions; it is linked into the test programs of the areas
+// listed in cmake/TarnwickTests.cmake and into the benchmark program.
 //
 //   const std::size_t before = allocationCount();
 //   hotPath();

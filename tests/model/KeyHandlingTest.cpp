@@ -348,7 +348,8 @@ TEST_F(FocusTrackingTest, InARaidFightTheRunKeepsTheSwitchAndSignalsTheChange) {
   GameViewModel& m = evoker();
   m.startNewGame(false);
   RoguelikeRun run;
-  run.document = Json{{"heroID", "evoker"}, {"phase", "fighting"}};
+  run.heroID = "evoker";
+  run.phase = RoguelikeRun::Phase::fighting;
   m.runStorage = run;
   m.mode.set(GameMode::roguelike);
   ASSERT_TRUE(m.heroTracksFocus());
@@ -356,12 +357,12 @@ TEST_F(FocusTrackingTest, InARaidFightTheRunKeepsTheSwitchAndSignalsTheChange) {
   const std::int64_t pulse = m.runPulse.peek();
   activations->activate("org.example.Editor");
   backgroundKey(letterA());
-  EXPECT_EQ(m.runStorage->document.value("swapApp", ""), "org.example.Editor#7");
+  EXPECT_EQ(m.runStorage->swapApp, std::optional<std::string>("org.example.Editor#7"));
   EXPECT_EQ(m.lastFrontWindow.peek(), std::optional<std::string>("org.example.Editor#7"));
   EXPECT_GT(m.runPulse.peek(), pulse);
 
   // Out of the fight the hero tracks nothing.
-  m.runStorage->document["phase"] = "looting";
+  m.runStorage->phase = RoguelikeRun::Phase::looting;
   EXPECT_FALSE(m.heroTracksFocus());
 }
 

@@ -102,7 +102,10 @@ TEST_F(RaidStateTest, RunsThatFailTheirChecksAreDroppedButKeptAside) {
     EXPECT_EQ(m.runStorage.has_value(), c.loads);
     EXPECT_EQ(m.hasRun.peek(), c.loads);
     if (c.loads) {
-      EXPECT_EQ(data(kRun), text);  // read back and rewritten unchanged
+      // Read back and rewritten as the same run.
+      const auto rewritten = data(kRun);
+      ASSERT_TRUE(rewritten);
+      EXPECT_EQ(*decodeJsonText<RoguelikeRun>(*rewritten), *decodeJsonText<RoguelikeRun>(text));
       EXPECT_FALSE(store.contains("Mirefold.roguelike.run.v2.unreadable"));
     } else {
       EXPECT_FALSE(store.contains(kRun));
@@ -157,7 +160,7 @@ TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {
                        .dump());
   putData(kRun, runJson({{"heirloomLedger", {{"owned", {"ring-b"}}, {"ranks", {{"ring-b", 6}}}}}}).dump());
   GameViewModel& m = build();
-  const auto ledger = m.runStorage->heirloomLedger();
+  const auto ledger = m.runStorage->heirloomLedger;
   ASSERT_TRUE(ledger);
   EXPECT_EQ(ledger->owned, (std::vector<std::string>{"ring-b", "ring-a", "ring-c"}));
   EXPECT_EQ(ledger->ranks, (std::map<std::string, int>{{"ring-a", 5}, {"ring-b", 6}}));
@@ -166,7 +169,7 @@ TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {
   // No unlocked relics: a run without a ledger keeps none.
   store = CountingStore();
   putData(kRun, runJson().dump());
-  EXPECT_FALSE(build().runStorage->heirloomLedger());
+  EXPECT_FALSE(build().runStorage->heirloomLedger);
 }
 
 TEST_F(RaidStateTest, BestiaryKeepsOnlySoundDiscoveries) {

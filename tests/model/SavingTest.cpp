@@ -132,7 +132,9 @@ TEST_F(SavingTest, ConcludedDateIsWrittenStraightToTheStore) {
 
 TEST_F(SavingTest, EndingARunRemovesItsKeyAndMarksOnce) {
   GameViewModel& m = build();
-  m.runStorage = RoguelikeRun{Json{{"heroID", "knight"}, {"level", 1}}};
+  RoguelikeRun run;
+  run.heroID = "knight";
+  m.runStorage = run;
   m.saveNow();
   EXPECT_TRUE(store.contains("Mirefold.roguelike.run.v2"));
   const auto marks = m.saveSync->dirtyGeneration;
@@ -160,11 +162,14 @@ TEST_F(SavingTest, NonFiniteNumberKeepsTheLastGoodBytes) {
   EXPECT_EQ(json(kMain)["gold"], 999);
 
   // A run with a bad number keeps the run stored before it.
-  m.runStorage = RoguelikeRun{Json{{"heroID", "knight"}, {"enemyHP", 3.0}}};
+  RoguelikeRun run;
+  run.heroID = "knight";
+  run.enemyHP = 3;
+  m.runStorage = run;
   m.saveNow();
   const auto goodRun = data("Mirefold.roguelike.run.v2");
   ASSERT_TRUE(goodRun);
-  m.runStorage->document["enemyHP"] = std::numeric_limits<double>::infinity();
+  m.runStorage->enemyHP = std::numeric_limits<double>::infinity();
   m.saveNow();
   EXPECT_EQ(data("Mirefold.roguelike.run.v2"), goodRun);
   EXPECT_EQ(errorCaptures("save_encode"), 2u);

@@ -32,7 +32,7 @@ std::filesystem::path tempFolder(const char* what) {
   return dir;
 }
 
-bool eventually(const std::function<bool()>& done, int limitMs = 3000) {
+bool eventually(const std::function<bool()>& done, int limitMs = 10000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -162,16 +162,18 @@ TEST(AudioPulseTest, OnARealServerCuesPlayAsStreamsAndRecordingsAreSeen) {
   ASSERT_TRUE(microphone.waitForStarted() && monitor.waitForStarted());
   DesktopCallSource source(client, nullptr, 1000);
   CallDetector::Reading reading;
+  int fromMicrophone = 0, fromMonitor = 0;
+  // Both recorders connect on their own schedule: wait until each is seen.
   EXPECT_TRUE(eventually([&] {
     reading = CallDetector::read(source, source.applications());
-    return reading.microphoneApps.size() == 1;
+    fromMicrophone = 0;
+    fromMonitor = 0;
+    for (const SoundStream& s : client->listStreams(1000).value_or(std::vector<SoundStream>{})) {
+      if (s.recording && s.pid == microphone.processId() && !s.fromMonitor) ++fromMicrophone;
+      if (s.recording && s.pid == monitor.processId() && s.fromMonitor) ++fromMonitor;
+    }
+    return reading.microphoneApps.size() == 1 && fromMicrophone == 1 && fromMonitor == 1;
   }));
-  const auto recordings = client->listStreams(1000).value_or(std::vector<SoundStream>{});
-  int fromMicrophone = 0, fromMonitor = 0;
-  for (const SoundStream& s : recordings) {
-    if (s.recording && s.pid == microphone.processId() && !s.fromMonitor) ++fromMicrophone;
-    if (s.recording && s.pid == monitor.processId() && s.fromMonitor) ++fromMonitor;
-  }
   EXPECT_EQ(fromMicrophone, 1);
   EXPECT_EQ(fromMonitor, 1);
   EXPECT_EQ(reading.callApp, std::nullopt);  // it records, but plays nothing

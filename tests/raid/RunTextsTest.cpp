@@ -3,7 +3,10 @@
 #include <limits>
 #include <string>
 
+#include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunTexts.h"
+#include "raid/rules/RoguelikeHero.h"
+#include "support/Calendar.h"
 
 namespace tarnwick {
 namespace {
@@ -124,6 +127,75 @@ TEST(RunTextsTest, TruncationSaturatesAndDropsNonFiniteValues) {
   EXPECT_EQ(truncateToInt64(std::numeric_limits<double>::quiet_NaN()), 0);
   EXPECT_EQ(formatGroupedInteger(std::numeric_limits<int64_t>::min(), enUSNumberMarks()),
             "-9,223,372,036,854,775,808");
+}
+
+TEST(RunTextsTest, ClassDescriptionBlocks) {
+  RoguelikeHero plain;
+  plain.name = "Nobody";
+  EXPECT_EQ(classDescription(plain, std::nullopt), "Nobody\n\n");
+  EXPECT_EQ(classDescription(plain, ""), "Nobody\n\n\n\nOn the meter: ");
+
+  const RoguelikeHero& knight = RoguelikeHero::lookup("knight");
+  const auto lines = knight.skillLines();
+  ASSERT_GE(lines.size(), 2u);
+  std::string bullets;
+  for (const std::string& line : lines) bullets += (bullets.empty() ? "" : "\n") + std::string("\u2022 ") + line;
+  EXPECT_EQ(classDescription(knight, std::nullopt), knight.name + "\n\n" + bullets);
+  EXPECT_EQ(classDescription(knight, "Resolve 3 of 10"),
+            knight.name + "\n\n" + bullets + "\n\nOn the meter: Resolve 3 of 10");
+}
+
+TEST(RunTextsTest, RealmLabels) {
+  RoguelikeRun run;
+  run.realmsStored = 5;
+  run.prologueStored = true;
+  EXPECT_EQ(run.realmLabel(), "Prologue");
+  run.realmIDs = {"a"};
+  EXPECT_EQ(run.realmLabel(), "Prologue");
+  const char* labels[] = {"Realm 1 of 4", "Realm 2 of 4", "Realm 3 of 4", "Realm 4 of 4"};
+  for (const char* label : labels) {
+    run.realmIDs.push_back("r");
+    EXPECT_EQ(run.realmLabel(), label);
+  }
+  RoguelikeRun plain;  // no prologue, no realm yet, realmsStored absent
+  EXPECT_EQ(plain.realmLabel(), "Realm 1 of 5");
+  plain.realmIDs = {"a", "b"};
+  EXPECT_EQ(plain.realmLabel(), "Realm 2 of 5");
+}
+
+TEST(RunTextsTest, ExperienceTexts) {
+  RoguelikeRun run;
+  run.xp = 12;
+  EXPECT_EQ(run.experienceShort(), "12 / 72 XP");
+  EXPECT_EQ(run.experienceLine(), "Experience 12 of 72 toward level 2.");
+  EXPECT_DOUBLE_EQ(run.experienceFraction(), 12.0 / 72);
+
+  // Without a difficulty there is no cap.
+  run.level = 300;
+  run.xp = 1234;
+  EXPECT_EQ(run.experienceLine(), "Experience 1234 of 430 toward level 301.");
+  EXPECT_GT(run.experienceFraction(), 1);
+
+  run.difficultyStored = RaidDifficulty(4);
+  run.level = 299;
+  run.xp = 5;
+  EXPECT_EQ(run.experienceShort(), "5 / 429 XP");
+  EXPECT_EQ(run.experienceLine(), "Experience 5 of 429 toward level 300.");
+  run.level = 300;
+  EXPECT_EQ(run.experienceShort(), "Max level reached");
+  EXPECT_EQ(run.experienceLine(), "Maximum level reached.");
+  EXPECT_EQ(run.experienceFraction(), 1);
+}
+
+TEST(RunTextsTest, KeylessContextOfAMoment) {
+  const LocalCalendar utc = LocalCalendar::utc();
+  const KeyContext at = KeyContext::atTime(Date{7 * 3600 + 5 * 60}, utc);
+  KeyContext expected;
+  expected.minuteOfDay = 425;
+  EXPECT_EQ(at, expected);
+  EXPECT_EQ(formatClockTime(at.minuteOfDay), "7:05");
+  // A date the calendar cannot place reads as noon.
+  EXPECT_EQ(KeyContext::atTime(Date{std::numeric_limits<double>::infinity()}, utc), KeyContext{});
 }
 
 }  // namespace

@@ -1,21 +1,10 @@
 #include "model/stubs/RaidEngineStandIn.h"
 
-#include <algorithm>
-#include <array>
-#include <initializer_list>
-
 #include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick::standin {
 
 namespace {
-
-constexpr EnumName<GameMode> kGameModes[] = {{GameMode::free, "free"}, {GameMode::roguelike, "roguelike"}};
-constexpr EnumName<RoguelikeRun::Phase> kPhases[] = {
-    {RoguelikeRun::Phase::choosingRealm, "choosingRealm"}, {RoguelikeRun::Phase::choosingFoe, "choosingFoe"},
-    {RoguelikeRun::Phase::fighting, "fighting"},           {RoguelikeRun::Phase::looting, "looting"},
-    {RoguelikeRun::Phase::dead, "dead"},                   {RoguelikeRun::Phase::cleared, "cleared"},
-};
 
 // The object without its null members: a null reads as an absent key and
 // an absent key is never written back.
@@ -24,14 +13,6 @@ Json withoutNulls(const Json& in) {
   for (auto it = in.begin(); it != in.end(); ++it)
     if (!it.value().is_null()) out[it.key()] = it.value();
   return out;
-}
-
-bool requirePresent(const Json& in, std::initializer_list<std::string_view> keys, JsonDecoder& d) {
-  for (std::string_view key : keys) {
-    Json ignored;
-    if (!d.required(in, key, ignored)) return false;
-  }
-  return true;
 }
 
 template <class T>
@@ -53,99 +34,7 @@ std::optional<T> readOptional(const Json& doc, const char* key) {
 
 }  // namespace
 
-std::span<const EnumName<GameMode>> jsonEnumNames(GameMode) { return kGameModes; }
-std::string_view gameModeName(GameMode mode) { return enumToName<GameMode>(kGameModes, mode); }
-std::optional<GameMode> gameModeNamed(std::string_view name) { return enumFromName<GameMode>(kGameModes, name); }
-std::string_view runPhaseName(RoguelikeRun::Phase phase) { return enumToName<RoguelikeRun::Phase>(kPhases, phase); }
-
-// ---------------------------------------------------------------- draft
-
-void toJson(Json& out, const AdventureSetupDraft& draft) {
-  JsonObjectBuilder(out)
-      .optional("selectedMode", draft.selectedMode)
-      .field("choosingMode", draft.choosingMode)
-      .field("raidHeroID", draft.raidHeroID)
-      .field("raidStep", static_cast<int>(draft.raidStep))
-      .optional("raidPet", draft.raidPet)
-      .field("hasPetSelection", draft.hasPetSelection)
-      .field("length", draft.length)
-      .optional("difficulty", draft.difficulty)
-      .field("classicHeroID", draft.classicHeroID)
-      .field("classicTest", draft.classicTest);
-}
-
-bool fromJson(const Json& in, AdventureSetupDraft& draft, JsonDecoder& d) {
-  int step = 1;
-  if (!(d.object(in) && d.optional(in, "selectedMode", draft.selectedMode) &&
-        d.required(in, "choosingMode", draft.choosingMode) && d.required(in, "raidHeroID", draft.raidHeroID) &&
-        d.required(in, "raidStep", step) && d.optional(in, "raidPet", draft.raidPet) &&
-        d.required(in, "hasPetSelection", draft.hasPetSelection) && d.required(in, "length", draft.length) &&
-        d.optional(in, "difficulty", draft.difficulty) && d.optionalOr(in, "classicHeroID", draft.classicHeroID) &&
-        d.optionalOr(in, "classicTest", draft.classicTest)))
-    return false;
-  if (step < 1 || step > 3) return d.fail("raidStep is not a step");
-  draft.raidStep = static_cast<AdventureSetupDraft::RaidStep>(step);
-  if (draft.difficulty) draft.difficulty = std::clamp(*draft.difficulty, 0, 4);
-  return true;
-}
-
-// ------------------------------------------------------------------ run
-
-std::string RoguelikeRun::heroID() const { return read<std::string>(document, "heroID", ""); }
-
-double RoguelikeRun::strokeDamage() const { return RoguelikeHero::lookup(heroID()).baseDamage; }
-
-RoguelikeRun::Phase RoguelikeRun::phase() const {
-  const std::string raw = read<std::string>(document, "phase", "dead");
-  if (raw == "retired") return Phase::cleared;
-  return enumFromName<Phase>(kPhases, raw).value_or(Phase::dead);
-}
-
-std::int64_t RoguelikeRun::level() const { return read<std::int64_t>(document, "level", 0); }
-std::int64_t RoguelikeRun::wins() const { return read<std::int64_t>(document, "wins", 0); }
-Date RoguelikeRun::startedAt() const { return read<Date>(document, "startedAt", Date{}); }
-std::vector<std::string> RoguelikeRun::realmIDs() const { return read<std::vector<std::string>>(document, "realmIDs", {}); }
-std::vector<std::string> RoguelikeRun::realmOffers() const {
-  return read<std::vector<std::string>>(document, "realmOffers", {});
-}
-double RoguelikeRun::enemyHP() const { return read<double>(document, "enemyHP", 0); }
-double RoguelikeRun::enemyMaxHP() const { return read<double>(document, "enemyMaxHP", 0); }
-std::optional<FoeOffer> RoguelikeRun::foe() const { return readOptional<FoeOffer>(document, "foe"); }
-std::vector<FoeOffer> RoguelikeRun::offers() const { return read<std::vector<FoeOffer>>(document, "offers", {}); }
-std::optional<std::string> RoguelikeRun::petStored() const { return readOptional<std::string>(document, "petStored"); }
-std::optional<RelicLedger> RoguelikeRun::heirloomLedger() const {
-  return readOptional<RelicLedger>(document, "heirloomLedger");
-}
-void RoguelikeRun::setHeirloomLedger(const RelicLedger& ledger) { document["heirloomLedger"] = toJsonValue(ledger); }
-
-void toJson(Json& out, const RoguelikeRun& run) { out = run.document; }
-
-bool fromJson(const Json& in, RoguelikeRun& run, JsonDecoder& d) {
-  if (!d.object(in)) return false;
-  if (!requirePresent(in,
-                      {"heroID", "length", "startedAt", "realmIDs", "realmOffers", "offeredRealmIDs", "phase",
-                       "level", "xp", "offers", "offersMade", "enemyHP", "enemyMaxHP", "health", "idleSeconds",
-                       "boons", "lootIDs", "news", "wins", "hits", "metNames", "lastStandUsed", "recentApps"},
-                      d))
-    return false;
-  std::string text;
-  std::int64_t integer = 0;
-  double number = 0;
-  Date date;
-  RunLength length{};
-  std::vector<std::string> ids;
-  std::vector<FoeOffer> offers;
-  std::optional<FoeOffer> foe;
-  std::optional<RelicLedger> ledger;
-  if (!(d.required(in, "heroID", text) && d.required(in, "length", length) && d.required(in, "startedAt", date) &&
-        d.required(in, "realmIDs", ids) && d.required(in, "realmOffers", ids) && d.required(in, "phase", text) &&
-        d.required(in, "level", integer) && d.required(in, "wins", integer) && d.required(in, "enemyHP", number) &&
-        d.required(in, "enemyMaxHP", number) && d.required(in, "health", number) &&
-        d.required(in, "offers", offers) && d.optional(in, "foe", foe) && d.optional(in, "heirloomLedger", ledger)))
-    return false;
-  run.document = withoutNulls(in);
-  return true;
-}
+double strokeDamage(const RoguelikeRun& run) { return RoguelikeHero::lookup(run.heroID).baseDamage; }
 
 // --------------------------------------------------------------- legacy
 
@@ -171,14 +60,14 @@ std::optional<std::string> RoguelikeLegacy::petChoice() const { return readOptio
 std::vector<RaidPet> RoguelikeLegacy::pets() const {
   std::vector<RaidPet> out;
   for (const auto& id : petIDs())
-    if (auto pet = raidPetNamed(id)) out.push_back(*pet);
+    if (auto pet = raidPetFromRawValue(id)) out.push_back(*pet);
   return out;
 }
 
 std::optional<RaidPet> RoguelikeLegacy::chosenPet() const {
   auto choice = petChoice();
   if (!choice) return std::nullopt;
-  auto pet = raidPetNamed(*choice);
+  auto pet = raidPetFromRawValue(*choice);
   if (!pet) return std::nullopt;
   for (const auto& id : petIDs())
     if (id == *choice) return pet;

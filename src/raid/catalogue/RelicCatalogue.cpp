@@ -302,4 +302,28 @@ std::vector<RelicItem> RelicCatalog::lootCandidatesIn(std::span<const RelicItem>
   return {};
 }
 
+std::optional<RelicItem> RelicCatalog::item(std::string_view id,
+                                            const std::optional<std::map<std::string, int>>& ranks) {
+  const auto& byID = itemsByID();
+  const auto found = byID.find(id);
+  if (found == byID.end()) return std::nullopt;
+  int rank = 0;
+  if (ranks)
+    if (const auto entry = ranks->find(std::string(id)); entry != ranks->end()) rank = entry->second;
+  return found->second.atRank(rank);
+}
+
+std::optional<ItemFamily> RelicCatalog::realmFamily(std::string_view realmID) {
+  for (const ItemFamily& family : families())
+    if (family.realmID == realmID) return family;
+  return std::nullopt;
+}
+
+std::optional<std::string> RelicCatalog::relicID(std::string_view id) {
+  const auto& byID = itemsByID();
+  const auto found = byID.find(id);
+  if (found == byID.end() || found->second.slot != ItemSlot::relic) return std::nullopt;
+  return std::string(id);
+}
+
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -136,6 +137,18 @@ struct RelicCatalog {
   static std::vector<RelicItem> lootCandidatesIn(std::span<const RelicItem> catalogue, ItemSlot slot, int tier,
                                                  std::string_view heroID, std::span<const std::string> excluded,
                                                  std::span<const std::string> avoided);
+
+  // ---- lookups of the run engine
+
+  // The catalogue item with the id at its relic rank (`RelicItem::atRank`):
+  // the rank is the map's entry for the id, 0 without a map or an entry.
+  // None for an id the catalogue does not hold.
+  static std::optional<RelicItem> item(std::string_view id,
+                                       const std::optional<std::map<std::string, int>>& ranks = std::nullopt);
+  // The realm's family: the first family, in catalogue order, of that realm.
+  static std::optional<ItemFamily> realmFamily(std::string_view realmID);
+  // The id itself when it names a catalogue item in the relic slot, else none.
+  static std::optional<std::string> relicID(std::string_view id);
 };
 
 }  // namespace tarnwick

@@ -10,8 +10,11 @@
 #include <unicode/utf8.h>
 
 #include "raid/engine/PointerStroke.h"
+#include "support/Date.h"
 
 namespace tarnwick {
+
+class LocalCalendar;
 
 // The keys that unleash a barbarian's stored rage. (`deleteKey` because
 // "delete" is taken by the language.)
@@ -83,6 +86,11 @@ struct KeyContext {
     if (name == "Z" && command) return RageReleaseKey::undo;
     return std::nullopt;
   }
+
+  // The keyless context of a moment: the neutral context at the date's local
+  // minute of the day (noon when the calendar cannot place it). Pet strikes,
+  // songs and the pace estimates judge key conditions against it.
+  static KeyContext atTime(Date date, const LocalCalendar& calendar);
 
   // The context that stands for no stroke at all.
   static const KeyContext& neutral() {

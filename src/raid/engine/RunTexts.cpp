@@ -12,6 +12,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "raid/rules/RoguelikeHero.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {
@@ -173,6 +174,23 @@ std::string formatClockTime(int64_t minutes) {
   std::string text = std::to_string(hours) + ":";
   if (rest < 10) text += "0";
   text += std::to_string(rest);
+  return text;
+}
+
+std::string classDescription(const RoguelikeHero& hero, std::optional<std::string_view> meterText) {
+  std::string text = hero.name;
+  text += "\n\n";
+  bool first = true;
+  for (const std::string& line : hero.skillLines()) {
+    if (!first) text += "\n";
+    first = false;
+    text += "\u2022 ";
+    text += line;
+  }
+  if (meterText) {
+    text += "\n\nOn the meter: ";
+    text += *meterText;
+  }
   return text;
 }
 

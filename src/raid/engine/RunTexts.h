@@ -16,9 +16,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarnwick {
+
+struct RoguelikeHero;
 
 // The marks a locale writes numbers with. Digits are always 0-9; groups are of
 // three digits.
@@ -69,6 +73,12 @@ std::string formatPercent(double share);
 // without a leading zero, ":", two-digit minutes: 425 -> "7:05", 1500 -> "1:00".
 // A negative count wraps back from midnight (-5 -> "23:55").
 std::string formatClockTime(int64_t minutes);
+
+// The help text of a hero class: the hero's name, then its skill lines as
+// "• " bullets joined by line breaks (an empty block when it has none), then,
+// when a meter text is given, "On the meter: " and that text; the blocks are
+// joined by a blank line.
+std::string classDescription(const RoguelikeHero& hero, std::optional<std::string_view> meterText);
 
 // `value` with its fraction dropped (toward zero), saturating at the int64
 // range; a non-finite value gives 0. For the texts that show a number cut down

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "model/stubs/RunLengthStandIn.h"
 #include "model/stubs/WorldEventTagStandIn.h"
+#include "raid/engine/RunLength.h"
 #include "raid/rules/FoeReward.h"
 #include "raid/rules/FoeThreat.h"
 #include "support/Json.h"

@@ -1,0 +1,45 @@
+// BrackmoorApp: the application value. It creates the one delegate, builds
+// the scene once (the status item, its window with the game's screens, the
+// item's picture and the "Quit Tarnwick" command) and runs the event loop.
+//
+//   BrackmoorApp app(links);
+//   return app.run();   // launch, the loop, then the termination sequence
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TarnwickAppDelegate.h"
+#include "ui/shell/AppLifecycle.h"
+#include "ui/shell/StatusItem.h"
+
+namespace tarnwick::app {
+
+class BrackmoorApp {
+ public:
+  // The links this process was started for: custom-scheme invitation links
+  // and web pages, each handled once launching has finished.
+  struct StartLinks {
+    std::vector<std::string> urls;
+    std::vector<shell::UserActivity> activities;
+  };
+
+  explicit BrackmoorApp(StartLinks links = {});
+  ~BrackmoorApp();
+
+  // Runs the launch sequence on the loop's first turn, then the loop, then
+  // the termination sequence; returns the loop's exit status.
+  int run();
+
+  TarnwickAppDelegate& delegate() { return *delegate_; }
+
+ private:
+  void buildScene();
+
+  std::unique_ptr<TarnwickAppDelegate> delegate_;
+  std::unique_ptr<shell::StatusItem> scene_;
+  StartLinks links_;
+};
+
+}  // namespace tarnwick::app

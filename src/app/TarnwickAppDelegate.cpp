@@ -1,0 +1,173 @@
+#include "app/TarnwickAppDelegate.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/standins/AppServicesStandIn.h"
+#include "support/PreferencesStore.h"
+#include "support/Scheduler.h"
+#include "ui/shell/PopoverOpening.h"
+
+// Build settings of the analytics client; a build for release passes its own.
+#ifndef TARNWICK_ANALYTICS_PROJECT_KEY
+#define TARNWICK_ANALYTICS_PROJECT_KEY ""
+#endif
+#ifndef TARNWICK_ANALYTICS_HOST
+#define TARNWICK_ANALYTICS_HOST ""
+#endif
+#ifndef TARNWICK_ANALYTICS_IDENTITY_SALT
+#define TARNWICK_ANALYTICS_IDENTITY_SALT "tarnwick.identity.salt"
+#endif
+
+namespace tarnwick::app {
+
+namespace {
+
+GameViewModel::Arguments modelArguments() {
+  GameViewModel::Arguments arguments;
+  arguments.saveDefaults = &PreferencesStore::standard();
+  arguments.missionDate = systemNow;
+  arguments.saveBatch = 60;
+  arguments.shortFirstBoss = true;
+  arguments.cloudSaveDebounce = 20;
+  arguments.scheduler = &Scheduler::main();
+  return arguments;
+}
+
+// With TARNWICK_TRACE_LIFECYCLE set, each launch and termination step is
+// written to the standard error as it runs.
+bool tracesLifecycle() {
+  const char* value = std::getenv("TARNWICK_TRACE_LIFECYCLE");
+  return value && *value && std::string_view(value) != "0";
+}
+
+void traceLine(std::string_view step) {
+  std::fprintf(stderr, "tarnwick: %.*s\n", static_cast<int>(step.size()), step.data());
+}
+
+}  // namespace
+
+TarnwickAppDelegate::TarnwickAppDelegate()
+    : game_(std::make_unique<GameViewModel>(modelArguments())), ownPID_(std::to_string(::getpid())) {
+  lifecycle_ = std::make_unique<shell::AppLifecycle>(
+      *game_, ownPID_, *this,
+      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, std::nullopt,
+                               TARNWICK_ANALYTICS_IDENTITY_SALT});
+  if (tracesLifecycle()) lifecycle_->trace = traceLine;
+}
+
+TarnwickAppDelegate::~TarnwickAppDelegate() = default;
+
+void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
+  statusItem_ = item;
+  if (statusItem_) statusItem_->onQuit = [this] { quit(); };
+}
+
+void TarnwickAppDelegate::applicationDidFinishLaunching() { lifecycle_->didFinishLaunching(); }
+
+void TarnwickAppDelegate::applicationWillTerminate() { lifecycle_->willTerminate(); }
+
+void TarnwickAppDelegate::applicationOpenURLs(const std::vector<std::string>& urls) { lifecycle_->openURLs(urls); }
+
+bool TarnwickAppDelegate::applicationContinueUserActivity(const shell::UserActivity& activity) {
+  return lifecycle_->continueUserActivity(activity);
+}
+
+void TarnwickAppDelegate::quit() { lifecycle_->quit(); }
+
+// ------------------------------------------------------------ the desktop
+
+void TarnwickAppDelegate::becomeAccessory() {
+  // The game has no main window: closing its windows never ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TarnwickAppDelegate::watchTerminationSignals() {
+  terminationSource_ = platform::TerminationSignalWatch::start(
+      Scheduler::main(), [this](int signalNumber) { lifecycle_->terminationSignal(signalNumber); });
+  if (!terminationSource_) std::fputs("tarnwick: cannot watch for SIGTERM; a kill ends the game unsaved.\n", stderr);
+}
+
+void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
+  instances_ = std::make_unique<platform::SingleInstanceChannel>(QDBusConnection::sessionBus());
+  const bool listening = instances_->listen(
+      [this](const std::optional<QString>& senderPID) {
+        lifecycle_->newInstanceNotice(senderPID ? std::optional<std::string>(senderPID->toStdString())
+                                                : std::nullopt);
+      },
+      [this](const QStringList& urls) {
+        std::vector<std::string> links;
+        for (const QString& url : urls) links.push_back(url.toStdString());
+        lifecycle_->openURLs(links);
+      });
+  if (!listening) {
+    std::fputs("tarnwick: no session bus; other copies of the game will not be noticed.\n", stderr);
+    return;
+  }
+  instances_->announce(QString::fromStdString(ownPID));
+}
+
+// ------------------------------------------------- services of the launch
+
+void TarnwickAppDelegate::startOnlineServices() {
+  // The game server client starts the feature-flag task, cloud-save
+  // monitoring and the leaderboard sync here once it is built.
+}
+
+void TarnwickAppDelegate::watchSaveConflicts() {
+  SaveConflictWindow& conflicts = SaveConflictWindow::shared();
+  conflicts.game = game_.get();
+  conflicts.sync();
+}
+
+void TarnwickAppDelegate::startHeroPrefetch(int maxConcurrentDownloads) {
+  ArtworkStore::shared().startHeroPrefetch(maxConcurrentDownloads);
+}
+
+void TarnwickAppDelegate::startPrefetch(double delaySeconds, int maxConcurrentDownloads) {
+  ArtworkStore::shared().startPrefetch(delaySeconds, maxConcurrentDownloads);
+}
+
+Async<void> TarnwickAppDelegate::loadArtwork(std::vector<std::string> names) {
+  return ArtworkStore::shared().load(std::move(names));
+}
+
+void TarnwickAppDelegate::loadPetSheet(RaidPet pet) { RaidPetSheet::load(pet, std::nullopt); }
+
+void TarnwickAppDelegate::autoOpenWindowOnce() {
+  if (statusItem_) shell::autoOpenPopoverOnce(*statusItem_, PreferencesStore::standard(), Scheduler::main());
+}
+
+void TarnwickAppDelegate::openWindow() {
+  if (statusItem_) shell::openPopover(*statusItem_, Scheduler::main());
+}
+
+void TarnwickAppDelegate::startUpdater(std::function<void()> saveBeforeRelaunch) {
+  AppUpdateManager& updater = AppUpdateManager::shared();
+  updater.saveBeforeRelaunch = std::move(saveBeforeRelaunch);
+  updater.start();
+}
+
+bool TarnwickAppDelegate::handleJoinLink(const std::string& /*url*/) {
+  // The leaderboard groups take the join code from the link here once they
+  // are built; until then no link carries a code.
+  return false;
+}
+
+void TarnwickAppDelegate::closeBatchWindow() { game_->leaderboardBatcher->closeWindow(); }
+
+void TarnwickAppDelegate::saveBatchQueue() { game_->leaderboardBatcher->save(); }
+
+void TarnwickAppDelegate::drainBatchQueue() {
+  // The batcher writes its queue file on a queue of its own; the real
+  // batcher waits here for that write. The stand-in writes nothing.
+}
+
+void TarnwickAppDelegate::terminate() { QCoreApplication::exit(0); }
+
+}  // namespace tarnwick::app

@@ -1,0 +1,75 @@
+// TarnwickAppDelegate: builds the one game model and drives start-up and
+// termination. It lives for the whole process, on the main thread only.
+//
+// The decisions and their order are AppLifecycle's; the delegate supplies
+// what they reach on this desktop: the status item, the termination signals,
+// the single-instance channel on the session bus, and the services the
+// launch starts.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/GameViewModel.h"
+#include "platform/dbus/SingleInstance.h"
+#include "platform/posix/TerminationSignals.h"
+#include "ui/shell/AppLifecycle.h"
+#include "ui/shell/StatusItem.h"
+
+namespace tarnwick::app {
+
+class TarnwickAppDelegate final : public shell::LifecycleHost {
+ public:
+  // Builds the game model over the standard preferences on the main
+  // scheduler; the model saves once while it is built.
+  TarnwickAppDelegate();
+  ~TarnwickAppDelegate() override;
+
+  GameViewModel& game() { return *game_; }
+  const std::string& ownPID() const { return ownPID_; }
+
+  // The scene's status item, which the window openings click.
+  void attachStatusItem(shell::StatusItem* item);
+
+  // When launching has finished (the event loop's first turn).
+  void applicationDidFinishLaunching();
+  // After the event loop has ended, whichever way it was ended.
+  void applicationWillTerminate();
+  // Invitation links opened with the game.
+  void applicationOpenURLs(const std::vector<std::string>& urls);
+  bool applicationContinueUserActivity(const shell::UserActivity& activity);
+  // "Quit Tarnwick".
+  void quit();
+
+  // LifecycleHost
+  void becomeAccessory() override;
+  void watchTerminationSignals() override;
+  void startInstanceHandshake(const std::string& ownPID) override;
+  void startOnlineServices() override;
+  void watchSaveConflicts() override;
+  void startHeroPrefetch(int maxConcurrentDownloads) override;
+  void startPrefetch(double delaySeconds, int maxConcurrentDownloads) override;
+  Async<void> loadArtwork(std::vector<std::string> names) override;
+  void loadPetSheet(RaidPet pet) override;
+  void autoOpenWindowOnce() override;
+  void openWindow() override;
+  void startUpdater(std::function<void()> saveBeforeRelaunch) override;
+  bool handleJoinLink(const std::string& url) override;
+  void closeBatchWindow() override;
+  void saveBatchQueue() override;
+  void drainBatchQueue() override;
+  void terminate() override;
+
+ private:
+  // In declaration order, as the delegate is built.
+  std::unique_ptr<GameViewModel> game_;
+  std::string ownPID_;
+  std::unique_ptr<platform::TerminationSignalWatch> terminationSource_;
+
+  std::unique_ptr<platform::SingleInstanceChannel> instances_;
+  shell::StatusItem* statusItem_ = nullptr;
+  std::unique_ptr<shell::AppLifecycle> lifecycle_;
+};
+
+}  // namespace tarnwick::app

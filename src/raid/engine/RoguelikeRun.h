@@ -1,0 +1,350 @@
+// A raid run: the whole state of one run, from the hero and its setup through
+// the realms entered, the phase, the foes on offer and the one being fought,
+// the hero's health, level and gear, to the statistics the run-end screen and
+// the legacy read.
+//
+// The run is a plain value. Every engine operation takes a run and changes it
+// in place; the game model keeps one optional run and stores it after each
+// change. A run has no id field: it is identified by `startedAt`.
+//
+// The engine draws no random numbers. Operations that need chance take a
+// list of rolls (`Rolls`) from the caller and read them by position.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "classic/HeroClassState.h"
+#include "raid/catalogue/RealmCatalogue.h"
+#include "raid/catalogue/RelicItem.h"
+#include "raid/catalogue/RelicLedger.h"
+#include "raid/engine/Journey.h"
+#include "raid/engine/KeyContext.h"
+#include "raid/engine/PowerSheet.h"
+#include "raid/engine/RaidDifficulty.h"
+#include "raid/engine/RunCurves.h"
+#include "raid/engine/RunLength.h"
+#include "raid/engine/RunValues.h"
+#include "raid/rules/Boon.h"
+#include "raid/rules/FoeOffer.h"
+#include "raid/rules/FoeSkill.h"
+#include "support/Date.h"
+#include "support/Json.h"
+
+namespace tarnwick {
+
+// The class-mechanic fields (the evoker's doors through the bard's song) are
+// those of `HeroClassState`, which the classic hero shares, so one set of
+// class rules serves both modes. Fields ending in `Stored` came after the
+// record's first release: like every optional field they are written only
+// when present, and an older save without them still loads.
+struct RoguelikeRun : HeroClassState {
+  enum class Phase {
+    choosingRealm,  // picking the next realm from `realmOffers` (runs without a difficulty)
+    choosingFoe,    // picking a foe from `offers`
+    fighting,       // a fight with `foe` is on
+    looting,        // deciding on the loot in `lootIDs`
+    dead,           // the hero fell; the run is over
+    cleared,        // the last guardian fell, or no realm was left; the run is over
+  };
+
+  // ---- identity and setup
+  std::string heroID;  // an unknown id reads as the default hero
+  RunLength length = RunLength::full;
+  Date startedAt;  // the run's identity
+
+  // ---- realm path
+  std::vector<std::string> realmIDs;         // entered, in order; the last is the current realm
+  std::vector<std::string> realmOffers;      // to choose from while choosing a realm
+  std::vector<std::string> offeredRealmIDs;  // every realm ever offered, in order
+
+  Phase phase = Phase::choosingRealm;
+  int64_t level = 1;
+  int64_t xp = 0;  // toward the next level
+  std::vector<FoeOffer> offers;
+  int64_t offersMade = 0;  // batches of offers drawn so far
+  std::optional<FoeOffer> foe;  // the current or last fight's foe; present while fighting
+  double enemyHP = 0;
+  double enemyMaxHP = 0;
+  double health = 0;
+  std::optional<double> barrierStored;
+  std::optional<double> blowClock;       // seconds toward the foe's next blow
+  std::optional<double> petClock;        // seconds toward the pet's next attack
+  std::optional<double> partyBlowScale;  // factor on foe blows in a world-event fight
+  std::optional<std::vector<FoeOffer>> eventPendingOffers;  // set aside for a world-event fight
+  std::optional<double> eventContributionStored;
+  std::optional<std::string> worldEventMetID;
+  std::optional<bool> resolveShaken;
+  double idleSeconds = 0;  // since the hero's last stroke
+
+  // ---- worn gear (catalogue ids)
+  std::optional<std::string> weaponID;
+  std::optional<std::string> armorID;
+  std::optional<std::string> gearID;
+  std::optional<std::string> trinketID;
+  std::optional<std::string> ringID;  // the relic slot
+
+  std::vector<Boon> boons;
+  std::vector<std::string> lootIDs;  // on offer after a won fight
+  std::optional<std::vector<std::string>> passedLoot;
+  std::vector<std::string> news;  // the stage's lines about the latest steps
+  int64_t wins = 0;
+  int64_t hits = 0;
+  std::vector<std::string> metNames;  // each foe fought, once, in order of meeting
+  bool lastStandUsed = false;
+
+  // (fields 37-56: the class state, from HeroClassState)
+
+  // Carried unchanged by the record and its JSON; nothing reads it.
+  std::optional<std::map<std::string, std::string>> heroGear;
+  std::optional<std::vector<std::string>> heirloomOffers;
+  std::optional<std::string> heirloomFoundID;
+  std::optional<RelicLedger> heirloomLedger;
+  std::optional<int64_t> relicWinStored;  // wins from which the run's relic can turn up
+  std::optional<std::string> petStored;   // the pet walking along; unknown reads as none
+  std::optional<std::string> petDropStored;  // the pet that can be found in this run
+  std::optional<int64_t> petWinStored;       // wins needed before it can be found
+  std::optional<std::string> petFoundStored;
+  std::optional<bool> petFindAcknowledgedStored;
+  std::optional<int64_t> fightStrokes;
+  std::optional<double> fightXP;
+  std::optional<int64_t> fightStartLevel;
+  std::optional<int64_t> healthCurve;  // version of the foe-health curve of the fight
+  std::optional<RunRecap> recapStored;
+  std::optional<bool> prologueStored;
+  std::optional<CombatPace> pastPace;
+  std::optional<std::vector<SlainFoe>> slainStored;
+  std::optional<CombatPace> fightPace;
+  std::optional<RaidDifficulty> difficultyStored;  // absent: a run without a difficulty
+  std::optional<int64_t> realmsStored;  // realm steps counting the prologue slot; absent: 6
+  std::optional<int64_t> climbStored;   // the level the band starts at
+  std::optional<std::string> dungeonBossStored;
+  std::optional<std::vector<std::string>> nemesesStored;
+  std::optional<std::vector<std::string>> avengedStored;
+  std::optional<std::vector<std::string>> staleStored;
+  std::optional<double> foeSeedStored;
+  // Worn qualities by slot name ("weapon", "armor", "gear", "trinket");
+  // a missing entry means standard.
+  std::optional<std::map<std::string, ItemQuality>> gearQualityStored;
+  std::optional<std::map<std::string, ItemQuality>> lootQualityStored;
+  std::optional<std::string> lootUpgradeStored;
+  std::optional<std::vector<std::string>> lootUpgradesStored;
+
+  // ---- phase
+
+  // "choosingRealm", "choosingFoe", "fighting", "looting", "dead", "cleared".
+  static std::string_view phaseName(Phase phase);
+  // A stored phase: a known name; "retired" as `cleared`; any other text as
+  // `dead`, so a run of an unknown phase loads as an ended one.
+  static Phase phaseFromStored(std::string_view text);
+
+  bool isOver() const { return phase == Phase::dead || phase == Phase::cleared; }
+  bool isFighting() const { return phase == Phase::fighting; }
+  // A choice is awaited: always while looting; while choosing a realm or a
+  // foe once the run has a win.
+  bool awaitsChoice() const;
+
+  // ---- shape of the run
+
+  bool hasPrologue() const { return prologueStored.value_or(false); }
+  // Realm steps counting the prologue slot (`realmsStored`, 6 when absent).
+  int64_t realmCount() const { return realmsStored.value_or(6); }
+  // Realms after the prologue.
+  int64_t totalRealms() const { return realmCount() - 1; }
+  // Rows of the journey: the realms after the prologue, plus the prologue.
+  int64_t realmRows() const { return totalRealms() + (hasPrologue() ? 1 : 0); }
+  // Full fights, the prologue's left out: 3 × (realm count − 1).
+  int64_t totalFights() const { return 3 * totalRealms(); }
+  // Realms cleared for the sheet's depth power: wins / 3, less one with a
+  // prologue, never below 0.
+  int64_t realmsCleared() const;
+  bool isInLastRealm() const { return static_cast<int64_t>(realmIDs.size()) >= realmRows(); }
+  bool isInPrologueRealm() const { return realmIDs.size() == 1 && hasPrologue(); }
+  // The realm of the last entered id (the first realm when none is entered).
+  const RoguelikeDungeon& currentDungeon() const;
+
+  // ---- powers and health
+
+  PowerKey powerKey() const;
+  // The run's sheet, from the process-wide cache or freshly built. Shared: it
+  // stays valid however the cache changes.
+  std::shared_ptr<const PowerSheet> powerSheet() const;
+  // The hero's base health: by the roster hero of `heroID` (the default hero
+  // for an unknown id).
+  double baseHealth() const;
+  // 1 without a difficulty, else 1 + 0.04 × (max(level, 1) − 1).
+  double difficultyHealthFactor() const;
+  // (base health + the sheet's maximum health bonus) × the difficulty factor.
+  double unroundedMaxHealth() const;
+  int64_t maxHealth() const;
+  // 0.3 × the unrounded maximum health once the sheet has barrier regeneration
+  // or overheal, else 0.
+  double barrierCapacity() const;
+  // The stored barrier, at least 0 and at most the capacity, rounded.
+  int64_t barrier() const;
+  // Fighting below 30 % of the unrounded maximum health.
+  bool isWounded() const;
+  // The level curve of the fight: taken at the level the fight began at.
+  double fightLevelCurve() const;
+  // Foe health at the hero's level in fight units.
+  double levelFoeHealth() const;
+
+  // The current foe's skills, none without a foe; from the process-wide
+  // skill cache.
+  std::span<const FoeSkill> foeSkills() const;
+  struct SkillStrength {
+    double untouched = 1;  // 1 − the effective strength
+    double strength = 0.5;  // before the hero's ward
+    friend bool operator==(const SkillStrength&, const SkillStrength&) = default;
+  };
+  // The strength of the current foe's skills at its level (the run's level
+  // without a foe), and the share the hero's skill ward leaves untouched.
+  SkillStrength foeSkillStrength() const;
+
+  // ---- realm entry and foe offers
+
+  // The reward stage of a realm index: a run of four realms after the
+  // prologue maps 0 ... 4 to 0, 1, 2, 4, 5; otherwise the index itself.
+  int64_t rewardStage(int64_t realmIndex) const;
+
+  // Enters the next realm of the difficulty's path and draws its first
+  // offers; without a difficulty offers up to three realms to choose.
+  void enterRealm(Rolls rolls);
+  // While choosing a realm: enters offer `index` and goes on.
+  void chooseRealm(std::size_t index, Rolls rolls, Date now);
+  // After a realm choice, a loot choice or a won fight: the set-aside offers,
+  // the realm's next offers, the next realm, or the cleared dungeon.
+  void nextChoice(Rolls rolls, Date now);
+  // Brings back the offers set aside for a world-event fight.
+  void restorePendingOffers(Rolls rolls);
+  // Replaces `offers` with the next fight's: a lone guardian every third
+  // fight of a realm, else a standard foe beside an elite or challenge foe.
+  void makeFoeOffers(Rolls rolls);
+  // While choosing a foe: starts the fight with offer `index`.
+  void chooseFoe(std::size_t index);
+  // The dungeon boss fell, or no realm is left: the run is cleared.
+  void clearDungeon(Date now);
+
+  // The guardian of the current realm; none when no name can be found.
+  std::optional<std::string> guardianName() const;
+  // The foe level the run gives fight n (from 0, prologue fights included).
+  int64_t baseFoeLevel(int64_t fight) const;
+  // The hero level a run without a difficulty expects after n fights.
+  int64_t projectedLevel(int64_t fights) const;
+  // The level of an offer of the threat for the current fight.
+  int64_t offerLevel(FoeThreat threat, int64_t bonus) const;
+  // The level of an offer in an upward set.
+  int64_t surgeLevel(FoeThreat threat, double y) const;
+
+  // Estimated minutes to beat an offer, and left in the current fight, from
+  // the pace measured so far; none before 40 strokes were measured.
+  std::optional<double> minutesToBeat(const FoeOffer& offer, const KeyContext& context) const;
+  std::optional<double> minutesLeft(const KeyContext& context) const;
+
+  // The current foe's name, else the first offer's, else "".
+  std::string foeName() const;
+  int foeClassicLevel() const;
+  bool isFoeFrenzied() const;
+  // Fighting a regenerating foe whose mending is building up but not at its cap.
+  bool isFoeRegenerating() const;
+  // Whether the offer is the dungeon boss: a guardian without a world-event
+  // tag once the run has entered its last realm.
+  bool isDungeonBoss(const FoeOffer& offer) const;
+
+  // ---- gear
+
+  // The item worn in the slot at its recorded quality (the relic at its rank);
+  // none for an empty slot or an id the catalogue lacks.
+  std::optional<RelicItem> wornItem(ItemSlot slot) const;
+  // Weapon, armor, gear, trinket, relic; empty slots left out.
+  std::vector<RelicItem> wornItems() const;
+  std::vector<std::string> wornItemIDs() const;
+  // Wears the item in its slot and records its quality (standard removes the
+  // entry); a relic goes into `ringID` without a quality.
+  void wearItem(const RelicItem& item);
+  // The loot on offer, at its rolled qualities; unknown ids left out.
+  std::vector<RelicItem> lootItems() const;
+  std::optional<RelicItem> lootItem(std::string_view id) const;
+  // Whether an offered item is an upgrade of the item worn in its slot.
+  bool isLootUpgrade(std::string_view id) const;
+
+  // ---- pets, nemeses, progress
+
+  // After a win over `beaten`: finds the run's guarded pet when its time has
+  // come and the guardian of the last realm fell.
+  void findGuardedPet(const FoeOffer& beaten);
+  // The stored nemeses not yet avenged, in stored order.
+  std::vector<std::string> openNemeses() const;
+  // The share of the run done, 0 ... 1.
+  double progress() const;
+  // The journey map, one row per realm.
+  std::vector<JourneyRealm> journey() const;
+  // A wounded knight's resolve shrinks to the roster kit's share.
+  void shakeResolve();
+
+  // ---- texts
+
+  // "Prologue", or "Realm 2 of 4".
+  std::string realmLabel() const;
+  // The share of the next level gathered; 1 at the cap of a run with a difficulty.
+  double experienceFraction() const;
+  // "12 / 72 XP", or "Max level reached".
+  std::string experienceShort() const;
+  // "Experience 12 of 72 toward level 2.", or "Maximum level reached."
+  std::string experienceLine() const;
+
+  // All 88 fields in declared order, stopping at the first difference;
+  // numbers numerically (a NaN is never equal), texts by value.
+  friend bool operator==(const RoguelikeRun& a, const RoguelikeRun& b);
+};
+
+// The stored form of a phase is its name; reading is lenient (see
+// `phaseFromStored`) and fails only on a value that is not a string.
+template <>
+struct JsonCoding<RoguelikeRun::Phase> {
+  static void encode(Json& out, RoguelikeRun::Phase phase) { out = std::string(RoguelikeRun::phaseName(phase)); }
+  static bool decode(const Json& in, RoguelikeRun::Phase& out, JsonDecoder& d) {
+    if (!in.is_string()) return d.fail("expected a string");
+    out = RoguelikeRun::phaseFromStored(in.get_ref<const std::string&>());
+    return true;
+  }
+};
+
+// The 88 fields under their names in declared order. The 23 plain fields are
+// always written and required; the 65 optional ones are written only when
+// present and read as absent when missing or null. A foe offer's threat
+// stored as an unknown word reads as a guardian.
+void toJson(Json& out, const RoguelikeRun& run);
+bool fromJson(const Json& in, RoguelikeRun& run, JsonDecoder& d);
+
+// The reward of an offer of a threat at a reward stage, with the boon kind
+// picked by a roll: loot of the stage's lower tier for a standard foe, loot
+// and a boon for an elite or challenge foe, loot one tier higher (at most 3)
+// for a guardian.
+FoeReward rewardForThreat(FoeThreat threat, int64_t stage, double roll);
+
+// The loot tiers of a reward stage 0 ... 5 (clamped): 1-1, 1-1, 1-2, 2-2, 2-3, 3-3.
+struct LootTierRange {
+  int low = 1;
+  int high = 1;
+  friend bool operator==(const LootTierRange&, const LootTierRange&) = default;
+};
+LootTierRange lootTierRange(int64_t stage);
+
+// A loot quality rolled for a foe of the threat, the run's progress lifting
+// the odds: the quality and the value q it was read from.
+struct QualityRoll {
+  ItemQuality quality = ItemQuality::standard;
+  double value = 0;
+  friend bool operator==(const QualityRoll&, const QualityRoll&) = default;
+};
+QualityRoll rollItemQuality(FoeThreat threat, double roll, double progress);
+
+}  // namespace tarnwick

@@ -1,0 +1,74 @@
+// StatusItem: the game's place on the desktop. A tray icon (a
+// StatusNotifierItem or an XEmbed tray icon, whichever the desktop hosts)
+// whose click opens the status window; where the desktop has no tray at all,
+// a small always-on-top window of its own stands in the icon's place, which
+// is said once on the standard error.
+//
+// The one command, "Quit Tarnwick" on Ctrl+Q, is in the item's menu, in the
+// status window and in the stand-in window.
+//
+//   StatusItem item(campfireIcon());
+//   item.setContent(new QLabel("Tarnwick"));
+//   item.onQuit = [&] { lifecycle.quit(); };
+//   item.show();
+#pragma once
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "ui/shell/PopoverOpening.h"
+#include "ui/shell/StatusWindow.h"
+
+namespace tarnwick::shell {
+
+inline constexpr char kNoTrayNotice[] =
+    "tarnwick: this desktop has no system tray; showing a small window instead.\n";
+
+class StatusItem final : public QObject, public StatusButton {
+  Q_OBJECT
+
+ public:
+  explicit StatusItem(QIcon icon);
+  ~StatusItem() override;
+
+  // "Quit Tarnwick" was chosen or Ctrl+Q pressed.
+  std::function<void()> onQuit;
+
+  // The status window's content; the window takes it over.
+  void setContent(QWidget* content);
+  // Puts the item on the desktop: in the tray when there is one, else the
+  // stand-in window.
+  void show();
+
+  bool usesTray() const { return tray_ != nullptr; }
+  StatusWindow& window() { return window_; }
+  QWidget* standInWindow() const { return standIn_.get(); }
+
+  // StatusButton
+  bool isShown() const override;
+  bool isWindowOpen() const override;
+  bool isApplicationActive() const override;
+  void click() override;
+
+ private:
+  void toggleWindow();
+  QRect anchor() const;
+  void showStandIn();
+
+  QIcon icon_;
+  StatusWindow window_;
+  QAction quit_;
+  QMenu menu_;
+  std::unique_ptr<QSystemTrayIcon> tray_;
+  std::unique_ptr<QWidget> standIn_;
+  bool notifierTray_ = false;
+};
+
+}  // namespace tarnwick::shell

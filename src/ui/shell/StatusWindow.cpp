@@ -1,0 +1,64 @@
+#include "ui/shell/StatusWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace tarnwick::shell {
+
+namespace {
+// Between the item and the window.
+constexpr int kGap = 4;
+}  // namespace
+
+QPoint popupPosition(const QRect& anchor, const QSize& size, const QRect& available) {
+  const bool itemInUpperHalf = anchor.center().y() < available.center().y();
+  int x = anchor.center().x() - size.width() / 2;
+  int y = itemInUpperHalf ? anchor.bottom() + 1 + kGap : anchor.top() - kGap - size.height();
+  // A window larger than the screen keeps its top-left corner on it.
+  x = std::max(available.left(), std::min(x, available.right() + 1 - size.width()));
+  y = std::max(available.top(), std::min(y, available.bottom() + 1 - size.height()));
+  return {x, y};
+}
+
+StatusWindow::StatusWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+  setWindowTitle(QStringLiteral("Tarnwick"));
+  // Closing by a click on the item must not let that click reopen it.
+  setAttribute(Qt::WA_NoMouseReplay);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void StatusWindow::setContent(QWidget* content) {
+  if (content_) {
+    layout()->removeWidget(content_);
+    content_->deleteLater();
+  }
+  content_ = content;
+  if (content_) layout()->addWidget(content_);
+}
+
+void StatusWindow::openAt(const QRect& anchor) {
+  adjustSize();
+  QScreen* screen = QGuiApplication::screenAt(anchor.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+  move(popupPosition(anchor, size(), available));
+  show();
+  raise();
+  activateWindow();
+}
+
+qint64 StatusWindow::sinceClosed() const {
+  return closed_.isValid() ? closed_.elapsed() : std::numeric_limits<qint64>::max();
+}
+
+void StatusWindow::hideEvent(QHideEvent* event) {
+  closed_.start();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace tarnwick::shell

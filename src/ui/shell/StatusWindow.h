@@ -1,0 +1,40 @@
+// StatusWindow: the window that hangs from the status item. A frameless
+// popup with no taskbar entry, placed against the item, closed by a click
+// anywhere else. The game's screens are its content.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace tarnwick::shell {
+
+// Where a popup of `size` goes for an item at `anchor`: below the item when
+// the item is in the upper half of the screen, above it otherwise, centred on
+// it, and always inside `available` (the screen less its panels).
+QPoint popupPosition(const QRect& anchor, const QSize& size, const QRect& available);
+
+class StatusWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  StatusWindow();
+
+  // The window's content; the window takes it over.
+  void setContent(QWidget* content);
+  // Opens the window against the item at `anchor` (global coordinates).
+  void openAt(const QRect& anchor);
+  // Milliseconds since the window last closed; large when it never was open.
+  qint64 sinceClosed() const;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QWidget* content_ = nullptr;
+  QElapsedTimer closed_;
+};
+
+}  // namespace tarnwick::shell

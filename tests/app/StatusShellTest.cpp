@@ -1,0 +1,71 @@
+// The status window's placement, and the status item on a desktop without a
+// tray (the offscreen platform has none): the stand-in window takes its place.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/AppTestSupport.h"
+#include "ui/shell/StatusIcon.h"
+#include "ui/shell/StatusItem.h"
+#include "ui/shell/StatusWindow.h"
+
+namespace tarnwick::shell {
+namespace {
+
+TEST(StatusWindowPlacementTest, TheWindowHangsFromTheItemAndStaysOnTheScreen) {
+  const QRect screen(0, 24, 1280, 776);  // a top panel of 24 px
+  const QSize window(320, 200);
+  struct Case {
+    const char* name;
+    QRect item;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"top panel, middle: below, centred", QRect(600, 1, 22, 22), QPoint(450, 27)},
+      {"top panel, right edge: kept on screen", QRect(1257, 1, 22, 22), QPoint(960, 27)},
+      {"top panel, left edge: kept on screen", QRect(2, 1, 22, 22), QPoint(0, 27)},
+      {"bottom panel: above", QRect(600, 770, 22, 22), QPoint(450, 566)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(popupPosition(c.item, window, screen), c.expected);
+  }
+  // A window taller than the room above the item keeps its top on the screen.
+  EXPECT_EQ(popupPosition(QRect(600, 100, 22, 22), QSize(320, 900), screen).y(), 24);
+}
+
+TEST(StatusItemTest, WithoutATrayAStandInWindowTakesTheItemsPlaceAndSaysSoOnce) {
+  testing_app::qtApp();
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+  StatusItem item(campfireIcon());
+  item.setContent(new QLabel(QStringLiteral("content")));
+  EXPECT_FALSE(item.isShown());
+
+  ::testing::internal::CaptureStderr();
+  item.show();
+  item.show();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  // Said once, whatever else the platform has to say.
+  const std::string notice = kNoTrayNotice;
+  const auto first = said.find(notice);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(said.find(notice, first + 1), std::string::npos);
+
+  EXPECT_FALSE(item.usesTray());
+  ASSERT_NE(item.standInWindow(), nullptr);
+  EXPECT_TRUE(item.standInWindow()->isVisible());
+  EXPECT_TRUE(item.standInWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(item.isShown());
+
+  // A click opens the window against the stand-in; another closes it.
+  item.click();
+  ASSERT_TRUE(item.isWindowOpen());
+  EXPECT_TRUE(item.window().windowFlags() & Qt::Popup);
+  const QRect standIn = item.standInWindow()->frameGeometry();
+  EXPECT_TRUE(item.window().geometry().top() > standIn.bottom() || item.window().geometry().bottom() < standIn.top());
+  item.click();
+  EXPECT_FALSE(item.isWindowOpen());
+}
+
+}  // namespace
+}  // namespace tarnwick::shell
