@@ -32,17 +32,17 @@ GameViewModel::GameViewModel(Arguments arguments) {
   roguelikeRoll = [generator = SplitMix64(systemRandom64())]() mutable { return generator.nextUnit(); };
   encounterNames.set(Bestiary::completeRoster({}));
   analyticsEnabled.set(Analytics::isEnabled());
-  wireSenses(std::move(arguments.awayNotices), std::move(arguments.appActivations), std::move(arguments.frontWindow),
-             std::move(arguments.readCall));
+  wireSenses(std::move(arguments.awayNotices), std::move(arguments.frontWindow), std::move(arguments.readCall));
 
   installClassicHooks();
   installSettingsHooks();
   installFirstRunHooks();
   installRaidHooks();
   installOnlineHooks();
-  installMonitoringHooks();
+  installIdleClockHooks();
 
   wireServices(arguments);
+  wireInput(arguments);
   HeroWardrobe::shared().init(saveDefaults);
 
   PreferencesStore* store = saveDefaults;
@@ -126,6 +126,14 @@ void GameViewModel::wireServices(Arguments& arguments) {
   saveBatch = arguments.saveBatch;
   missions.set(freshMissionBoard(1, 7));
   saveDefaults = store;
+}
+
+void GameViewModel::wireInput(Arguments& arguments) {
+  if (arguments.keyboardMonitor) keyboardMonitor = std::move(arguments.keyboardMonitor);
+  if (arguments.keyboardAccessCheck) keyboardAccessCheck = std::move(arguments.keyboardAccessCheck);
+  localEvents = std::move(arguments.localEvents);
+  appActivations = std::move(arguments.appActivations);
+  ownApplicationID = std::move(arguments.ownApplicationID);
 }
 
 void GameViewModel::attachCloudSave(Arguments& arguments) {

@@ -4,10 +4,10 @@
 // The model is split by concern. Each concern is a base class with its own
 // state header and source file (persistence, classic, settings, first run and
 // missions, raid state, online services, attack registration, classic combat,
-// the rush and new game, monitoring, the idle clock and away detection); this
-// class joins them, owns the construction order and answers the cloud-save
-// host protocol. A concern's operations reach the rest of the model through
-// the joined class.
+// the rush and new game, input monitoring, key, click and gesture handling,
+// the idle clock and away detection); this class joins them, owns the
+// construction order and answers the cloud-save host protocol. A concern's
+// operations reach the rest of the model through the joined class.
 //
 //   MemoryPreferencesStore store;
 //   ManualScheduler clock;
@@ -27,6 +27,7 @@
 #include "model/FirstRunState.h"
 #include "model/IdleClockState.h"
 #include "model/InputGateState.h"
+#include "model/InputHandlingState.h"
 #include "model/MonitoringState.h"
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
@@ -51,11 +52,23 @@ class GameViewModel final : public SaveSyncHost,
                             public CombatState,
                             public TestRushState,
                             public MonitoringState,
+                            public InputHandlingState,
                             public IdleClockState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
     PreferencesStore* saveDefaults = nullptr;
+    // The global input monitor and the check whether it may run; the
+    // application passes the desktop's. Without a monitor nothing is
+    // captured; without a check access counts as missing.
+    std::shared_ptr<KeyboardMonitoring> keyboardMonitor;
+    std::function<bool()> keyboardAccessCheck;
+    // The application's own input events and its notices of other
+    // applications becoming active; none: not watched.
+    std::shared_ptr<LocalEventMonitoring> localEvents;
+    std::shared_ptr<ApplicationActivations> appActivations;
+    // The application id the desktop reports for the game's own windows.
+    std::optional<std::string> ownApplicationID{std::string(kGameApplicationID)};
     // The model's clock for missions, minutes of the day and first-launch dates.
     WallClock missionDate = systemNow;
     // The delay of a scheduled save, in seconds.
@@ -71,11 +84,9 @@ class GameViewModel final : public SaveSyncHost,
     // The main thread's scheduler; Scheduler::main() when none.
     Scheduler* scheduler = nullptr;
     // The desktop's senses; each may be absent. Without away notices the
-    // player is never away, without activations no switch of application is
-    // noticed, without a front-window reader no front window is known, and
-    // without a call reader no call is ever heard.
+    // player is never away, without a front-window reader no front window is
+    // known, and without a call reader no call is ever heard.
     std::shared_ptr<AwayNoticeSource> awayNotices;
-    std::shared_ptr<AppActivationSource> appActivations;
     FrontWindowSource frontWindow;
     CallReader readCall;
   };
@@ -108,6 +119,7 @@ class GameViewModel final : public SaveSyncHost,
 
  private:
   void wireServices(Arguments& arguments);
+  void wireInput(Arguments& arguments);
   void attachCloudSave(Arguments& arguments);
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -9,7 +9,6 @@
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "model/stubs/InputMonitoringStandIn.h"
 #include "model/stubs/RaidIdleStandIn.h"
 #include "model/stubs/RaidOrchestrationStandIn.h"
 #include "model/stubs/SongStandIn.h"
@@ -52,14 +51,24 @@ IdleClockState::~IdleClockState() = default;
 GameViewModel& IdleClockState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& IdleClockState::self() const { return static_cast<const GameViewModel&>(*this); }
 
-void IdleClockState::wireSenses(std::shared_ptr<AwayNoticeSource> awayNotices,
-                                std::shared_ptr<AppActivationSource> activations, FrontWindowSource frontWindowSource,
+void IdleClockState::wireSenses(std::shared_ptr<AwayNoticeSource> awayNotices, FrontWindowSource frontWindowSource,
                                 CallReader callReader) {
   awayNotices_ = std::move(awayNotices);
-  activations_ = std::move(activations);
   frontWindow = frontWindowSource ? std::move(frontWindowSource)
                                   : FrontWindowSource([] { return std::optional<FrontWindow>(); });
   if (callReader) readCall = std::move(callReader);
+}
+
+void IdleClockState::installIdleClockHooks() {
+  // The hooks live inside the model, so they may hold it directly.
+  MonitoringHooks& hooks = self().monitoringHooks;
+  hooks.startIdleClock = [this] { startIdleClock(); };
+  hooks.stopIdleClock = [this] { stopIdleClock(); };
+  hooks.installAwayObservers = [this] { installAwayObservers(); };
+  hooks.removeAwayObservers = [this] { removeAwayObservers(); };
+  hooks.startFrontWindowObserver = [this] { startFrontWindowObserver(); };
+  hooks.stopFrontWindowObserver = [this] { stopFrontWindowObserver(); };
+  hooks.readFrontWindow = [this] { return readFrontWindow(); };
 }
 
 // ------------------------------------------------------------------ clock
@@ -284,7 +293,7 @@ void IdleClockState::handleAwayNotice(const AwayNotice& notice) {
   GameViewModel& m = self();
   setAway(notice.away, notice.reason, m.missionDate());
   // Back at the machine: input access may have changed meanwhile.
-  if (notice.endsAwaySpell()) refreshKeyboardMonitoring(m);
+  if (notice.endsAwaySpell()) m.refreshKeyboardMonitoring();
 }
 
 void IdleClockState::installAwayObservers() {
@@ -303,20 +312,13 @@ void IdleClockState::removeAwayObservers() {
   awayObserversInstalled.set(false);
 }
 
-void IdleClockState::startFrontWindowObserver() {
-  if (appSwitchObserved.peek() || !activations_) return;
-  std::weak_ptr<void> alive = self().lifetimeToken();
-  activations_->start([this, alive](std::optional<std::string> appId) {
-    if (alive.expired()) return;
-    noteActivatedApp(self(), appId);
-  });
-  appSwitchObserved.set(true);
-}
+void IdleClockState::startFrontWindowObserver() { frontWindowObserved.set(true); }
 
-void IdleClockState::stopFrontWindowObserver() {
-  if (!appSwitchObserved.peek()) return;
-  activations_->stop();
-  appSwitchObserved.set(false);
+void IdleClockState::stopFrontWindowObserver() { frontWindowObserved.set(false); }
+
+std::optional<FrontWindow> IdleClockState::readFrontWindow() {
+  if (!frontWindowObserved.peek() || !frontWindow) return std::nullopt;
+  return frontWindow();
 }
 
 }  // namespace tarnwick

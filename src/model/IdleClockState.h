@@ -16,9 +16,11 @@
 // count nothing, and removing the last reason restarts the clock from the
 // moment of return.
 //
-//   model.startIdleClock();          // first tick 2.5 s later
-//   model.installAwayObservers();    // lock, sleep and user switch notices
-//   model.startFrontWindowObserver();
+// Monitoring starts and stops all of it, through the hooks this concern
+// fills in (`monitoringHooks`):
+//   model.startIdleClock();            // first tick 2.5 s later
+//   model.installAwayObservers();      // lock, sleep and user switch notices
+//   model.startFrontWindowObserver();  // the key handling may read the front window
 //   ...
 //   model.stopFrontWindowObserver();
 //   model.removeAwayObservers();
@@ -46,20 +48,6 @@ class GameViewModel;
 // What the call check tells the tick: no call (or no bard), a call that has
 // not yet lasted the bard's warm-up, or a call the bard sings through.
 enum class CallStatus { none, tuning, singing };
-
-// The desktop's notices that another application became active. start()
-// installs the observer once (a second start while running does nothing); each
-// activation is delivered on the main thread with the application's id, else
-// its name, else nothing. stop() removes it; nothing is delivered after it
-// returns, and a later start() installs a fresh one.
-class AppActivationSource {
- public:
-  using Handler = std::function<void(std::optional<std::string> appId)>;
-  virtual ~AppActivationSource() = default;
-  virtual void start(Handler onActivation) = 0;
-  virtual void stop() = 0;
-  virtual bool isRunning() const = 0;
-};
 
 // The model's replaceable source of call readings.
 using CallReader = std::function<CallDetector::Reading()>;
@@ -102,8 +90,9 @@ class IdleClockState {
   Observable<AwayReasonSet> awayReasons;
   // Whether the away observers are installed.
   Observable<bool> awayObserversInstalled{false};
-  // Whether the observer of application activations is installed.
-  Observable<bool> appSwitchObserved{false};
+  // Whether the front window is followed: the key handling's reader asks
+  // the desktop only from startFrontWindowObserver to stopFrontWindowObserver.
+  Observable<bool> frontWindowObserved{false};
   // Reads the front application and its front window; nothing when none was
   // given. Const after construction.
   FrontWindowSource frontWindow;
@@ -117,9 +106,12 @@ class IdleClockState {
   void installAwayObservers();
   // Removes them; a later install starts a fresh set.
   void removeAwayObservers();
-  // Installs the observer of application activations once.
+  // Follows the front window for the key handling; stopping lets go of the
+  // desktop's reader, which is asked nothing more.
   void startFrontWindowObserver();
   void stopFrontWindowObserver();
+  // The front window now, while it is followed; nothing otherwise.
+  std::optional<FrontWindow> readFrontWindow();
 
   // One tick at `now`: the clock's, the settling tick of leaving, and the one
   // the raid strike runs before its blow.
@@ -151,8 +143,10 @@ class IdleClockState {
 
  protected:
   // The desktop's sources, given at construction; each may be absent.
-  void wireSenses(std::shared_ptr<AwayNoticeSource> awayNotices, std::shared_ptr<AppActivationSource> activations,
-                  FrontWindowSource frontWindowSource, CallReader callReader);
+  void wireSenses(std::shared_ptr<AwayNoticeSource> awayNotices, FrontWindowSource frontWindowSource,
+                  CallReader callReader);
+  // Fills the monitoring hooks with this concern's operations.
+  void installIdleClockHooks();
 
  private:
   GameViewModel& self();
@@ -161,7 +155,6 @@ class IdleClockState {
   Async<void> runIdleClock();
 
   std::shared_ptr<AwayNoticeSource> awayNotices_;
-  std::shared_ptr<AppActivationSource> activations_;
   // Made on first start, over the model's scheduler; destroying it with the
   // model cancels the clock.
   std::unique_ptr<TaskScope> clockScope_;

@@ -135,6 +135,7 @@ void TestRushState::startNewGame(bool keepLifetimeData) {
   m.markDefeatsRead();
 
   if (!keepLifetimeData) {
+    m.keyStatistics.resetSession();
     m.lifetimeKeyCounts.set({});
     m.lifetimeKeyPresses.set(0);
     m.lifetimeAlphabetCount.set(0);

@@ -1,6 +1,6 @@
 // Away detection in the model: the reasons, the settling tick of leaving, the
-// restart of the clock on return, and the observers that feed them (with
-// fake desktop sources).
+// restart of the clock on return, the observers that feed them (with a fake
+// desktop source), and the front-window reader monitoring follows.
 
 #include <string>
 #include <vector>
@@ -35,28 +35,6 @@ class FakeAwayNotices final : public AwayNoticeSource {
   bool running_ = false;
 };
 
-class FakeActivations final : public AppActivationSource {
- public:
-  void start(Handler onActivation) override {
-    if (running_) return;
-    ++starts;
-    handler = std::move(onActivation);
-    running_ = true;
-  }
-  void stop() override {
-    ++stops;
-    running_ = false;
-  }
-  bool isRunning() const override { return running_; }
-
-  int starts = 0;
-  int stops = 0;
-  Handler handler;
-
- private:
-  bool running_ = false;
-};
-
 class AwayDetectionTest : public ModelTest {
  protected:
   // A wizard's game, whose idle seconds show which time counted.
@@ -67,7 +45,6 @@ class AwayDetectionTest : public ModelTest {
     store.setString(kModeKey, "free");
     GameViewModel::Arguments args = arguments(&store);
     args.awayNotices = notices;
-    args.appActivations = activations;
     GameViewModel& m = build(std::move(args));
     m.startClassicRush(RoguelikeHero::lookup("wizard"), false);
     return m;
@@ -75,7 +52,6 @@ class AwayDetectionTest : public ModelTest {
   double idleSeconds(const GameViewModel& m) const { return m.classicHeroStorage->idleSeconds; }
 
   std::shared_ptr<FakeAwayNotices> notices = std::make_shared<FakeAwayNotices>();
-  std::shared_ptr<FakeActivations> activations = std::make_shared<FakeActivations>();
 };
 
 TEST_F(AwayDetectionTest, ALockSettlesTheTimeUpToItAndAnUnlockRestartsTheClock) {
@@ -157,6 +133,26 @@ TEST_F(AwayDetectionTest, NoGapCountsWhileAnyReasonIsPresent) {
   }
 }
 
+TEST_F(AwayDetectionTest, EveryNoticeOfReturnReChecksInputAccess) {
+  store.setBool(kFirstRunCompleteKey, true);
+  GameViewModel::Arguments args = arguments(&store);
+  args.awayNotices = notices;
+  int checks = 0;
+  args.keyboardAccessCheck = [&checks] {
+    ++checks;
+    return false;
+  };
+  GameViewModel& m = build(std::move(args));
+  m.installAwayObservers();
+
+  notices->deliver(true, awayReason::locked);
+  EXPECT_EQ(checks, 0);
+  notices->deliver(false, awayReason::asleep);  // a wake whose sleep never came
+  EXPECT_EQ(checks, 1);
+  notices->deliver(false, awayReason::locked);
+  EXPECT_EQ(checks, 2);
+}
+
 TEST_F(AwayDetectionTest, ObserversInstallOnceAndAFreshSetAfterRemoval) {
   GameViewModel& m = game();
   m.installAwayObservers();
@@ -190,37 +186,36 @@ TEST_F(AwayDetectionTest, WithoutSourcesNothingIsInstalledAndNoFrontWindowIsKnow
   m.installAwayObservers();
   m.startFrontWindowObserver();
   EXPECT_FALSE(m.awayObserversInstalled.peek());
-  EXPECT_FALSE(m.appSwitchObserved.peek());
   m.removeAwayObservers();
-  m.stopFrontWindowObserver();
-  ASSERT_TRUE(m.frontWindow);
-  EXPECT_EQ(m.frontWindow(), std::nullopt);
+  EXPECT_EQ(m.readFrontWindow(), std::nullopt);
 }
 
-TEST_F(AwayDetectionTest, TheActivationObserverStartsOnceAndStops) {
-  GameViewModel& m = game();
-  m.startFrontWindowObserver();
-  m.startFrontWindowObserver();
-  EXPECT_EQ(activations->starts, 1);
-  EXPECT_TRUE(m.appSwitchObserved.peek());
-  activations->handler(std::string("org.example.Editor"));
-  m.stopFrontWindowObserver();
-  m.stopFrontWindowObserver();
-  EXPECT_EQ(activations->stops, 1);
-  EXPECT_FALSE(m.appSwitchObserved.peek());
-}
-
-TEST_F(AwayDetectionTest, TheFrontWindowComesFromTheGivenReader) {
+TEST_F(AwayDetectionTest, TheFrontWindowIsReadOnlyWhileMonitoringFollowsIt) {
   store.setBool(kFirstRunCompleteKey, true);
   GameViewModel::Arguments args = arguments(&store);
+  args.awayNotices = notices;
   int reads = 0;
   args.frontWindow = [&reads] {
     ++reads;
     return std::optional<FrontWindow>(FrontWindow{"org.example.Editor", 42});
   };
   GameViewModel& m = build(std::move(args));
-  EXPECT_EQ(reads, 0);  // read only when asked
-  EXPECT_EQ(m.frontWindow(), (FrontWindow{"org.example.Editor", 42}));
+  ASSERT_TRUE(m.monitoringHooks.readFrontWindow);
+  EXPECT_EQ(m.monitoringHooks.readFrontWindow(), std::nullopt);
+  EXPECT_EQ(reads, 0);
+
+  // Monitoring starts the clock, the away observers and the front window
+  // through this concern's hooks, and stops them again.
+  m.startMonitoring();
+  EXPECT_TRUE(m.idleClockTask.peek());
+  EXPECT_EQ(notices->starts, 1);
+  EXPECT_EQ(m.monitoringHooks.readFrontWindow(), (FrontWindow{"org.example.Editor", 42}));
+  EXPECT_EQ(reads, 1);
+
+  m.stopMonitoring();
+  EXPECT_FALSE(m.idleClockTask.peek());
+  EXPECT_EQ(notices->stops, 1);
+  EXPECT_EQ(m.monitoringHooks.readFrontWindow(), std::nullopt);
   EXPECT_EQ(reads, 1);
 }
 
