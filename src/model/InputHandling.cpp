@@ -88,10 +88,11 @@ bool InputHandlingState::handleKey(const InputEvent& event, bool isLocal) {
 
   if (label) {
     std::int64_t before = 0;
-    m.lifetimeKeyCounts.modify([&](std::map<std::string, std::int64_t>& counts) {
+    m.lifetimeKeyCounts.mutate([&](std::map<std::string, std::int64_t>& counts) {
       std::int64_t& count = counts[*label];
       before = count;
       count = saturatingAdd(count, 1);
+      return count != before;
     });
     addSaturating(m.lifetimeKeyPresses, 1);
     if (before == 0 && isAlphabetLetter(*label)) addSaturating(m.lifetimeAlphabetCount, 1);

@@ -127,6 +127,20 @@ class Observable : public ObservableBase {
     set(std::move(copy));
   }
 
+  // Edits a large value in place when the edit tells whether it changed it
+  // (a counter in a map): no copy of the value is made. `edit` returns true
+  // when it changed the value; observers are told only then. With a did-set
+  // hook, which needs the old value, this falls back to modify().
+  template <class F>
+  void mutate(F&& edit) {
+    if (didSet_) {
+      bool changed = false;
+      modify([&](T& v) { changed = edit(v); });
+      return;
+    }
+    if (edit(value_)) notifyChanged();
+  }
+
   // A step that runs after every write, changed or not.
   void setDidSet(DidSet hook) { didSet_ = std::move(hook); }
 

@@ -44,6 +44,28 @@ TEST(ObservableTest, SubscriptionEndsWhenDestroyedAndObserversMayUnsubscribeInFl
   EXPECT_EQ(first, 1);
 }
 
+TEST(ObservableTest, MutateInPlaceNotifiesOnlyWhenTheEditSaysItChanged) {
+  Observable<std::vector<int>> counts(std::vector<int>{0, 0});
+  int notified = 0;
+  auto sub = counts.observe([&] { ++notified; });
+  counts.mutate([](std::vector<int>& v) {
+    ++v[1];
+    return true;
+  });
+  counts.mutate([](std::vector<int>&) { return false; });
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(counts.peek(), (std::vector<int>{0, 1}));
+
+  std::vector<std::vector<int>> olds;
+  counts.setDidSet([&](const std::vector<int>& old) { olds.push_back(old); });
+  counts.mutate([](std::vector<int>& v) {
+    ++v[0];
+    return true;
+  });
+  EXPECT_EQ(notified, 2);
+  EXPECT_EQ(olds, (std::vector<std::vector<int>>{{0, 1}}));
+}
+
 TEST(ObservableTest, CopiesCarryTheValueNotTheObservers) {
   Observable<int> a(1);
   int notified = 0;
