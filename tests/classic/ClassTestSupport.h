@@ -15,6 +15,7 @@
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick::classtest {
 
@@ -75,18 +76,7 @@ inline Date berlinWinterDay(int hour, int minute) {
 }
 
 // Sets the player's number marks for one test and puts them back after.
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-  ScopedNumberMarks(const ScopedNumberMarks&) = delete;
-  ScopedNumberMarks& operator=(const ScopedNumberMarks&) = delete;
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 inline NumberMarks germanMarks() { return NumberMarks{",", ".", "-"}; }
 

@@ -7,20 +7,12 @@
 #include "raid/engine/RunTexts.h"
 #include "raid/pets/RaidPets.h"
 #include "support/Json.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {
 
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 TEST(PetCatalogueTest, IdsAndNamesInCatalogueOrder) {
   const char* ids[] = {"black-cat", "guard-dog", "wolf",   "moss-elk", "pocket-dragon", "wisp",          "fox",

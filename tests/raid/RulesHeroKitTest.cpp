@@ -7,22 +7,14 @@
 #include "raid/rules/HeroClassKits.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Json.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 class RulesHeroKitTest : public ::testing::Test {
  protected:

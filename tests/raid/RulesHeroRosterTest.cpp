@@ -5,22 +5,14 @@
 
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/RoguelikeHero.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 class RulesHeroRosterTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/ItemEffect.h"
 #include "raid/rules/KeyCondition.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {
@@ -16,16 +17,7 @@ namespace {
 using E = ItemEffect;
 using KC = KeyCondition;
 
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 class RulesItemEffectTest : public ::testing::Test {
  protected:

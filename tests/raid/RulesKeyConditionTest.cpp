@@ -8,22 +8,14 @@
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/KeyCondition.h"
 #include "raid/rules/KeySets.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {
 
 using KC = KeyCondition;
 
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 // A stroke, built up field by field.
 struct Stroke {

@@ -7,21 +7,13 @@
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"
+#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {
 
 // Sets the player's number marks for one test and puts the previous ones back.
-class ScopedNumberMarks {
- public:
-  explicit ScopedNumberMarks(NumberMarks marks) : saved_(currentNumberMarks()) {
-    setCurrentNumberMarks(std::move(marks));
-  }
-  ~ScopedNumberMarks() { setCurrentNumberMarks(saved_); }
-
- private:
-  NumberMarks saved_;
-};
+using tarnwick::testing::ScopedNumberMarks;
 
 const NumberMarks kGerman{",", ".", "-"};
 
