@@ -103,8 +103,23 @@ TEST(RunBlowTest, PaceCountsGapsUpToThirtySeconds) {
 }
 
 TEST(RunBlowTest, KeyedMultiplierFloorsAtOneFifth) {
-  PowerSheet sheet(std::vector{ItemEffect::damageMultiplier(-0.9)}, 0);
-  EXPECT_DOUBLE_EQ(std::max(0.2, 1 + sheet.keyedMultiplier(KeyContext{})), 0.2);
+  RoguelikeRun run = fightingRun("rogue");
+  run.level = 555;  // a key no other test builds, so the sheet below is the run's
+  run.enemyMaxHP = run.enemyHP = 1e15;
+  PowerSheet weak;
+  weak.multiplier = -0.9;
+  PowerSheetCache::shared().sheet(run.powerKey(), [&] { return weak; });
+  ASSERT_EQ(run.powerSheet()->multiplier, -0.9);
+  KeyContext filled = letter("K");
+  filled.fightStroke = 1;
+  const double x = 1 - run.foeSkillStrength().untouched;
+  const double factor = foeSkillStrokeFactor(run.foeSkills(), filled, false, x).factor;
+  const auto rule = run.fightRule();
+  const double r = rule ? rule->factor(filled) : 1;
+  const auto outcome = run.hit(letter("K"), kFightRolls, 0.999, kFightNow);
+  ASSERT_TRUE(outcome);
+  EXPECT_DOUBLE_EQ(outcome->damage, RoguelikeHero::lookup("rogue").baseDamage * 0.2 * levelGrowth(555) *
+                                        run.fightLevelCurve() * r * factor);
 }
 
 TEST(RunBlowTest, LongShotOnlyStrictlyAboveTheThreshold) {
