@@ -319,6 +319,8 @@ struct RoguelikeRun : HeroClassState {
   std::optional<Daylight> daylight() const;
   std::optional<Balladry> ballad() const;
 
+  // The roster record of `heroID` (the knight's for an unknown id).
+  const RoguelikeHero& hero() const { return heroDefinition(heroID); }
   HeroClassState& classState() noexcept { return *this; }
   const HeroClassState& classState() const noexcept { return *this; }
 
