@@ -76,7 +76,7 @@ void CombatState::swingHero() {
 
 double CombatState::strikeDamage() const {
   const GameViewModel& m = self();
-  if (const RoguelikeRun* run = m.activeRun()) return strokeDamage(*run);
+  if (const RoguelikeRun* run = m.activeRun()) return run->strokeDamage();
   double damage = m.currentDamage.get();
   if (const auto& id = m.classicHeroID.get()) damage *= RoguelikeHero::lookup(*id).baseDamage / 5.0;
   return damage * guardianDamageFactor(m.guardianPhase.get());

@@ -1,6 +1,5 @@
 #include "model/stubs/RaidEngineStandIn.h"
 
-#include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick::standin {
 
@@ -33,8 +32,6 @@ std::optional<T> readOptional(const Json& doc, const char* key) {
 }
 
 }  // namespace
-
-double strokeDamage(const RoguelikeRun& run) { return RoguelikeHero::lookup(run.heroID).baseDamage; }
 
 // --------------------------------------------------------------- legacy
 

@@ -1,6 +1,5 @@
 // Stand-in for what the model uses of the raid run engine and is not built
-// yet: the legacy, the load-time repair of a stored run, and the damage
-// preview of one stroke.
+// yet: the legacy and the load-time repair of a stored run.
 //
 // The legacy keeps the JSON object it was decoded from and writes it back
 // unchanged; it checks the keys the real record requires and exposes the
@@ -26,10 +25,6 @@ namespace tarnwick::standin {
 
 // The load-time repair of a decoded run; returns the run unchanged.
 inline RoguelikeRun repairStoredRun(RoguelikeRun run) { return run; }
-
-// The plain damage of one stroke: the run's hero's base damage, without the
-// run's power sheet or level curve.
-double strokeDamage(const RoguelikeRun& run);
 
 struct RoguelikeLegacy {
   // A fresh legacy: nothing unlocked, no runs, no records.
@@ -58,5 +53,4 @@ bool fromJson(const Json& in, RoguelikeLegacy& legacy, JsonDecoder& d);
 namespace tarnwick {
 using standin::RoguelikeLegacy;
 using standin::repairStoredRun;
-using standin::strokeDamage;
 }  // namespace tarnwick

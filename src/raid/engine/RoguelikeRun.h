@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/ClassMechanics.h"
+#include "classic/HeroClassKit.h"
 #include "classic/HeroClassState.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
@@ -32,7 +34,9 @@
 #include "raid/engine/RunCurves.h"
 #include "raid/engine/RunLength.h"
 #include "raid/engine/RunValues.h"
+#include "raid/engine/StrokeOutcome.h"
 #include "raid/rules/Boon.h"
+#include "raid/rules/DungeonRule.h"
 #include "raid/rules/FoeOffer.h"
 #include "raid/rules/FoeSkill.h"
 #include "support/Date.h"
@@ -300,6 +304,98 @@ struct RoguelikeRun : HeroClassState {
   // "Experience 12 of 72 toward level 2.", or "Maximum level reached."
   std::string experienceLine() const;
 
+
+  // ---- class kits in a run
+
+  // The roster kits of the run's hero adjusted by the run's sheet; none for a
+  // class the hero lacks (and then the sheet is not asked).
+  std::optional<Fury> fury() const;
+  std::optional<Stances> stances() const;
+  std::optional<ArcaneCraft> arcane() const;
+  std::optional<Evocation> evocation() const;
+  std::optional<Chivalry> chivalry() const;
+  std::optional<Flamecraft> flame() const;
+  std::optional<Marksmanship> marksmanship() const;
+  std::optional<Daylight> daylight() const;
+  std::optional<Balladry> ballad() const;
+
+  // The roster record of `heroID` (the knight's for an unknown id).
+  const RoguelikeHero& hero() const { return heroDefinition(heroID); }
+  HeroClassState& classState() noexcept { return *this; }
+  const HeroClassState& classState() const noexcept { return *this; }
+
+  // One stroke through the run's kits: advances the class state and returns
+  // what the kits add to the blow. A monk's katas grow with the burst power.
+  ClassStrokeYield applyClassKits(const KeyContext& context, double base);
+
+  // ---- the keystroke blow
+
+  // The realm rule of the fight: of the foe's realm, else of the last realm
+  // entered; none for a realm without a rule.
+  std::optional<DungeonRule> fightRule() const;
+  // One keystroke blow on the current foe. None, and the run untouched,
+  // outside a fight, without a foe or with the foe at 0 health. `rolls` go on
+  // to the victory step; the blow is critical when its chance exceeds
+  // `criticalRoll`. `now` dates a cleared dungeon.
+  std::optional<StrokeOutcome> hit(KeyContext context, Rolls rolls, double criticalRoll, Date now);
+  // The damage of one plain stroke now, in any phase: no rule, skill,
+  // critical hit or class kit.
+  double strokeDamage() const;
+  // Heals in a fight; what overflows the maximum becomes barrier at the
+  // sheet's overheal share.
+  void heal(double amount);
+  // Adds barrier in a fight, up to the capacity.
+  void gainBarrier(double amount);
+  // Below 30 % health shakes the knight's resolve once per wound; back at
+  // half health the mark goes.
+  void noteWounds();
+  // 1 − 0.25 × the effective skill strength against a hexing foe, else 1.
+  double hexFactor() const;
+
+  // ---- victory and defeat
+
+  // Lowers the foe's health by a blow; the recap's totals, a world-event
+  // foe's floor and contribution, and the share of experience earned while
+  // fighting. Never changes the phase.
+  void damageFoe(const FoeOffer& foe, const PowerSheet& sheet, double damage);
+  // Adds experience and raises levels (healing as the maximum grows); a run
+  // with a difficulty stops at level 300.
+  void gainExperience(int64_t points);
+  // The victory over `foe`: experience, news, nemesis, relic and pet finds,
+  // the dungeon's end, the reward and the next choice.
+  void winFight(const FoeOffer& foe, int64_t levelBefore, Rolls rolls, Date now);
+  // The hero fell to 0: a last stand once per fight, else death.
+  void fall(Date now);
+
+  // ---- the fight clock and pet strikes
+
+  // Time passes in a fight: idle time, the foe's mending, its blows against
+  // barrier and health, falls, wounds and thorns.
+  void advance(double seconds, Rolls rolls, Date now);
+  // The strength of one blow of `foe` (the hero's level stands in without one).
+  double blowStrength(const std::optional<FoeOffer>& foe, bool frenzied) const;
+  // The current foe's, frenzied while the foe is a frenzied one below half health.
+  double currentBlowStrength() const;
+  struct FoeBlow {
+    double damage = 0;      // before the barrier, capped at 10 % of the maximum health
+    double baseHealth = 0;  // base health + the sheet's bonus, without the difficulty factor
+    friend bool operator==(const FoeBlow&, const FoeBlow&) = default;
+  };
+  FoeBlow foeBlow() const;
+  struct BlowTiming {
+    double seconds = 0;  // between blows, or until the hero falls
+    double venom = 1;    // the venom factor the seconds were divided by
+    friend bool operator==(const BlowTiming&, const BlowTiming&) = default;
+  };
+  // Seconds between the foe's blows (not raised to the 0.1 s floor here).
+  BlowTiming blowInterval() const;
+  // Seconds until unanswered blows would fell the hero; infinite against a
+  // foe that does no harm.
+  BlowTiming survivalSeconds() const;
+  // The pet's strikes for `seconds` more on its clock, all in one blow.
+  std::optional<StrokeOutcome> petStrike(Date now, Rolls rolls, double seconds, const LocalCalendar& calendar);
+  std::optional<StrokeOutcome> petStrike(Date now, Rolls rolls, double seconds);
+
   // All 88 fields in declared order, stopping at the first difference;
   // numbers numerically (a NaN is never equal), texts by value.
   friend bool operator==(const RoguelikeRun& a, const RoguelikeRun& b);
@@ -346,5 +442,12 @@ struct QualityRoll {
   friend bool operator==(const QualityRoll&, const QualityRoll&) = default;
 };
 QualityRoll rollItemQuality(FoeThreat threat, double roll, double progress);
+
+// The chance that a new run hides a pet, by the hero's clears at the chosen
+// rank: 0.8, 0.3, 0.15, 0.075, then halving.
+double petFindChance(int64_t clears);
+// The win after which a run's relic drops: from 6 up to `fights`, picked by
+// the roll.
+int64_t relicDropWin(int64_t fights, double roll);
 
 }  // namespace tarnwick

@@ -1,0 +1,27 @@
+// STAND-IN: see RunLootStandIn.h.
+#include "raid/engine/RunLootStandIn.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "raid/engine/RunCurves.h"
+
+namespace tarnwick::standin {
+
+int64_t foeExperience(const RoguelikeRun& run, const FoeOffer& foe, int64_t heroLevel) {
+  const double base = static_cast<double>(foe.experience());
+  const bool difficulty = run.difficultyStored.has_value();
+  const double a = difficulty ? 1 : 0.5;
+  const double c = difficulty ? 1 : 5.0 / static_cast<double>(std::max<int64_t>(1, run.realmCount() - 1));
+  const auto open = run.openNemeses();
+  const double nemesis = std::find(open.begin(), open.end(), foe.name) != open.end() ? 1.5 : 1;
+  const double x = nemesis * (1 + a * run.powerSheet()->xpBonus) * (c * base) *
+                   levelGapFactor(foe.level, heroLevel, difficulty);
+  return static_cast<int64_t>(std::round(x));
+}
+
+std::optional<RelicItem> dropRelic(RoguelikeRun&, const FoeOffer&, double) { return std::nullopt; }
+
+void resolveLoot(RoguelikeRun&, int, FoeThreat, Rolls) {}
+
+}  // namespace tarnwick::standin
