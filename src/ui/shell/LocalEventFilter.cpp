@@ -132,18 +132,31 @@ bool LocalEventFilter::eventFilter(QObject* watched, QEvent* event) {
   // forwarded to the widget as a new one.
   if ((!isKey && !isPress) || !watched->isWidgetType()) return QObject::eventFilter(watched, event);
 
-  const auto* input = static_cast<const QInputEvent*>(event);
-  if (event == lastEvent_ && static_cast<int>(type) == lastType_ && input->timestamp() == lastTimestamp_)
+  auto* widget = static_cast<QWidget*>(watched);
+  const std::uint64_t detail = isKey ? static_cast<const QKeyEvent*>(event)->nativeScanCode()
+                                     : static_cast<std::uint64_t>(static_cast<const QMouseEvent*>(event)->button());
+  if (isLaterOffer(event, widget, detail)) {
+    lastWidget_ = widget;
     return lastSwallowed_;
+  }
   lastEvent_ = event;
+  lastWidget_ = widget;
   lastType_ = static_cast<int>(type);
-  lastTimestamp_ = input->timestamp();
+  lastTimestamp_ = static_cast<const QInputEvent*>(event)->timestamp();
+  lastDetail_ = detail;
   lastSwallowed_ = false;
 
   const bool made = isKey ? translateKey(*static_cast<const QKeyEvent*>(event), event_)
                           : translateMouse(*static_cast<const QMouseEvent*>(event), event_);
   if (made) lastSwallowed_ = deliver(event_, watched) == LocalEventFate::swallow;
   return lastSwallowed_;
+}
+
+bool LocalEventFilter::isLaterOffer(const QEvent* event, QWidget* widget, std::uint64_t detail) const {
+  if (event != lastEvent_ || static_cast<int>(event->type()) != lastType_ || !lastWidget_) return false;
+  if (static_cast<const QInputEvent*>(event)->timestamp() != lastTimestamp_ || detail != lastDetail_) return false;
+  // Propagation goes from a widget to its parent.
+  return widget != lastWidget_ && widget->isAncestorOf(lastWidget_);
 }
 
 LocalEventFate LocalEventFilter::deliver(const InputEvent& event, QObject* watched) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <map>
@@ -47,6 +48,7 @@ class LocalEventFilter final : public QObject, public LocalEventMonitoring {
     Handler handler;
   };
   LocalEventFate deliver(const InputEvent& event, QObject* watched);
+  bool isLaterOffer(const QEvent* event, QWidget* widget, std::uint64_t detail) const;
   void updateInstalled();
 
   std::map<std::uint64_t, Monitor> monitors_;
@@ -55,10 +57,13 @@ class LocalEventFilter final : public QObject, public LocalEventMonitoring {
   x11::KeyboardState keyboard_;
   InputEvent event_;
   // A key or mouse event is offered to each widget it propagates to; it is
-  // handled once, and its fate repeated for the later offers.
+  // handled once, and its fate repeated for the later offers, which go to
+  // the widgets above the one it was last offered to.
   const QEvent* lastEvent_ = nullptr;
+  QPointer<QWidget> lastWidget_;
   int lastType_ = 0;
   std::uint64_t lastTimestamp_ = 0;
+  std::uint64_t lastDetail_ = 0;
   bool lastSwallowed_ = false;
 };
 
