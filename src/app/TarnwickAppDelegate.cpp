@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QWidget>
 
 #include <unistd.h>
 
@@ -9,6 +12,12 @@
 #include <cstdlib>
 
 #include "app/standins/AppServicesStandIn.h"
+#include "classic/CallDetector.h"
+#include "platform/dbus/DbusAwayNotices.h"
+#include "platform/desktop/PulseSoundLibrary.h"
+#include "platform/qt/PolledActivations.h"
+#include "platform/x11/KeyboardInputMonitor.h"
+#include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
 #include "ui/shell/PopoverOpening.h"
@@ -28,17 +37,6 @@ namespace tarnwick::app {
 
 namespace {
 
-GameViewModel::Arguments modelArguments() {
-  GameViewModel::Arguments arguments;
-  arguments.saveDefaults = &PreferencesStore::standard();
-  arguments.missionDate = systemNow;
-  arguments.saveBatch = 60;
-  arguments.shortFirstBoss = true;
-  arguments.cloudSaveDebounce = 20;
-  arguments.scheduler = &Scheduler::main();
-  return arguments;
-}
-
 // With TARNWICK_TRACE_LIFECYCLE set, each launch and termination step is
 // written to the standard error as it runs.
 bool tracesLifecycle() {
@@ -52,8 +50,66 @@ void traceLine(std::string_view step) {
 
 }  // namespace
 
-TarnwickAppDelegate::TarnwickAppDelegate()
-    : game_(std::make_unique<GameViewModel>(modelArguments())), ownPID_(std::to_string(::getpid())) {
+GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
+  GameViewModel::Arguments arguments;
+  arguments.saveDefaults = &PreferencesStore::standard();
+  arguments.missionDate = systemNow;
+  arguments.saveBatch = 60;
+  arguments.shortFirstBoss = true;
+  arguments.cloudSaveDebounce = 20;
+  arguments.scheduler = &Scheduler::main();
+
+  // Keys and clicks in other applications.
+  arguments.keyboardMonitor = std::make_shared<platform::KeyboardInputMonitor>(
+      Scheduler::main(),
+      platform::GameWindows{
+          [] {
+            // Qt can stay "active" after its last focused window, a popup,
+            // has gone; a game with no window shown takes no keys.
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
+            const QWindow* focus = QGuiApplication::focusWindow();
+            return focus && focus->isVisible();
+          },
+          [this](std::uint64_t windowId) { return ownsWindow(windowId); }});
+  arguments.keyboardAccessCheck = [] { return platform::inputMonitoringAvailable(); };
+  // Keys and clicks in the game's own windows.
+  arguments.localEvents = std::make_shared<shell::LocalEventFilter>();
+
+  // The front window, and from it the switches between applications.
+  frontWindow_ = std::make_unique<platform::EwmhFrontWindow>(Scheduler::main());
+  platform::EwmhFrontWindow* front = frontWindow_.get();
+  arguments.frontWindow = [front] { return front->readFrontWindow(); };
+  arguments.appActivations = std::make_shared<platform::PolledActivations>(arguments.frontWindow);
+
+  // Locks, sleep and the screen saver.
+  arguments.awayNotices =
+      std::make_shared<platform::DbusAwayNotices>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+
+  // Calls: the sound server's streams and the desktop's inhibitors.
+  pulse_ = platform::PulseClient::create("Tarnwick");
+  inhibitors_ = std::make_unique<platform::DbusInhibitors>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+  callSource_ = std::make_unique<platform::DesktopCallSource>(pulse_, inhibitors_.get());
+  arguments.readCall = CallDetector::reader(*callSource_, callSource_->applications());
+  return arguments;
+}
+
+bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
+  if (windowId == 0) return false;
+  // The status window and the stand-in window, and any other window the game
+  // shows; a window never made native has no id and cannot match.
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (static_cast<std::uint64_t>(window->internalWinId()) == windowId) return true;
+  if (statusItem_) {
+    if (static_cast<std::uint64_t>(statusItem_->window().internalWinId()) == windowId) return true;
+    if (const QWidget* standIn = statusItem_->standInWindow())
+      if (static_cast<std::uint64_t>(standIn->internalWinId()) == windowId) return true;
+  }
+  return false;
+}
+
+TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
+  game_ = std::make_unique<GameViewModel>(modelArguments());
+  game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
       shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, std::nullopt,

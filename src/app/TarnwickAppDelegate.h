@@ -4,15 +4,24 @@
 // The decisions and their order are AppLifecycle's; the delegate supplies
 // what they reach on this desktop: the status item, the termination signals,
 // the single-instance channel on the session bus, and the services the
-// launch starts.
+// launch starts. It also gives the model its senses on this desktop: the
+// global input monitor, its own windows' input, application switches, the
+// away notices, the front window, the call detector and the combat sounds.
+// Each sense whose service is missing here (no X display, no system bus, no
+// sound server) is simply absent; the game runs without it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/GameViewModel.h"
+#include "platform/dbus/DbusInhibitors.h"
 #include "platform/dbus/SingleInstance.h"
+#include "platform/desktop/DesktopCallSource.h"
+#include "platform/desktop/EwmhFrontWindow.h"
+#include "platform/desktop/PulseClient.h"
 #include "platform/posix/TerminationSignals.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
@@ -62,7 +71,15 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void terminate() override;
 
  private:
-  // In declaration order, as the delegate is built.
+  GameViewModel::Arguments modelArguments();
+  bool ownsWindow(std::uint64_t windowId) const;
+
+  // In declaration order, as the delegate is built. The adaptors come
+  // before the model, which holds them (or references to them) until it goes.
+  std::shared_ptr<platform::PulseClient> pulse_;
+  std::unique_ptr<platform::DbusInhibitors> inhibitors_;
+  std::unique_ptr<platform::DesktopCallSource> callSource_;
+  std::unique_ptr<platform::EwmhFrontWindow> frontWindow_;
   std::unique_ptr<GameViewModel> game_;
   std::string ownPID_;
   std::unique_ptr<platform::TerminationSignalWatch> terminationSource_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
+#include <QInputDevice>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -23,6 +24,10 @@ inline QApplication& qtApp() {
   static int argc = 1;
   static char name[] = "tarnwick_tests_app";
   static char* argv[] = {name, nullptr};
+  // Qt's list of input devices is made before the application, so that it
+  // is still there when the application ends at exit and drops its devices.
+  static const bool devicesListed = (QInputDevice::devices(), true);
+  (void)devicesListed;
   static QApplication app(argc, argv);
   return app;
 }

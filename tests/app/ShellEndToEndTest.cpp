@@ -1,7 +1,8 @@
 // The game as a person meets it, on a virtual X display with a private
 // session bus: the tray icon, the window opening by itself on a first run,
 // Ctrl+Q, SIGTERM and SIGINT, a second copy of the game, an invitation link,
-// and a desktop without a tray. Each test starts its own Xvfb, bus and tray
+// a desktop without a tray, and keys typed into another application striking
+// the boss. Each test starts its own Xvfb, bus and tray
 // host, runs the built game with its steps written to the standard error
 // (TARNWICK_TRACE_LIFECYCLE) and watches its windows from the outside.
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/XWindows.h"
+#include "support/Json.h"
 #include "support/SqlitePreferencesStore.h"
 
 namespace tarnwick::testing_app {
@@ -355,6 +357,61 @@ TEST_F(ShellEndToEndTest, WithoutATrayASmallWindowStandsInAndSaysSoOnce) {
   const auto first = said.find(notice);
   ASSERT_NE(first, std::string::npos) << said;
   EXPECT_EQ(said.find(notice, first + 1), std::string::npos);
+}
+
+TEST_F(ShellEndToEndTest, KeysTypedIntoAnotherApplicationStrikeTheBossAndAreSaved) {
+  if (auto tool = missingTool({"trayer", "xdotool"})) GTEST_SKIP() << *tool << " is missing";
+  ASSERT_NO_FATAL_FAILURE(startTray());
+  Game& game = launch();
+  ASSERT_TRUE(spinUntil([&] { return popup(game.pid()).has_value(); }, kPatienceMs))
+      << "the window did not open by itself\n" << game.output();
+  ASSERT_TRUE(spinUntil([&] { return game.traced("updater"); }, kPatienceMs)) << game.output();
+
+  // Another application's window, away from the tray; a click on it closes
+  // the game's window, and it takes the keyboard.
+  const unsigned long other = x_->openWindow(100, 300, 400, 300);
+  ASSERT_NE(other, 0u);
+  ASSERT_TRUE(spinUntil([&] { return x_->isViewable(other); }, kPatienceMs));
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("450"),
+                                   QStringLiteral("click"), QStringLiteral("1")}));
+  ASSERT_TRUE(spinUntil([&] { return !popup(game.pid()).has_value(); }, kPatienceMs)) << "the window stayed open";
+  x_->focus(other);
+  ASSERT_TRUE(spinUntil([&] { return x_->focusedWindow() == other; }, kPatienceMs));
+  // Time for the game to see that it is no longer the active application.
+  spinFor(1500);
+
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("250"),
+                                   QStringLiteral("strikes")}));
+  spinFor(1000);
+
+  // The normal quit: the window opened from the icon, then Ctrl+Q.
+  const XWindowInfo icon = *trayIcon(game.pid());
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("mousemove"), QString::number(icon.x + icon.width / 2),
+                                   QString::number(icon.y + icon.height / 2), QStringLiteral("click"),
+                                   QStringLiteral("1")}));
+  ASSERT_TRUE(spinUntil([&] { return popup(game.pid()).has_value(); }, kPatienceMs)) << "a click did not open it";
+  ASSERT_NO_FATAL_FAILURE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+  expectCleanEnd(game);
+  EXPECT_TRUE(game.traced("quit")) << game.output();
+
+  auto stored = preferences();
+  ASSERT_TRUE(stored);
+  const auto saved = stored->dataValue("Mirefold.savedGame.v1");
+  ASSERT_TRUE(saved.has_value());
+  const auto parsed = parseJson(std::string(saved->begin(), saved->end()));
+  ASSERT_TRUE(parsed);
+  const Json& record = *parsed;
+  // A fresh game has struck nothing: no attacks and the first boss unhurt.
+  ASSERT_TRUE(record.contains("totalAttacks")) << record.dump();
+  // Each letter of "strikes" struck once; only the other window saw them.
+  EXPECT_GE(record["totalAttacks"].get<std::int64_t>(), 7) << record.dump();
+  ASSERT_TRUE(record.contains("lifetimeKeyCounts")) << record.dump();
+  EXPECT_EQ(record["lifetimeKeyCounts"].value("S", 0), 2) << record.dump();
+  EXPECT_EQ(record["lifetimeKeyCounts"].value("K", 0), 1) << record.dump();
+  const bool bossHurt = record.value("bossLevel", 1) > 1 ||
+                        (record.contains("bossMaxHP") &&
+                         record["bossCurrentHP"].get<double>() < record["bossMaxHP"].get<double>());
+  EXPECT_TRUE(bossHurt) << record.dump();
 }
 
 }  // namespace

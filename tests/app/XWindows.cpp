@@ -103,4 +103,38 @@ std::vector<XWindowInfo> XDisplay::windowsOf(long pid) const {
   return found;
 }
 
+unsigned long XDisplay::openWindow(int x, int y, int width, int height) {
+  if (!display_) return 0;
+  Display* display = dpy(display_);
+  const int screen = DefaultScreen(display);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height), 0, BlackPixel(display, screen), WhitePixel(display, screen));
+  XSelectInput(display, window, KeyPressMask | KeyReleaseMask);
+  XMapRaised(display, window);
+  XSync(display, False);
+  return window;
+}
+
+bool XDisplay::isViewable(unsigned long window) const {
+  if (!display_) return false;
+  XWindowAttributes attributes;
+  XSync(dpy(display_), False);
+  return XGetWindowAttributes(dpy(display_), window, &attributes) && attributes.map_state == IsViewable;
+}
+
+void XDisplay::focus(unsigned long window) {
+  if (!display_) return;
+  XSetInputFocus(dpy(display_), window, RevertToPointerRoot, CurrentTime);
+  XSync(dpy(display_), False);
+}
+
+unsigned long XDisplay::focusedWindow() const {
+  if (!display_) return 0;
+  Window window = 0;
+  int revert = 0;
+  XGetInputFocus(dpy(display_), &window, &revert);
+  return window;
+}
+
 }  // namespace tarnwick::testing_app

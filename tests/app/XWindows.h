@@ -32,6 +32,14 @@ class XDisplay {
   // The windows whose _NET_WM_PID is `pid`, in stacking order.
   std::vector<XWindowInfo> windowsOf(long pid) const;
 
+  // A plain window of this connection's own, shown at the given place: an
+  // application other than the game to type into. Zero when none was made.
+  unsigned long openWindow(int x, int y, int width, int height);
+  bool isViewable(unsigned long window) const;
+  // Gives `window` the keyboard focus.
+  void focus(unsigned long window);
+  unsigned long focusedWindow() const;
+
  private:
   void* display_ = nullptr;
 };
