@@ -129,11 +129,11 @@ void RaidState::loadRaidState() {
     }
   }
 
-  const auto unlocked = legacy.peek().unlockedIDs();
+  const auto unlocked = legacy.peek().unlockedIDs;
   if (runStorage && !unlocked.empty()) {
     RoguelikeRun run = *runStorage;
     RelicLedger ledger = run.heirloomLedger.value_or(RelicLedger{});
-    const auto legacyRanks = legacy.peek().relicRanks().value_or(std::map<std::string, int>{});
+    const auto legacyRanks = legacy.peek().relicRanks.value_or(std::map<std::string, int>{});
     for (const std::string& id : unlocked) {
       if (std::find(ledger.owned.begin(), ledger.owned.end(), id) == ledger.owned.end()) ledger.owned.push_back(id);
       auto legacyRank = legacyRanks.find(id);

@@ -29,8 +29,14 @@ Json runJson(const Json& changes = Json::object()) {
   return run;
 }
 
+Json freshLegacyJson() {
+  Json legacy;
+  toJson(legacy, RoguelikeLegacy{});
+  return legacy;
+}
+
 Json legacyJson(const Json& changes = Json::object()) {
-  Json legacy = RoguelikeLegacy::freshDocument();
+  Json legacy = freshLegacyJson();
   for (auto it = changes.begin(); it != changes.end(); ++it) legacy[it.key()] = it.value();
   return legacy;
 }
@@ -137,7 +143,7 @@ TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
   putData(kLegacy, text);
   store.setDouble("Mirefold.roguelike.legacy.v1.concluded", 777.5);
   GameViewModel& m = build();
-  EXPECT_EQ(m.legacy.peek().document["runs"], 4);
+  EXPECT_EQ(m.legacy.peek().runs, 4);
   EXPECT_EQ(m.legacy.peek().chosenPet(), RaidPet::fox);
   EXPECT_EQ(m.stage.peek().pet, RaidPet::fox);
   EXPECT_EQ(m.concludedRunStart.peek(), Date{777.5});
@@ -150,7 +156,7 @@ TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
   GameViewModel& fresh = build();
   EXPECT_EQ(fresh.legacy.peek(), RoguelikeLegacy{});
   EXPECT_EQ(data("Mirefold.roguelike.legacy.v1.unreadable"), R"({"unlockedIDs":"oops"})");
-  EXPECT_EQ(json(kLegacy), RoguelikeLegacy::freshDocument());
+  EXPECT_EQ(json(kLegacy), freshLegacyJson());
 }
 
 TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {
