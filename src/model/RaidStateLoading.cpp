@@ -22,7 +22,7 @@ void registerGameMode(GameMode mode) {
 
 // Whether the decoded run makes a sound run to resume.
 bool isSoundRun(const RoguelikeRun& run) {
-  if (run.level < 1) return false;
+  if (run.level < 1 || !run.storedCountersInRange()) return false;
   if (run.phase == RoguelikeRun::Phase::choosingRealm ? run.realmOffers.empty() : run.realmIDs.empty()) return false;
   const double hp = run.enemyHP;
   if (!std::isfinite(hp) || hp < 0 || hp > run.enemyMaxHP) return false;

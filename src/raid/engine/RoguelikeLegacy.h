@@ -98,9 +98,11 @@ struct RoguelikeLegacy {
   void unlockRelic(const std::string& id);
   void claimOfferedRelic(const std::string& id);
 
-  // The load-time repair of a stored legacy; returns it unchanged until the
-  // stored-run repairs land.
-  static RoguelikeLegacy migrate(RoguelikeLegacy legacy) { return legacy; }
+  // The load-time repair of a stored legacy: retired relic ids renamed, ids
+  // that are not catalogue relics dropped, duplicates removed, ranks kept
+  // for unlocked relics only, the old trinket slot emptied and a worn relic
+  // that is no longer unlocked taken off.
+  static RoguelikeLegacy migrate(RoguelikeLegacy legacy);
 
   friend bool operator==(const RoguelikeLegacy&, const RoguelikeLegacy&) = default;
 };
