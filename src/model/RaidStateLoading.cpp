@@ -22,7 +22,7 @@ void registerGameMode(GameMode mode) {
 
 // Whether the decoded run makes a sound run to resume.
 bool isSoundRun(const RoguelikeRun& run) {
-  if (run.level < 1) return false;
+  if (run.level < 1 || !run.storedCountersInRange()) return false;
   if (run.phase == RoguelikeRun::Phase::choosingRealm ? run.realmOffers.empty() : run.realmIDs.empty()) return false;
   const double hp = run.enemyHP;
   if (!std::isfinite(hp) || hp < 0 || hp > run.enemyMaxHP) return false;
@@ -129,11 +129,11 @@ void RaidState::loadRaidState() {
     }
   }
 
-  const auto unlocked = legacy.peek().unlockedIDs();
+  const auto unlocked = legacy.peek().unlockedIDs;
   if (runStorage && !unlocked.empty()) {
     RoguelikeRun run = *runStorage;
     RelicLedger ledger = run.heirloomLedger.value_or(RelicLedger{});
-    const auto legacyRanks = legacy.peek().relicRanks().value_or(std::map<std::string, int>{});
+    const auto legacyRanks = legacy.peek().relicRanks.value_or(std::map<std::string, int>{});
     for (const std::string& id : unlocked) {
       if (std::find(ledger.owned.begin(), ledger.owned.end(), id) == ledger.owned.end()) ledger.owned.push_back(id);
       auto legacyRank = legacyRanks.find(id);

@@ -199,9 +199,9 @@ TEST_F(AppLifecycleTest, LaunchIdentifiesOnlyAnEnabledAccountWithANewIdentity) {
 
 TEST_F(AppLifecycleTest, PetSheetsLoadAfterTheirArtworkInTheLegacyOrder) {
   build();
-  Json legacy = RoguelikeLegacy::freshDocument();
-  legacy["petIDs"] = {"wolf", "no-such-pet", "fox"};
-  model->legacy.set(RoguelikeLegacy{legacy});
+  RoguelikeLegacy legacy;
+  legacy.petIDs = std::vector<std::string>{"wolf", "no-such-pet", "fox"};
+  model->legacy.set(legacy);
   lifecycle().didFinishLaunching();
   clock.runUntilIdle();
 

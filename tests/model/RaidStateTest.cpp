@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "raid/catalogue/RelicCatalogue.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -29,8 +30,14 @@ Json runJson(const Json& changes = Json::object()) {
   return run;
 }
 
+Json freshLegacyJson() {
+  Json legacy;
+  toJson(legacy, RoguelikeLegacy{});
+  return legacy;
+}
+
 Json legacyJson(const Json& changes = Json::object()) {
-  Json legacy = RoguelikeLegacy::freshDocument();
+  Json legacy = freshLegacyJson();
   for (auto it = changes.begin(); it != changes.end(); ++it) legacy[it.key()] = it.value();
   return legacy;
 }
@@ -137,7 +144,7 @@ TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
   putData(kLegacy, text);
   store.setDouble("Mirefold.roguelike.legacy.v1.concluded", 777.5);
   GameViewModel& m = build();
-  EXPECT_EQ(m.legacy.peek().document["runs"], 4);
+  EXPECT_EQ(m.legacy.peek().runs, 4);
   EXPECT_EQ(m.legacy.peek().chosenPet(), RaidPet::fox);
   EXPECT_EQ(m.stage.peek().pet, RaidPet::fox);
   EXPECT_EQ(m.concludedRunStart.peek(), Date{777.5});
@@ -150,21 +157,27 @@ TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
   GameViewModel& fresh = build();
   EXPECT_EQ(fresh.legacy.peek(), RoguelikeLegacy{});
   EXPECT_EQ(data("Mirefold.roguelike.legacy.v1.unreadable"), R"({"unlockedIDs":"oops"})");
-  EXPECT_EQ(json(kLegacy), RoguelikeLegacy::freshDocument());
+  EXPECT_EQ(json(kLegacy), freshLegacyJson());
 }
 
 TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {
+  // The legacy keeps catalogue relics only, so the ids are real ones.
+  std::vector<std::string> relics;
+  for (const auto& [id, item] : RelicCatalog::itemsByID())
+    if (item.slot == ItemSlot::relic && relics.size() < 3) relics.push_back(id);
+  ASSERT_EQ(relics.size(), 3u);
+  const std::string& a = relics[0];
+  const std::string& b = relics[1];
+  const std::string& c = relics[2];
   store.setString("Mirefold.mode", "roguelike");
-  putData(kLegacy, legacyJson({{"unlockedIDs", {"ring-a", "ring-b", "ring-c"}},
-                               {"relicRanks", {{"ring-a", 7}, {"ring-b", 4}}}})
-                       .dump());
-  putData(kRun, runJson({{"heirloomLedger", {{"owned", {"ring-b"}}, {"ranks", {{"ring-b", 6}}}}}}).dump());
+  putData(kLegacy, legacyJson({{"unlockedIDs", {a, b, c}}, {"relicRanks", {{a, 4}, {b, 3}}}}).dump());
+  putData(kRun, runJson({{"heirloomLedger", {{"owned", {b}}, {"ranks", {{b, 5}}}}}}).dump());
   GameViewModel& m = build();
   const auto ledger = m.runStorage->heirloomLedger;
   ASSERT_TRUE(ledger);
-  EXPECT_EQ(ledger->owned, (std::vector<std::string>{"ring-b", "ring-a", "ring-c"}));
-  EXPECT_EQ(ledger->ranks, (std::map<std::string, int>{{"ring-a", 5}, {"ring-b", 6}}));
-  EXPECT_EQ(json(kRun)["heirloomLedger"]["ranks"]["ring-a"], 5);
+  EXPECT_EQ(ledger->owned, (std::vector<std::string>{b, a, c}));
+  EXPECT_EQ(ledger->ranks, (std::map<std::string, int>{{a, 4}, {b, 5}}));
+  EXPECT_EQ(json(kRun)["heirloomLedger"]["ranks"][a], 4);
 
   // No unlocked relics: a run without a ledger keeps none.
   store = CountingStore();

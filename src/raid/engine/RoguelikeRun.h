@@ -151,6 +151,13 @@ struct RoguelikeRun : HeroClassState {
 
   bool isOver() const { return phase == Phase::dead || phase == Phase::cleared; }
   bool isFighting() const { return phase == Phase::fighting; }
+
+  // Whether the counters of a stored run lie where a played run can take
+  // them: level, wins, hits, experience and offers made in 0 ... 10^6 and a
+  // climb start in 1 ... 300. A copy outside them is refused at load, as
+  // a run that fails the load checks, so that no later step overflows or
+  // loops over a huge count.
+  bool storedCountersInRange() const;
   // A choice is awaited: always while looting; while choosing a realm or a
   // foe once the run has a win.
   bool awaitsChoice() const;
