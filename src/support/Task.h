@@ -119,20 +119,18 @@ struct AsyncPromiseBase {
 
 }  // namespace detail
 
-// Awaiting an Async starts it and resumes the awaiting coroutine with its result.
-template <class T>
-class [[nodiscard]] Async {
- public:
-  struct promise_type : detail::AsyncPromiseBase {
-    std::optional<T> value;
-    Async get_return_object() { return Async(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    template <class U>
-    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
-  };
+namespace detail {
 
-  Async(Async&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-  Async& operator=(Async&&) = delete;
-  ~Async() { if (handle_) handle_.destroy(); }
+// What both forms of Async share: owning the coroutine frame, and starting it
+// when awaited, with the awaiting coroutine as its continuation.
+template <class Promise>
+class AsyncFrame {
+ public:
+  AsyncFrame(AsyncFrame&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  AsyncFrame& operator=(AsyncFrame&&) = delete;
+  ~AsyncFrame() {
+    if (handle_) handle_.destroy();
+  }
 
   bool await_ready() const noexcept { return false; }
   template <class P>
@@ -141,42 +139,61 @@ class [[nodiscard]] Async {
     handle_.promise().state = parent.promise().state;
     return handle_;
   }
-  T await_resume() { return std::move(*handle_.promise().value); }
 
- private:
-  friend class TaskScope;
-  explicit Async(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-  std::coroutine_handle<promise_type> release() { return std::exchange(handle_, {}); }
-  std::coroutine_handle<promise_type> handle_;
+ protected:
+  friend class tarnwick::TaskScope;
+  explicit AsyncFrame(std::coroutine_handle<Promise> handle) : handle_(handle) {}
+  std::coroutine_handle<Promise> release() { return std::exchange(handle_, {}); }
+  std::coroutine_handle<Promise> handle_;
+};
+
+template <class T>
+struct AsyncValuePromise;
+struct AsyncVoidPromise;
+
+}  // namespace detail
+
+// Awaiting an Async starts it and resumes the awaiting coroutine with its result.
+template <class T>
+class [[nodiscard]] Async : public detail::AsyncFrame<detail::AsyncValuePromise<T>> {
+  using Frame = detail::AsyncFrame<detail::AsyncValuePromise<T>>;
+
+ public:
+  using promise_type = detail::AsyncValuePromise<T>;
+  explicit Async(std::coroutine_handle<promise_type> handle) : Frame(handle) {}
+  T await_resume() { return std::move(*this->handle_.promise().value); }
 };
 
 template <>
-class [[nodiscard]] Async<void> {
+class [[nodiscard]] Async<void> : public detail::AsyncFrame<detail::AsyncVoidPromise> {
  public:
-  struct promise_type : detail::AsyncPromiseBase {
-    Async get_return_object() { return Async(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    void return_void() {}
-  };
-
-  Async(Async&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-  Async& operator=(Async&&) = delete;
-  ~Async() { if (handle_) handle_.destroy(); }
-
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
-    handle_.promise().continuation = parent;
-    handle_.promise().state = parent.promise().state;
-    return handle_;
-  }
+  using promise_type = detail::AsyncVoidPromise;
+  explicit Async(std::coroutine_handle<promise_type> handle) : AsyncFrame(handle) {}
   void await_resume() {}
-
- private:
-  friend class TaskScope;
-  explicit Async(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-  std::coroutine_handle<promise_type> release() { return std::exchange(handle_, {}); }
-  std::coroutine_handle<promise_type> handle_;
 };
+
+namespace detail {
+
+template <class T>
+struct AsyncValuePromise : AsyncPromiseBase {
+  std::optional<T> value;
+  Async<T> get_return_object() {
+    return Async<T>(std::coroutine_handle<AsyncValuePromise>::from_promise(*this));
+  }
+  template <class U>
+  void return_value(U&& v) {
+    value.emplace(std::forward<U>(v));
+  }
+};
+
+struct AsyncVoidPromise : AsyncPromiseBase {
+  Async<void> get_return_object() {
+    return Async<void>(std::coroutine_handle<AsyncVoidPromise>::from_promise(*this));
+  }
+  void return_void() {}
+};
+
+}  // namespace detail
 
 // A handle on a spawned task. Dropping it does not cancel the task.
 class TaskHandle {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <vector>
+#include "common/PrivateBus.h"
 
 namespace tarnwick::testing_app {
 
@@ -49,37 +50,6 @@ inline void spinFor(int ms) {
   spinUntil([] { return false; }, ms);
 }
 
-class PrivateBus {
- public:
-  bool start() {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) return false;
-    process_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                            QStringLiteral("--nofork")});
-    if (!process_.waitForStarted(5000)) return false;
-    while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(5000)) return false;
-    }
-    address_ = QString::fromUtf8(process_.readLine()).trimmed();
-    return !address_.isEmpty();
-  }
-  ~PrivateBus() {
-    for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
-    process_.kill();
-    process_.waitForFinished(2000);
-  }
-  // A new connection to the bus, under a name unique in this process.
-  QDBusConnection connect(const QString& name) {
-    names_.push_back(name);
-    return QDBusConnection::connectToBus(address_, name);
-  }
-  void disconnect(const QString& name) { QDBusConnection::disconnectFromBus(name); }
-  const QString& address() const { return address_; }
-
- private:
-  QProcess process_;
-  QString address_;
-  std::vector<QString> names_;
-};
+using PrivateBus = tarnwick::testing::PrivateBus;
 
 }  // namespace tarnwick::testing_app

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/dbus/DbusAwayNotices.h"
+#include "common/PrivateBus.h"
 
 namespace tarnwick::platform {
 namespace {
@@ -45,36 +46,7 @@ bool spinUntil(const std::function<bool()>& done, int limitMs = 5000) {
   return true;
 }
 
-// A bus of our own, gone with the test.
-class PrivateBus {
- public:
-  bool start() {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) return false;
-    process_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                            QStringLiteral("--nofork")});
-    if (!process_.waitForStarted(5000)) return false;
-    while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(5000)) return false;
-    }
-    address_ = QString::fromUtf8(process_.readLine()).trimmed();
-    return !address_.isEmpty();
-  }
-  ~PrivateBus() {
-    for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
-    process_.kill();
-    process_.waitForFinished(2000);
-  }
-  QDBusConnection connect(const QString& name) {
-    names_.push_back(name);
-    return QDBusConnection::connectToBus(address_, name);
-  }
-
- private:
-  QProcess process_;
-  QString address_;
-  std::vector<QString> names_;
-};
+using tarnwick::testing::PrivateBus;
 
 // Plays logind's manager and our session: where the session is, and its
 // properties when asked after an invalidation.

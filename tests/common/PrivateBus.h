@@ -1,0 +1,47 @@
+// A D-Bus session bus of the test's own, started from dbus-daemon and gone
+// with the test, for adaptors that must be tried against real bus traffic.
+// Qt tests only.
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace tarnwick::testing {
+
+class PrivateBus {
+ public:
+  bool start() {
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty()) return false;
+    process_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"),
+                            QStringLiteral("--nofork")});
+    if (!process_.waitForStarted(5000)) return false;
+    while (!process_.canReadLine()) {
+      if (!process_.waitForReadyRead(5000)) return false;
+    }
+    address_ = QString::fromUtf8(process_.readLine()).trimmed();
+    return !address_.isEmpty();
+  }
+  ~PrivateBus() {
+    for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
+    process_.kill();
+    process_.waitForFinished(2000);
+  }
+  // A new connection to the bus, under a name unique in this process.
+  QDBusConnection connect(const QString& name) {
+    names_.push_back(name);
+    return QDBusConnection::connectToBus(address_, name);
+  }
+  void disconnect(const QString& name) { QDBusConnection::disconnectFromBus(name); }
+  const QString& address() const { return address_; }
+
+ private:
+  QProcess process_;
+  QString address_;
+  std::vector<QString> names_;
+};
+
+}  // namespace tarnwick::testing
