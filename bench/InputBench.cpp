@@ -7,6 +7,7 @@
 #include "input/GestureCounter.h"
 #include "input/KeyStatistics.h"
 #include "input/X11Translation.h"
+#include "RawInputEvents.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ class LetterLayout final : public x11::KeysymSource {
 
 constexpr std::array<uint8_t, 8> kTyped{38, 39, 40, 41, 24, 25, 26, 52};
 
-x11::RawEvent rawKey(int type, uint8_t keyCode, uint32_t time) {
-  x11::RawEvent raw;
-  raw.type = type;
-  raw.deviceId = 3;
-  raw.sourceId = 8;
-  raw.detail = keyCode;
-  raw.time = time;
-  return raw;
-}
+using tarnwick::bench::rawKey;
 
 // A key press: translation, label, count (with the minute window's upkeep);
 // then its release, which makes no event.

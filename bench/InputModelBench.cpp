@@ -20,6 +20,7 @@
 #include "model/GameViewModel.h"
 #include "support/PreferencesStore.h"
 #include "support/Random.h"
+#include "RawInputEvents.h"
 
 namespace tarnwick {
 namespace {
@@ -74,15 +75,7 @@ constexpr std::array<uint8_t, 13> kTyped{28, 43, 26, 65, 24, 30, 31, 54, 45, 65,
 // Uneven gaps between strokes, about 12 keys a second, inside the gate's cap.
 constexpr std::array<double, 5> kGaps{0.07, 0.09, 0.06, 0.11, 0.08};
 
-x11::RawEvent rawKey(int type, uint8_t keyCode, uint32_t time) {
-  x11::RawEvent raw;
-  raw.type = type;
-  raw.deviceId = 3;
-  raw.sourceId = 8;
-  raw.detail = keyCode;
-  raw.time = time;
-  return raw;
-}
+using tarnwick::bench::rawKey;
 
 void BM_DesktopKeystrokeThroughTheModel(benchmark::State& state, const char* heroID) {
   SteppedScheduler clock;
