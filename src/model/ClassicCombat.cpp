@@ -110,7 +110,7 @@ ClassicStrokeDamage CombatState::classicStrikeDamage() {
   std::optional<ClassicHero> hero = std::move(m.classicHeroStorage);
   const ClassicStrike struck = hero->strike(context, base, roll);
   m.setClassicHeroStorage(std::move(hero));
-  scheduleRunPublish(m);
+  m.scheduleRunPublish();
   return {struck.critical || exposed || struck.classBonus > 0, struck.damage};
 }
 
@@ -268,7 +268,7 @@ void CombatState::advanceToNextBoss() {
     hero->resetFightMechanics();
     m.setClassicHeroStorage(std::move(hero));
   }
-  scheduleRunPublish(m);
+  m.scheduleRunPublish();
   m.swingEnd = -std::numeric_limits<double>::infinity();
   m.heroStance.set(HeroPose::idle());
   m.bossStance.set(BossPose::idle);

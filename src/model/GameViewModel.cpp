@@ -38,6 +38,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   installSettingsHooks();
   installFirstRunHooks();
   installRaidHooks();
+  installRaidFlowHooks();
   installOnlineHooks();
   installIdleClockHooks();
 

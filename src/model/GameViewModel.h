@@ -32,6 +32,7 @@
 #include "model/OnlineState.h"
 #include "model/PersistenceState.h"
 #include "model/ProgressState.h"
+#include "model/RaidFlowState.h"
 #include "model/RaidState.h"
 #include "model/SettingsState.h"
 #include "model/TestRushState.h"
@@ -46,6 +47,7 @@ class GameViewModel final : public SaveSyncHost,
                             public SettingsState,
                             public FirstRunState,
                             public RaidState,
+                            public RaidFlowState,
                             public OnlineState,
                             public ProgressState,
                             public InputGateState,

@@ -189,7 +189,7 @@ void IdleClockState::setSongPhase(std::optional<bool> singing) {
   std::optional<ClassicHero> hero = std::move(m.classicHeroStorage);
   hero->songState = next;
   m.setClassicHeroStorage(std::move(hero));
-  scheduleRunPublish(m);
+  m.scheduleRunPublish();
 }
 
 // ---------------------------------------------------------- classic idle
@@ -219,13 +219,13 @@ void IdleClockState::advanceClassicIdle(Date now, bool singing) {
   hero.idleSeconds += gap;
   m.setClassicHeroStorage(std::move(hero));
   const ClassicHero& after = *m.classicHeroStorage;
-  if (after.spellCharge() != charge || std::trunc(after.currentHeat()) != heat) scheduleRunPublish(m);
+  if (after.spellCharge() != charge || std::trunc(after.currentHeat()) != heat) m.scheduleRunPublish();
 }
 
 void IdleClockState::applyClassicSongDamage(double hits) {
   GameViewModel& m = self();
   if (!(hits > 0) || m.isComplete.peek() || !(m.bossCurrentHP.peek() > 0) || m.defeatInProgress.peek()) {
-    scheduleRunPublish(m);
+    m.scheduleRunPublish();
     return;
   }
 
@@ -241,13 +241,13 @@ void IdleClockState::applyClassicSongDamage(double hits) {
 
   if (newHealth > 0) {
     showSongBlow(level, false, 0, shown);
-    scheduleRunPublish(m);
+    m.scheduleRunPublish();
     m.scheduleSave();
     return;
   }
 
   showSongBlow(level, true, classicKillReward(level), shown);
-  scheduleRunPublish(m);
+  m.scheduleRunPublish();
   m.defeatClassicBoss();
   setSongPhase(std::nullopt);
   m.saveNow();

@@ -73,6 +73,19 @@ class RaidState {
   // Writes the bestiary when its bytes differ from the stored ones.
   void saveCreatureBestiary();
 
+  // ---- publication and presentation cues
+  // Owes the views one publication of the run, at most one every 2 s of
+  // uptime while a window is on screen.
+  void scheduleRunPublish();
+  // Publishes now.
+  void publishRun();
+  // After a fight may have been won: notes a fallen realm guardian.
+  void announceBossFall();
+  // Lights the foe skills a stroke blunted or exploited for 0.7 s.
+  void lightFoeSkills(FoeSkillHits hits);
+  // Shows the hero hurt for one short step.
+  void flashHeroHurt();
+
  protected:
   void installRaidHooks();
 

@@ -52,7 +52,7 @@ void TestRushState::startClassicRush(const RoguelikeHero& hero, bool test) {
   m.classicStartedAt.set(m.missionDate());
   m.classicEndedAt.set(std::nullopt);
   showIdleStances(m);
-  scheduleRunPublish(m);
+  m.scheduleRunPublish();
   m.saveNow();
 }
 
@@ -87,7 +87,7 @@ void TestRushState::endClassicTest() {
   m.refreshStage();
   m.updateGuardianPhase();
   showIdleStances(m);
-  scheduleRunPublish(m);
+  m.scheduleRunPublish();
   addSaturating(m.newGameCount, 1);
   Analytics::capture("classic_test_ended", Json{{"level", m.bossLevel.peek()}});
 }

@@ -1,6 +1,5 @@
-// Stand-in for the two services of the raid orchestration that the classic
-// strike path calls: the raid strike of one attack, and the throttled
-// publication of run and hero changes to the live widgets.
+// Stand-in for the raid strike of one attack, which the strike path calls
+// in raid mode.
 #pragma once
 
 namespace tarnwick {
@@ -13,12 +12,8 @@ namespace tarnwick::standin {
 // save; the run takes no blow.
 void raidStrike(GameViewModel& model);
 
-// Publishes run and hero changes to the live widgets; there are none yet.
-inline void scheduleRunPublish(GameViewModel& /*model*/) {}
-
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
 using standin::raidStrike;
-using standin::scheduleRunPublish;
 }  // namespace tarnwick

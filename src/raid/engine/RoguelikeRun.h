@@ -243,6 +243,19 @@ struct RoguelikeRun : HeroClassState {
   // The dungeon boss fell, or no realm is left: the run is cleared.
   void clearDungeon(Date now);
 
+  // ---- loot (taking the offered loot; only while looting)
+  // Takes loot `id` (none takes nothing), carries (`keep`) or leaves an
+  // offered relic that was not chosen, then goes on to the next choice with
+  // `rolls`.
+  void takeLoot(const std::optional<std::string>& id, bool keep, Rolls rolls, Date now);
+
+  // ---- the bard's song and the world event in a run
+  // The song over `seconds` of singing: advances it, heals, and strikes the
+  // current foe with the beats reached; none when no blow happened.
+  std::optional<StrokeOutcome> songStrike(Date now, Rolls rolls, double seconds);
+  // The phase is fighting and the current foe carries a world-event tag.
+  bool isFightingWorldEventFoe() const;
+
   // The guardian of the current realm; none when no name can be found.
   std::optional<std::string> guardianName() const;
   // The foe level the run gives fight n (from 0, prologue fights included).

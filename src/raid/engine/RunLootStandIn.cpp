@@ -25,3 +25,14 @@ std::optional<RelicItem> dropRelic(RoguelikeRun&, const FoeOffer&, double) { ret
 void resolveLoot(RoguelikeRun&, int, FoeThreat, Rolls) {}
 
 }  // namespace tarnwick::standin
+
+namespace tarnwick {
+
+// STAND-IN until the loot engine: takes nothing and goes on.
+void RoguelikeRun::takeLoot(const std::optional<std::string>& /*id*/, bool /*keep*/, Rolls rolls, Date now) {
+  if (phase != Phase::looting) return;
+  lootIDs.clear();
+  nextChoice(rolls, now);
+}
+
+}  // namespace tarnwick
