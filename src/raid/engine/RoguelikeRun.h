@@ -248,6 +248,11 @@ struct RoguelikeRun : HeroClassState {
   // offered relic that was not chosen, then goes on to the next choice with
   // `rolls`.
   void takeLoot(const std::optional<std::string>& id, bool keep, Rolls rolls, Date now);
+  // Draws the loot of a won fight (tier, threat, an optional least quality):
+  // looting when anything was drawn, else choosing a foe.
+  void resolveLoot(int64_t tier, FoeThreat threat, Rolls rolls, std::optional<ItemQuality> minimum);
+  // The experience `foe` is worth at `heroLevel` (the run's level when none).
+  int64_t foeExperience(const FoeOffer& foe, std::optional<int64_t> heroLevel) const;
 
   // ---- the bard's song and the world event in a run
   // The song over `seconds` of singing: advances it, heals, and strikes the

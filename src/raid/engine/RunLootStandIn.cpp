@@ -35,4 +35,13 @@ void RoguelikeRun::takeLoot(const std::optional<std::string>& /*id*/, bool /*kee
   nextChoice(rolls, now);
 }
 
+void RoguelikeRun::resolveLoot(int64_t tier, FoeThreat threat, Rolls rolls, std::optional<ItemQuality> /*minimum*/) {
+  standin::resolveLoot(*this, static_cast<int>(tier), threat, rolls);
+  if (lootIDs.empty()) phase = Phase::choosingFoe;
+}
+
+int64_t RoguelikeRun::foeExperience(const FoeOffer& foe, std::optional<int64_t> heroLevel) const {
+  return standin::foeExperience(*this, foe, heroLevel.value_or(level));
+}
+
 }  // namespace tarnwick
