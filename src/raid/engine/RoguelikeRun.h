@@ -253,6 +253,10 @@ struct RoguelikeRun : HeroClassState {
   void resolveLoot(int64_t tier, FoeThreat threat, Rolls rolls, std::optional<ItemQuality> minimum);
   // The experience `foe` is worth at `heroLevel` (the run's level when none).
   int64_t foeExperience(const FoeOffer& foe, std::optional<int64_t> heroLevel) const;
+  // Before or after a run: claims heirloom offer `id` (worn when `wear`);
+  // none when it was not offered. `leaveRelics` leaves every offer.
+  std::optional<RelicItem> claimHeirloom(std::string_view id, bool wear);
+  void leaveRelics();
 
   // ---- the bard's song and the world event in a run
   // The song over `seconds` of singing: advances it, heals, and strikes the

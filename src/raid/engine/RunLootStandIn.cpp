@@ -44,4 +44,8 @@ int64_t RoguelikeRun::foeExperience(const FoeOffer& foe, std::optional<int64_t> 
   return standin::foeExperience(*this, foe, heroLevel.value_or(level));
 }
 
+std::optional<RelicItem> RoguelikeRun::claimHeirloom(std::string_view /*id*/, bool /*wear*/) { return std::nullopt; }
+
+void RoguelikeRun::leaveRelics() {}
+
 }  // namespace tarnwick
