@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "model/stubs/WorldEventTagStandIn.h"
 #include "raid/engine/RunLength.h"
 #include "raid/rules/FoeReward.h"
 #include "raid/rules/FoeThreat.h"
+#include "social/WorldEventTag.h"
 #include "support/Json.h"
 
 namespace tarnwick {

@@ -1,7 +1,5 @@
-// Stand-in for the one record of the world-event service that foe offers and
-// runs carry: the event's id and when it ends. Complete as the offers need it
-// (equality and its JSON object); the service itself comes with the
-// world-event client.
+// The world event a foe offer belongs to: the event's id and when its day
+// ends. Foe offers and runs carry it; the world-event service hands it out.
 #pragma once
 
 #include <string>
@@ -9,7 +7,7 @@
 #include "support/Date.h"
 #include "support/Json.h"
 
-namespace tarnwick::standin {
+namespace tarnwick {
 
 struct WorldEventTag {
   std::string id;
@@ -26,8 +24,4 @@ inline bool fromJson(const Json& in, WorldEventTag& tag, JsonDecoder& d) {
   return d.object(in) && d.required(in, "id", tag.id) && d.required(in, "endsAt", tag.endsAt);
 }
 
-}  // namespace tarnwick::standin
-
-namespace tarnwick {
-using standin::WorldEventTag;
 }  // namespace tarnwick
