@@ -25,6 +25,16 @@ StanceStep ClassicHero::applyStances(const KeyContext& context, const Stances& k
 
 double ClassicHero::performKata(const Stances& kit, double worth) { return tarnwick::performKata(*this, kit, worth); }
 
+SongAdvance ClassicHero::advanceSong(Date now, double seconds) {
+  return advanceSong(now, seconds, LocalCalendar::system());
+}
+
+SongAdvance ClassicHero::advanceSong(Date now, double seconds, const LocalCalendar& calendar) {
+  const auto& kit = ballad();
+  if (!kit) return {};
+  return advanceSongState(songState, *kit, now, seconds, calendar);
+}
+
 ClassicStrike ClassicHero::strike(const KeyContext& context, double base, double roll) {
   const RoguelikeHero& definition = hero();
   const PowerSheet& sheet = powerSheet();

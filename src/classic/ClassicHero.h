@@ -11,6 +11,7 @@
 #include "classic/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/PowerSheet.h"
+#include "raid/engine/RunSong.h"
 #include "raid/rules/HeroClassKits.h"
 #include "support/Json.h"
 
@@ -70,6 +71,13 @@ struct ClassicHero : HeroClassState, HeroClassKitReadings<ClassicHero> {
   // (base × multiplier + extra) × the critical factor + burst. `roll` is a
   // uniform draw in 0...1; the stroke is critical when the chance exceeds it.
   ClassicStrike strike(const KeyContext& context, double base, double roll);
+
+  // The bard's song over `seconds` of singing on the date, at the kit's song
+  // hits per minute: the hits of the full beats reached (what classic mode
+  // strikes with) and of the whole span at the song's rate. Nothing without a
+  // song kit, a song being sung or a span above 0.
+  SongAdvance advanceSong(Date now, double seconds);
+  SongAdvance advanceSong(Date now, double seconds, const LocalCalendar& calendar);
 
   // The 22 fields in order; strings by canonical Unicode equivalence.
   friend bool operator==(const ClassicHero& a, const ClassicHero& b);

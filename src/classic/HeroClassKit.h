@@ -28,7 +28,7 @@
 
 #include "classic/HeroClassState.h"
 #include "classic/SongState.h"
-#include "classic/StandInHelpers.h"
+#include "raid/engine/RunSong.h"
 #include "raid/rules/HeroClassKits.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"

@@ -11,7 +11,6 @@
 #include "model/Saturating.h"
 #include "model/stubs/RaidIdleStandIn.h"
 #include "model/stubs/RaidOrchestrationStandIn.h"
-#include "model/stubs/SongStandIn.h"
 
 namespace tarnwick {
 
@@ -203,7 +202,7 @@ void IdleClockState::advanceClassicIdle(Date now, bool singing) {
 
   if (singing) {
     std::optional<ClassicHero> hero = std::move(m.classicHeroStorage);
-    const SongAdvance earned = advanceSong(*hero, now, gap);
+    const SongAdvance earned = hero->advanceSong(now, gap);
     m.setClassicHeroStorage(std::move(hero));
     applyClassicSongDamage(earned.beatHits);
     return;

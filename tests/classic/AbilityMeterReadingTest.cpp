@@ -6,7 +6,7 @@
 #include "classic/AbilityMeterReading.h"
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
-#include "classic/StandInHelpers.h"
+#include "raid/engine/RunSong.h"
 
 namespace tarnwick {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ModelFixture.h"
-#include "model/stubs/SongStandIn.h"
+#include "classic/ClassicHero.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -298,7 +298,7 @@ TEST_F(IdleClockSongTest, TheClassicSongMovesInBeatsWithinTheDaysVoice) {
   ClassicHero bard("bard");
   bard.songState = SongState{.singing = true};
   const Date now = clock.now();
-  SongAdvance earned = advanceSong(bard, now, 25);
+  SongAdvance earned = bard.advanceSong(now, 25);
   EXPECT_NEAR(earned.beatHits, 2 * 50.0 * 10 / 60, 1e-12);
   EXPECT_NEAR(earned.rateHits, 25 * 50.0 / 60, 1e-12);
   EXPECT_DOUBLE_EQ(bard.songState->pending, 5);
@@ -306,16 +306,16 @@ TEST_F(IdleClockSongTest, TheClassicSongMovesInBeatsWithinTheDaysVoice) {
   // The roster's daily voice is 240 minutes: a long day's song strikes for
   // those only, while its time still counts.
   bard.songState = SongState{.singing = true, .day = bard.songState->day, .daySeconds = 240 * 60 - 30};
-  earned = advanceSong(bard, now, 100);
+  earned = bard.advanceSong(now, 100);
   EXPECT_NEAR(earned.beatHits, 3 * 50.0 * 10 / 60, 1e-12);
   EXPECT_DOUBLE_EQ(bard.songState->daySeconds, 240 * 60 + 70);
   EXPECT_DOUBLE_EQ(bard.songState->seconds, 100);
 
   // Nothing moves for a song that is not sung, or over no time.
   const SongState kept = *bard.songState;
-  EXPECT_EQ(advanceSong(bard, now, 0).beatHits, 0);
+  EXPECT_EQ(bard.advanceSong(now, 0).beatHits, 0);
   bard.songState->singing = false;
-  EXPECT_EQ(advanceSong(bard, now, 60).beatHits, 0);
+  EXPECT_EQ(bard.advanceSong(now, 60).beatHits, 0);
   bard.songState->singing = true;
   EXPECT_EQ(*bard.songState, kept);
 }

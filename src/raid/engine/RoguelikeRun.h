@@ -33,6 +33,7 @@
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/engine/RunCurves.h"
 #include "raid/engine/RunLength.h"
+#include "raid/engine/RunSong.h"
 #include "raid/engine/RunValues.h"
 #include "raid/engine/StrokeOutcome.h"
 #include "raid/rules/Boon.h"
@@ -259,11 +260,37 @@ struct RoguelikeRun : HeroClassState {
   void leaveRelics();
 
   // ---- the bard's song and the world event in a run
+  // The run's song over `seconds` of singing, by the classic hero's rule at
+  // the run's song hits (raised by the sheet's song power).
+  SongAdvance advanceSong(Date now, double seconds);
+  SongAdvance advanceSong(Date now, double seconds, const LocalCalendar& calendar);
   // The song over `seconds` of singing: advances it, heals, and strikes the
-  // current foe with the beats reached; none when no blow happened.
+  // current foe with the beats reached; none when no blow happened. Outside
+  // a fight, without a foe or with the foe at 0 the song does not move.
+  // `rolls` go on to the victory step.
   std::optional<StrokeOutcome> songStrike(Date now, Rolls rolls, double seconds);
+  std::optional<StrokeOutcome> songStrike(Date now, Rolls rolls, double seconds, const LocalCalendar& calendar);
   // The phase is fighting and the current foe carries a world-event tag.
   bool isFightingWorldEventFoe() const;
+  // Whether a world event's foe may join the offers now: choosing a foe
+  // outside the prologue, no event met yet in this run, an ordinary pair on
+  // offer and no guardian of the realm.
+  bool canOfferWorldEventFoe() const;
+  // Offers the event's boss (a guardian at the hero's level, tier 3 loot)
+  // after the ordinary offers, replacing an earlier event offer; false, and
+  // nothing changed, when it may not be offered.
+  bool offerWorldEventFoe(const WorldEventTag& tag, std::string_view bossName);
+  // While choosing a foe: removes every world-event offer.
+  void dropWorldEventOffers();
+  // The event's day ended during its fight: the foe withdraws and the
+  // set-aside offers come back (new ones when none were set aside).
+  void withdrawWorldEventFoe(Rolls rolls);
+  // The event's boss fell for the party while the hero fought it: the hero is
+  // paid five times the foe's experience times `share` (never less than the
+  // fight already gave), then the guardian's loot of at least superior
+  // quality or the set-aside offers. A share that is not a finite number of
+  // 0 or more counts as 0.
+  void worldEventVictory(Rolls rolls, double share);
 
   // The guardian of the current realm; none when no name can be found.
   std::optional<std::string> guardianName() const;
