@@ -51,12 +51,6 @@ std::optional<ItemSlot> catalogueSlot(const std::string& id) {
   return it->second.slot;
 }
 
-// An index among `count` entries from a draw in [0, 1).
-std::size_t pickIndex(std::size_t count, double draw) {
-  const double share = std::clamp(std::isnan(draw) ? 0.0 : draw, 0.0, 0.999999);
-  return std::min(count - 1, static_cast<std::size_t>(std::trunc(static_cast<double>(count) * share)));
-}
-
 // Up to three realm offers for a run without a difficulty that is choosing
 // one: never the current realm, nor one offered among the recent offers.
 void refillRealmOffers(RoguelikeRun& run, const RoguelikeRun::UnitDraw& draw) {
