@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/stubs/RaidEngineStandIn.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
 #include "support/Date.h"
 #include "support/Json.h"

@@ -11,7 +11,8 @@
 
 #include "model/ModelRecords.h"
 #include "progress/CreatureBestiary.h"
-#include "model/stubs/RaidEngineStandIn.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/Date.h"
 #include "support/Observable.h"
 

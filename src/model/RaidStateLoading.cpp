@@ -1,6 +1,7 @@
 // The raid state as the model stores and reads it back, and the fight stage.
 
 #include <algorithm>
+#include <cmath>
 
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
@@ -119,14 +120,20 @@ void RaidState::loadRaidState() {
 
   petFind.set(std::nullopt);
 
+  // The stored run replaces the one held (after a cloud save was applied
+  // the model may hold one); nothing sound stored means no run.
+  std::optional<RoguelikeRun> loaded;
   if (auto bytes = m.storedBytes(kRunKey)) {
     auto decoded = decodeJsonText<RoguelikeRun>(Bestiary::migrateNames(*bytes));
     if (decoded && isSoundRun(*decoded)) {
-      runStorage = repairStoredRun(*decoded);
-      runChanged();
+      loaded = RoguelikeRun::migrate(std::move(*decoded));
     } else {
       m.noteUnreadable(kRunKey, *bytes);
     }
+  }
+  if (loaded || runStorage) {
+    runStorage = std::move(loaded);
+    runChanged();
   }
 
   const auto unlocked = legacy.peek().unlockedIDs;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ModelFixture.h"
 #include "raid/catalogue/RelicCatalogue.h"
 
@@ -98,6 +100,9 @@ TEST_F(RaidStateTest, RunsThatFailTheirChecksAreDroppedButKeptAside) {
       {"choosing a realm", {{"phase", "choosingRealm"}, {"realmOffers", {"marsh"}}, {"realmIDs", Json::array()}}, true},
       {"no realms", {{"realmIDs", Json::array()}}, false},
       {"missing required key", {{"news", nullptr}}, false},
+      {"wins far beyond any run", {{"wins", 1'000'000'000'000}}, false},
+      {"experience far beyond any run", {{"xp", -1}}, false},
+      {"climb outside every band", {{"climbStored", 301}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,16 +114,83 @@ TEST_F(RaidStateTest, RunsThatFailTheirChecksAreDroppedButKeptAside) {
     EXPECT_EQ(m.runStorage.has_value(), c.loads);
     EXPECT_EQ(m.hasRun.peek(), c.loads);
     if (c.loads) {
-      // Read back and rewritten as the same run.
+      // Read back, repaired, and rewritten as the repaired run, which needs
+      // no further repair.
       const auto rewritten = data(kRun);
       ASSERT_TRUE(rewritten);
-      EXPECT_EQ(*decodeJsonText<RoguelikeRun>(*rewritten), *decodeJsonText<RoguelikeRun>(text));
+      EXPECT_EQ(*decodeJsonText<RoguelikeRun>(*rewritten), *m.runStorage);
+      EXPECT_EQ(RoguelikeRun::migrate(*m.runStorage), *m.runStorage);
       EXPECT_FALSE(store.contains("Mirefold.roguelike.run.v2.unreadable"));
     } else {
       EXPECT_FALSE(store.contains(kRun));
       EXPECT_EQ(data("Mirefold.roguelike.run.v2.unreadable"), text);
     }
   }
+}
+
+TEST_F(RaidStateTest, StoredRunIsRepairedAndWrittenBack) {
+  store.setString("Mirefold.mode", "roguelike");
+  putData(kRun, runJson({{"health", 1e9}, {"swapApp", "Mail"}, {"recentApps", {"Mail"}}, {"healthCurve", 2},
+                         {"metNames", {"Nobody At All", "Kobold"}}})
+                    .dump());
+  GameViewModel& m = build();
+  ASSERT_TRUE(m.runStorage);
+  EXPECT_EQ(m.runStorage->health, m.runStorage->unroundedMaxHealth());
+  const Json written = json(kRun);
+  EXPECT_EQ(written["health"], m.runStorage->unroundedMaxHealth());
+  EXPECT_FALSE(written.contains("swapApp"));
+  EXPECT_EQ(written["recentApps"], Json::array());
+  EXPECT_EQ(written["healthCurve"], 3);
+  EXPECT_EQ(written["metNames"], Json::array({"Kobold"}));
+  EXPECT_EQ(written["foe"]["reward"], Json({{"loot", {{"tier", 1}}}}));
+
+  // Read again with nothing stored, the model holds no run.
+  store.remove(kRun);
+  m.loadRaidState();
+  EXPECT_FALSE(m.runStorage);
+  EXPECT_FALSE(m.hasRun.peek());
+}
+
+TEST_F(RaidStateTest, WorldEventFightSurvivesARelaunch) {
+  const Json tag = {{"id", "ev-7"}, {"endsAt", 99999}};
+  Json foe = runJson()["foe"];
+  foe["threat"] = "guardian";
+  foe["worldEvent"] = tag;
+  Json pending = runJson()["foe"];
+  pending["worldEvent"] = tag;
+  store.setString("Mirefold.mode", "roguelike");
+  putData(kRun, runJson({{"foe", foe}, {"enemyHP", 400000}, {"enemyMaxHP", 900000}, {"partyBlowScale", 0.5},
+                         {"eventPendingOffers", {pending}}, {"worldEventMetID", "ev-7"}})
+                    .dump());
+  GameViewModel& m = build();
+  ASSERT_TRUE(m.runStorage && m.runStorage->foe);
+  EXPECT_TRUE(m.runStorage->isFightingWorldEventFoe());
+  EXPECT_EQ(m.runStorage->foe->worldEvent->id, "ev-7");
+  EXPECT_EQ(m.runStorage->enemyMaxHP, 900000);
+  EXPECT_EQ(m.stage.peek().bossRank, BossRank::worldEvent);
+  EXPECT_EQ(json(kRun)["foe"]["worldEvent"], tag);
+
+  // The next launch still sees the event's fight.
+  GameViewModel& again = build();
+  ASSERT_TRUE(again.runStorage);
+  EXPECT_TRUE(again.runStorage->isFightingWorldEventFoe());
+}
+
+TEST_F(RaidStateTest, UnencodableRunLeavesTheLastGoodRunForTheNextLaunch) {
+  store.setString("Mirefold.mode", "roguelike");
+  putData(kRun, runJson().dump());
+  GameViewModel& m = build();
+  ASSERT_TRUE(m.runStorage);
+  const RoguelikeRun good = *m.runStorage;
+  const auto goodBytes = data(kRun);
+  m.runStorage->health = std::numeric_limits<double>::quiet_NaN();
+  m.runChanged();
+  m.saveNow();
+  EXPECT_EQ(data(kRun), goodBytes);
+  EXPECT_EQ(store.removals[std::string(kRun)], 0);
+  GameViewModel& relaunched = build();
+  ASSERT_TRUE(relaunched.runStorage);
+  EXPECT_EQ(*relaunched.runStorage, good);
 }
 
 TEST_F(RaidStateTest, LoadedRunShowsOnTheStage) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -451,6 +452,25 @@ struct RoguelikeRun : HeroClassState {
   // The pet's strikes for `seconds` more on its clock, all in one blow.
   std::optional<StrokeOutcome> petStrike(Date now, Rolls rolls, double seconds, const LocalCalendar& calendar);
   std::optional<StrokeOutcome> petStrike(Date now, Rolls rolls, double seconds);
+
+  // ---- load repair of a stored run
+
+  // A uniform draw in [0, 1), for the two refills of the repair.
+  using UnitDraw = std::function<double()>;
+  // A decoded stored run made sound to resume: retired item ids renamed and
+  // repeats dropped, worn slots checked against the catalogue, health and
+  // barrier clamped, the offers and the current foe repaired, a fight's foe
+  // health brought to the current curve, met names kept to catalogue names,
+  // short realm or foe offers refilled, the app-switch state cleared. The
+  // refills draw from the system random source, or from `draw`. The current
+  // foe of a world-event fight keeps its tag, so that the fight can still be
+  // withdrawn or settled. Counters out of the stored range are never
+  // looped over.
+  static RoguelikeRun migrate(RoguelikeRun run);
+  static RoguelikeRun migrate(RoguelikeRun run, const UnitDraw& draw);
+  // A stored offer repaired for `run`: a catalogue name of its band not among
+  // `usedNames`, a reward with loot, and no world-event tag.
+  static FoeOffer repairedOffer(const FoeOffer& offer, const NameSet& usedNames, const RoguelikeRun& run);
 
   // All 88 fields in declared order, stopping at the first difference;
   // numbers numerically (a NaN is never equal), texts by value.
