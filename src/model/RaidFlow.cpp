@@ -283,8 +283,8 @@ void RaidFlowState::chooseLoot(const std::optional<std::string>& id, bool wear) 
   const RoguelikeRun& stored = *m.runStorage;
   if (stored.length == RunLength::full) {
     const bool wasOffered = id && std::find(offered.begin(), offered.end(), *id) != offered.end();
-    Analytics::capture("raid_loot_chosen", RaidAnalytics::lootChosenProperties(
-                                               stored, offered, wasOffered ? id : std::nullopt, replaced));
+    Analytics::capture("raid_loot_chosen",
+                       RaidAnalytics::lootChosenProperties(stored, offered, wasOffered ? id : std::nullopt, replaced));
   }
   if (stored.isOver()) concludeRun();
   resetStances();

@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
+#include "model/stubs/WorldEventTagStandIn.h"
 #include "raid/catalogue/RelicItem.h"
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunLength.h"
 #include "raid/rules/RoguelikeHero.h"
-#include "model/stubs/WorldEventTagStandIn.h"
 #include "support/Date.h"
 #include "support/Task.h"
 

@@ -34,8 +34,8 @@ void RaidFlowState::reportRaidFightWon(int64_t levelBefore) {
   const RoguelikeRun& run = *m.runStorage;
   std::optional<double> seconds;
   if (raidFightStartedAt) seconds = systemNow().secondsSince(*raidFightStartedAt);
-  Analytics::capture("raid_fight_won", RaidAnalytics::fightWonProperties(run, *run.foe, levelBefore, seconds,
-                                                                         raidFightLowestHealth));
+  Analytics::capture("raid_fight_won",
+                     RaidAnalytics::fightWonProperties(run, *run.foe, levelBefore, seconds, raidFightLowestHealth));
   raidFightStartedAt.reset();
   raidFightLowestHealth.reset();
 }

@@ -170,17 +170,41 @@ TEST_F(RaidFlowTest, RelicWinAndPetDrop) {
     std::optional<int64_t> petWin;
   };
   const std::vector<Case> cases = {
-      {"lowest relic roll", RunLength::full, std::nullopt, {}, 0.0, 0.0, 0.0, 6, std::string(rawValue(pets.front())), 15},
-      {"top rolls pick the last pet", RunLength::full, std::nullopt, {}, 0.9999999, 0.0, 0.9999999, 15,
-       std::string(rawValue(pets.back())), 15},
-      {"owned pets leave the pool", RunLength::full, std::nullopt, {std::string(rawValue(pets.back()))}, 0.5, 0.0,
-       0.9999999, 11, std::string(rawValue(pets[pets.size() - 2])), 15},
+      {"lowest relic roll",
+       RunLength::full,
+       std::nullopt,
+       {},
+       0.0,
+       0.0,
+       0.0,
+       6,
+       std::string(rawValue(pets.front())),
+       15},
+      {"top rolls pick the last pet",
+       RunLength::full,
+       std::nullopt,
+       {},
+       0.9999999,
+       0.0,
+       0.9999999,
+       15,
+       std::string(rawValue(pets.back())),
+       15},
+      {"owned pets leave the pool",
+       RunLength::full,
+       std::nullopt,
+       {std::string(rawValue(pets.back()))},
+       0.5,
+       0.0,
+       0.9999999,
+       11,
+       std::string(rawValue(pets[pets.size() - 2])),
+       15},
       {"chance not above the roll", RunLength::full, std::nullopt, {}, 0.5, 0.9, 0.0, 11, std::nullopt, std::nullopt},
       {"every pet owned", RunLength::full, std::nullopt, allOwned, 0.5, 0.0, 0.0, 11, std::nullopt, std::nullopt},
       {"test run", RunLength::test, std::nullopt, {}, 0.9999999, 0.0, 0.0, 15, std::nullopt, std::nullopt},
       // No prologue: the win cap is 12.
-      {"without a prologue", RunLength::full, 0, {}, 0.9999999, 0.0, 0.0, 12, std::string(rawValue(pets.front())),
-       12},
+      {"without a prologue", RunLength::full, 0, {}, 0.9999999, 0.0, 0.0, 12, std::string(rawValue(pets.front())), 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -278,8 +302,7 @@ TEST_F(RaidFlowTest, FailedGuardsLeaveTheModelUntouched) {
        [](GameViewModel& m) { m.leaveOfferedRelics(); }},
       {"leaving relics without a run", std::nullopt, RunLength::full, [](GameViewModel& m) { m.leaveOfferedRelics(); }},
       {"conclusion without a run", std::nullopt, RunLength::full, [](GameViewModel& m) { m.concludeRun(); }},
-      {"fight report without a run", std::nullopt, RunLength::full,
-       [](GameViewModel& m) { m.reportRaidFightWon(1); }},
+      {"fight report without a run", std::nullopt, RunLength::full, [](GameViewModel& m) { m.reportRaidFightWon(1); }},
       {"fight report of a test run", Phase::looting, RunLength::test,
        [](GameViewModel& m) { m.reportRaidFightWon(1); }},
   };
@@ -423,8 +446,7 @@ TEST_F(RaidFlowTest, FightReportSendsDurationAndLowestHealthOnce) {
   Json first = *lastProperties("raid_fight_won");
   EXPECT_EQ(first["fight_minutes"], 2.1);
   EXPECT_EQ(first["lowest_health_pct"], 40);
-  Json expected =
-      RaidAnalytics::fightWonProperties(*m.runStorage, *m.runStorage->foe, before, 125.0, 0.4);
+  Json expected = RaidAnalytics::fightWonProperties(*m.runStorage, *m.runStorage->foe, before, 125.0, 0.4);
   EXPECT_EQ(nlohmann::json::parse(first.dump()), nlohmann::json::parse(expected.dump()));
   EXPECT_FALSE(m.raidFightStartedAt);
   EXPECT_FALSE(m.raidFightLowestHealth);
@@ -588,9 +610,7 @@ TEST_F(RaidWorldEventTest, OrdinaryFoeClearsThePartySnapshot) {
 
 TEST_F(RaidFlowTest, VaultAndShelfRelicsChangeTheLegacy) {
   GameViewModel& m = raidModel();
-  m.legacy.modify([](RoguelikeLegacy& legacy) {
-    legacy.offeredIDs = {"bastion-lantern", "heart-of-the-briar"};
-  });
+  m.legacy.modify([](RoguelikeLegacy& legacy) { legacy.offeredIDs = {"bastion-lantern", "heart-of-the-briar"}; });
   m.keepVaultRelic("bastion-lantern");
   EXPECT_EQ(m.legacy.peek().unlockedIDs, std::vector<std::string>{"bastion-lantern"});
   m.equipLegacyRelic("bastion-lantern", ItemSlot::relic);

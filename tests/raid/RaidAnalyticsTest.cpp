@@ -44,9 +44,9 @@ FoeOffer offer(std::string name, int level, FoeThreat threat, std::string realm 
   return foe;
 }
 
-const Plain kSampleRunProperties = {{"run_id", "1700000000"}, {"hero", "knight"},  {"difficulty", "hell"},
-                                    {"hero_level", 130},      {"realm", "ember-halls"}, {"realm_index", 2},
-                                    {"in_prologue", false},   {"wins", 4}};
+const Plain kSampleRunProperties = {
+    {"run_id", "1700000000"}, {"hero", "knight"}, {"difficulty", "hell"}, {"hero_level", 130},
+    {"realm", "ember-halls"}, {"realm_index", 2}, {"in_prologue", false}, {"wins", 4}};
 
 Plain withRun(Plain extra) {
   Plain out = kSampleRunProperties;
@@ -63,11 +63,19 @@ TEST(RaidAnalyticsTest, CommonRunPropertiesFollowDifficultyAndRealmPath) {
     Plain expected;  // only these keys are checked
   };
   const std::vector<Case> cases = {
-      {"no difficulty", std::nullopt, true, {}, {{"difficulty", "classic"}, {"realm", ""}, {"realm_index", 0}, {"in_prologue", false}}},
+      {"no difficulty",
+       std::nullopt,
+       true,
+       {},
+       {{"difficulty", "classic"}, {"realm", ""}, {"realm_index", 0}, {"in_prologue", false}}},
       {"rank 2", 2, false, {"a"}, {{"difficulty", "hell"}, {"realm", "a"}, {"realm_index", 1}, {"in_prologue", false}}},
       {"rank 0", 0, false, {"a"}, {{"difficulty", "normal"}}},
       {"prologue, first realm", std::nullopt, true, {"a"}, {{"in_prologue", true}}},
-      {"prologue, second realm", std::nullopt, true, {"a", "b"}, {{"realm", "b"}, {"realm_index", 2}, {"in_prologue", false}}},
+      {"prologue, second realm",
+       std::nullopt,
+       true,
+       {"a", "b"},
+       {{"realm", "b"}, {"realm_index", 2}, {"in_prologue", false}}},
       {"prologue absent", std::nullopt, std::nullopt, {"a"}, {{"in_prologue", false}}},
   };
   for (const Case& c : cases) {
@@ -84,12 +92,11 @@ TEST(RaidAnalyticsTest, CommonRunPropertiesFollowDifficultyAndRealmPath) {
 }
 
 TEST(RaidAnalyticsTest, RunStartedGolden) {
-  EXPECT_EQ(plain(RaidAnalytics::runStartedProperties(sampleRun())),
-            withRun({{"prologue", false},
-                     {"dungeon_boss", "Lich King"},
-                     {"relic", "bastion-lantern"},
-                     {"pet", "fox"},
-                     {"nemeses", 1}}));
+  EXPECT_EQ(plain(RaidAnalytics::runStartedProperties(sampleRun())), withRun({{"prologue", false},
+                                                                              {"dungeon_boss", "Lich King"},
+                                                                              {"relic", "bastion-lantern"},
+                                                                              {"pet", "fox"},
+                                                                              {"nemeses", 1}}));
 
   RoguelikeRun bare = sampleRun();
   bare.prologueStored.reset();
@@ -189,11 +196,19 @@ TEST(RaidAnalyticsTest, LootChosenTakenKeysDependOnWhatIsKnownAndWorn) {
   const std::vector<Case> cases = {
       {"skipped", &worn, std::nullopt, std::nullopt, {{"taken", ""}, {"skipped", true}}, takenKeys},
       {"unknown id", &worn, "no-such-item", std::nullopt, {{"taken", "no-such-item"}, {"skipped", false}}, takenKeys},
-      {"upgrade of the worn item", &worn, "whetstone-blade", "whetstone-blade",
-       {{"taken_quality", "masterwork"}, {"upgrade", true}, {"replaced", "whetstone-blade"}}, {}},
+      {"upgrade of the worn item",
+       &worn,
+       "whetstone-blade",
+       "whetstone-blade",
+       {{"taken_quality", "masterwork"}, {"upgrade", true}, {"replaced", "whetstone-blade"}},
+       {}},
       {"slot was empty", &worn, "whetstone-blade", std::nullopt, {{"replaced", ""}, {"upgrade", false}}, {}},
-      {"taken but not worn", &notWorn, "whetstone-blade", "ember-knife",
-       {{"slot", "weapon"}, {"replaced", "ember-knife"}}, {"taken_quality", "upgrade"}},
+      {"taken but not worn",
+       &notWorn,
+       "whetstone-blade",
+       "ember-knife",
+       {{"slot", "weapon"}, {"replaced", "ember-knife"}},
+       {"taken_quality", "upgrade"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,7 +261,8 @@ TEST(RaidAnalyticsTest, FightWonOptionalKeysAndTheirBounds) {
     double minutes;
     int lowestPct;
   };
-  for (const Case& c : {Case{125, -0.2, 2.1, 0}, Case{-30, 1.5, 0.0, 100}, Case{2, 0.125, 0.0, 13}, Case{33, 0.994, 0.6, 99}}) {
+  for (const Case& c :
+       {Case{125, -0.2, 2.1, 0}, Case{-30, 1.5, 0.0, 100}, Case{2, 0.125, 0.0, 13}, Case{33, 0.994, 0.6, 99}}) {
     const Plain got = plain(RaidAnalytics::fightWonProperties(run, beaten, 130, c.seconds, c.lowest));
     EXPECT_EQ(got.at("fight_minutes"), c.minutes) << c.seconds;
     EXPECT_TRUE(got.at("fight_minutes").is_number_float());
@@ -337,10 +353,12 @@ TEST(RaidAnalyticsTest, RunEndedOutcomesAndMissingParts) {
   RoguelikeRun dead = sampleRun();
   dead.phase = Phase::dead;
   const Plain noFoe = plain(RaidAnalytics::runEndedProperties(dead, 130, kStart.addingSeconds(185)));
-  for (const char* key : {"foe", "foe_gap", "killer_health_pct", "last_stand_used"}) EXPECT_FALSE(noFoe.contains(key)) << key;
+  for (const char* key : {"foe", "foe_gap", "killer_health_pct", "last_stand_used"})
+    EXPECT_FALSE(noFoe.contains(key)) << key;
   // No recap: zero totals, minutes up to the time passed in.
   EXPECT_EQ(noFoe.at("run_minutes"), 3.1);
-  for (const char* key : {"damage_dealt", "critical_hits", "biggest_hit", "health_lost"}) EXPECT_EQ(noFoe.at(key), 0) << key;
+  for (const char* key : {"damage_dealt", "critical_hits", "biggest_hit", "health_lost"})
+    EXPECT_EQ(noFoe.at(key), 0) << key;
   EXPECT_EQ(noFoe.at("boons"), Plain::array());
   EXPECT_EQ(noFoe.at("items"), Plain({"bastion-lantern"}));
 

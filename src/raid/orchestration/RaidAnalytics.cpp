@@ -193,7 +193,8 @@ Json runEndedProperties(const RoguelikeRun& run, int64_t startLevel, Date now) {
   for (const auto& [slot, id] : worn) p["item_" + std::string(rawValue(slot))] = id->value_or(std::string());
   p["items"] = stringList(run.wornItemIDs());
   Json boons = Json::array();
-  for (const Boon& boon : run.boons) boons.push_back(std::string(rawValue(boon.kind)) + "-" + std::to_string(boon.rank));
+  for (const Boon& boon : run.boons)
+    boons.push_back(std::string(rawValue(boon.kind)) + "-" + std::to_string(boon.rank));
   p["boons"] = std::move(boons);
   p["boon_count"] = static_cast<int64_t>(run.boons.size());
   p["realms"] = stringList(run.realmIDs);
