@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
@@ -77,6 +78,7 @@ void RaidState::selectMode(GameMode chosen) {
   } else if (chosen == GameMode::free && m.isComplete.peek()) {
     m.startNewGame(true);
   }
+  m.swingEnd = -std::numeric_limits<double>::infinity();
   m.heroStance.set(HeroPose::idle());
   m.bossStance.set(BossPose::idle);
   recordBestiaryEncounter();
@@ -258,8 +260,17 @@ void RaidState::runChanged() {
 // ---------------------------------------------------------------- bestiary
 
 void RaidState::recordBestiaryEncounter() {
-  // Raid foes are noted by the raid orchestration while a fight is on.
-  self().recordClassicEncounter();
+  GameViewModel& m = self();
+  if (mode.peek() != GameMode::roguelike) {
+    m.recordClassicEncounter();
+    return;
+  }
+  // A raid foe is noted only while it is fought, and never in a test run.
+  if (!runStorage || runStorage->length == RunLength::test || runStorage->phase != RoguelikeRun::Phase::fighting)
+    return;
+  const RoguelikeRun& run = *runStorage;
+  const std::string realm = run.foe ? run.foe->realmID : (run.realmIDs.empty() ? std::string() : run.realmIDs.back());
+  m.recordCreatureEncounter(run.foeName(), RoguelikeDungeon::named(realm).id, run.enemyMaxHP);
 }
 
 void RaidState::loadCreatureBestiary() {
@@ -274,7 +285,18 @@ void RaidState::loadCreatureBestiary() {
 }
 
 void RaidState::saveCreatureBestiary() {
-  if (auto encoded = encodeJsonText(creatureBestiary.peek())) self().writeStoredData(std::move(*encoded), kCreatureBestiaryKey);
+  GameViewModel& m = self();
+  auto encoded = encodeJsonText(creatureBestiary.peek());
+  if (!encoded) return;
+  if (!m.saveDefaults) {
+    if (m.saveSync) m.saveSync->markDirty();
+    return;
+  }
+  // Compared with what the store holds now, not with what this process last
+  // wrote: the cloud apply and the loader reach the store too.
+  if (m.storedBytes(kCreatureBestiaryKey) == *encoded) return;
+  m.storedData.erase(std::string(kCreatureBestiaryKey));
+  m.writeStoredData(std::move(*encoded), kCreatureBestiaryKey);
 }
 
 }  // namespace tarnwick

@@ -1,9 +1,15 @@
-// Stand-in for the world-event client: a transport and an empty state.
+// Stand-in for the world-event client: a transport, the party snapshot and
+// a join that succeeds at once.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/stubs/ServerStandIn.h"
+#include "social/WorldEventTag.h"
+#include "support/Observable.h"
+#include "support/Task.h"
 
 namespace tarnwick::standin {
 
@@ -18,10 +24,26 @@ class LeaderboardEventTransport final : public WorldEventTransport {
   std::shared_ptr<LeaderboardService> service;
 };
 
+// Who fights the event's boss together: here only the event's id.
+struct WorldEventParty {
+  std::string eventID;
+  friend bool operator==(const WorldEventParty&, const WorldEventParty&) = default;
+};
+
 class WorldEventService {
  public:
   explicit WorldEventService(std::shared_ptr<WorldEventTransport> transport) : transport_(std::move(transport)) {}
   const std::shared_ptr<WorldEventTransport>& transport() const { return transport_; }
+
+  // Joins the event's fight; true when joined. Asks no server: joins at once.
+  // Touches nothing of the service, so a task cancelled inside it is safe.
+  static Async<bool> joinWorldEvent(WorldEventTag tag) {
+    (void)tag;
+    co_return true;
+  }
+
+  // The party snapshot of the event fight joined last; none outside one.
+  Observable<std::optional<WorldEventParty>> worldEventParty;
 
  private:
   std::shared_ptr<WorldEventTransport> transport_;
@@ -31,6 +53,7 @@ class WorldEventService {
 
 namespace tarnwick {
 using standin::LeaderboardEventTransport;
+using standin::WorldEventParty;
 using standin::WorldEventService;
 using standin::WorldEventTransport;
 }  // namespace tarnwick
