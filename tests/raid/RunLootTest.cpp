@@ -263,6 +263,22 @@ TEST(RunLootTest, TakingGear) {
   EXPECT_TRUE(idle == before);
 }
 
+TEST(RunLootTest, AVictoryOffersLootAndTheChoiceGoesOn) {
+  RoguelikeRun run = wonRun(1, 0);
+  FoeOffer beaten = foe();
+  run.foe = beaten;
+  run.winFight(beaten, 1, kRolls, kNow);
+  ASSERT_EQ(run.phase, Phase::looting);
+  ASSERT_EQ(run.lootIDs.size(), 3u);
+  EXPECT_FALSE(run.heirloomFoundID);
+  const std::string chosen = run.lootIDs[1];
+  run.takeLoot(chosen, false, kRolls, kNow);
+  EXPECT_EQ(run.phase, Phase::choosingFoe);
+  EXPECT_FALSE(run.offers.empty());
+  EXPECT_TRUE(has(run.wornItemIDs(), chosen));
+  EXPECT_EQ(run.passedLoot->size(), 2u);
+}
+
 TEST(RunLootTest, NamesJoinAsAnEnglishList) {
   EXPECT_EQ(joinedNames(Ids{}), "");
   EXPECT_EQ(joinedNames(Ids{"A"}), "A");
@@ -297,6 +313,11 @@ TEST(RunLootTest, ARelicOnOfferIsWornCarriedOrLeft) {
     EXPECT_TRUE(has(run.news, c.line)) << c.line;
     EXPECT_FALSE(run.passedLoot) << c.line;
   }
+  // Left without a ledger, none is made for it.
+  RoguelikeRun bare = lootingRun({seal});
+  bare.takeLoot(std::nullopt, false, kRolls, kNow);
+  EXPECT_FALSE(bare.heirloomLedger);
+  EXPECT_EQ(bare.heirloomFoundID, seal);
 }
 
 TEST(RunLootTest, PreviewWearsACopy) {

@@ -196,23 +196,25 @@ void RoguelikeRun::takeLoot(const std::optional<std::string>& id, bool keep, Rol
   if (!lootIDs.empty() && isRelic(lootIDs.front())) {
     const std::string relicID = lootIDs.front();
     if (!heirloomFoundID) heirloomFoundID = relicID;
-    if (!heirloomLedger) heirloomLedger.emplace();
-    const std::string name = RelicCatalog::item(relicID, heirloomLedger->ranks)->name;
-    if (id == relicID) {
+    const std::string name =
+        RelicCatalog::item(relicID, heirloomLedger ? heirloomLedger->ranks : std::nullopt)->name;
+    if (id == relicID || keep) {
+      if (!heirloomLedger) heirloomLedger.emplace();
       heirloomLedger->add(relicID);
+    }
+    if (id == relicID) {
       wearItem(*RelicCatalog::item(relicID, heirloomLedger->ranks));
       news.push_back("Wearing " + name + ": it goes home when the run ends in death or victory");
     } else if (keep) {
-      heirloomLedger->add(relicID);
       news.push_back("Carrying " + name + ": wear it before the run ends to keep it");
     } else {
       // A ranked relic on offer is a stronger copy of one the run already
       // owned (a new relic drops unranked). Leaving it gives back only the
       // rank the copy added, so the run keeps the relic it had at the rank it
       // had; judged from the ledger alone, the same after a relaunch.
-      if (heirloomLedger->owns(relicID) && heirloomLedger->rank(relicID) > 0) {
+      if (heirloomLedger && heirloomLedger->owns(relicID) && heirloomLedger->rank(relicID) > 0) {
         heirloomLedger->lowerRank(relicID);
-      } else {
+      } else if (heirloomLedger) {
         heirloomLedger->remove(relicID);
       }
       news.push_back("Left " + name + " behind");
