@@ -95,5 +95,49 @@ TEST(RelicLedgerTest, JsonForm) {
     EXPECT_FALSE(decodeJsonText<RelicLedger>(bad)) << bad;
 }
 
+TEST(RelicLedgerTest, RanksRiseOnlyForOwnedIdsAndCapAtFive) {
+  using Ranks = std::optional<std::map<std::string, int>>;
+  struct Case {
+    const char* label;
+    std::string id;
+    int rank;
+    Ranks expected;
+  };
+  const Case cases[] = {
+      {"a first rank creates the map", "a", 1, std::map<std::string, int>{{"a", 1}}},
+      {"capped at 5", "a", 9, std::map<std::string, int>{{"a", 5}}},
+      {"not owned", "z", 3, std::nullopt},
+      {"not above 0", "a", 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    RelicLedger ledger{{"a", "b"}, std::nullopt};
+    ledger.raiseRank(c.id, c.rank);
+    EXPECT_EQ(ledger.ranks, c.expected) << c.label;
+  }
+  RelicLedger ledger{{"a"}, std::map<std::string, int>{{"a", 3}}};
+  ledger.raiseRank("a", 2);  // never lowers
+  EXPECT_EQ(ledger.rank("a"), 3);
+
+  // Lowering takes one rank back; the last one leaves absent ranks, the
+  // form a repaired ledger has.
+  ledger.lowerRank("a");
+  EXPECT_EQ(ledger.rank("a"), 2);
+  ledger.lowerRank("a");
+  ledger.lowerRank("a");
+  EXPECT_EQ(ledger, (RelicLedger{{"a"}, std::nullopt}));
+  ledger.lowerRank("a");
+  EXPECT_EQ(ledger, (RelicLedger{{"a"}, std::nullopt}));
+
+  // Adding is once; removing takes every occurrence and the rank.
+  RelicLedger owned{{"a", "b", "a"}, std::map<std::string, int>{{"a", 2}, {"b", 1}}};
+  owned.add("b");
+  owned.add("c");
+  EXPECT_EQ(owned.owned, (std::vector<std::string>{"a", "b", "a", "c"}));
+  owned.remove("a");
+  EXPECT_EQ(owned, (RelicLedger{{"b", "c"}, std::map<std::string, int>{{"b", 1}}}));
+  owned.remove("b");
+  EXPECT_EQ(owned, (RelicLedger{{"c"}, std::nullopt}));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "raid/engine/RunLootStandIn.h"
 #include "RunFightFixture.h"
 
 namespace tarnwick {
@@ -49,7 +48,7 @@ TEST(RunVictoryTest, FightExperienceGrowsWithTheShareTaken) {
 
   // The victory gives the rest up to the whole total.
   RoguelikeRun oneBlow = fightingRun();
-  const int64_t total = standin::foeExperience(oneBlow, foe, 1);
+  const int64_t total = oneBlow.foeExperience(foe, 1);
   oneBlow.damageFoe(foe, *oneBlow.powerSheet(), 1e12);
   const int64_t earned = static_cast<int64_t>(std::trunc(*oneBlow.fightXP));
   oneBlow.winFight(foe, 1, kFightRolls, kFightNow);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Json.h"
@@ -27,6 +28,20 @@ struct RelicLedger {
   // and no rank left gives absent ranks. Unknown ids pass unchanged.
   static RelicLedger normalized(std::span<const std::string> owned,
                                 const std::optional<std::map<std::string, int>>& ranks);
+
+  bool owns(std::string_view id) const;
+  // Appends the id unless it is owned already.
+  void add(const std::string& id);
+  // Every occurrence of the id leaves the owned ids; its rank goes with it.
+  void remove(std::string_view id);
+  // The id's rank, 0 when it has none.
+  int rank(std::string_view id) const;
+  // Sets an owned id's rank to min(rank, 5) when that is above 0 and above its
+  // current rank; anything else changes nothing.
+  void raiseRank(const std::string& id, int rank);
+  // Takes one rank back from an owned id: at 0 its entry goes, and with no
+  // entry left the ranks become absent, the form `normalized` gives.
+  void lowerRank(std::string_view id);
 
   friend bool operator==(const RelicLedger&, const RelicLedger&) = default;
 };

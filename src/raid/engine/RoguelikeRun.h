@@ -260,6 +260,39 @@ struct RoguelikeRun : HeroClassState {
   std::optional<RelicItem> claimHeirloom(std::string_view id, bool wear);
   void leaveRelics();
 
+  // Up to three gear items of the draw tier for the hero, one per gear slot
+  // but the one the first roll leaves out, then the tier upgrades or reforges
+  // of the worn items in the slots drawn. `excluded` starts with the worn
+  // ids; `qualityRolls` are the four clamped quality rolls.
+  static std::vector<std::string> drawLoot(int tier, std::string_view heroID, std::span<const std::string> excluded,
+                                           std::span<const std::string> passed,
+                                           std::span<const std::string> reforgeable,
+                                           std::span<const double> qualityRolls);
+  // A copy of the run wearing pending loot `id` (a relic also joins its
+  // ledger); none outside looting or for an id not on offer.
+  std::optional<RoguelikeRun> previewWearing(std::string_view id) const;
+  // "Reforged <name>: <old> → <new>".
+  static std::string reforgeNews(ItemQuality before, const RelicItem& item);
+  // The relic `beaten` carried, at its new rank, for a clamped roll; none
+  // before the run's relic may turn up, once one was found, or when every
+  // relic is owned at rank 5.
+  std::optional<RelicItem> dropRelic(const FoeOffer& beaten, double roll);
+  // The relic a foe of the realm drops: one not owned yet, else a stronger
+  // copy of an owned one.
+  std::optional<std::string> relicToDrop(std::string_view realmID, double roll) const;
+  std::optional<std::string> strongerCopyToDrop(std::string_view realmID, double roll) const;
+  // The inventory note on the relic found this run, none for any other item
+  // and in a test run.
+  std::optional<std::string> foundRelicNote(const std::optional<std::string>& id) const;
+  struct RelicStatus {
+    std::string headline;
+    std::string text;
+    bool found = false;
+    friend bool operator==(const RelicStatus&, const RelicStatus&) = default;
+  };
+  // Where the run's relic hunt stands.
+  RelicStatus relicStatus() const;
+
   // ---- the bard's song and the world event in a run
   // The run's song over `seconds` of singing, by the classic hero's rule at
   // the run's song hits (raised by the sheet's song power).

@@ -202,4 +202,16 @@ int64_t truncateToInt64(double value) {
   return static_cast<int64_t>(t);
 }
 
+std::string joinedNames(std::span<const std::string> names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      if (names.size() > 2) text += ",";
+      text += i + 1 == names.size() ? " and " : " ";
+    }
+    text += names[i];
+  }
+  return text;
+}
+
 }  // namespace tarnwick

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -84,5 +85,8 @@ std::string classDescription(const RoguelikeHero& hero, std::optional<std::strin
 // range; a non-finite value gives 0. For the texts that show a number cut down
 // to a whole one.
 int64_t truncateToInt64(double value);
+
+// Names joined as an English list: "A", "A and B", "A, B, and C".
+std::string joinedNames(std::span<const std::string> names);
 
 }  // namespace tarnwick

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/engine/RunLootStandIn.h"
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/ItemEffect.h"
 
@@ -108,7 +107,7 @@ void RoguelikeRun::winFight(const FoeOffer& beaten, int64_t levelBefore, Rolls r
   fightPace.reset();
 
   const int64_t start = fightStartLevel.value_or(levelBefore);
-  const int64_t total = standin::foeExperience(*this, beaten, start);
+  const int64_t total = foeExperience(beaten, start);
   const int64_t earned = static_cast<int64_t>(std::trunc(fightXP.value_or(0)));
   const int64_t gain = total - earned;
   const double maxBefore = unroundedMaxHealth();
@@ -134,7 +133,7 @@ void RoguelikeRun::winFight(const FoeOffer& beaten, int64_t levelBefore, Rolls r
                    formatOneDecimalCurrentLocale(unroundedMaxHealth() - maxBefore) + " health and max health.");
   }
 
-  const std::optional<RelicItem> relic = standin::dropRelic(*this, beaten, rolls[3]);
+  const std::optional<RelicItem> relic = dropRelic(beaten, rolls[3]);
   findGuardedPet(beaten);
 
   if (beaten.threat == FoeThreat::guardian && isInLastRealm()) {
@@ -162,7 +161,7 @@ void RoguelikeRun::winFight(const FoeOffer& beaten, int64_t levelBefore, Rolls r
     case FoeReward::Kind::boon: grantBoon(*reward.grantedBoon()); break;
     case FoeReward::Kind::lootAndBoon: grantBoon(*reward.grantedBoon()); [[fallthrough]];
     case FoeReward::Kind::loot:
-      if (!relic) standin::resolveLoot(*this, *reward.lootTier(), beaten.threat, rolls);
+      if (!relic) resolveLoot(*reward.lootTier(), beaten.threat, rolls, std::nullopt);
       break;
     case FoeReward::Kind::none:
       if (!relic) news.push_back("No spoils this time.");
