@@ -1,6 +1,7 @@
 // The fight stage the screens read, in both modes, and the boss-fall card.
 
 #include "RaidRuns.h"
+#include "raid/catalogue/RelicCatalogue.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -82,6 +83,26 @@ TEST_F(FightStageTest, TheWardWeakensAgainstStrongerFoes) {
     storeRun(m, run);
     EXPECT_DOUBLE_EQ(m.stage.peek().skillWard, c.ward);
   }
+
+  // The hero's own ward, from the worn gear's power sheet, is what a foe of
+  // level 100 leaves whole and a foe of level 1 halves the gap to.
+  RoguelikeRun warded = fightingRun();
+  for (const auto& [id, item] : RelicCatalog::itemsByID()) {
+    RoguelikeRun probe = fightingRun();
+    probe.wearItem(item);
+    if (probe.powerSheet()->skillWard > 0) {
+      warded = probe;
+      break;
+    }
+  }
+  const double ward = warded.powerSheet()->skillWard;
+  ASSERT_GT(ward, 0);
+  warded.foe->level = 100;
+  storeRun(m, warded);
+  EXPECT_DOUBLE_EQ(m.stage.peek().skillWard, ward);
+  warded.foe->level = 1;
+  storeRun(m, warded);
+  EXPECT_DOUBLE_EQ(m.stage.peek().skillWard, 1 - (1 - ward) / 2);
 }
 
 TEST_F(FightStageTest, ThreatsAndBossRanks) {

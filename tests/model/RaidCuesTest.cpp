@@ -162,6 +162,7 @@ TEST_F(RaidCuesTest, LitSkillsGlowUntilAfterTheLatestStrokeWithOneClearingTask) 
   clock.advance(0.5);
   m.lightFoeSkills(FoeSkillHits{0b100, 0b010});
   EXPECT_EQ(m.litFoeSkills.peek(), (FoeSkillHits{0b101, 0b010}));
+  clock.runUntilIdle();  // a second task would be asleep by now
   EXPECT_EQ(clock.armedTimerCount(), timersBefore + 1);
   m.lightFoeSkills(FoeSkillHits{});  // nothing touched: the glow is not extended
   clock.advance(0.69);
