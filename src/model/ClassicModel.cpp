@@ -71,7 +71,7 @@ std::string ClassicState::classicGoalLine() const {
 void ClassicState::setClassicHeroStorage(std::optional<ClassicHero> hero) {
   classicHeroStorage = std::move(hero);
   GameViewModel& m = self();
-  if (m.isOnScreen) m.runPulse.set(m.runPulse.peek() + 1);
+  if (m.isOnScreen()) m.runPulse.set(m.runPulse.peek() + 1);
 }
 
 // ----------------------------------------------------------------- weapons

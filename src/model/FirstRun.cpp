@@ -15,7 +15,7 @@ GameViewModel& FirstRunState::self() { return static_cast<GameViewModel&>(*this)
 
 void FirstRunState::installFirstRunHooks() {
   missions.setDidSet([this](const auto&) { refreshMissionsReady(); });
-  unreadDefeats.setDidSet([this](const auto&) { refreshTreasureShimmer(); });
+  unreadDefeats.setDidSet([this](const auto&) { self().refreshTreasureShimmer(); });
 }
 
 void FirstRunState::deriveFirstRun(bool onboarded) {
@@ -114,12 +114,6 @@ void FirstRunState::loadUnreadDefeats() {
   }
   if (kept.size() > 99) kept.erase(kept.begin(), kept.end() - 99);
   unreadDefeats.set(std::move(kept));
-}
-
-void FirstRunState::refreshTreasureShimmer() {
-  // The sparkle's animation comes with the battle screen's presentation; the
-  // model keeps the state it restarts from.
-  treasureSparkle.set(false);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,5 @@
 // First-run and onboarding state, the daily and weekly missions, and the
-// unread boss-defeat notices with the treasure sparkle that follows them.
+// unread boss-defeat notices (the treasure shimmer follows them).
 #pragma once
 
 #include <cstdint>
@@ -49,8 +49,6 @@ class FirstRunState {
 
   // --- notices
   Observable<std::vector<BossDefeatNotice>> unreadDefeats;  // every write refreshes the shimmer
-  Observable<bool> treasureSparkle{false};
-  Observable<std::int64_t> shimmerToken{0};
 
   // Records a milestone once, with the clock's date; stores the metrics and
   // sends "onboarding_<name>" the first time.
@@ -67,8 +65,6 @@ class FirstRunState {
   // Brings both mission periods up to date (rebalance, renew expired ones)
   // and recounts; returns whether anything changed. Does not save.
   bool bringMissionsUpToDate();
-  // Restarts the treasure shimmer from the current treasure state.
-  void refreshTreasureShimmer();
   // A fresh board of balance version 2 for the clock's date.
   MissionBoard freshMissionBoard(int bossLevel, double damage) const;
 

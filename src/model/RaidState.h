@@ -1,20 +1,29 @@
-// The raid side of the model as construction, saving and loading need it:
-// the mode, the setup draft, the stored run and legacy, the concluded-run
-// date, the creature bestiary, and the fight stage with its run mirrors.
+// The raid side of the model: the mode, the setup draft, the stored run and
+// legacy, the concluded-run date, the creature bestiary, the fight stage with
+// its run mirrors, the throttled publication of the run to the views, the pet
+// find, and the short-lived presentation cues (treasure shimmer, hurt flash,
+// lit foe skills) with the gauges read from the run.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "classic/AbilityMeterReading.h"
 #include "model/ModelRecords.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/engine/RoguelikeLegacy.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "support/Date.h"
+#include "support/MainTimer.h"
 #include "support/Observable.h"
+#include "support/Task.h"
 
 namespace tarnwick {
 
@@ -36,7 +45,6 @@ class RaidState {
   Observable<std::optional<PetFind>> petFind;
   Observable<std::int64_t> runRevision{0};
   Observable<std::int64_t> runPulse{0};
-  bool isOnScreen = true;
   Observable<std::optional<BossFall>> bossFall;
   std::set<std::string> introsShown;
   Observable<FightStage> stage;
@@ -64,8 +72,14 @@ class RaidState {
   void refreshStage();
   // After every change of the stored run.
   void runChanged();
-  // The stored run in raid mode, else none.
+  // The stored run in raid mode, else none, for the screens: reading it
+  // registers `mode` and, in raid mode, `runRevision`, so a screen sees the
+  // run at most once every 2 s.
   const RoguelikeRun* activeRun() const;
+  // The same for sprite layers and gauges: registers `runPulse` and `mode`,
+  // following every change while a window is on screen.
+  const RoguelikeRun* liveRun() const;
+  // Raid mode with a stored run; registers `mode` and, in raid mode, `hasRun`.
   bool isRaidRunActive() const;
   // Notes the current foe in the bestiary.
   void recordBestiaryEncounter();
@@ -87,6 +101,54 @@ class RaidState {
   // Shows the hero hurt for one short step.
   void flashHeroHurt();
 
+  // Whether any game window is visible. Written only through setOnScreen,
+  // which runs the follow-up: coming on screen bumps the pulse and makes an
+  // owed publication at once.
+  bool isOnScreen() const { return isOnScreen_; }
+  void setOnScreen(bool visible);
+
+  // ---- pet find
+  // Adopts the run's found pet into the legacy and shows its card once.
+  void syncPetFind();
+  // The pet-find card's continue action.
+  void acknowledgePetFind();
+  // The pet for coming runs; none: the hero walks alone.
+  void choosePet(std::optional<RaidPet> pet);
+
+  // ---- presentation cues
+  // The flag the treasure views animate on, and the treasure it last
+  // shimmered (or declined to shimmer) for.
+  Observable<bool> treasureSparkle{false};
+  Observable<std::int64_t> shimmerToken{0};
+  Observable<bool> heroHurt{false};
+  // Foe skills to show lit; bit i is skill i of the current foe.
+  Observable<FoeSkillHits> litFoeSkills;
+  // Uptime until which the lit skills stay lit.
+  double litFoeSkillsUntil = 0;
+  // The desktop's reduce-motion setting, read when an effect starts. The
+  // core has no such setting of its own; the shell may replace this.
+  std::function<bool()> reduceMotion = [] { return false; };
+
+  // Starts the shimmer once per waiting treasure, in raid mode only.
+  void refreshTreasureShimmer();
+  // Stops a running shimmer and clears the sparkle (the shimmer setting
+  // turned off).
+  void stopTreasureShimmer();
+  // A choice or a reward is waiting: the run awaits a choice (raid), or a
+  // classic defeat is unread.
+  bool treasureWaiting() const;
+  // The identity of the waiting treasure; 0 when none waits.
+  std::int64_t treasureToken() const;
+  // The rage now and the hero's fury kit, for heroes with one.
+  struct RageGauge {
+    double rage = 0;
+    Fury kit;
+    friend bool operator==(const RageGauge&, const RageGauge&) = default;
+  };
+  std::optional<RageGauge> rageGauge() const;
+  // The hero's ability meter now, without the long help; none: no meter.
+  std::optional<AbilityMeterReading> abilityMeterReading() const;
+
  protected:
   void installRaidHooks();
 
@@ -94,7 +156,24 @@ class RaidState {
   GameViewModel& self();
   const GameViewModel& self() const;
   FightStage buildStage() const;
+  std::int64_t currentTreasureToken(bool tracked) const;
+  bool currentTreasureWaiting(bool tracked) const;
+  MainTimer& runPublisher();
+  TaskScope& cueTasks();
+  Async<void> flagPattern(Observable<bool>* flag, std::vector<bool> values, double step);
+  Async<void> clearLitFoeSkillsWhenDue();
+
   bool loadingRaidState_ = false;
+  bool isOnScreen_ = true;
+  // Uptime of the last publication; minus infinity: never published.
+  double lastRunPublish_ = -std::numeric_limits<double>::infinity();
+  bool runPublishPending_ = false;
+  std::unique_ptr<MainTimer> runPublisher_;
+  TaskHandle shimmerTask_;
+  TaskHandle hurtTask_;
+  TaskHandle litFoeSkillsTask_;
+  // Last, so that its tasks are cancelled before the flags they write go.
+  std::unique_ptr<TaskScope> cueTasks_;
 };
 
 }  // namespace tarnwick

@@ -1,8 +1,10 @@
 // The raid state as the model stores and reads it back, and the fight stage.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
@@ -201,11 +203,26 @@ void RaidState::persistRaidState() {
 
 // ------------------------------------------------------------------- stage
 
-const RoguelikeRun* RaidState::activeRun() const {
-  return mode.get() == GameMode::roguelike && runStorage ? &*runStorage : nullptr;
+namespace {
+
+// The shortest decimal that reads back as the same double; a whole number
+// keeps a ".0" so that the text still reads as a fraction.
+std::string shortestDecimal(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+  if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
 }
 
-bool RaidState::isRaidRunActive() const { return mode.get() == GameMode::roguelike && hasRun.get(); }
+// The ward a foe of level `level` leaves of the hero's skill ward: half of
+// it at level 1, all at level 100, and twice the gap above (capped) beyond.
+double skillWardAgainst(double level, double ward) {
+  const double factor = std::min(0.5 + 0.5 * std::max(level - 1.0, 0.0) / 99.0, 2.0);
+  return 1.0 - (1.0 - ward) * factor;
+}
+
+}  // namespace
 
 FightStage RaidState::buildStage() const {
   const GameViewModel& m = self();
@@ -213,24 +230,26 @@ FightStage RaidState::buildStage() const {
   if (mode.peek() == GameMode::roguelike && runStorage) {
     const RoguelikeRun& run = *runStorage;
     const auto& foe = run.foe;
-    const auto& offers = run.offers;
-    const std::optional<FoeOffer> shown = foe ? foe : (offers.empty() ? std::nullopt : std::optional(offers.front()));
-    s.level = shown ? Bestiary::classicLevel(shown->name) : 1;
-    s.name = shown ? shown->name : std::string();
+    s.level = run.foeClassicLevel();
+    s.name = run.foeName();
     const auto& realms = run.realmIDs;
     s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID : (realms.empty() ? "" : realms.back())).id;
     s.heroID = RoguelikeHero::lookup(run.heroID).id;
     if (run.petStored) s.pet = raidPetFromRawValue(*run.petStored);
-    s.isBoss = foe && foe->threat == FoeThreat::guardian;
+    s.isBoss = foe && foe->threat != FoeThreat::standard;
+    s.isDungeonBoss = foe && run.isDungeonBoss(*foe);
     s.foe = foe;
-    const double level = static_cast<double>(foe ? foe->level : run.level);
-    s.skillWard = 1.0 - std::min(0.5 + 0.5 * (std::max(level, 1.0) - 1.0) / 99.0, 2.0);
-    if (s.isBoss) {
+    const double level = static_cast<double>(foe ? static_cast<std::int64_t>(foe->level) : run.level);
+    s.skillWard = skillWardAgainst(level, run.powerSheet()->skillWard);
+    s.foeFrenzied = run.isFoeFrenzied();
+    s.foeMending = run.isFoeRegenerating();
+    if (foe && foe->threat == FoeThreat::guardian) {
       const auto& tag = foe->worldEvent;
-      s.bossRank = tag ? BossRank::worldEvent : BossRank::realm;
-      std::string key = Json(run.startedAt.secondsSinceReference).dump() + "-" + std::to_string(run.wins);
+      s.bossRank = tag ? BossRank::worldEvent : s.isDungeonBoss ? BossRank::dungeon : BossRank::realm;
+      std::string key = shortestDecimal(run.startedAt.secondsSinceReference) + "-" + std::to_string(run.wins);
       if (tag) key += "-" + tag->id;
       s.fightKey = std::move(key);
+      s.realmLine = run.realmLabel();
     }
     return s;
   }
@@ -245,16 +264,30 @@ FightStage RaidState::buildStage() const {
 
 void RaidState::refreshStage() {
   FightStage next = buildStage();
-  if (!(next == stage.peek())) stage.set(std::move(next));
+  if (!(next == stage.peek())) {
+    // Lit skills belong to the foe they were lit on.
+    if (next.foe != stage.peek().foe) litFoeSkills.set(FoeSkillHits{});
+    stage.set(std::move(next));
+  }
   hasRun.set(runStorage.has_value());
   runPhase.set(runStorage ? std::optional(runStorage->phase) : std::nullopt);
   runAwaitsChoice.set(runStorage && runStorage->awaitsChoice());
 }
 
-void RaidState::runChanged() {
-  refreshStage();
-  self().refreshTreasureShimmer();
-  if (isOnScreen) runPulse.set(runPulse.peek() + 1);
+void RaidState::announceBossFall() {
+  if (!runStorage) return;
+  const RoguelikeRun& run = *runStorage;
+  if (run.isOver() || !run.foe || run.foe->threat != FoeThreat::guardian) return;
+  const FoeOffer& foe = *run.foe;
+  const auto realmsEntered = static_cast<std::int64_t>(run.realmIDs.size());
+  BossFall fall;
+  fall.name = foe.name;
+  fall.level = foe.level;
+  fall.realmID = foe.realmID;
+  fall.realmNumber = static_cast<int>(std::max<std::int64_t>(realmsEntered, 1) - (run.hasPrologue() ? 1 : 0));
+  fall.realmCount = static_cast<int>(run.realmCount() - 1);
+  fall.isPrologue = run.hasPrologue() && realmsEntered <= 1;
+  bossFall.set(std::move(fall));
 }
 
 // ---------------------------------------------------------------- bestiary

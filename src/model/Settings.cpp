@@ -23,7 +23,8 @@ void SettingsState::installSettingsHooks() {
   hitEffectsEnabled.setDidSet([this](bool) { persistSwitch(kHitEffectsKey, hitEffectsEnabled.peek()); });
   treasureShimmerEnabled.setDidSet([this](bool) {
     persistSwitch(kTreasureShimmerKey, treasureShimmerEnabled.peek());
-    if (!treasureShimmerEnabled.peek()) self().treasureSparkle.set(false);
+    // Turning it back on waits for the next treasure.
+    if (!treasureShimmerEnabled.peek()) self().stopTreasureShimmer();
   });
   autoBuyWeaponsEnabled.setDidSet([this](bool) {
     persistSwitch(kAutoBuyWeaponsKey, autoBuyWeaponsEnabled.peek());

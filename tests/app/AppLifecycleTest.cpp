@@ -143,7 +143,7 @@ TEST_F(AppLifecycleTest, LaunchRunsEveryStepOnceInOrder) {
   // The analytics client is set up before anything else happens.
   ASSERT_GE(setupsBeforeHost, 1u);
   EXPECT_EQ(analytics->calls().front().kind, Kind::setup);
-  EXPECT_FALSE(model->isOnScreen);
+  EXPECT_FALSE(model->isOnScreen());
 }
 
 TEST_F(AppLifecycleTest, LaterRunsDoNotOpenTheWindowByThemselves) {

@@ -47,9 +47,9 @@ void AppLifecycle::didFinishLaunching() {
   step("accessory");
   host_.becomeAccessory();
 
-  // No window is open yet. (Turning it false runs no on-screen follow-up.)
+  // No window is open yet.
   step("isOnScreen=false");
-  game_.isOnScreen = false;
+  game_.setOnScreen(false);
 
   step("terminationSignals");
   host_.watchTerminationSignals();
