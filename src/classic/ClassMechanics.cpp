@@ -11,8 +11,6 @@ namespace tarnwick {
 
 namespace {
 
-using classformula::saturatingAdd;
-
 // ------------------------------------------------------------ stance keys
 
 constexpr std::array<std::string_view, 5> kOperators{"d", "c", "y", ">", "<"};

@@ -33,6 +33,7 @@
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
+#include "support/Saturating.h"
 
 namespace tarnwick {
 
@@ -99,20 +100,6 @@ inline double spellCharge(const ArcaneCraft& kit, double idleSeconds) noexcept {
   const double x = (idleSeconds - kit.chargeDelay) / (kit.fullChargeSeconds - kit.chargeDelay);
   if (!(x > 0)) return 0;
   return x > 1 ? 1 : x;
-}
-
-inline int64_t saturatingSubtract(int64_t a, int64_t b) noexcept {
-  int64_t result = 0;
-  if (__builtin_sub_overflow(a, b, &result))
-    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  return result;
-}
-
-inline int64_t saturatingAdd(int64_t a, int64_t b) noexcept {
-  int64_t result = 0;
-  if (__builtin_add_overflow(a, b, &result))
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  return result;
 }
 
 // The evoker's strokes still needed before a switch can burst again.

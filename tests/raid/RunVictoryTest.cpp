@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "RunFightFixture.h"
 
@@ -99,6 +100,19 @@ TEST(RunVictoryTest, DifficultyLevelUpHealsTheGrowthAndStopsAtTheCap) {
   capped.winFight(*capped.foe, 299, kFightRolls, kFightNow);
   ASSERT_FALSE(capped.news.empty());
   EXPECT_EQ(capped.news[0], "Max level reached");
+}
+
+TEST(RunVictoryTest, AHugeGainStopsAtTheCounterCeilingAndTheRunStaysLoadable) {
+  // A party's share from outside can pay any amount; neither the sum nor the
+  // level loop may run away, and what is kept must pass the load check.
+  RoguelikeRun run = fightingRun();
+  run.xp = 50;
+  run.gainExperience(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(run.level, RoguelikeRun::counterCeiling);
+  EXPECT_EQ(run.xp, 0);
+  EXPECT_TRUE(run.storedCountersInRange());
+  run.gainExperience(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(run.level, RoguelikeRun::counterCeiling);
 }
 
 TEST(RunVictoryTest, LastStandOncePerFight) {

@@ -160,6 +160,9 @@ struct RoguelikeRun : HeroClassState {
   // a run that fails the load checks, so that no later step overflows or
   // loops over a huge count.
   bool storedCountersInRange() const;
+  // The most a stored counter (level, wins, hits, experience, offers made)
+  // may hold; play never raises the level past it.
+  static constexpr int64_t counterCeiling = 1'000'000;
   // A choice is awaited: always while looting; while choosing a realm or a
   // foe once the run has a win.
   bool awaitsChoice() const;

@@ -61,7 +61,7 @@ RoguelikeLegacy RoguelikeLegacy::migrate(RoguelikeLegacy legacy) {
 namespace tarnwick {
 
 bool RoguelikeRun::storedCountersInRange() const {
-  constexpr int64_t kMost = 1'000'000;
+  constexpr int64_t kMost = counterCeiling;
   auto inRange = [](int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; };
   return inRange(level, 0, kMost) && inRange(wins, 0, kMost) && inRange(hits, 0, kMost) && inRange(xp, 0, kMost) &&
          inRange(offersMade, 0, kMost) && (!climbStored || inRange(*climbStored, 1, 300));

@@ -7,6 +7,7 @@
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/ItemEffect.h"
+#include "support/Saturating.h"
 
 namespace tarnwick {
 
@@ -79,8 +80,11 @@ void RoguelikeRun::gainExperience(int64_t points) {
     xp = 0;
     return;
   }
-  xp += points;
-  while (xp >= experienceNeed(level) && (!capped || level < RaidDifficulty::topLevel)) {
+  // A share from outside can be huge: the sum saturates, and the level stops
+  // at the counter ceiling so the run stays loadable and the loop short.
+  const int64_t top = capped ? RaidDifficulty::topLevel : counterCeiling;
+  xp = saturatingAdd(xp, points);
+  while (xp >= experienceNeed(level) && level < top) {
     xp -= experienceNeed(level);
     const double oldMax = unroundedMaxHealth();
     level += 1;
@@ -91,7 +95,7 @@ void RoguelikeRun::gainExperience(int64_t points) {
       health = std::min(health + 0.5, newMax);
     }
   }
-  if (capped && level >= RaidDifficulty::topLevel) xp = 0;
+  if (level >= top) xp = 0;
 }
 
 void RoguelikeRun::winFight(const FoeOffer& beaten, int64_t levelBefore, Rolls rolls, Date now) {

@@ -11,6 +11,7 @@
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunTexts.h"
 #include "support/NumberFormat.h"
+#include "support/Saturating.h"
 
 namespace tarnwick {
 
@@ -100,7 +101,7 @@ void RoguelikeRun::worldEventVictory(Rolls rolls, double share) {
   // The fight gives the larger of the reward and what its blows already gave.
   const int64_t paid = std::max(total, earned);
   const int64_t levelBefore = level;
-  gainExperience(classformula::saturatingSubtract(paid, earned));
+  gainExperience(saturatingSubtract(paid, earned));
 
   news = {"The World Event fell: " + beaten.name + " is beaten."};
   if (difficultyStored && level >= RaidDifficulty::topLevel) {
