@@ -22,6 +22,7 @@ class WorldEventService {
  public:
   explicit WorldEventService(std::shared_ptr<WorldEventTransport> transport) : transport_(std::move(transport)) {}
   const std::shared_ptr<WorldEventTransport>& transport() const { return transport_; }
+  std::optional<Date> lastStroke;
 
  private:
   std::shared_ptr<WorldEventTransport> transport_;
