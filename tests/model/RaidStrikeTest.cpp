@@ -369,6 +369,31 @@ TEST_F(RaidStrikeTest, ThePetStrikesBeforeTheClockAndAKillStopsTheTick) {
   }
 }
 
+TEST_F(RaidStrikeTest, OnlyASingingBardsSongStrikesBesideThePetAndTheClock) {
+  struct Case {
+    const char* name;
+    double onCall;  // seconds since the call began; negative: no call
+    std::size_t draws;
+  };
+  for (const Case& c : {Case{"singing", 1000, 3 * kRaidStepRolls}, Case{"tuning", 0, 2 * kRaidStepRolls},
+                        Case{"no call", -1, 2 * kRaidStepRolls}}) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = brutalFight("bard");
+    run.petStored = "black-cat";
+    GameViewModel& m = raid(run);
+    ASSERT_TRUE(m.runStorage->ballad());
+    ASSERT_GT(m.runStorage->ballad()->warmup, 0);
+    // A call already heard; the last reading is fresh, so none is taken.
+    if (c.onCall >= 0) m.callSince = clock.now().addingSeconds(-c.onCall);
+    m.lastCallCheck = clock.now();
+    m.lastIdleTick.set(clock.now().addingSeconds(-2.5));
+    draws = 0;
+    m.idleTick(clock.now());
+    EXPECT_EQ(draws, c.draws);
+    EXPECT_TRUE(m.runStorage->isFighting());
+  }
+}
+
 TEST_F(RaidStrikeTest, ATestRunsPetKillCountsNoDefeat) {
   RoguelikeRun run = fightingRun();
   run.length = RunLength::test;
