@@ -92,7 +92,7 @@ void RaidStrikeState::idlePetStrike(Date now, double gap) {
 
   const FightNote note = noteFight();
   const std::vector<double> rolls = drawRolls(kRaidStepRolls);
-  const std::optional<StrokeOutcome> blow = m.runStorage->petStrike(now, rolls, gap);
+  const std::optional<StrokeOutcome> blow = m.runStorage->petStrike(now, rolls, gap, petCalendar(now));
   if (!blow) return;
 
   m.runChanged();
@@ -169,6 +169,17 @@ void RaidStrikeState::advanceIdleFightClock(Date now, double gap, CallStatus sta
   }
 
   syncWorldEventFight(m, now);
+}
+
+const LocalCalendar& RaidStrikeState::petCalendar(Date now) {
+  const double seconds = now.secondsSinceReference;
+  const std::int64_t minute =
+      std::isfinite(seconds) ? static_cast<std::int64_t>(std::floor(seconds / 60.0)) : petCalendarMinute_;
+  if (!petCalendar_ || minute != petCalendarMinute_) {
+    petCalendar_ = LocalCalendar::system();
+    petCalendarMinute_ = minute;
+  }
+  return *petCalendar_;
 }
 
 void RaidStrikeState::noteLowestHealth() {

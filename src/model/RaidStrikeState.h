@@ -23,11 +23,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/IdleClockState.h"
+#include "support/Calendar.h"
 #include "support/Date.h"
 #include "support/Observable.h"
 
@@ -86,6 +88,13 @@ class RaidStrikeState {
   bool concludeEndedRun();
   // The lowest health of the fight follows the hero's health down.
   void noteLowestHealth();
+  // The system calendar the pet's time-of-day effects read. Making one asks
+  // the system for its zone, which costs more than a stroke may, so it is
+  // made again only when the wall-clock minute turns.
+  const LocalCalendar& petCalendar(Date now);
+
+  std::optional<LocalCalendar> petCalendar_;
+  std::int64_t petCalendarMinute_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace tarnwick
