@@ -38,8 +38,7 @@ void RaidStrikeState::raidStrike() {
   const std::string foeName = m.runStorage->foeName();
   m.recordBestiaryEncounter();
 
-  // The run as the blow finds it; the encounter may not have removed it, but
-  // nothing below relies on that.
+  // The run as the blow finds it.
   const RoguelikeRun* before = m.runStorage ? &*m.runStorage : nullptr;
   const bool fullRun = before && before->length == RunLength::full;
   const int foeLevel = before ? before->foeClassicLevel() : 1;
