@@ -11,7 +11,6 @@
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "model/stubs/RaidOrchestrationStandIn.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 #include "support/Calendar.h"
@@ -120,7 +119,7 @@ void CombatState::strike(std::optional<std::string_view> keyLabel) {
   GameViewModel& m = self();
   if (m.isNewGameConfirmationPresented.peek()) return;
   if (m.mode.peek() == GameMode::roguelike) {
-    raidStrike(m);
+    m.raidStrike();
     return;
   }
   if (m.isComplete.peek()) return;
@@ -240,9 +239,7 @@ Async<void> CombatState::victorySequence(std::uint64_t number) {
   GameViewModel& m = self();
   co_await sleepFor(m.scheduler(), kVictoryPoseDelay);
   if (victoryTask.peek() != number) co_return;
-  m.swingEnd = -std::numeric_limits<double>::infinity();
-  m.bossStance.set(BossPose::defeated);
-  m.heroStance.set(HeroPose::victory());
+  m.showVictoryStances();
   co_await sleepFor(m.scheduler(), kNextBossDelay);
   if (victoryTask.peek() != number) co_return;
   if (!m.isComplete.peek()) advanceToNextBoss();

@@ -87,13 +87,15 @@ class CombatState {
   void defeatClassicBoss();
   // Brings up the next boss (never past level 99).
   void advanceToNextBoss();
+  // The local minute of the day of the model clock for a stroke's context;
+  // 12:00 when the calendar gives no hour or minute.
+  int strokeMinuteOfDay();
 
  private:
   GameViewModel& self();
   const GameViewModel& self() const;
 
   Async<void> victorySequence(std::uint64_t number);
-  int strokeMinuteOfDay();
 
   std::shared_ptr<SoundLibrary> soundLibrary_;
   std::unique_ptr<CombatAudioPlayer> combatAudio_;

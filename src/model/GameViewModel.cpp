@@ -41,6 +41,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   installRaidFlowHooks();
   installOnlineHooks();
   installIdleClockHooks();
+  installRaidStrikeHooks();
 
   wireServices(arguments);
   wireInput(arguments);

@@ -34,6 +34,7 @@
 #include "model/ProgressState.h"
 #include "model/RaidFlowState.h"
 #include "model/RaidState.h"
+#include "model/RaidStrikeState.h"
 #include "model/SettingsState.h"
 #include "model/TestRushState.h"
 #include "support/Date.h"
@@ -55,7 +56,8 @@ class GameViewModel final : public SaveSyncHost,
                             public TestRushState,
                             public MonitoringState,
                             public InputHandlingState,
-                            public IdleClockState {
+                            public IdleClockState,
+                            public RaidStrikeState {
  public:
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.

@@ -9,8 +9,7 @@
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "model/stubs/RaidIdleStandIn.h"
-#include "model/stubs/RaidOrchestrationStandIn.h"
+#include "model/stubs/WorldEventCheckStandIn.h"
 
 namespace tarnwick {
 
@@ -112,7 +111,7 @@ void IdleClockState::idleTick(Date now) {
   if (m.mode.peek() == GameMode::free) {
     advanceClassicIdle(now, status == CallStatus::singing);
   } else if (counted && m.runStorage && m.runStorage->isFighting()) {
-    idleRaidFight(m, now, gap, status);
+    m.idleRaidFight(now, gap, status);
   }
   lastIdleTick.set(now);
 }
@@ -125,7 +124,7 @@ CallStatus IdleClockState::updateCallStatus(Date now, bool counted) {
   bool fighting = false;
   if (m.mode.peek() == GameMode::roguelike) {
     if (m.runStorage) {
-      kit = runBallad(*m.runStorage);
+      kit = m.runStorage->ballad();
       fighting = m.runStorage->isFighting();
     }
   } else if (m.classicHeroStorage) {
@@ -168,7 +167,7 @@ void IdleClockState::setSongPhase(std::optional<bool> singing) {
   GameViewModel& m = self();
   if (m.mode.peek() == GameMode::roguelike) {
     if (!m.runStorage) return;
-    const std::optional<Balladry> kit = runBallad(*m.runStorage);
+    const std::optional<Balladry> kit = m.runStorage->ballad();
     if (!kit) return;
     const std::optional<SongState>& stored = m.runStorage->songState;
     const SongState next = nextSongPhase(stored.value_or(SongState{}), singing, kit->encorePerMinute);
@@ -270,11 +269,7 @@ void IdleClockState::showSongBlow(std::int64_t level, bool defeated, std::int64_
   const bool showsHits = m.damageNumbersEnabled.peek() || m.hitEffectsEnabled.peek();
   recordCombatHit(m.combatHits, m.missionDate(), showsHits,
                   CombatHitFacts{.level = level, .damage = damage, .defeated = defeated, .reward = reward});
-  if (defeated) {
-    m.swingEnd = -std::numeric_limits<double>::infinity();
-    m.bossStance.set(BossPose::defeated);
-    m.heroStance.set(HeroPose::victory());
-  }
+  if (defeated) m.showVictoryStances();
 }
 
 // ---------------------------------------------------------------- away

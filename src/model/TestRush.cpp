@@ -5,7 +5,6 @@
 
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "model/stubs/RaidOrchestrationStandIn.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 

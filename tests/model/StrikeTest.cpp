@@ -428,7 +428,9 @@ TEST_F(StrikeTest, RaidStrokesLeaveTheClassicGameAlone) {
   m.missions.modify([](MissionBoard& board) { board.balanceVersion = 1; });
   const double health = m.bossCurrentHP.peek();
   stroke(m);
-  EXPECT_EQ(m.swings.peek(), 1);
+  // Without a stored run the raid strike ends after its idle tick: not even
+  // a swing.
+  EXPECT_EQ(m.swings.peek(), 0);
   EXPECT_EQ(m.totalAttacks.peek(), 0);
   EXPECT_EQ(m.bossCurrentHP.peek(), health);
   EXPECT_EQ(m.missions.peek().balanceVersion, 1);

@@ -34,6 +34,7 @@ class WorldEventService {
  public:
   explicit WorldEventService(std::shared_ptr<WorldEventTransport> transport) : transport_(std::move(transport)) {}
   const std::shared_ptr<WorldEventTransport>& transport() const { return transport_; }
+  std::optional<Date> lastStroke;
 
   // Joins the event's fight; true when joined. Asks no server: joins at once.
   // Touches nothing of the service, so a task cancelled inside it is safe.

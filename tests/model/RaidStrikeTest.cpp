@@ -1,0 +1,509 @@
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "support/Calendar.h"
+
+namespace tarnwick::testing_model {
+namespace {
+
+constexpr std::string_view kRun = "Mirefold.roguelike.run.v2";
+constexpr std::string_view kBestiary = "Mirefold.creatureBestiary.v1";
+constexpr const char* kFoe = "Ice Troll";
+
+// Sounds that write what played into a shared log.
+class LoggedSound final : public Sound {
+ public:
+  LoggedSound(std::string name, std::shared_ptr<std::vector<std::string>> log)
+      : name_(std::move(name)), log_(std::move(log)) {}
+  void setVolume(double) override {}
+  void play() override { log_->push_back(name_); }
+  void stop() override {}
+
+ private:
+  std::string name_;
+  std::shared_ptr<std::vector<std::string>> log_;
+};
+
+class LoggedLibrary final : public SoundLibrary {
+ public:
+  std::unique_ptr<Sound> loadResource(std::string_view name, std::string_view) override {
+    return std::make_unique<LoggedSound>(std::string(name), log);
+  }
+  std::unique_ptr<Sound> systemSound(std::string_view name) override {
+    return std::make_unique<LoggedSound>(std::string(name), log);
+  }
+  std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+};
+
+FoeOffer foeOffer(std::string name = kFoe, int level = 1) {
+  FoeOffer offer;
+  offer.name = std::move(name);
+  offer.level = level;
+  offer.threat = FoeThreat::standard;
+  offer.realmID = "forgotten-catacomb";
+  offer.reward = FoeReward::none();
+  return offer;
+}
+
+// A run of `heroID` that has just begun a fight with `offer`.
+RoguelikeRun fightingRun(std::string heroID = "rogue", FoeOffer offer = foeOffer()) {
+  RoguelikeRun run;
+  run.heroID = std::move(heroID);
+  run.startedAt = Date{1000};
+  run.realmsStored = 5;
+  run.realmIDs = {offer.realmID};
+  run.phase = RoguelikeRun::Phase::choosingFoe;
+  run.offers = {std::move(offer)};
+  run.chooseFoe(0);
+  return run;
+}
+
+class RaidStrikeTest : public ModelTest {
+ protected:
+  // A raid model fighting `run`, drawing its rolls from `rolls` in turn (0.5
+  // once they run out) and counting every draw.
+  GameViewModel& raid(RoguelikeRun run) {
+    model.reset();
+    store = CountingStore();
+    GameViewModel& m = build();
+    m.mode.set(GameMode::roguelike);
+    m.runStorage = std::move(run);
+    m.runChanged();
+    m.roguelikeRoll = [this] {
+      const double roll = draws < rolls.size() ? rolls[draws] : 0.5;
+      ++draws;
+      return roll;
+    };
+    m.setSoundLibrary(library);
+    store.resetCounts();
+    return m;
+  }
+  // Notes the foe in the bestiary, so that a defeat can count.
+  void meet(GameViewModel& m, std::string_view name = kFoe) {
+    CreatureBestiary bestiary = m.creatureBestiary.peek();
+    ASSERT_TRUE(bestiary.recordEncounter(name, "forgotten-catacomb", clock.now(), 100));
+    m.creatureBestiary.set(std::move(bestiary));
+  }
+  std::int64_t defeats(const GameViewModel& m, std::string_view name = kFoe) const {
+    const auto& discoveries = m.creatureBestiary.peek().discoveries;
+    const auto found = discoveries.find(std::string(name));
+    return found == discoveries.end() ? 0 : found->second.defeats;
+  }
+
+  std::vector<double> rolls;
+  std::size_t draws = 0;
+  std::shared_ptr<LoggedLibrary> library = std::make_shared<LoggedLibrary>();
+};
+
+TEST_F(RaidStrikeTest, ABlowDrawsTheCriticalRollFirstThenThirteenAndIsReproducible) {
+  // A critical roll of 0 is critical whenever the chance is above 0, one of
+  // 0.99 never is (the chance stops at 0.75): read in the wrong order, the
+  // blow comes out different.
+  for (const double critical : {0.0, 0.99}) {
+    SCOPED_TRACE(critical);
+    const RoguelikeRun start = fightingRun();
+    rolls = {critical};
+    rolls.resize(14, critical == 0 ? 0.99 : 0.0);
+    draws = 0;
+    GameViewModel& m = raid(start);
+    KeyContext context;
+    context.key = "E";
+    context.previousKey = "R";
+    context.secondsSincePrevious = 0.2;
+    m.strikeContext.set(context);
+
+    m.raidStrike();
+    EXPECT_EQ(draws, 14u);
+
+    RoguelikeRun expected = start;
+    context.minuteOfDay = LocalCalendar::system().minuteOfDay(clock.now()).value_or(720);
+    const std::vector<double> thirteen(rolls.begin() + 1, rolls.end());
+    const auto outcome = expected.hit(context, thirteen, critical, clock.now());
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(*m.runStorage == expected);
+
+    ASSERT_EQ(m.combatHits.peek().size(), 1u);
+    const CombatHit& hit = m.combatHits.peek().back();
+    EXPECT_EQ(hit.level, start.foeClassicLevel());
+    EXPECT_DOUBLE_EQ(hit.damage, outcome->damage);
+    EXPECT_EQ(hit.critical, outcome->critical || outcome->bonusDamage > 0);
+    EXPECT_FALSE(hit.defeated);
+    EXPECT_DOUBLE_EQ(hit.foeFactor, outcome->foeFactor);
+    EXPECT_EQ(hit.createdAt, clock.now());
+  }
+}
+
+TEST_F(RaidStrikeTest, AStrokeOutsideAFightOnlySettlesIdleTimeAndSavesNothing) {
+  RoguelikeRun run = fightingRun();
+  run.phase = RoguelikeRun::Phase::choosingFoe;
+  run.foe.reset();
+  run.offers = {foeOffer("Rot Troll")};
+  GameViewModel& m = raid(run);
+  const std::int64_t swings = m.swings.peek();
+
+  m.raidStrike();
+  EXPECT_EQ(m.lastIdleTick.peek(), clock.now());
+  // The rolls are drawn all the same, so the sequence does not hang on
+  // whether the run took the stroke.
+  EXPECT_EQ(draws, 14u);
+  EXPECT_TRUE(*m.runStorage == run);
+  EXPECT_EQ(m.swings.peek(), swings);
+  EXPECT_TRUE(m.combatHits.peek().empty());
+  EXPECT_TRUE(library->log->empty());
+  EXPECT_FALSE(m.pendingSave.peek());
+  clock.advance(120);
+  for (const auto& [key, count] : store.writes)
+    if (key != kBestiary) ADD_FAILURE() << key << " written " << count << " times";
+}
+
+TEST_F(RaidStrikeTest, WithoutARunTheStrikeOnlyTicks) {
+  GameViewModel& m = build();
+  m.mode.set(GameMode::roguelike);
+  m.runStorage.reset();
+  m.roguelikeRoll = [this] {
+    ++draws;
+    return 0.5;
+  };
+  m.raidStrike();
+  EXPECT_EQ(m.lastIdleTick.peek(), clock.now());
+  EXPECT_EQ(draws, 0u);
+  EXPECT_FALSE(m.pendingSave.peek());
+}
+
+TEST_F(RaidStrikeTest, AnOrdinaryBlowSchedulesTheBatchedSave) {
+  GameViewModel& m = raid(fightingRun());
+  m.combatSoundsEnabled.set(true);
+  m.raidStrike();
+  EXPECT_EQ(store.writesOf(kRun), 0);
+  EXPECT_TRUE(m.pendingSave.peek());
+  EXPECT_GT(m.swings.peek(), 0);
+  EXPECT_NE(m.bossStance.peek(), BossPose::defeated);
+  ASSERT_EQ(library->log->size(), 1u);
+  EXPECT_NE(library->log->front(), "combat_victory");
+  clock.advance(61);
+  EXPECT_GE(store.writesOf(kRun), 1);
+}
+
+TEST_F(RaidStrikeTest, AKillingBlowCheersSoundsCountsTheDefeatAndWritesAtOnce) {
+  struct Case {
+    const char* name;
+    RunLength length;
+    bool sounds;
+    bool chimes;
+    std::vector<std::string> played;
+    std::int64_t defeats;
+  };
+  const std::vector<Case> cases = {
+      {"sounds on", RunLength::full, true, true, {"combat_victory"}, 1},
+      {"chimes only", RunLength::full, false, true, {"Glass"}, 1},
+      {"silent", RunLength::full, false, false, {}, 1},
+      {"test run", RunLength::test, true, false, {"combat_victory"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = fightingRun();
+    run.length = c.length;
+    run.enemyHP = 1;
+    library = std::make_shared<LoggedLibrary>();
+    GameViewModel& m = raid(run);
+    meet(m);
+    m.combatSoundsEnabled.set(c.sounds);
+    m.chimesEnabled.set(c.chimes);
+    store.resetCounts();
+
+    m.raidStrike();
+    ASSERT_FALSE(m.combatHits.peek().empty());
+    const CombatHit& hit = m.combatHits.peek().back();
+    EXPECT_TRUE(hit.defeated);
+    // The blow overshoots; the number shows what the foe had left.
+    EXPECT_DOUBLE_EQ(hit.damage, 1);
+    EXPECT_EQ(*library->log, c.played);
+    EXPECT_EQ(m.bossStance.peek(), BossPose::defeated);
+    EXPECT_EQ(m.heroStance.peek(), HeroPose::victory());
+    EXPECT_EQ(m.swingEnd, -std::numeric_limits<double>::infinity());
+    EXPECT_GE(m.swings.peek(), 1);
+    EXPECT_GE(store.writesOf(kRun), 1);
+    EXPECT_EQ(defeats(m), c.defeats);
+  }
+}
+
+TEST_F(RaidStrikeTest, TheHitListDropsStaleHitsAndKeepsTheNewestEight) {
+  struct Case {
+    const char* name;
+    bool numbers;
+    bool effects;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{"both on", true, true, 8}, Case{"numbers only", true, false, 8},
+                        Case{"effects only", false, true, 8}, Case{"both off", false, false, 7}}) {
+    SCOPED_TRACE(c.name);
+    GameViewModel& m = raid(fightingRun());
+    m.damageNumbersEnabled.set(c.numbers);
+    m.hitEffectsEnabled.set(c.effects);
+    std::vector<CombatHit> hits;
+    // One stale hit, seven young ones.
+    hits.push_back(makeCombatHit(clock.now().addingSeconds(-0.7), CombatHitFacts{.level = 99}));
+    for (int i = 0; i < 7; ++i)
+      hits.push_back(makeCombatHit(clock.now().addingSeconds(-0.6 + i * 0.05), CombatHitFacts{.level = i}));
+    m.combatHits.set(hits);
+    // A second blow with the list full pushes out the oldest young hit.
+    m.raidStrike();
+    m.raidStrike();
+
+    const auto& after = m.combatHits.peek();
+    EXPECT_EQ(after.size(), c.kept);
+    for (const CombatHit& hit : after) {
+      EXPECT_NE(hit.level, 99);
+      EXPECT_LT(clock.now().secondsSince(hit.createdAt), kCombatHitLifetime);
+    }
+    if (c.numbers || c.effects) {
+      EXPECT_EQ(after.front().level, 1);  // the young hit of level 0 went out
+    } else {
+      EXPECT_EQ(after.front().level, 0);
+    }
+  }
+}
+
+TEST_F(RaidStrikeTest, AWorldEventStrokeMarksTheServicesLastStroke) {
+  FoeOffer offer = foeOffer();
+  offer.worldEvent = WorldEventTag{"ev-1", clock.now().addingSeconds(3600)};
+  GameViewModel& m = raid(fightingRun("rogue", offer));
+  ASSERT_TRUE(m.worldEvents);
+  m.worldEvents->lastStroke.reset();
+  clock.advance(5);
+  m.raidStrike();
+  EXPECT_EQ(m.worldEvents->lastStroke, clock.now());
+
+  GameViewModel& plain = raid(fightingRun());
+  plain.raidStrike();
+  EXPECT_FALSE(plain.worldEvents->lastStroke);
+}
+
+// ------------------------------------------------------------- idle fight
+
+// A foe that hits hard and never falls.
+RoguelikeRun brutalFight(std::string heroID = "rogue") {
+  RoguelikeRun run = fightingRun(std::move(heroID), foeOffer(kFoe, 60));
+  run.enemyMaxHP = run.enemyHP = 1e12;
+  return run;
+}
+
+TEST_F(RaidStrikeTest, AHeroFellingToTheIdleTickTakesNoBlow) {
+  RoguelikeRun run = brutalFight();
+  run.health = 1;
+  run.lastStandUsed = true;
+  GameViewModel& m = raid(run);
+  m.chimesEnabled.set(true);
+  m.lastIdleTick.set(clock.now().addingSeconds(-100));
+  const std::int64_t swings = m.swings.peek();
+  const std::int64_t hitsBefore = m.runStorage->hits;
+
+  m.raidStrike();
+  ASSERT_EQ(m.runStorage->phase, RoguelikeRun::Phase::dead);
+  // The clock's 13 rolls, then the blow's 14, which the dead hero does not
+  // deal.
+  EXPECT_EQ(draws, kRaidStepRolls + 14);
+  EXPECT_EQ(m.runStorage->hits, hitsBefore);
+  EXPECT_EQ(m.swings.peek(), swings);
+  EXPECT_EQ(*library->log, std::vector<std::string>{"Submarine"});
+  EXPECT_EQ(m.heroStance.peek(), HeroPose::idle());
+  EXPECT_EQ(m.bossStance.peek(), BossPose::idle);
+  EXPECT_GE(store.writesOf(kRun), 1);
+}
+
+TEST_F(RaidStrikeTest, TheDeathChimeSoundsOnlyWithChimesOn) {
+  RoguelikeRun run = brutalFight();
+  run.health = 1;
+  run.lastStandUsed = true;
+  GameViewModel& m = raid(run);
+  m.chimesEnabled.set(false);
+  m.combatSoundsEnabled.set(true);
+  m.lastIdleTick.set(clock.now().addingSeconds(-100));
+  m.idleTick(clock.now());
+  ASSERT_EQ(m.runStorage->phase, RoguelikeRun::Phase::dead);
+  EXPECT_TRUE(library->log->empty());
+  EXPECT_GE(store.writesOf(kRun), 1);
+}
+
+TEST_F(RaidStrikeTest, ThePetStrikesBeforeTheClockAndAKillStopsTheTick) {
+  struct Case {
+    const char* name;
+    const char* pet;
+    double foeHealth;
+    std::size_t draws;
+    std::int64_t petStrikes;
+  };
+  // The black cat scratches every few seconds; the wisp has no attack.
+  for (const Case& c : {Case{"pet kills", "black-cat", 1, 13, 1}, Case{"pet and clock", "black-cat", 1e12, 26, 1},
+                        Case{"no attack", "wisp", 1, 13, 0}, Case{"unknown pet", "dragon?", 1, 13, 0}}) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = fightingRun();
+    run.petStored = c.pet;
+    run.enemyMaxHP = 1e12;
+    run.enemyHP = c.foeHealth;
+    draws = 0;
+    GameViewModel& m = raid(run);
+    meet(m);
+    m.lastIdleTick.set(clock.now().addingSeconds(-60));
+    m.idleTick(clock.now());
+    EXPECT_EQ(draws, c.draws);
+    EXPECT_EQ(m.petStrikes.peek(), c.petStrikes);
+    if (c.petStrikes > 0) {
+      ASSERT_FALSE(m.combatHits.peek().empty());
+      const CombatHit& hit = m.combatHits.peek().front();
+      EXPECT_FALSE(hit.critical);
+      EXPECT_DOUBLE_EQ(hit.foeFactor, 1);
+      EXPECT_LE(hit.damage, c.foeHealth);
+    }
+    if (c.name == std::string("pet kills")) {
+      EXPECT_TRUE(m.combatHits.peek().front().defeated);
+      EXPECT_EQ(m.bossStance.peek(), BossPose::defeated);
+      EXPECT_EQ(m.heroStance.peek(), HeroPose::victory());
+      EXPECT_GE(store.writesOf(kRun), 1);
+      EXPECT_EQ(defeats(m), 1);
+    }
+  }
+}
+
+TEST_F(RaidStrikeTest, OnlyASingingBardsSongStrikesBesideThePetAndTheClock) {
+  struct Case {
+    const char* name;
+    double onCall;  // seconds since the call began; negative: no call
+    std::size_t draws;
+  };
+  for (const Case& c : {Case{"singing", 1000, 3 * kRaidStepRolls}, Case{"tuning", 0, 2 * kRaidStepRolls},
+                        Case{"no call", -1, 2 * kRaidStepRolls}}) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = brutalFight("bard");
+    run.petStored = "black-cat";
+    GameViewModel& m = raid(run);
+    ASSERT_TRUE(m.runStorage->ballad());
+    ASSERT_GT(m.runStorage->ballad()->warmup, 0);
+    // A call already heard; the last reading is fresh, so none is taken.
+    if (c.onCall >= 0) m.callSince = clock.now().addingSeconds(-c.onCall);
+    m.lastCallCheck = clock.now();
+    m.lastIdleTick.set(clock.now().addingSeconds(-2.5));
+    draws = 0;
+    m.idleTick(clock.now());
+    EXPECT_EQ(draws, c.draws);
+    EXPECT_TRUE(m.runStorage->isFighting());
+  }
+}
+
+TEST_F(RaidStrikeTest, ATestRunsPetKillCountsNoDefeat) {
+  RoguelikeRun run = fightingRun();
+  run.length = RunLength::test;
+  run.petStored = "black-cat";
+  run.enemyHP = 1;
+  GameViewModel& m = raid(run);
+  meet(m);
+  m.lastIdleTick.set(clock.now().addingSeconds(-60));
+  m.idleTick(clock.now());
+  ASSERT_EQ(m.petStrikes.peek(), 1);
+  EXPECT_EQ(defeats(m), 0);
+}
+
+TEST_F(RaidStrikeTest, TheFightsLowestHealthFollowsTheHeroDown) {
+  struct Case {
+    const char* name;
+    std::optional<double> lowest;
+    bool difficulty;
+    bool lowered;
+  };
+  for (const Case& c : {Case{"fight on", 1.0, false, true}, Case{"with a difficulty", 1.0, true, true},
+                        Case{"no fight noted", std::nullopt, false, false},
+                        Case{"already lower", 0.001, false, false}}) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = brutalFight();
+    if (c.difficulty) {
+      run.difficultyStored = RaidDifficulty{};
+      run.level = 40;
+    }
+    run.health = run.unroundedMaxHealth();
+    GameViewModel& m = raid(run);
+    m.raidFightLowestHealth = c.lowest;
+    m.lastIdleTick.set(clock.now().addingSeconds(-8));
+    m.idleTick(clock.now());
+    const RoguelikeRun& after = *m.runStorage;
+    ASSERT_LT(after.health, run.health);
+    ASSERT_GT(after.health, 0);
+    if (c.lowered) {
+      ASSERT_TRUE(m.raidFightLowestHealth);
+      EXPECT_DOUBLE_EQ(*m.raidFightLowestHealth, after.health / after.unroundedMaxHealth());
+    } else {
+      EXPECT_EQ(m.raidFightLowestHealth, c.lowest);
+    }
+    EXPECT_TRUE(m.pendingSave.peek());
+  }
+}
+
+TEST_F(RaidStrikeTest, AWorldEventFightScalesTheFoesBlowsByThePartysSilence) {
+  struct Case {
+    std::optional<double> secondsAgo;
+    double scale;
+  };
+  for (const Case& c : {Case{0, 1.15}, Case{9.9, 1.15}, Case{10, 2}, Case{70, 3}, Case{250, 6}, Case{1000, 6},
+                        Case{std::nullopt, 6}}) {
+    SCOPED_TRACE(c.secondsAgo.value_or(-1));
+    FoeOffer offer = foeOffer(kFoe, 60);
+    offer.worldEvent = WorldEventTag{"ev-1", clock.now().addingSeconds(3600)};
+    RoguelikeRun run = fightingRun("rogue", offer);
+    run.enemyMaxHP = run.enemyHP = 1e12;
+    GameViewModel& m = raid(run);
+    m.worldEvents->lastStroke =
+        c.secondsAgo ? std::optional(clock.now().addingSeconds(-*c.secondsAgo)) : std::nullopt;
+    m.lastIdleTick.set(clock.now().addingSeconds(-2.5));
+    m.idleTick(clock.now());
+    ASSERT_TRUE(m.runStorage->partyBlowScale);
+    EXPECT_DOUBLE_EQ(*m.runStorage->partyBlowScale, c.scale);
+  }
+
+  GameViewModel& m = raid(brutalFight());
+  m.lastIdleTick.set(clock.now().addingSeconds(-2.5));
+  m.idleTick(clock.now());
+  EXPECT_FALSE(m.runStorage->partyBlowScale);
+}
+
+TEST_F(RaidStrikeTest, ACallSilencesTheClockWhileTheBardTunesOrSings) {
+  for (const CallStatus status : {CallStatus::none, CallStatus::tuning, CallStatus::singing}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    RoguelikeRun run = brutalFight("bard");
+    run.enemyHP = run.enemyMaxHP;
+    GameViewModel& m = raid(run);
+    const std::optional<Balladry> kit = m.runStorage->ballad();
+    ASSERT_TRUE(kit);
+    const double before = m.runStorage->idleSeconds;
+    m.advanceIdleFightClock(clock.now(), 10, status);
+    const double silence = status == CallStatus::none ? 1 : kit->callSilence;
+    EXPECT_DOUBLE_EQ(m.runStorage->idleSeconds, before + 10 * silence);
+  }
+}
+
+TEST_F(RaidStrikeTest, AnUncountedGapLeavesTheFightAlone) {
+  for (const double gap : {0.0, -5.0, 121.0}) {
+    SCOPED_TRACE(gap);
+    RoguelikeRun run = brutalFight();
+    run.petStored = "black-cat";
+    GameViewModel& m = raid(run);
+    m.lastIdleTick.set(clock.now().addingSeconds(-gap));
+    draws = 0;
+    m.idleTick(clock.now());
+    EXPECT_EQ(draws, 0u);
+    EXPECT_TRUE(*m.runStorage == run);
+  }
+  // Exactly 120 s counts: the pet and the clock both draw.
+  RoguelikeRun run = brutalFight();
+  run.petStored = "black-cat";
+  GameViewModel& m = raid(run);
+  m.lastIdleTick.set(clock.now().addingSeconds(-120));
+  draws = 0;
+  m.idleTick(clock.now());
+  EXPECT_EQ(draws, 2 * kRaidStepRolls);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing_model
