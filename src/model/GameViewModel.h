@@ -3,9 +3,10 @@
 //
 // The model is split by concern. Each concern is a base class with its own
 // state header and source file (persistence, classic, settings, first run and
-// missions, raid state, online services, attack registration, classic combat,
-// the rush and new game, input monitoring, key, click and gesture handling,
-// the idle clock and away detection); this class joins them, owns the
+// missions, raid state and publication, raid flow, online services, attack
+// registration, classic combat, the rush and new game, input monitoring, key,
+// click and gesture handling, the idle clock and away detection, the raid
+// strike); this class joins them, owns the
 // construction order and answers the cloud-save host protocol. A concern's
 // operations reach the rest of the model through the joined class.
 //
