@@ -505,25 +505,57 @@ TEST_F(RaidFlowTest, AnalyticsOffSendsNoRaidEvent) {
 }
 
 TEST_F(RaidFlowTest, LootThatEndsTheRunConcludesItInTheSameCall) {
-  GameViewModel& m = raidModel();
-  queueStart();
-  m.startRaidRun(knight(), RunLength::full, std::nullopt);
-  // The last realm's last fight is won and its loot is on offer.
-  RoguelikeRun& run = *m.runStorage;
-  run.realmIDs = {"a", "b", "c", "d", "e"};
-  run.realmOffers.clear();
-  run.wins = 15;
-  run.phase = Phase::looting;
-  run.lootIDs = {"whetstone-blade"};
-  m.runChanged();
-  m.chooseLoot(std::nullopt, false);
-  ASSERT_TRUE(m.runStorage->isOver());
-  EXPECT_EQ(m.concludedRunStart.peek(), m.runStorage->startedAt);
-  EXPECT_EQ(analytics->eventNames().back(), "raid_run_ended");
-  const auto loot = lastProperties("raid_loot_chosen");
-  ASSERT_TRUE(loot);
-  EXPECT_EQ((*loot)["skipped"], true);
-  EXPECT_EQ((*loot)["offered"], Json({"whetstone-blade"}));
+  struct Case {
+    const char* what;
+    std::vector<std::string> loot;
+    std::optional<std::string> taken;
+    // The relic the legacy keeps from the run, if any.
+    std::optional<std::string> kept;
+  };
+  // The dungeon boss's relic, worn on the last loot choice, goes home with
+  // the hero; gear left behind leaves nothing.
+  for (const Case& c : {Case{"loot left", {"whetstone-blade"}, std::nullopt, std::nullopt},
+                        Case{"relic worn", {"bastion-lantern"}, "bastion-lantern", "bastion-lantern"}}) {
+    SCOPED_TRACE(c.what);
+    GameViewModel& m = raidModel();
+    queueStart();
+    m.startRaidRun(knight(), RunLength::full, std::nullopt);
+    // The last realm's last fight is won and its loot is on offer.
+    RoguelikeRun& run = *m.runStorage;
+    ASSERT_EQ(run.realmRows(), 5);
+    run.realmIDs.clear();
+    for (std::size_t i = 0; i < 5; ++i) run.realmIDs.push_back(RoguelikeDungeon::all().at(i).id);
+    run.realmOffers.clear();
+    run.wins = 15;
+    run.phase = Phase::looting;
+    run.lootIDs = c.loot;
+    m.runChanged();
+    analytics->clear();
+
+    m.chooseLoot(c.taken, false);
+    const RoguelikeRun& ended = *m.runStorage;
+    ASSERT_EQ(ended.phase, Phase::cleared);
+    EXPECT_TRUE(ended.lootIDs.empty());
+    EXPECT_EQ(m.concludedRunStart.peek(), ended.startedAt);
+    EXPECT_EQ(analytics->eventNames(), (std::vector<std::string>{"raid_loot_chosen", "raid_run_ended"}));
+    const auto loot = lastProperties("raid_loot_chosen");
+    ASSERT_TRUE(loot);
+    EXPECT_EQ((*loot)["skipped"], !c.taken);
+    EXPECT_EQ((*loot)["offered"], Json(c.loot));
+    const RoguelikeLegacy& legacy = m.legacy.peek();
+    EXPECT_EQ(legacy.runs, 1);
+    EXPECT_EQ(legacy.retirements, std::optional<int64_t>(1));
+    EXPECT_EQ(legacy.heroRecord("knight").runs, 1);
+    if (c.kept) {
+      EXPECT_EQ(ended.ringID, c.kept);
+      EXPECT_EQ(legacy.unlockedIDs, std::vector<std::string>{*c.kept});
+    } else {
+      EXPECT_EQ(ended.passedLoot, std::optional(c.loot));
+      EXPECT_TRUE(legacy.unlockedIDs.empty());
+    }
+    EXPECT_EQ(json(kLegacyKey)["runs"], 1);
+    EXPECT_EQ(store.doubleValue(kLegacyConcludedKey), ended.startedAt.secondsSinceReference);
+  }
 }
 
 TEST_F(RaidFlowTest, LootTakenReportsTheIdWornBefore) {
@@ -607,6 +639,100 @@ TEST_F(RaidWorldEventTest, OrdinaryFoeClearsThePartySnapshot) {
 }
 
 // ----------------------------------------------------------------- relics
+
+TEST_F(RaidFlowTest, KeepingAnOfferedRelicClaimsItAndAFullRunUnlocksItForGood) {
+  struct Case {
+    const char* what;
+    RunLength length;
+    bool wear;
+  };
+  for (const Case& c : {Case{"full, worn", RunLength::full, true}, Case{"full, carried", RunLength::full, false},
+                        Case{"test run", RunLength::test, true}}) {
+    SCOPED_TRACE(c.what);
+    GameViewModel& m = raidModel();
+    queueStart();
+    m.startRaidRun(knight(), c.length, std::nullopt);
+    ASSERT_EQ(m.runStorage->phase, Phase::choosingRealm);
+    m.runStorage->heirloomOffers = std::vector<std::string>{"bastion-lantern", "heart-of-the-briar"};
+    m.runChanged();
+    const RoguelikeLegacy legacyBefore = m.legacy.peek();
+    store.resetCounts();
+
+    m.keepOfferedRelic("heart-of-the-briar", c.wear);
+    const RoguelikeRun& run = *m.runStorage;
+    EXPECT_EQ(run.heirloomOffers, std::optional(std::vector<std::string>{}));
+    ASSERT_TRUE(run.heirloomLedger);
+    EXPECT_TRUE(run.heirloomLedger->owns("heart-of-the-briar"));
+    EXPECT_FALSE(run.heirloomLedger->owns("bastion-lantern"));
+    EXPECT_EQ(run.ringID, c.wear ? std::optional<std::string>("heart-of-the-briar") : std::nullopt);
+    EXPECT_EQ(json(kRunKey)["heirloomOffers"], Json::array());
+    if (c.length == RunLength::full) {
+      EXPECT_EQ(m.legacy.peek().unlockedIDs, std::vector<std::string>{"heart-of-the-briar"});
+      EXPECT_EQ(json(kLegacyKey)["unlockedIDs"], Json({"heart-of-the-briar"}));
+    } else {
+      EXPECT_EQ(m.legacy.peek(), legacyBefore);
+    }
+    EXPECT_GE(store.writesOf(kRunKey), 1);
+  }
+}
+
+TEST_F(RaidFlowTest, ARelicNotOfferedOrNoOfferAtAllChangesAndWritesNothing) {
+  struct Case {
+    const char* what;
+    std::optional<std::vector<std::string>> offers;
+    std::function<void(GameViewModel&)> act;
+  };
+  const std::vector<std::string> two = {"bastion-lantern", "heart-of-the-briar"};
+  const std::vector<Case> cases = {
+      {"keeping an id not offered", two, [](GameViewModel& m) { m.keepOfferedRelic("whetstone-blade", true); }},
+      {"keeping from no offers", std::nullopt, [](GameViewModel& m) { m.keepOfferedRelic("bastion-lantern", true); }},
+      {"leaving no offers", std::nullopt, [](GameViewModel& m) { m.leaveOfferedRelics(); }},
+      {"leaving offers already left", std::vector<std::string>{}, [](GameViewModel& m) { m.leaveOfferedRelics(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameViewModel& m = raidModel();
+    queueStart();
+    m.startRaidRun(knight(), RunLength::full, std::nullopt);
+    m.runStorage->heirloomOffers = c.offers;
+    m.runChanged();
+    const RoguelikeRun run = *m.runStorage;
+    const RoguelikeLegacy legacy = m.legacy.peek();
+    const auto revision = m.runRevision.peek();
+    const auto pulse = m.runPulse.peek();
+    store.resetCounts();
+
+    c.act(m);
+    clock.runUntilIdle();
+    EXPECT_EQ(*m.runStorage, run);
+    EXPECT_EQ(m.legacy.peek(), legacy);
+    EXPECT_EQ(m.runRevision.peek(), revision);
+    EXPECT_EQ(m.runPulse.peek(), pulse);
+    EXPECT_TRUE(store.writes.empty()) << store.writes.begin()->first;
+  }
+}
+
+TEST_F(RaidFlowTest, LeavingTheOfferedRelicsStoresTheRunAndPersists) {
+  GameViewModel& m = raidModel();
+  queueStart();
+  m.startRaidRun(knight(), RunLength::full, std::nullopt);
+  m.runStorage->heirloomOffers = std::vector<std::string>{"bastion-lantern", "heart-of-the-briar"};
+  m.runChanged();
+  const RoguelikeLegacy legacy = m.legacy.peek();
+  const auto pulse = m.runPulse.peek();
+  store.resetCounts();
+
+  m.leaveOfferedRelics();
+  const RoguelikeRun& run = *m.runStorage;
+  EXPECT_EQ(run.heirloomOffers, std::optional(std::vector<std::string>{}));
+  EXPECT_EQ(run.news.back(), "Left the relics behind");
+  EXPECT_FALSE(run.heirloomLedger && run.heirloomLedger->owns("bastion-lantern"));
+  EXPECT_FALSE(run.ringID);
+  EXPECT_EQ(m.legacy.peek(), legacy);
+  EXPECT_GT(m.runPulse.peek(), pulse);
+  EXPECT_GE(store.writesOf(kRunKey), 1);
+  EXPECT_EQ(json(kRunKey)["heirloomOffers"], Json::array());
+}
 
 TEST_F(RaidFlowTest, VaultAndShelfRelicsChangeTheLegacy) {
   GameViewModel& m = raidModel();

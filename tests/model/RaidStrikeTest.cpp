@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "raid/catalogue/Bestiary.h"
 #include "support/Calendar.h"
 
 namespace tarnwick::testing_model {
@@ -39,11 +40,11 @@ class LoggedLibrary final : public SoundLibrary {
   std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 };
 
-FoeOffer foeOffer(std::string name = kFoe, int level = 1) {
+FoeOffer foeOffer(std::string name = kFoe, int level = 1, FoeThreat threat = FoeThreat::standard) {
   FoeOffer offer;
   offer.name = std::move(name);
   offer.level = level;
-  offer.threat = FoeThreat::standard;
+  offer.threat = threat;
   offer.realmID = "forgotten-catacomb";
   offer.reward = FoeReward::none();
   return offer;
@@ -283,6 +284,136 @@ TEST_F(RaidStrikeTest, AWorldEventStrokeMarksTheServicesLastStroke) {
   EXPECT_FALSE(plain.worldEvents->lastStroke);
 }
 
+TEST_F(RaidStrikeTest, TheStrikeNotesTheFoeOfAFullRunsFightInTheBestiary) {
+  for (const RunLength length : {RunLength::full, RunLength::test}) {
+    SCOPED_TRACE(length == RunLength::full ? "full" : "test");
+    RoguelikeRun run = fightingRun();
+    run.length = length;
+    GameViewModel& m = raid(run);
+    ASSERT_TRUE(m.creatureBestiary.peek().discoveries.empty());
+
+    m.raidStrike();
+    const auto& found = m.creatureBestiary.peek().discoveries;
+    if (length == RunLength::full) {
+      ASSERT_EQ(found.count(kFoe), 1u);
+      EXPECT_EQ(found.at(kFoe).biomeIDs.count(RoguelikeDungeon::named("forgotten-catacomb").id), 1u);
+      EXPECT_GE(store.writesOf(kBestiary), 1);
+    } else {
+      EXPECT_TRUE(found.empty());
+      EXPECT_EQ(store.writesOf(kBestiary), 0);
+    }
+  }
+}
+
+// A foe of the ladder whose lone skill is armored, which blunts every
+// stroke, and the bit of that skill.
+struct SkilledFoe {
+  FoeOffer offer;
+  std::uint8_t bit = 0;
+};
+std::optional<SkilledFoe> armoredFoe() {
+  for (const std::string_view name : Bestiary::legacyBosses()) {
+    const RoguelikeRun probe = fightingRun("rogue", foeOffer(std::string(name)));
+    const auto skills = probe.foeSkills();
+    for (std::size_t i = 0; i < skills.size(); ++i)
+      if (skills[i].which() == FoeSkill::Case::armored)
+        return SkilledFoe{foeOffer(std::string(name)), static_cast<std::uint8_t>(1u << i)};
+  }
+  return std::nullopt;
+}
+
+TEST_F(RaidStrikeTest, ABluntedSkillLightsOnlyOnScreenAndNeverOnAKill) {
+  const std::optional<SkilledFoe> armored = armoredFoe();
+  ASSERT_TRUE(armored);
+  struct Case {
+    const char* name;
+    bool onScreen;
+    double foeHealth;
+    bool lit;
+  };
+  for (const Case& c : {Case{"on screen", true, 1e9, true}, Case{"off screen", false, 1e9, false},
+                        Case{"killing blow", true, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = fightingRun("rogue", armored->offer);
+    run.enemyMaxHP = 1e9;
+    run.enemyHP = c.foeHealth;
+    GameViewModel& m = raid(run);
+    m.setOnScreen(c.onScreen);
+    int notices = 0;
+    const Subscription watch = m.litFoeSkills.observe([&notices] { ++notices; });
+
+    m.raidStrike();
+    ASSERT_FALSE(m.combatHits.peek().empty());
+    ASSERT_EQ(m.combatHits.peek().back().defeated, c.foeHealth == 1);
+    ASSERT_LT(m.combatHits.peek().back().foeFactor, 1);  // the skill did blunt the blow
+    if (c.lit) {
+      EXPECT_EQ(m.litFoeSkills.peek().blunted, armored->bit);
+      EXPECT_EQ(m.litFoeSkills.peek().exploited, 0);
+      EXPECT_GT(m.litFoeSkillsUntil, 0);
+    } else {
+      EXPECT_EQ(notices, 0);
+      EXPECT_EQ(m.litFoeSkills.peek(), FoeSkillHits{});
+      EXPECT_EQ(m.litFoeSkillsUntil, 0);
+    }
+  }
+}
+
+TEST_F(RaidStrikeTest, AFallenGuardianIsAnnouncedAndAStandardFoeIsNot) {
+  for (const FoeThreat threat : {FoeThreat::guardian, FoeThreat::standard, FoeThreat::elite}) {
+    SCOPED_TRACE(static_cast<int>(threat));
+    RoguelikeRun run = fightingRun("rogue", foeOffer(kFoe, 1, threat));
+    run.enemyHP = 1;
+    GameViewModel& m = raid(run);
+    ASSERT_FALSE(m.bossFall.peek());
+
+    m.raidStrike();
+    ASSERT_EQ(m.runStorage->wins, 1);
+    ASSERT_FALSE(m.runStorage->isOver());
+    if (threat == FoeThreat::guardian) {
+      ASSERT_TRUE(m.bossFall.peek());
+      EXPECT_EQ(m.bossFall.peek()->name, kFoe);
+      EXPECT_EQ(m.bossFall.peek()->realmID, "forgotten-catacomb");
+      EXPECT_EQ(m.bossFall.peek()->realmNumber, 1);
+      EXPECT_EQ(m.bossFall.peek()->realmCount, 4);
+      EXPECT_FALSE(m.bossFall.peek()->isPrologue);
+    } else {
+      EXPECT_FALSE(m.bossFall.peek());
+    }
+  }
+}
+
+TEST_F(RaidStrikeTest, TheLastFoeOfTheRunConcludesItInTheStrikeAfterTheFightReport) {
+  // The guardian of the last of four realms: its fall clears the dungeon.
+  RoguelikeRun run = fightingRun("rogue", foeOffer(kFoe, 1, FoeThreat::guardian));
+  run.realmIDs = {RoguelikeDungeon::all().at(0).id, RoguelikeDungeon::all().at(1).id,
+                  RoguelikeDungeon::all().at(2).id, "forgotten-catacomb"};
+  run.wins = 11;
+  run.enemyHP = 1;
+  GameViewModel& m = raid(run);
+  meet(m);
+  m.raidFightStartedAt = clock.now();
+  analytics->clear();
+  store.resetCounts();
+
+  m.raidStrike();
+  ASSERT_EQ(m.runStorage->phase, RoguelikeRun::Phase::cleared);
+  EXPECT_EQ(m.concludedRunStart.peek(), std::optional(run.startedAt));
+  EXPECT_EQ(analytics->eventNames(), (std::vector<std::string>{"raid_fight_won", "raid_run_ended"}));
+  EXPECT_EQ(m.legacy.peek().runs, 1);
+  EXPECT_EQ(m.legacy.peek().retirements, std::optional<std::int64_t>(1));
+  EXPECT_EQ(defeats(m), 1);
+  // An ended run announces no boss fall, even for its guardian.
+  EXPECT_FALSE(m.bossFall.peek());
+  EXPECT_GE(store.writesOf(kRun), 1);
+  EXPECT_EQ(store.doubleValue("Mirefold.roguelike.legacy.v1.concluded"), run.startedAt.secondsSinceReference);
+
+  // Further strokes on the ended run conclude nothing more.
+  m.raidStrike();
+  m.idleTick(clock.now());
+  EXPECT_EQ(captures("raid_run_ended"), 1u);
+  EXPECT_EQ(m.legacy.peek().runs, 1);
+}
+
 // ------------------------------------------------------------- idle fight
 
 // A foe that hits hard and never falls.
@@ -313,6 +444,12 @@ TEST_F(RaidStrikeTest, AHeroFellingToTheIdleTickTakesNoBlow) {
   EXPECT_EQ(m.heroStance.peek(), HeroPose::idle());
   EXPECT_EQ(m.bossStance.peek(), BossPose::idle);
   EXPECT_GE(store.writesOf(kRun), 1);
+  // The tick concluded the run; the strike that followed added nothing.
+  EXPECT_EQ(m.concludedRunStart.peek(), std::optional(run.startedAt));
+  EXPECT_EQ(captures("raid_run_ended"), 1u);
+  EXPECT_EQ(captures("raid_fight_won"), 0u);
+  EXPECT_EQ(m.legacy.peek().runs, 1);
+  EXPECT_TRUE(m.combatHits.peek().empty());
 }
 
 TEST_F(RaidStrikeTest, TheDeathChimeSoundsOnlyWithChimesOn) {
@@ -392,6 +529,85 @@ TEST_F(RaidStrikeTest, OnlyASingingBardsSongStrikesBesideThePetAndTheClock) {
     EXPECT_EQ(draws, c.draws);
     EXPECT_TRUE(m.runStorage->isFighting());
   }
+}
+
+TEST_F(RaidStrikeTest, ASongOrPetKillReportsTheWinAnnouncesTheGuardianAndWritesAtOnce) {
+  struct Case {
+    const char* name;
+    const char* hero;
+    std::optional<std::string> pet;
+    RunLength length;
+  };
+  for (const Case& c : {Case{"song", "bard", std::nullopt, RunLength::full},
+                        Case{"song, test run", "bard", std::nullopt, RunLength::test},
+                        Case{"pet", "rogue", "black-cat", RunLength::full},
+                        Case{"pet, test run", "rogue", "black-cat", RunLength::test}}) {
+    SCOPED_TRACE(c.name);
+    RoguelikeRun run = fightingRun(c.hero, foeOffer(kFoe, 1, FoeThreat::guardian));
+    run.length = c.length;
+    run.petStored = c.pet;
+    run.enemyHP = 1;
+    draws = 0;
+    GameViewModel& m = raid(run);
+    meet(m);
+    store.resetCounts();
+    analytics->clear();
+    m.raidFightStartedAt = clock.now().addingSeconds(-30);
+    m.raidFightLowestHealth = 1.0;
+    // For the bard, a call long past the warm-up: the song is on.
+    m.callSince = clock.now().addingSeconds(-1000);
+    m.lastCallCheck = clock.now();
+    m.lastIdleTick.set(clock.now().addingSeconds(-60));
+
+    m.idleTick(clock.now());
+    ASSERT_EQ(m.runStorage->wins, 1);
+    // The killer alone drew: the fight was over before anything else struck.
+    EXPECT_EQ(draws, kRaidStepRolls);
+    EXPECT_EQ(m.petStrikes.peek(), c.pet ? 1 : 0);
+    const bool full = c.length == RunLength::full;
+    EXPECT_EQ(captures("raid_fight_won"), full ? 1u : 0u);
+    // The report clears the fight's notes; a test run's does not report.
+    EXPECT_EQ(m.raidFightStartedAt.has_value(), !full);
+    ASSERT_TRUE(m.bossFall.peek());
+    EXPECT_EQ(m.bossFall.peek()->name, kFoe);
+    EXPECT_EQ(defeats(m), full ? 1 : 0);
+    EXPECT_EQ(m.bossStance.peek(), BossPose::defeated);
+    EXPECT_EQ(m.heroStance.peek(), HeroPose::victory());
+    EXPECT_FALSE(m.runStorage->songState && m.runStorage->songState->singing);
+    // Written at once, not left to the batched save.
+    EXPECT_GE(store.writesOf(kRun), 1);
+    EXPECT_FALSE(m.concludedRunStart.peek());
+  }
+}
+
+TEST_F(RaidStrikeTest, TheFightClockKillingTheHeroConcludesTheRunOnce) {
+  RoguelikeRun run = brutalFight();
+  run.health = 1;
+  run.lastStandUsed = true;
+  GameViewModel& m = raid(run);
+  m.raidFightStartedAt = clock.now().addingSeconds(-30);
+  m.raidFightLowestHealth = 0.5;
+  analytics->clear();
+  m.lastIdleTick.set(clock.now().addingSeconds(-100));
+
+  m.idleTick(clock.now());
+  ASSERT_EQ(m.runStorage->phase, RoguelikeRun::Phase::dead);
+  EXPECT_EQ(m.concludedRunStart.peek(), std::optional(run.startedAt));
+  EXPECT_EQ(analytics->eventNames(), std::vector<std::string>{"raid_run_ended"});
+  EXPECT_FALSE(m.raidFightStartedAt);
+  EXPECT_FALSE(m.raidFightLowestHealth);
+  const RoguelikeLegacy legacy = m.legacy.peek();
+  EXPECT_EQ(legacy.runs, 1);
+  EXPECT_EQ(legacy.heroRecord("rogue").runs, 1);
+  EXPECT_GE(store.writesOf(kRun), 1);
+
+  // Later ticks and strokes find the run ended and concluded.
+  clock.advance(2.5);
+  m.idleTick(clock.now());
+  m.raidStrike();
+  m.concludeRun();
+  EXPECT_EQ(captures("raid_run_ended"), 1u);
+  EXPECT_EQ(m.legacy.peek(), legacy);
 }
 
 TEST_F(RaidStrikeTest, ATestRunsPetKillCountsNoDefeat) {
