@@ -488,6 +488,11 @@ struct RoguelikeRun : HeroClassState {
   // The pet's strikes for `seconds` more on its clock, all in one blow.
   std::optional<StrokeOutcome> petStrike(Date now, Rolls rolls, double seconds, const LocalCalendar& calendar);
   std::optional<StrokeOutcome> petStrike(Date now, Rolls rolls, double seconds);
+  // The end of a blow no key struck (a pet's, a song's): `damage` lands on
+  // `struck`, the fight is won when the foe is left at 0, and the outcome
+  // counts all of it as bonus damage.
+  StrokeOutcome landUnkeyedBlow(const FoeOffer& struck, const PowerSheet& sheet, double damage, double foeFactor,
+                                int64_t levelBefore, Rolls rolls, Date now);
 
   // ---- load repair of a stored run
 

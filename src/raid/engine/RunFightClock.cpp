@@ -192,13 +192,14 @@ std::optional<StrokeOutcome> RoguelikeRun::petStrike(Date now, Rolls rolls, doub
   const double damage = strikes * one;
 
   const FoeOffer foeBefore = *foe;
-  const int64_t levelBefore = level;
-  damageFoe(foeBefore, *sheet, damage);
-  bool defeated = false;
-  if (enemyHP == 0) {
-    winFight(foeBefore, levelBefore, rolls, now);
-    defeated = true;
-  }
+  return landUnkeyedBlow(foeBefore, *sheet, damage, foeFactor, level, rolls, now);
+}
+
+StrokeOutcome RoguelikeRun::landUnkeyedBlow(const FoeOffer& struck, const PowerSheet& sheet, double damage,
+                                            double foeFactor, int64_t levelBefore, Rolls rolls, Date now) {
+  damageFoe(struck, sheet, damage);
+  const bool defeated = enemyHP == 0;
+  if (defeated) winFight(struck, levelBefore, rolls, now);
 
   StrokeOutcome outcome;
   outcome.damage = damage;

@@ -113,20 +113,7 @@ std::optional<StrokeOutcome> RoguelikeRun::songStrike(Date now, Rolls rolls, dou
   const double damage = sung.beatHits * (g * c * (o * base) * r * skillFactor);
 
   const FoeOffer foeBefore = *foe;
-  damageFoe(foeBefore, sheet, damage);
-  bool defeated = false;
-  if (enemyHP == 0) {
-    winFight(foeBefore, levelBefore, rolls, now);
-    defeated = true;
-  }
-
-  StrokeOutcome outcome;
-  outcome.damage = damage;
-  outcome.defeated = defeated;
-  outcome.levelsGained = level - levelBefore;
-  outcome.bonusDamage = damage;
-  outcome.foeFactor = skillFactor;
-  return outcome;
+  return landUnkeyedBlow(foeBefore, sheet, damage, skillFactor, levelBefore, rolls, now);
 }
 
 }  // namespace tarnwick
