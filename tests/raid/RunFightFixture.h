@@ -1,6 +1,7 @@
 // A raid run in a fight, for the blow, clock and victory tests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,22 @@ inline RoguelikeRun fightingRun(std::string heroID = "rogue", FoeOffer offer = f
   run.phase = RoguelikeRun::Phase::choosingFoe;
   run.offers = {std::move(offer)};
   run.chooseFoe(0);
+  return run;
+}
+
+// A run not begun yet: a five-realm path, with or without a difficulty (its
+// band's first level and climb) and a prologue.
+inline RoguelikeRun unstartedRun(std::optional<RaidDifficulty> difficulty, bool prologue) {
+  RoguelikeRun run;
+  run.heroID = "knight";
+  run.startedAt = Date{1000};
+  run.realmsStored = 5;
+  run.prologueStored = prologue;
+  run.difficultyStored = difficulty;
+  if (difficulty) {
+    run.climbStored = difficulty->bandStart();
+    run.level = difficulty->bandStart();
+  }
   return run;
 }
 

@@ -10,6 +10,7 @@
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/rules/RoguelikeHero.h"
+#include "RunFightFixture.h"
 
 namespace tarnwick {
 namespace {
@@ -20,17 +21,7 @@ constexpr Date kNow{800000000};
 const std::vector<double> kRolls{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.3, 0.9, 0.9, 0.5, 0.5};
 
 RoguelikeRun newRun(std::optional<RaidDifficulty> difficulty, bool prologue) {
-  RoguelikeRun run;
-  run.heroID = "knight";
-  run.startedAt = Date{1000};
-  run.realmsStored = 5;
-  run.prologueStored = prologue;
-  run.difficultyStored = difficulty;
-  if (difficulty) {
-    run.climbStored = difficulty->bandStart();
-    run.level = difficulty->bandStart();
-  }
-  return run;
+  return testing::unstartedRun(difficulty, prologue);
 }
 
 FoeOffer offerOf(std::string name, int level, FoeThreat threat, std::string realmID = "forgotten-catacomb") {

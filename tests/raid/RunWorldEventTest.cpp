@@ -12,6 +12,7 @@
 #include "common/ScopedNumberMarks.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunTexts.h"
+#include "RunFightFixture.h"
 
 namespace tarnwick {
 namespace {
@@ -24,20 +25,9 @@ const WorldEventTag kLaterEvent{"ev-8", Date{900086400}};
 
 // A run choosing between the ordinary pair of its first realm.
 RoguelikeRun choosingRun(std::optional<RaidDifficulty> difficulty = RaidDifficulty(1), bool prologue = false) {
-  RoguelikeRun run;
-  run.heroID = "knight";
-  run.startedAt = Date{1000};
-  run.realmsStored = 5;
-  run.prologueStored = prologue;
-  run.difficultyStored = difficulty;
-  if (difficulty) {
-    run.climbStored = difficulty->bandStart();
-    run.level = difficulty->bandStart();
-    run.enterRealm(kRolls);
-  } else {
-    run.enterRealm(kRolls);
-    run.chooseRealm(0, kRolls, Date{2000});
-  }
+  RoguelikeRun run = testing::unstartedRun(difficulty, prologue);
+  run.enterRealm(kRolls);
+  if (!difficulty) run.chooseRealm(0, kRolls, Date{2000});
   return run;
 }
 
