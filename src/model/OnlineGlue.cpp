@@ -9,6 +9,10 @@ namespace tarnwick {
 GameViewModel& OnlineState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& OnlineState::self() const { return static_cast<const GameViewModel&>(*this); }
 
+void OnlineState::refreshFeatureFlagsSoon() {
+  if (self().saveDefaults && featureFlags) featureFlags->refreshSoon();
+}
+
 void OnlineState::installOnlineHooks() {
   // A new account's follow-up (identifying analytics, refreshing groups)
   // belongs to the server client's flows, which hook in here.

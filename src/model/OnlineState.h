@@ -58,6 +58,9 @@ class OnlineState {
   // The end of onboarding: hides the panel, remembers it for good and starts
   // the online services.
   void completeOnboarding();
+  // Asks the feature flags for an early refresh (a mode change), when the
+  // model has a store.
+  void refreshFeatureFlagsSoon();
 
  protected:
   void installOnlineHooks();

@@ -46,11 +46,11 @@ void RaidState::installRaidHooks() {
     if (auto encoded = encodeJsonText(setupDraft.peek()))
       store->setData(kAdventureSetupKey, PrefValue::Data(encoded->begin(), encoded->end()));
   });
-  mode.setDidSet([this](GameMode) {
+  mode.setDidSet([this](GameMode old) {
     refreshStage();
     self().refreshTreasureShimmer();
-    // An early feature-flag refresh after a change of mode starts with the
-    // server client's own loop.
+    // Flags may differ by mode: a change asks for them again soon.
+    if (old != mode.peek()) self().refreshFeatureFlagsSoon();
     if (!needsModeSelection.peek()) registerGameMode(mode.peek());
   });
   legacy.setDidSet([this](const RoguelikeLegacy& old) {

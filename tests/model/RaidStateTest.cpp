@@ -61,6 +61,25 @@ TEST_F(RaidStateTest, MissingModeAsksForAChoiceWithoutAnalyticsMode) {
   EXPECT_TRUE(build().needsModeSelection.peek());
 }
 
+TEST_F(RaidStateTest, OnlyARealChangeOfModeAsksForTheFlagsAgain) {
+  GameViewModel& m = build();
+  const FightStage classicStage = m.stage.peek();
+  m.mode.set(GameMode::free);
+  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 0);
+  m.mode.set(GameMode::roguelike);
+  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 1);
+  m.mode.set(GameMode::roguelike);
+  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 1);
+  m.mode.set(GameMode::free);
+  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 2);
+  EXPECT_EQ(m.stage.peek(), classicStage);
+
+  // Without a store there are no flags to refresh.
+  GameViewModel& bare = build(arguments(nullptr));
+  bare.mode.set(GameMode::roguelike);
+  EXPECT_EQ(bare.featureFlags->earlyRefreshRequests, 0);
+}
+
 TEST_F(RaidStateTest, DraftAtTheModeChoiceForcesThePicker) {
   store.setString("Mirefold.mode", "free");
   AdventureSetupDraft draft;

@@ -81,6 +81,11 @@ class FeatureFlags {
 
   Observable<std::map<std::string, FlagValue>> values;
 
+  // Asks for a refresh after a short wait. The stand-in runs no refresh
+  // task, so it only counts the requests.
+  void refreshSoon() { ++earlyRefreshRequests; }
+  int earlyRefreshRequests = 0;
+
  private:
   std::shared_ptr<LeaderboardService> service_;
   PreferencesStore* defaults_;
