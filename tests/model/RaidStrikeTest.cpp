@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../raid/RunFightFixture.h"
 #include "ModelFixture.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Calendar.h"
@@ -41,26 +42,11 @@ class LoggedLibrary final : public SoundLibrary {
 };
 
 FoeOffer foeOffer(std::string name = kFoe, int level = 1, FoeThreat threat = FoeThreat::standard) {
-  FoeOffer offer;
-  offer.name = std::move(name);
-  offer.level = level;
-  offer.threat = threat;
-  offer.realmID = "forgotten-catacomb";
-  offer.reward = FoeReward::none();
-  return offer;
+  return tarnwick::testing::fightOffer(std::move(name), level, threat);
 }
 
-// A run of `heroID` that has just begun a fight with `offer`.
 RoguelikeRun fightingRun(std::string heroID = "rogue", FoeOffer offer = foeOffer()) {
-  RoguelikeRun run;
-  run.heroID = std::move(heroID);
-  run.startedAt = Date{1000};
-  run.realmsStored = 5;
-  run.realmIDs = {offer.realmID};
-  run.phase = RoguelikeRun::Phase::choosingFoe;
-  run.offers = {std::move(offer)};
-  run.chooseFoe(0);
-  return run;
+  return tarnwick::testing::fightingRun(std::move(heroID), std::move(offer));
 }
 
 class RaidStrikeTest : public ModelTest {
