@@ -131,3 +131,24 @@ TEST_F(FeedFixture, AClosureThatSetsItsFeedKeepsTheNewerObservation) {
 
 }  // namespace
 }  // namespace tarnwick::layers
+
+namespace tarnwick::layers {
+namespace {
+
+TEST(ModelFeedArtworkSource, TheProcessSourceIsLookedUpWhenTheFeedSubscribes) {
+  ManualScheduler scheduler;
+  ModelFeed feed(true, &scheduler);  // made before the store installs its revisions
+  RevisionPublisher store;
+  setArtworkRevisions(&store);
+  int runs = 0;
+  feed.set([&] { ++runs; }, false);
+  store.raise();
+  EXPECT_EQ(runs, 2);
+  feed.set(nullptr, false);
+  setArtworkRevisions(nullptr);
+  EXPECT_EQ(&artworkRevisions(), &artworkRevisions()) << "the unchanging default is back";
+  EXPECT_NE(&artworkRevisions(), static_cast<ArtworkRevisionFeed*>(&store));
+}
+
+}  // namespace
+}  // namespace tarnwick::layers

@@ -2,7 +2,7 @@
 
 namespace tarnwick::layers {
 
-Subscription RevisionPublisher::subscribe(std::function<void(std::uint64_t)> onRevision) {
+Subscription RevisionPublisher::subscribe(std::function<void(std::int64_t)> onRevision) {
   if (!onRevision) return {};
   onRevision(revision_.peek());
   return revision_.observe([this, onRevision = std::move(onRevision)] { onRevision(revision_.peek()); });

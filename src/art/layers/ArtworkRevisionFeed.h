@@ -25,26 +25,29 @@ class ArtworkRevisionFeed {
   virtual ~ArtworkRevisionFeed() = default;
   // Calls `onRevision` now with the current revision, then with each new one
   // until the subscription ends.
-  virtual Subscription subscribe(std::function<void(std::uint64_t)> onRevision) = 0;
+  virtual Subscription subscribe(std::function<void(std::int64_t)> onRevision) = 0;
 };
 
-// A revision number and its subscribers. Main thread only.
+// A revision number and its subscribers. Main thread only. Views that read
+// the number while they draw track it through `observable().get()`.
 class RevisionPublisher final : public ArtworkRevisionFeed {
  public:
-  Subscription subscribe(std::function<void(std::uint64_t)> onRevision) override;
-  std::uint64_t revision() const { return revision_.peek(); }
+  Subscription subscribe(std::function<void(std::int64_t)> onRevision) override;
+  std::int64_t revision() const { return revision_.peek(); }
+  const Observable<std::int64_t>& observable() const { return revision_; }
   // Moves to the next revision and tells every subscriber.
   void raise() { revision_.set(revision_.peek() + 1); }
 
  private:
-  Observable<std::uint64_t> revision_{0};
+  Observable<std::int64_t> revision_{0};
 };
 
 // The process's artwork revisions: what was installed, else a publisher that
 // never moves.
 ArtworkRevisionFeed& artworkRevisions();
 // Installs the process's source (null restores the default). The caller keeps
-// it alive while it is installed.
+// it alive while it is installed. Feeds look the source up when they
+// subscribe, so one installed at launch reaches feeds made before it.
 void setArtworkRevisions(ArtworkRevisionFeed* feed);
 
 }  // namespace tarnwick::layers

@@ -5,7 +5,7 @@ namespace tarnwick::layers {
 ModelFeed::ModelFeed(bool observesArtwork, Scheduler* scheduler, ArtworkRevisionFeed* artwork)
     : observesArtwork_(observesArtwork),
       scheduler_(scheduler ? *scheduler : Scheduler::main()),
-      artworkSource_(artwork ? *artwork : artworkRevisions()),
+      artworkSource_(artwork),
       self_(std::make_shared<ModelFeed*>(this)) {}
 
 ModelFeed::~ModelFeed() = default;
@@ -18,7 +18,8 @@ void ModelFeed::set(Apply apply, bool deferred) {
     // The source tells the current revision at once; only later ones count.
     auto skipped = std::make_shared<bool>(false);
     std::weak_ptr<ModelFeed*> weak = self_;
-    artwork_ = artworkSource_.subscribe([weak, skipped](std::uint64_t) {
+    ArtworkRevisionFeed& source = artworkSource_ ? *artworkSource_ : artworkRevisions();
+    artwork_ = source.subscribe([weak, skipped](std::int64_t) {
       if (!*skipped) {
         *skipped = true;
         return;

@@ -34,7 +34,8 @@ class ModelFeed {
   using Apply = std::function<void()>;
 
   // `scheduler` takes the re-runs (the main scheduler when null); `artwork`
-  // is the revision source (the process's when null).
+  // is the revision source (when null, the process's at the time the feed
+  // subscribes).
   explicit ModelFeed(bool observesArtwork = true, Scheduler* scheduler = nullptr,
                      ArtworkRevisionFeed* artwork = nullptr);
   ~ModelFeed();
@@ -57,7 +58,7 @@ class ModelFeed {
 
   bool observesArtwork_;
   Scheduler& scheduler_;
-  ArtworkRevisionFeed& artworkSource_;
+  ArtworkRevisionFeed* artworkSource_;
   Apply apply_;
   std::int64_t generation_ = 0;
   Subscription artwork_;
