@@ -5,7 +5,7 @@
 #include "art/layers/Presentation.h"
 #include "art/render/LayerHostView.h"
 #include "art/render/LiveSpriteView.h"
-#include "art/views/QtArtTestSupport.h"
+#include "app/AppTestSupport.h"
 #include "support/ManualScheduler.h"
 #include "support/Observable.h"
 
@@ -27,8 +27,17 @@ SpriteLayerView loopOf(std::vector<SpriteLayerView::Cel> cels, double frame) {
           .synchronizesLoop = true, .recoil = false, .swing = std::nullopt};
 }
 
+// A white square over the whole view.
+std::shared_ptr<Layer> addPlate(LayerHostView& view) {
+  auto plate = Layer::make();
+  plate->setFrame({0, 0, 64, 64});
+  plate->setBackgroundColor(Color::white());
+  view.rootLayer().addSublayer(plate);
+  return plate;
+}
+
 struct FrameDriverFixture : ::testing::Test {
-  FrameDriverFixture() { testing::qtApp(); }
+  FrameDriverFixture() { testing_app::qtApp(); }
 
   ManualScheduler scheduler;
   SchedulerMediaClock clock{scheduler};
@@ -38,7 +47,7 @@ struct FrameDriverFixture : ::testing::Test {
   void showCounted(View& view) {
     view.resize(64, 64);
     view.show();
-    ASSERT_TRUE(testing::spinUntil([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(testing_app::spinUntil([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }));
     settle();
     view.setRepaintHook([this] { ++repaints; });
   }
@@ -60,10 +69,7 @@ struct FrameDriverFixture : ::testing::Test {
 
 TEST_F(FrameDriverFixture, AStaticTreeAsksForNoRepaints) {
   LayerHostView view(clock, scheduler);
-  auto plate = Layer::make();
-  plate->setFrame({0, 0, 64, 64});
-  plate->setBackgroundColor(Color::white());
-  view.rootLayer().addSublayer(plate);
+  auto plate = addPlate(view);
   showCounted(view);
   runFor(5);
   EXPECT_EQ(repaints, 0);
@@ -100,10 +106,7 @@ TEST_F(FrameDriverFixture, ASpriteLoopRepaintsAtItsCelBoundariesAndNotWhileHidde
 
 TEST_F(FrameDriverFixture, AFiniteAnimationStopsAskingAfterItsEnd) {
   LayerHostView view(clock, scheduler);
-  auto plate = Layer::make();
-  plate->setFrame({0, 0, 64, 64});
-  plate->setBackgroundColor(Color::white());
-  view.rootLayer().addSublayer(plate);
+  auto plate = addPlate(view);
   showCounted(view);
   plate->addAnimation("fade", Animation::basic(KeyPath::opacity, 1.0, 0.0, 1.0), clock);
   runFor(1.1);

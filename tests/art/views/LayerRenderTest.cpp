@@ -8,7 +8,7 @@
 #include "art/layers/TextLayer.h"
 #include "art/render/LayerRenderer.h"
 #include "art/render/TextDrawing.h"
-#include "art/views/QtArtTestSupport.h"
+#include "app/AppTestSupport.h"
 
 namespace tarnwick::render {
 namespace {
@@ -25,7 +25,7 @@ BitmapRef solid(int w, int h, Rgba8 c) {
 
 // Renders `root` into a transparent (or black) image of size points × scale.
 QImage renderAt(const Layer& root, int width, int height, double scale, bool blackBackground = false) {
-  testing::qtApp();
+  testing_app::qtApp();
   QImage image(static_cast<int>(width * scale), static_cast<int>(height * scale), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(scale);
   image.fill(blackBackground ? Qt::black : Qt::transparent);
