@@ -37,6 +37,7 @@ void EmitterLayer::particlesAt(double mediaTime, std::vector<Particle>& out) con
   const double rate = cell_.birthRate;
   const double longest = cell_.lifetime + std::abs(cell_.lifetimeRange);
   const double elapsed = mediaTime - beginTime_;
+  if (!std::isfinite(elapsed) || !std::isfinite(longest)) return;
   const auto last = static_cast<std::int64_t>(std::floor(elapsed * rate));
   const auto first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil((elapsed - longest) * rate)));
   out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, last - first + 1)));
