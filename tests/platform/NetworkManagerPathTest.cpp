@@ -13,30 +13,15 @@
 #include <vector>
 
 #include "common/PrivateBus.h"
+#include "common/QtEventLoop.h"
 #include "platform/dbus/NetworkManagerPath.h"
 #include "platform/qt/QtScheduler.h"
 
 namespace tarnwick::platform {
 namespace {
 
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "tarnwick_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-}
-
-bool spinUntil(const std::function<bool()>& done, int limitMs = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using tarnwick::testing::ensureCoreApp;
+using tarnwick::testing::spinUntil;
 
 class FakeNetworkManager final : public QDBusVirtualObject {
  public:
@@ -76,7 +61,7 @@ TEST(NetworkManagerPath, ReadsConnectivityStateAndMetering) {
 }
 
 TEST(NetworkManagerPath, AsksTheBusAndAnswersTheCheckOnce) {
-  ensureApp();
+  ensureCoreApp();
   testing::PrivateBus bus;
   if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
   QDBusConnection listener = bus.connect(QStringLiteral("listener"));
