@@ -8,8 +8,20 @@
 # operator new in every program upsets the sanitizers' own bookkeeping of
 # memory that libraries allocate.
 set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
+#
+# tests/common/server/ is the one local https test server (cpp-httplib over
+# OpenSSL). It is a library of its own, linked only by the areas listed here,
+# so the other test programs never carry an HTTP server.
+set(TARNWICK_TEST_SERVER_AREAS art server)
 
 function(tarnwick_add_test_suites)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  file(GLOB_RECURSE server_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/server/*.cpp)
+  add_library(tarnwick_test_server STATIC ${server_sources})
+  target_include_directories(tarnwick_test_server PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(tarnwick_test_server PRIVATE ${TARNWICK_WARNINGS})
+  target_link_libraries(tarnwick_test_server PUBLIC PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+
   file(GLOB areas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(area ${areas})
     if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/${area})
@@ -35,6 +47,7 @@ function(tarnwick_add_test_suites)
     endif()
 
     file(GLOB_RECURSE common CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
+    list(FILTER common EXCLUDE REGEX "/common/server/")
     if(NOT area IN_LIST TARNWICK_ALLOCATION_COUNTED_AREAS)
       list(FILTER common EXCLUDE REGEX "/AllocationCounter\\.cpp$")
     endif()
@@ -44,6 +57,9 @@ function(tarnwick_add_test_suites)
       target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
       target_compile_options(${target} PRIVATE ${TARNWICK_WARNINGS})
       target_link_libraries(${target} PRIVATE tarnwick_core GTest::gtest GTest::gmock GTest::gtest_main)
+      if(area IN_LIST TARNWICK_TEST_SERVER_AREAS)
+        target_link_libraries(${target} PRIVATE tarnwick_test_server)
+      endif()
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
       gtest_discover_tests(${target} PROPERTIES LABELS ${area} DISCOVERY_TIMEOUT 60)

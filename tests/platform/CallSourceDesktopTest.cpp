@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/QtEventLoop.h"
 #include "platform/dbus/DbusInhibitors.h"
 #include "platform/desktop/DesktopCallSource.h"
 
@@ -47,15 +48,9 @@ Q_DECLARE_METATYPE(fake::InhibitorRow)
 namespace tarnwick::platform {
 namespace {
 
-using CallDetector::PowerAssertion;
+using tarnwick::testing::ensureCoreApp;
 
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "tarnwick_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-}
+using CallDetector::PowerAssertion;
 
 SoundStream stream(bool recording, std::int64_t pid, bool corked = false, bool monitor = false) {
   SoundStream s;
@@ -176,7 +171,7 @@ class FakeInhibitors final : public QDBusVirtualObject {
 };
 
 TEST(CallSourceDesktopTest, InhibitorReasonsAreReadFromLogindAndTheSessionManager) {
-  ensureApp();
+  ensureCoreApp();
   qDBusRegisterMetaType<QList<QDBusObjectPath>>();
   qDBusRegisterMetaType<fake::InhibitorRow>();
   qDBusRegisterMetaType<QList<fake::InhibitorRow>>();

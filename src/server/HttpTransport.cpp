@@ -1,0 +1,266 @@
+#include "server/HttpTransport.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+namespace tarnwick {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void initialiseCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Transfers run with CURLOPT_NOSIGNAL (signals and threads do not mix),
+    // so libcurl leaves SIGPIPE alone: a peer that hangs up while we write
+    // must fail the transfer, not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+  });
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// What one transfer's callbacks share.
+struct Transfer {
+  const HttpRequest* request;
+  const std::atomic<bool>* stopping;
+  const std::string* extraCaFile;
+  HttpResponse response;
+  Clock::time_point lastActivity = Clock::now();
+  curl_off_t lastDown = 0;
+  curl_off_t lastUp = 0;
+  bool timedOut = false;
+  bool tooLarge = false;
+  bool cancelled = false;
+};
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* context) {
+  auto* transfer = static_cast<Transfer*>(context);
+  const std::size_t length = size * count;
+  auto& body = transfer->response.body;
+  if (transfer->request->maxBodyBytes && body.size() + length > *transfer->request->maxBodyBytes) {
+    transfer->tooLarge = true;
+    return 0;  // stops receiving at once; nothing past the limit is kept
+  }
+  body.insert(body.end(), data, data + length);
+  return length;
+}
+
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* context) {
+  auto* transfer = static_cast<Transfer*>(context);
+  const std::size_t length = size * count;
+  const std::string_view line(data, length);
+  if (line.starts_with("HTTP/")) {
+    transfer->response.headers.clear();  // a new response: after a redirect or an interim answer
+    return length;
+  }
+  const std::size_t colon = line.find(':');
+  if (colon != std::string_view::npos && colon > 0) {
+    transfer->response.headers.emplace_back(lowerCase(trimmed(line.substr(0, colon))),
+                                            std::string(trimmed(line.substr(colon + 1))));
+  }
+  return length;
+}
+
+int onProgress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+  auto* transfer = static_cast<Transfer*>(context);
+  if (transfer->stopping->load()) {
+    transfer->cancelled = true;
+    return 1;
+  }
+  const Clock::time_point now = Clock::now();
+  if (downloaded != transfer->lastDown || uploaded != transfer->lastUp) {
+    transfer->lastDown = downloaded;
+    transfer->lastUp = uploaded;
+    transfer->lastActivity = now;
+    return 0;
+  }
+  const std::chrono::duration<double> quiet = now - transfer->lastActivity;
+  if (quiet.count() >= transfer->request->inactivityTimeout) {
+    transfer->timedOut = true;
+    return 1;
+  }
+  return 0;
+}
+
+// Adds the extra CA file to the trust store libcurl set up, so the system's
+// authorities stay trusted beside it.
+CURLcode addExtraAuthorities(CURL*, void* sslContext, void* context) {
+  const auto* transfer = static_cast<const Transfer*>(context);
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  if (!store || X509_STORE_load_file(store, transfer->extraCaFile->c_str()) != 1) return CURLE_SSL_CACERT_BADFILE;
+  return CURLE_OK;
+}
+
+struct EasyDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+HttpError::Kind kindOf(CURLcode code) {
+  switch (code) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      return HttpError::Kind::invalidRequest;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return HttpError::Kind::cannotConnect;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpError::Kind::timedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+      return HttpError::Kind::insecure;
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpError::Kind::bodyTooLarge;
+    default:
+      return HttpError::Kind::transferFailed;
+  }
+}
+
+bool isWebScheme(std::string_view url) {
+  const std::string lower = lowerCase(url.substr(0, 8));
+  return lower.starts_with("https://") || lower.starts_with("http://");
+}
+
+}  // namespace
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+  const std::string wanted = lowerCase(name);
+  for (const auto& [key, value] : headers) {
+    if (key == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+HttpTransport::HttpTransport(Scheduler& scheduler) : HttpTransport(scheduler, Options{}) {}
+
+HttpTransport::HttpTransport(Scheduler& scheduler, Options options)
+    : scheduler_(scheduler), options_(std::move(options)), workers_(options_.maxParallelTransfers) {
+  initialiseCurlOnce();
+}
+
+HttpTransport::~HttpTransport() { stopping_ = true; }
+
+Async<HttpResult> HttpTransport::send(HttpRequest request) {
+  auto [promise, future] = makePromise<HttpResult>(scheduler_);
+  workers_.run([this, promise = promise, request = std::move(request)] { promise.fulfill(perform(request)); });
+  co_return co_await future;
+}
+
+HttpResult HttpTransport::perform(const HttpRequest& request) const {
+  if (stopping_) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
+  if (!isWebScheme(request.url)) return fail(HttpError{HttpError::Kind::invalidRequest, "not an http or https URL"});
+  std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+  if (!curl) return fail(HttpError{HttpError::Kind::transferFailed, "libcurl could not start a transfer"});
+  CURL* handle = curl.get();
+
+  Transfer transfer{&request, &stopping_, &options_.extraCaFile, {}};
+  char errorText[CURL_ERROR_SIZE] = {};
+  const long timeoutMs = std::max(1L, std::lround(request.inactivityTimeout * 1000.0));
+
+  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  if (request.maxBodyBytes) {
+    // Refuses an announced length over the limit before any of the body.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*request.maxBodyBytes));
+  }
+  if (!options_.extraCaFile.empty()) {
+    curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, addExtraAuthorities);
+    curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &transfer);
+  }
+
+  std::unique_ptr<curl_slist, ListDeleter> headers;
+  for (const auto& [name, value] : request.headers) {
+    // A line break would start a header of the caller's text's choosing.
+    if ((name + value).find_first_of("\r\n") != std::string::npos || name.find(':') != std::string::npos) {
+      return fail(HttpError{HttpError::Kind::invalidRequest, "a header holds a line break or a stray colon"});
+    }
+    const std::string line = name + ": " + value;
+    curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
+    if (!extended) return fail(HttpError{HttpError::Kind::transferFailed, "out of memory"});
+    static_cast<void>(headers.release());
+    headers.reset(extended);
+  }
+  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+
+  if (request.method == "GET") {
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  } else if (request.method == "HEAD") {
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+  } else {
+    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+  if (!request.body.empty() || request.method == "POST" || request.method == "PUT") {
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+  }
+
+  const CURLcode code = curl_easy_perform(handle);
+  if (code != CURLE_OK) {
+    std::string message = errorText[0] ? errorText : curl_easy_strerror(code);
+    if (transfer.cancelled) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
+    if (transfer.timedOut) return fail(HttpError{HttpError::Kind::timedOut, "no data for the time-out"});
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    HttpError::Kind kind = kindOf(code);
+    // The first URL was http or https, so an unsupported protocol came from a redirect.
+    if (code == CURLE_UNSUPPORTED_PROTOCOL) kind = HttpError::Kind::redirectRefused;
+    if (transfer.tooLarge) {
+      kind = HttpError::Kind::bodyTooLarge;
+      message = "the body passed its limit";
+    }
+    return fail(HttpError{kind, std::move(message), static_cast<int>(status)});
+  }
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 100) return fail(HttpError{HttpError::Kind::transferFailed, "the answer was not HTTP"});
+  transfer.response.status = static_cast<int>(status);
+  return std::move(transfer.response);
+}
+
+}  // namespace tarnwick

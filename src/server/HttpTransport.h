@@ -1,0 +1,106 @@
+// HttpTransport: the game's one HTTP client, on libcurl.
+//
+// Every transfer of the game (the artwork host, the game server, analytics)
+// goes through one transport. A request is a method, a URL, the request's own
+// headers and body; the answer is the status, the response headers and the
+// body, or an HttpError. There is no HTTP cache, no cookie store, no verbose
+// output, and nothing is added to a request beyond what libcurl itself needs.
+//
+//   HttpTransport transport(scheduler);
+//   HttpRequest request{.url = "https://art.example/r7/knight.png"};
+//   request.inactivityTimeout = 25;        // no byte for 25 s ends it
+//   request.maxBodyBytes = 1'000'000;      // more than this ends it too
+//   Result<HttpResponse, HttpError> r = co_await transport.send(request);
+//
+// Safety: peer and host verification are always on; only http and https are
+// spoken, and redirects are followed only to https. The time-out is one of
+// inactivity, not a cap on the whole transfer: a large file on a slow link
+// still arrives as long as bytes keep coming.
+//
+// Threads: `send` is called on the main thread; the transfer runs on the
+// transport's worker threads and the coroutine resumes on the main thread.
+// `perform` is the same transfer, blocking, for code that already runs on a
+// worker thread (the artwork disk cache). The transport must outlive the
+// transfers it runs; destroying it ends the running ones with `cancelled`.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/Result.h"
+#include "support/Scheduler.h"
+#include "support/Task.h"
+#include "support/WorkerPool.h"
+
+namespace tarnwick {
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;  // sent as given
+  std::string body;                                          // sent when not empty, or for POST and PUT
+  double inactivityTimeout = 60;                             // seconds without a byte in either direction
+  std::optional<std::uint64_t> maxBodyBytes;                 // a longer response body fails the transfer
+};
+
+struct HttpResponse {
+  int status = 0;
+  std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in arrival order
+  std::vector<std::uint8_t> body;
+
+  // The first header of that name (any case), if any.
+  std::optional<std::string> header(std::string_view name) const;
+};
+
+struct HttpError {
+  enum class Kind {
+    invalidRequest,    // not a URL the transport speaks, or a header it will not send
+    cannotConnect,     // host not found, refused, unreachable
+    timedOut,          // no byte for the request's inactivity time-out
+    insecure,          // certificate or TLS failure
+    redirectRefused,   // a redirect to anything but https
+    bodyTooLarge,      // more than the request's maxBodyBytes
+    transferFailed,    // the connection broke or the answer was not HTTP
+    cancelled,         // the transport was destroyed
+  };
+  Kind kind;
+  std::string message;  // libcurl's own words, for diagnostics
+  int status = 0;       // the answer's status when one had arrived, else 0
+  friend bool operator==(const HttpError& a, const HttpError& b) { return a.kind == b.kind; }
+};
+
+using HttpResult = Result<HttpResponse, HttpError>;
+
+class HttpTransport {
+ public:
+  struct Options {
+    // A PEM file of certificate authorities trusted beside the system's.
+    // Only tests set it, for the local test server's own CA.
+    std::string extraCaFile;
+    std::size_t maxParallelTransfers = 4;
+  };
+
+  explicit HttpTransport(Scheduler& scheduler);
+  HttpTransport(Scheduler& scheduler, Options options);
+  ~HttpTransport();
+  HttpTransport(const HttpTransport&) = delete;
+  HttpTransport& operator=(const HttpTransport&) = delete;
+
+  // The transfer on a worker thread; resumes the caller on the main thread.
+  Async<HttpResult> send(HttpRequest request);
+  // The same transfer on the calling thread (never the main one).
+  HttpResult perform(const HttpRequest& request) const;
+
+ private:
+  Scheduler& scheduler_;
+  Options options_;
+  std::atomic<bool> stopping_{false};
+  WorkerPool workers_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,294 @@
+#include "common/server/TestHttpsServer.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tarnwick::testing {
+
+namespace {
+
+struct KeyFree {
+  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertFree {
+  void operator()(X509* cert) const { X509_free(cert); }
+};
+using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+using Cert = std::unique_ptr<X509, CertFree>;
+
+Key makeKey() { return Key(EVP_EC_gen("P-256")); }
+
+void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+  if (!extension) throw std::runtime_error("test certificate extension");
+  X509_add_ext(cert, extension, -1);
+  X509_EXTENSION_free(extension);
+}
+
+// A certificate for `key`, named `commonName`, signed by `issuerKey` on behalf
+// of `issuer` (itself when null), valid from an hour ago for a day.
+Cert makeCertificate(EVP_PKEY* key, const char* commonName, long serial, X509* issuer, EVP_PKEY* issuerKey,
+                     bool authority) {
+  Cert cert(X509_new());
+  X509_set_version(cert.get(), 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
+  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
+  X509_set_pubkey(cert.get(), key);
+  X509_NAME* name = X509_get_subject_name(cert.get());
+  X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tarnwick tests"), -1,
+                             -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+  X509* signer = issuer ? issuer : cert.get();
+  X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
+  if (authority) {
+    addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
+    addExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+  } else {
+    addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
+    addExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature");
+    addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
+    addExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  }
+  addExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
+  if (!X509_sign(cert.get(), issuerKey, EVP_sha256())) throw std::runtime_error("test certificate signature");
+  return cert;
+}
+
+void writePem(const std::filesystem::path& file, X509* cert) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) throw std::runtime_error("test CA file");
+  PEM_write_X509(out, cert);
+  std::fclose(out);
+}
+
+constexpr std::size_t kChunk = 16 * 1024;
+
+}  // namespace
+
+TestHttpsServer::TestHttpsServer() {
+  // A client that hangs up mid-body must not end the test process.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::string scratch = (std::filesystem::temp_directory_path() / "tarnwick-https-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) throw std::runtime_error("test server scratch folder");
+  scratch_ = scratch;
+  caFile_ = scratch_ / "ca.pem";
+
+  Key caKey = makeKey();
+  Key leafKey = makeKey();
+  if (!caKey || !leafKey) throw std::runtime_error("test keys");
+  Cert ca = makeCertificate(caKey.get(), "Tarnwick test CA", 1, nullptr, caKey.get(), true);
+  Cert leaf = makeCertificate(leafKey.get(), "127.0.0.1", 2, ca.get(), caKey.get(), false);
+  writePem(caFile_, ca.get());
+
+  server_ = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
+    return SSL_CTX_use_certificate(&context, leaf.get()) == 1 &&
+           SSL_CTX_use_PrivateKey(&context, leafKey.get()) == 1;
+  });
+  if (!server_->is_valid()) throw std::runtime_error("test server TLS set-up");
+  server_->set_keep_alive_max_count(1);
+  server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    handleFile(request, response);
+  });
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("test server port");
+  listener_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TestHttpsServer::~TestHttpsServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  server_->stop();
+  if (listener_.joinable()) listener_.join();
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+std::string TestHttpsServer::url(const std::string& path) const {
+  return "https://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void TestHttpsServer::serveFolder(const std::string& prefix, const std::filesystem::path& folder) {
+  std::lock_guard lock(mutex_);
+  folders_[prefix] = folder;
+}
+
+void TestHttpsServer::answerStatus(const std::string& path, int status) {
+  std::lock_guard lock(mutex_);
+  switches_[path].status = status;
+}
+
+void TestHttpsServer::redirectTo(const std::string& path, const std::string& location) {
+  std::lock_guard lock(mutex_);
+  switches_[path].location = location;
+}
+
+void TestHttpsServer::announceLength(const std::string& path, std::size_t length) {
+  std::lock_guard lock(mutex_);
+  switches_[path].announcedLength = length;
+}
+
+void TestHttpsServer::appendBytes(const std::string& path, std::size_t extra) {
+  std::lock_guard lock(mutex_);
+  switches_[path].appended = extra;
+}
+
+void TestHttpsServer::stallAfter(const std::string& path, std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  switches_[path].stallAfter = bytes;
+  switches_[path].resumed = false;
+}
+
+void TestHttpsServer::resume(const std::string& path) {
+  {
+    std::lock_guard lock(mutex_);
+    switches_[path].resumed = true;
+  }
+  changed_.notify_all();
+}
+
+void TestHttpsServer::clearSwitches(const std::string& path) {
+  {
+    std::lock_guard lock(mutex_);
+    switches_.erase(path);
+  }
+  changed_.notify_all();
+}
+
+int TestHttpsServer::requestCount(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = requests_.find(path);
+  return found == requests_.end() ? 0 : found->second;
+}
+
+std::size_t TestHttpsServer::bytesSent(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = sent_.find(path);
+  return found == sent_.end() ? 0 : found->second;
+}
+
+bool TestHttpsServer::waitForRequests(const std::string& path, int count, double seconds) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+    auto found = requests_.find(path);
+    return found != requests_.end() && found->second >= count;
+  });
+}
+
+TestHttpsServer::Switches TestHttpsServer::switchesFor(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = switches_.find(path);
+  return found == switches_.end() ? Switches{} : found->second;
+}
+
+void TestHttpsServer::countSent(const std::string& path, std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  sent_[path] += bytes;
+}
+
+std::optional<std::string> TestHttpsServer::readFile(const std::string& path) const {
+  std::filesystem::path file;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [prefix, folder] : folders_) {
+      if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 && path[prefix.size()] == '/') {
+        file = folder / path.substr(prefix.size() + 1);
+        break;
+      }
+    }
+  }
+  if (file.empty() || path.find("..") != std::string::npos) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool TestHttpsServer::waitWhileStalled(const std::string& path, const std::function<bool()>& peerStillThere) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (stopping_) return false;
+    auto found = switches_.find(path);
+    if (found == switches_.end() || !found->second.stallAfter || found->second.resumed) return true;
+    if (!peerStillThere()) return false;
+    changed_.wait_for(lock, std::chrono::milliseconds(50));
+  }
+}
+
+void TestHttpsServer::handleFile(const httplib::Request& request, httplib::Response& response) {
+  const std::string path = request.path;
+  {
+    std::lock_guard lock(mutex_);
+    ++requests_[path];
+  }
+  changed_.notify_all();
+
+  const Switches switches = switchesFor(path);
+  if (switches.location) {
+    response.set_redirect(*switches.location);
+    return;
+  }
+  std::optional<std::string> file = readFile(path);
+  if (!file && !switches.status) {
+    response.status = 404;
+    return;
+  }
+  auto body = std::make_shared<std::string>(file.value_or(""));
+  response.status = switches.status.value_or(200);
+
+  if (switches.appended) {
+    const std::size_t total = body->size() + *switches.appended;
+    response.set_chunked_content_provider(
+        "image/png", [this, path, body, total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+          if (sent >= total) {
+            sink.done();
+            return true;
+          }
+          const std::size_t length = std::min(kChunk, total - sent);
+          std::string chunk = sent < body->size() ? body->substr(sent, length) : std::string();
+          chunk.resize(length, '\x7f');
+          if (!sink.write(chunk.data(), chunk.size())) return false;
+          sent += length;
+          countSent(path, length);
+          return true;
+        });
+    return;
+  }
+
+  const std::size_t announced = switches.announcedLength.value_or(body->size());
+  const std::size_t stallAt = switches.stallAfter.value_or(announced);
+  response.set_content_provider(
+      announced, "image/png",
+      [this, path, body, stallAt](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (offset >= stallAt && !waitWhileStalled(path, sink.is_writable)) return false;
+        const std::size_t until = offset < stallAt ? std::min(stallAt, offset + length) : offset + length;
+        if (offset >= body->size()) return false;  // the announced length runs past the file: hang up
+        const std::size_t count = std::min(until, body->size()) - offset;
+        if (!sink.write(body->data() + offset, count)) return false;
+        countSent(path, count);
+        return true;
+      });
+}
+
+}  // namespace tarnwick::testing
