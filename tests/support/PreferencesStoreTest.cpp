@@ -384,7 +384,7 @@ TEST(SqlitePreferencesStoreTest, OpenFailuresAreClearErrors) {
   std::ofstream(garbage) << std::string(4096, 'x');
   auto notDatabase = SqlitePreferencesStore::open(garbage);
   ASSERT_FALSE(notDatabase.ok());
-  EXPECT_EQ(notDatabase.error().code, PreferencesError::Code::open);
+  EXPECT_EQ(notDatabase.error().code, PreferencesError::Code::unreadable);
   EXPECT_NE(notDatabase.error().message.find("garbage.sqlite3"), std::string::npos)
       << notDatabase.error().message;
 }
@@ -449,6 +449,58 @@ TEST(SqlitePreferencesStoreTest, FailedWritesAreReportedAndHeldForTheSession) {
   store = openStore(file);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->keys(), std::vector<std::string>{"after"});
+}
+
+TEST(SqlitePreferencesStoreTest, ABatchIsCommittedWholeOrNotAtAll) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  auto store = openStore(file);
+  ASSERT_TRUE(store);
+  store->setInt("gone", 1);
+  ASSERT_TRUE(store->tryApply({{"a", PrefValue(1)}, {"b", PrefValue("two")}, {"gone", std::nullopt}}).ok());
+  EXPECT_EQ(store->keys(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(store->writeFailure().peek(), std::nullopt);
+
+  // Held back by another connection: nothing of the batch is read back or stored.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto locked = store->tryApply({{"a", PrefValue(2)}, {"b", std::nullopt}, {"c", PrefValue(3)}});
+  ASSERT_FALSE(locked.ok());
+  EXPECT_EQ(locked.error().code, PreferencesError::Code::write);
+  ASSERT_TRUE(store->writeFailure().peek().has_value());
+  EXPECT_EQ(store->writeFailure().peek()->code, PreferencesError::Code::write);
+  EXPECT_EQ(store->intValue("a"), 1);
+  EXPECT_EQ(store->stringValue("b"), "two");
+  EXPECT_FALSE(store->contains("c"));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  // One value that cannot be stored fails the others with it.
+  PrefValue tooDeep(1);
+  for (int i = 0; i <= kMaxPrefValueDepth; ++i) tooDeep = PrefValue(Array{std::move(tooDeep)});
+  auto deep = store->tryApply({{"a", PrefValue(5)}, {"deep", tooDeep}});
+  ASSERT_FALSE(deep.ok());
+  EXPECT_EQ(deep.error().code, PreferencesError::Code::unencodable);
+  EXPECT_EQ(store->intValue("a"), 1);
+  EXPECT_FALSE(store->contains("deep"));
+
+  // A write that reaches the disk ends the failure.
+  EXPECT_TRUE(store->trySet("after", true).ok());
+  EXPECT_EQ(store->writeFailure().peek(), std::nullopt);
+  store.reset();
+  store = openStore(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->keys(), (std::vector<std::string>{"a", "after", "b"}));
+  EXPECT_EQ(store->intValue("a"), 1);
+}
+
+TEST(MemoryPreferencesStoreTest, ABatchAppliesInOrder) {
+  MemoryPreferencesStore store;
+  store.setInt("old", 1);
+  ASSERT_TRUE(store.tryApply({{"old", std::nullopt}, {"new", PrefValue(2)}, {"new", PrefValue(3)}}).ok());
+  EXPECT_EQ(store.keys(), std::vector<std::string>{"new"});
+  EXPECT_EQ(store.intValue("new"), 3);
 }
 
 // ------------------------------------------------------------ crash safety
@@ -518,6 +570,48 @@ TEST(SqlitePreferencesStoreTest, AcknowledgedWritesSurviveKill) {
     EXPECT_EQ(*extra, crashValue(next));
   }
   EXPECT_FALSE(store->contains(crashKey(next + 1)));
+}
+
+TEST(SqlitePreferencesStoreTest, AKilledBatchLeavesAllOfItOrNone) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  constexpr int kKillAfter = 200;
+
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    auto store = SqlitePreferencesStore::open(file);
+    if (!store) ::_exit(2);
+    // Each batch as one save makes it: the run, the legacy that counted it
+    // and the mark that it was counted, all carrying the same number.
+    for (int i = 0; i < 1000000; ++i) {
+      if (!(*store)->tryApply({{"run", crashValue(i)}, {"legacy", PrefValue(i)}, {"concluded", PrefValue(i)}}).ok())
+        ::_exit(3);
+      const std::int32_t ack = i;
+      if (::write(pipeFds[1], &ack, sizeof ack) != sizeof ack) ::_exit(4);
+    }
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::int32_t ack = -1;
+  int acknowledged = -1;
+  while (acknowledged + 1 < kKillAfter && ::read(pipeFds[0], &ack, sizeof ack) == sizeof ack) acknowledged = ack;
+  ::kill(child, SIGKILL);
+  while (::read(pipeFds[0], &ack, sizeof ack) == sizeof ack) acknowledged = ack;
+  ::close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own: " << status;
+
+  auto store = openStore(file);
+  ASSERT_TRUE(store);
+  const std::int64_t legacy = store->intOr("legacy", -1);
+  EXPECT_GE(legacy, acknowledged);
+  EXPECT_EQ(store->intOr("concluded", -1), legacy);
+  EXPECT_EQ(store->object("run"), crashValue(static_cast<int>(legacy)));
 }
 
 // ----------------------------------------------------------- standard store
