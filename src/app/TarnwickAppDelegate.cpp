@@ -109,6 +109,7 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
   game_ = std::make_unique<GameViewModel>(modelArguments());
+  storageNotice_ = std::make_unique<StorageNotice>(PreferencesStore::standard(), PreferencesStore::standardOpening());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
@@ -121,7 +122,13 @@ TarnwickAppDelegate::~TarnwickAppDelegate() = default;
 
 void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   statusItem_ = item;
-  if (statusItem_) statusItem_->onQuit = [this] { quit(); };
+  storageNoticeShown_.reset();
+  if (!statusItem_) return;
+  statusItem_->onQuit = [this] { quit(); };
+  statusItem_->setNotice(storageNotice_->text().peek());
+  storageNoticeShown_ = storageNotice_->text().observe([this] {
+    if (statusItem_) statusItem_->setNotice(storageNotice_->text().peek());
+  });
 }
 
 void TarnwickAppDelegate::applicationDidFinishLaunching() { lifecycle_->didFinishLaunching(); }

@@ -23,6 +23,7 @@
 #include "platform/desktop/EwmhFrontWindow.h"
 #include "platform/desktop/PulseClient.h"
 #include "platform/posix/TerminationSignals.h"
+#include "support/StorageNotice.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
 
@@ -86,6 +87,9 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
 
   std::unique_ptr<platform::SingleInstanceChannel> instances_;
   shell::StatusItem* statusItem_ = nullptr;
+  // What the player is told about the store, shown in the item's tooltip.
+  std::unique_ptr<StorageNotice> storageNotice_;
+  Subscription storageNoticeShown_;
   std::unique_ptr<shell::AppLifecycle> lifecycle_;
 };
 
