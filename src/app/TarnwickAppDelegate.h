@@ -32,7 +32,9 @@ namespace tarnwick::app {
 class TarnwickAppDelegate final : public shell::LifecycleHost {
  public:
   // Builds the game model over the standard preferences on the main
-  // scheduler; the model saves once while it is built.
+  // scheduler; the model saves once while it is built. An older copy of the
+  // game still running is asked to save and quit first, and the store is
+  // read only once it has (or has gone, or a few seconds have passed).
   TarnwickAppDelegate();
   ~TarnwickAppDelegate() override;
 
@@ -56,6 +58,7 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void becomeAccessory() override;
   void watchTerminationSignals() override;
   void startInstanceHandshake(const std::string& ownPID) override;
+  void answerNewerInstance(const std::string& newerPID) override;
   void startOnlineServices() override;
   void watchSaveConflicts() override;
   void startHeroPrefetch(int maxConcurrentDownloads) override;
@@ -72,6 +75,8 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void terminate() override;
 
  private:
+  // Before anything reads the store: lets an older copy save and go.
+  void waitForOlderCopy();
   GameViewModel::Arguments modelArguments();
   bool ownsWindow(std::uint64_t windowId) const;
 
