@@ -1,12 +1,19 @@
 // Saving under faults: a process killed between the writes of one save, a
 // store whose writes fail for a while, a second unreadable saved game, and
 // writes the cloud copy does not carry.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ModelFixture.h"
 #include "RaidRuns.h"
 #include "common/FailingStore.h"
+#include "support/SqlitePreferencesStore.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -88,6 +95,63 @@ TEST_F(SaveFaultsTest, AKillAtAnyMomentOfAConclusionCountsTheRunOnce) {
     EXPECT_EQ(next.legacy.peek().foesSlain, 15);
     model.reset();
   }
+}
+
+TEST_F(SaveFaultsTest, AKill9AtAnyMomentLeavesEveryRunCountedExactlyOnce) {
+  std::string folder = (std::filesystem::path(::testing::TempDir()) / "tarnwick-kill-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path file = std::filesystem::path(folder) / "preferences.sqlite3";
+
+  // Each round: a child plays run after run, each ended by a blow and
+  // written as the strike writes it, and is killed at a moment of its own.
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int acks[2];
+    ASSERT_EQ(::pipe(acks), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(acks[0]);
+      auto opened = SqlitePreferencesStore::open(file);
+      if (!opened) ::_exit(2);
+      GameViewModel game(arguments(opened->get()));
+      game.selectMode(GameMode::roguelike);
+      for (int i = game.legacy.peek().runs;; ++i) {
+        RoguelikeRun run = deadRun();
+        run.startedAt = Date{1000.0 + i};
+        run.wins = 1;
+        game.runStorage = run;
+        game.runChanged();
+        game.concludeRun();
+        game.persistRaidState();
+        if (i % 3 == 0) game.saveNow();
+        if (::write(acks[1], &i, sizeof i) != sizeof i) ::_exit(3);
+      }
+    }
+    ::close(acks[1]);
+    int last = -1;
+    for (int seen = 0; seen < 20 + 7 * round && ::read(acks[0], &last, sizeof last) == sizeof last; ++seen) {
+    }
+    ::usleep(static_cast<useconds_t>(137 * round));
+    ::kill(child, SIGKILL);
+    ::close(acks[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
+
+    // The next start: the stored run was counted, once, and so was every one before it.
+    auto opened = SqlitePreferencesStore::open(file);
+    ASSERT_TRUE(opened.ok());
+    GameViewModel& next = build(arguments(opened->get()));
+    ASSERT_TRUE(next.runStorage);
+    const auto runNumber = static_cast<std::int64_t>(next.runStorage->startedAt.secondsSinceReference - 1000.0);
+    EXPECT_GE(runNumber, last);
+    next.abandonRun();
+    EXPECT_EQ(next.legacy.peek().runs, runNumber + 1);
+    EXPECT_EQ(next.legacy.peek().foesSlain, runNumber + 1);
+    model.reset();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SaveFaultsTest, OneSaveIsOneTransaction) {
