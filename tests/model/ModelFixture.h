@@ -47,14 +47,8 @@ class CountingStore final : public PreferencesStore {
   }
   Status<PreferencesError> applyChanges(std::vector<PreferenceChange> changes) override {
     ++batches;
-    for (PreferenceChange& change : changes) {
-      if (change.value) {
-        (void)storeValue(change.key, std::move(*change.value));
-      } else {
-        (void)removeValue(change.key);
-      }
-    }
-    return {};
+    for (const PreferenceChange& change : changes) ++(change.value ? writes : removals)[change.key];
+    return inner_.tryApply(std::move(changes));
   }
 
  private:

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/FailingStore.h"
+#include "common/TempDir.h"
 #include "support/PreferencesStore.h"
 #include "support/SqlitePreferencesStore.h"
 #include "support/StorageNotice.h"
@@ -32,24 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Data = PrefValue::Data;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "tarnwick-faults-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::TempDir;
 
 std::string fileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
