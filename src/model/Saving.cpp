@@ -214,7 +214,7 @@ void PersistenceState::closeTransaction() {
 
   std::vector<PreferenceChange> changes;
   changes.reserve(writes.size());
-  for (const PendingWrite& write : writes) changes.push_back(PreferenceChange{write.key, write.value});
+  for (PendingWrite& write : writes) changes.push_back(PreferenceChange{write.key, std::move(write.value)});
   if (!saveDefaults->tryApply(std::move(changes))) {
     // Nothing is remembered as written: the next save tries every one of
     // these again. The store's write failure tells the player.
