@@ -48,6 +48,10 @@ void traceLine(std::string_view step) {
   std::fprintf(stderr, "tarnwick: %.*s\n", static_cast<int>(step.size()), step.data());
 }
 
+// How long a newer copy waits for the older one's save before it reads the
+// store anyway.
+constexpr int kOlderCopyWaitMs = 5000;
+
 }  // namespace
 
 GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
@@ -108,7 +112,9 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 }
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
+  waitForOlderCopy();
   game_ = std::make_unique<GameViewModel>(modelArguments());
+  storageNotice_ = std::make_unique<StorageNotice>(PreferencesStore::standard(), PreferencesStore::standardOpening());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
@@ -121,7 +127,13 @@ TarnwickAppDelegate::~TarnwickAppDelegate() = default;
 
 void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   statusItem_ = item;
-  if (statusItem_) statusItem_->onQuit = [this] { quit(); };
+  storageNoticeShown_.reset();
+  if (!statusItem_) return;
+  statusItem_->onQuit = [this] { quit(); };
+  statusItem_->setNotice(storageNotice_->text().peek());
+  storageNoticeShown_ = storageNotice_->text().observe([this] {
+    if (statusItem_) statusItem_->setNotice(storageNotice_->text().peek());
+  });
 }
 
 void TarnwickAppDelegate::applicationDidFinishLaunching() { lifecycle_->didFinishLaunching(); }
@@ -149,8 +161,23 @@ void TarnwickAppDelegate::watchTerminationSignals() {
   if (!terminationSource_) std::fputs("tarnwick: cannot watch for SIGTERM; a kill ends the game unsaved.\n", stderr);
 }
 
-void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
+void TarnwickAppDelegate::waitForOlderCopy() {
   instances_ = std::make_unique<platform::SingleInstanceChannel>(QDBusConnection::sessionBus());
+  using Older = platform::SingleInstanceChannel::OlderInstance;
+  const Older older = instances_->waitForOlderInstance(QString::fromStdString(ownPID_), kOlderCopyWaitMs);
+  if (older == Older::noAnswer)
+    std::fputs("tarnwick: the running copy of the game did not say it had saved; going on without it.\n", stderr);
+  if (!tracesLifecycle()) return;
+  switch (older) {
+    case Older::none: traceLine("no older instance"); break;
+    case Older::saved: traceLine("older instance saved"); break;
+    case Older::gone: traceLine("older instance gone"); break;
+    case Older::noAnswer: traceLine("older instance did not answer"); break;
+    case Older::noBus: traceLine("no session bus"); break;
+  }
+}
+
+void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
   const bool listening = instances_->listen(
       [this](const std::optional<QString>& senderPID) {
         lifecycle_->newInstanceNotice(senderPID ? std::optional<std::string>(senderPID->toStdString())
@@ -166,6 +193,10 @@ void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
     return;
   }
   instances_->announce(QString::fromStdString(ownPID));
+}
+
+void TarnwickAppDelegate::answerNewerInstance(const std::string& newerPID) {
+  if (instances_) instances_->answerNewerInstance(QString::fromStdString(newerPID));
 }
 
 // ------------------------------------------------- services of the launch

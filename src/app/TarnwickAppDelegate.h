@@ -23,6 +23,7 @@
 #include "platform/desktop/EwmhFrontWindow.h"
 #include "platform/desktop/PulseClient.h"
 #include "platform/posix/TerminationSignals.h"
+#include "support/StorageNotice.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
 
@@ -31,7 +32,9 @@ namespace tarnwick::app {
 class TarnwickAppDelegate final : public shell::LifecycleHost {
  public:
   // Builds the game model over the standard preferences on the main
-  // scheduler; the model saves once while it is built.
+  // scheduler; the model saves once while it is built. An older copy of the
+  // game still running is asked to save and quit first, and the store is
+  // read only once it has (or has gone, or a few seconds have passed).
   TarnwickAppDelegate();
   ~TarnwickAppDelegate() override;
 
@@ -55,6 +58,7 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void becomeAccessory() override;
   void watchTerminationSignals() override;
   void startInstanceHandshake(const std::string& ownPID) override;
+  void answerNewerInstance(const std::string& newerPID) override;
   void startOnlineServices() override;
   void watchSaveConflicts() override;
   void startHeroPrefetch(int maxConcurrentDownloads) override;
@@ -71,6 +75,8 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void terminate() override;
 
  private:
+  // Before anything reads the store: lets an older copy save and go.
+  void waitForOlderCopy();
   GameViewModel::Arguments modelArguments();
   bool ownsWindow(std::uint64_t windowId) const;
 
@@ -86,6 +92,9 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
 
   std::unique_ptr<platform::SingleInstanceChannel> instances_;
   shell::StatusItem* statusItem_ = nullptr;
+  // What the player is told about the store, shown in the item's tooltip.
+  std::unique_ptr<StorageNotice> storageNotice_;
+  Subscription storageNoticeShown_;
   std::unique_ptr<shell::AppLifecycle> lifecycle_;
 };
 

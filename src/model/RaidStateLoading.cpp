@@ -170,8 +170,10 @@ void RaidState::loadRaidState() {
 
 void RaidState::persistRaidState() {
   GameViewModel& m = self();
-  PreferencesStore* store = m.saveDefaults;
-  if (!store) return;
+  if (!m.saveDefaults) return;
+  // The run, the legacy that counted it and the mark that it was counted
+  // reach the disk together: a crash between them would count it twice.
+  PersistenceState::SaveTransaction transaction(m);
 
   if (!runStorage) {
     m.noteEncoded(kRunKey);
@@ -192,12 +194,11 @@ void RaidState::persistRaidState() {
   }
 
   if (!storedConcludedRunStart || *storedConcludedRunStart != concludedRunStart.peek()) {
-    storedConcludedRunStart = concludedRunStart.peek();
-    if (auto date = concludedRunStart.peek()) {
-      store->setDouble(kLegacyConcludedKey, date->secondsSinceReference);
-    } else {
-      store->remove(kLegacyConcludedKey);
-    }
+    const std::optional<Date> date = concludedRunStart.peek();
+    std::optional<PrefValue> value;
+    if (date) value = PrefValue(date->secondsSinceReference);
+    // Noted as written only once it is: a failed save writes it again.
+    m.writeStoredValue(kLegacyConcludedKey, std::move(value), [this, date] { storedConcludedRunStart = date; });
   }
 }
 

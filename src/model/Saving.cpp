@@ -1,5 +1,6 @@
 // Saving and loading the classic game, and the one writer of preference blobs.
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/GameViewModel.h"
@@ -16,7 +17,19 @@ namespace {
 
 PrefValue::Data toData(const StoredBytes& bytes) { return PrefValue::Data(bytes.begin(), bytes.end()); }
 
-std::string unreadableKey(std::string_view key) { return std::string(key) + std::string(kUnreadableSuffix); }
+// Where the n-th different unreadable copy of `key` is kept: key.unreadable,
+// then key.unreadable.2, key.unreadable.3, ...
+std::string unreadableKey(std::string_view key, int n) {
+  std::string name = std::string(key) + std::string(kUnreadableSuffix);
+  if (n > 1) name += "." + std::to_string(n);
+  return name;
+}
+
+// The keys whose values the cloud snapshot carries through the writer; only
+// a change to one of them makes the cloud copy out of date.
+bool cloudSnapshotCarries(std::string_view key) {
+  return key == kSavedGameKey || key == kRunKey || key == kLegacyKey || key == kCreatureBestiaryKey;
+}
 
 // A saved game is accepted only when its numbers make a sound fight.
 bool isSoundRecord(const SavedGame& game) {
@@ -85,6 +98,7 @@ void PersistenceState::saveNow() {
   cancelPendingSave();
   if (!saveDefaults) return;
   GameViewModel& m = self();
+  SaveTransaction transaction(*this);
   m.persistRaidState();
 
   const std::string_view key = m.classicTest.peek() ? kSavedGameTestKey : kSavedGameKey;
@@ -142,22 +156,89 @@ std::optional<StoredBytes> PersistenceState::storedBytes(std::string_view key) c
 
 void PersistenceState::writeStoredData(std::optional<StoredBytes> bytes, std::string_view key) {
   if (!saveDefaults) return;
-  auto entry = storedData.find(key);
-  if (entry != storedData.end() && entry->second == bytes) return;
+  SaveTransaction transaction(*this);
+  // What this process last meant to have under the key: a write still
+  // waiting in this transaction, else the last one the store took.
+  const auto waiting = std::find_if(pendingWrites_.begin(), pendingWrites_.end(), [&](const PendingWrite& w) {
+    return w.kind == PendingWrite::Kind::blob && w.key == key;
+  });
+  const auto entry = storedData.find(key);
+  if (waiting != pendingWrites_.end() ? waiting->bytes == bytes : entry != storedData.end() && entry->second == bytes)
+    return;
 
-  bool changed = true;
-  if (entry == storedData.end()) {
-    const auto current = storedBytes(key);
-    changed = current != bytes;
-  }
+  const bool changed = entry != storedData.end() ? entry->second != bytes : storedBytes(key) != bytes;
   setAsideUnreadable(key);
-  storedData.insert_or_assign(std::string(key), bytes);
-  if (bytes) {
-    saveDefaults->setData(key, toData(*bytes));
-  } else {
-    saveDefaults->remove(key);
+  PendingWrite write;
+  write.kind = PendingWrite::Kind::blob;
+  write.key = std::string(key);
+  if (bytes) write.value = PrefValue(toData(*bytes));
+  write.bytes = std::move(bytes);
+  write.changed = changed;
+  queueWrite(std::move(write));
+}
+
+void PersistenceState::writeStoredValue(std::string_view key, std::optional<PrefValue> value,
+                                        std::function<void()> onWritten) {
+  if (!saveDefaults) return;
+  SaveTransaction transaction(*this);
+  PendingWrite write;
+  write.key = std::string(key);
+  write.value = std::move(value);
+  write.onWritten = std::move(onWritten);
+  queueWrite(std::move(write));
+}
+
+void PersistenceState::queueWrite(PendingWrite write) {
+  // A second write of a key in one transaction replaces the first.
+  const auto same = std::find_if(pendingWrites_.begin(), pendingWrites_.end(), [&](const PendingWrite& w) {
+    return w.kind == write.kind && w.key == write.key;
+  });
+  if (same != pendingWrites_.end()) {
+    if (same->kind == PendingWrite::Kind::value && same->onWritten && write.onWritten) {
+      write.onWritten = [first = std::move(same->onWritten), second = std::move(write.onWritten)] {
+        first();
+        second();
+      };
+    }
+    *same = std::move(write);
+    return;
   }
-  if (changed && key != kSavedGameTestKey && self().saveSync) self().saveSync->markDirty();
+  pendingWrites_.push_back(std::move(write));
+}
+
+void PersistenceState::closeTransaction() {
+  if (--openTransactions_ > 0) return;
+  std::vector<PendingWrite> writes = std::move(pendingWrites_);
+  pendingWrites_.clear();
+  if (writes.empty() || !saveDefaults) return;
+
+  std::vector<PreferenceChange> changes;
+  changes.reserve(writes.size());
+  for (PendingWrite& write : writes) changes.push_back(PreferenceChange{write.key, std::move(write.value)});
+  if (!saveDefaults->tryApply(std::move(changes))) {
+    // Nothing is remembered as written: the next save tries every one of
+    // these again. The store's write failure tells the player.
+    for (PendingWrite& write : writes)
+      if (write.kind == PendingWrite::Kind::unreadable)
+        unreadable_.try_emplace(write.sourceKey, std::move(write.unreadableBytes));
+    return;
+  }
+
+  bool markCloud = false;
+  for (PendingWrite& write : writes) {
+    switch (write.kind) {
+      case PendingWrite::Kind::blob:
+        if (write.changed && write.key != kSavedGameTestKey && cloudSnapshotCarries(write.key)) markCloud = true;
+        storedData.insert_or_assign(std::move(write.key), std::move(write.bytes));
+        break;
+      case PendingWrite::Kind::unreadable:
+        break;
+      case PendingWrite::Kind::value:
+        if (write.onWritten) write.onWritten();
+        break;
+    }
+  }
+  if (markCloud && self().saveSync) self().saveSync->markDirty();
 }
 
 void PersistenceState::noteUnreadable(std::string_view key, StoredBytes bytes) {
@@ -167,15 +248,32 @@ void PersistenceState::noteUnreadable(std::string_view key, StoredBytes bytes) {
 void PersistenceState::setAsideUnreadable(std::string_view key) {
   auto it = unreadable_.find(key);
   if (it == unreadable_.end()) return;
-  const auto current = storedBytes(key);
-  if (current && *current == it->second) saveDefaults->setData(unreadableKey(key), toData(it->second));
+  StoredBytes bytes = std::move(it->second);
   unreadable_.erase(it);
+  // Bytes that are no longer there (the cloud copy or another copy of the
+  // game replaced them) need no keeping.
+  if (storedBytes(key) != bytes) return;
+  // An earlier, different copy under an aside name stays as it is.
+  int n = 1;
+  for (;; ++n) {
+    const auto kept = storedBytes(unreadableKey(key, n));
+    if (!kept) break;
+    if (*kept == bytes) return;
+  }
+  PendingWrite write;
+  write.kind = PendingWrite::Kind::unreadable;
+  write.key = unreadableKey(key, n);
+  write.value = PrefValue(toData(bytes));
+  write.sourceKey = std::string(key);
+  write.unreadableBytes = std::move(bytes);
+  queueWrite(std::move(write));
 }
 
 void PersistenceState::removeStoredKey(std::string_view key) {
   if (!saveDefaults) return;
+  SaveTransaction transaction(*this);
   setAsideUnreadable(key);
-  saveDefaults->remove(key);
+  writeStoredValue(key, std::nullopt);
 }
 
 // ---------------------------------------------------------------- loading
