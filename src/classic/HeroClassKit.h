@@ -27,7 +27,7 @@
 #include <type_traits>
 
 #include "classic/HeroClassState.h"
-#include "classic/SongState.h"
+#include "heroes/SongState.h"
 #include "raid/engine/RunSong.h"
 #include "raid/rules/HeroClassKits.h"
 #include "raid/rules/RoguelikeHero.h"
