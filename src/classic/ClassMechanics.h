@@ -11,7 +11,7 @@
 #pragma once
 
 #include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/rules/HeroClassKits.h"
 

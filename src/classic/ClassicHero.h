@@ -8,7 +8,7 @@
 
 #include "classic/ClassMechanics.h"
 #include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/PowerSheet.h"
 #include "raid/engine/RunSong.h"

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "classic/HeroClassState.h"
+#include "heroes/HeroClassState.h"
 #include "heroes/SongState.h"
 #include "raid/engine/RunSong.h"
 #include "raid/rules/HeroClassKits.h"

@@ -24,7 +24,7 @@
 
 #include "classic/ClassMechanics.h"
 #include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/HeroClassState.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
 #include "raid/catalogue/RelicLedger.h"
