@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "classic/ClassMechanics.h"
 #include "classic/HeroClassKit.h"
+#include "heroes/ClassMechanics.h"
 #include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/PowerSheet.h"
