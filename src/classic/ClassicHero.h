@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "classic/HeroClassKit.h"
 #include "heroes/ClassMechanics.h"
+#include "heroes/HeroClassKit.h"
 #include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/PowerSheet.h"

@@ -10,7 +10,7 @@
 // evoker bursts in a new window (the window joins the doors).
 #pragma once
 
-#include "classic/HeroClassKit.h"
+#include "heroes/HeroClassKit.h"
 #include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/rules/HeroClassKits.h"

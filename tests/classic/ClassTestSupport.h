@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "classic/HeroClassKit.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/HeroClassKit.h"
 #include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/RunTexts.h"

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/HeroClassKit.h"
 #include "heroes/ClassMechanics.h"
+#include "heroes/HeroClassKit.h"
 #include "heroes/HeroClassState.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
