@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <linux/input.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/KeyCodes.h"
@@ -123,6 +125,141 @@ TEST_F(EvdevInputMonitorTest, EachStreamGivesWhatTheX11TranslationGivesForTheSam
     expectSameEvents(keysAndClicks, throughX11(c.fixture, layout));
     EXPECT_EQ(heard.labels(), c.labels);
   }
+}
+
+TEST_F(EvdevInputMonitorTest, KeysCarryTheirCharactersSideBitsAndSource) {
+  const Heard& heard = replay({"hello-world.txt", "virtual-keyboard.txt"});
+  ASSERT_EQ(heard.keys.size(), 16u + 5u);
+  const InputEvent& h = heard.keys[1];
+  EXPECT_EQ(h.keyCode, keycode::h);
+  EXPECT_EQ(h.charactersIgnoringModifiers, "H");
+  EXPECT_EQ(h.modifierFlags, modifier::shift | modifier::leftShift);
+  const InputEvent& w = heard.keys[10];
+  EXPECT_EQ(w.charactersIgnoringModifiers, "W");
+  EXPECT_EQ(w.modifierFlags, modifier::shift | modifier::rightShift);
+  EXPECT_EQ(heard.keys[12].modifierFlags, 0u);  // "o": right Shift has come up
+  // Times are the stream's, on the monotonic clock.
+  EXPECT_DOUBLE_EQ(heard.keys[1].timestamp, 0.05);
+  for (std::size_t i = 0; i < heard.keys.size(); ++i) EXPECT_EQ(heard.keys[i].postedByProcess, i >= 16) << i;
+}
+
+using Strokes = std::vector<std::pair<bool, GestureKind>>;
+
+TEST_F(EvdevInputMonitorTest, ButtonsAreClicksAndWheelNotchesAreDebouncedScrolls) {
+  const Heard& heard = replay({"mouse.txt", "quiet-keyboard.txt"});
+  std::vector<std::pair<InputEventType, int>> buttons;
+  for (const InputEvent& e : heard.clicks) buttons.emplace_back(e.type, e.buttonNumber);
+  EXPECT_EQ(buttons, (std::vector<std::pair<InputEventType, int>>{{InputEventType::leftMouseDown, 0},
+                                                                  {InputEventType::rightMouseDown, 1},
+                                                                  {InputEventType::otherMouseDown, 2},
+                                                                  {InputEventType::otherMouseDown, 3},
+                                                                  {InputEventType::otherMouseDown, 4}}));
+  // Four notches 0.2 s apart count once, the two half notches 0.4 s later
+  // once more, the horizontal notch a second on once more.
+  EXPECT_EQ(heard.gestures, (Strokes{{false, GestureKind::scroll},
+                                     {false, GestureKind::scroll},
+                                     {false, GestureKind::scroll}}));
+  EXPECT_TRUE(monitor().isMonitoringGestures());
+}
+
+TEST_F(EvdevInputMonitorTest, ATouchpadScrollsWithTwoFingersAndSwipesWithThree) {
+  // The pointer's move and the resting fingers make nothing; the two-finger
+  // scroll counts once, the three-finger swipe once.
+  const Heard& heard = replay({"touchpad.txt", "quiet-keyboard.txt"});
+  EXPECT_EQ(heard.gestures, (Strokes{{false, GestureKind::scroll}, {false, GestureKind::gesture}}));
+  EXPECT_TRUE(heard.clicks.empty());
+}
+
+TEST_F(EvdevInputMonitorTest, TheGameKeepsItsOwnKeysClicksAndScrolls) {
+  appActive_ = true;
+  pointerInside_ = true;
+  const Heard& heard = replay({"hello-world.txt", "mouse.txt"});
+  EXPECT_TRUE(heard.keys.empty());
+  EXPECT_TRUE(heard.clicks.empty());
+  EXPECT_TRUE(heard.gestures.empty());
+  // The scrolls over the game's window still moved the debounce.
+  ASSERT_TRUE(monitor().gestures().last.has_value());
+  EXPECT_DOUBLE_EQ(*monitor().gestures().last, 4.01);
+}
+
+TEST_F(EvdevInputMonitorTest, AKeyPressedWhileEventsWereDroppedIsNoPhantomPress) {
+  const Heard& heard = replay({"dropped.txt"});
+  // X; then A, down since the drop, only repeats; B is shifted by the Shift
+  // that went down meanwhile; c comes after Shift is up.
+  EXPECT_EQ(heard.labels(), (Labels{"X", "A*", "B", "-", "C"}));
+  EXPECT_EQ(heard.keys[2].charactersIgnoringModifiers, "B");
+  EXPECT_EQ(heard.keys[4].charactersIgnoringModifiers, "c");
+}
+
+TEST_F(EvdevInputMonitorTest, ADeviceThatGoesAwayIsClosedAndTheOthersGoOn) {
+  const std::string removable = folder_.add("removed.txt");
+  const Heard& heard = replay({"hello-world.txt"});
+  const std::vector<std::string> open = monitor().openDevices();
+  EXPECT_EQ(std::count(open.begin(), open.end(), removable), 0);
+  EXPECT_EQ(open.size(), 1u);
+  ASSERT_EQ(heard.keys.size(), 2u + 16u);
+  EXPECT_EQ(heard.labels()[1], "Q");
+  // The Shift it held went with it: the other keyboard types unshifted.
+  EXPECT_EQ(heard.keys[2 + 3].charactersIgnoringModifiers, "e");
+  EXPECT_EQ(heard.keys[2 + 3].modifierFlags, 0u);
+}
+
+TEST_F(EvdevInputMonitorTest, NodesThatAppearAreOpenedAndNodesThatGoAreClosed) {
+  replay({"quiet-keyboard.txt"});
+  ASSERT_GE(monitor().folderWatchDescriptor(), 0);
+  const std::string node = folder_.add("hello-world.txt");
+  scheduler_.signalReadable(monitor().folderWatchDescriptor());
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(heard_.keys.size(), 16u);
+  EXPECT_EQ(monitor().openDevices().size(), 2u);
+  folder_.remove(node);
+  scheduler_.signalReadable(monitor().folderWatchDescriptor());
+  EXPECT_EQ(monitor().openDevices().size(), 1u);
+}
+
+TEST_F(EvdevInputMonitorTest, StartAndStopAreIdempotent) {
+  folder_.add("quiet-keyboard.txt");
+  EXPECT_TRUE(monitor().start());
+  const std::vector<std::string> open = monitor().openDevices();
+  const int watch = monitor().folderWatchDescriptor();
+  EXPECT_TRUE(monitor().start());
+  EXPECT_EQ(monitor().openDevices(), open);
+  EXPECT_EQ(monitor().folderWatchDescriptor(), watch);
+  monitor().stop();
+  monitor().stop();
+  EXPECT_FALSE(monitor().isRunning());
+  EXPECT_TRUE(monitor().openDevices().empty());
+  EXPECT_EQ(monitor().folderWatchDescriptor(), -1);
+  EXPECT_TRUE(monitor().start());
+  EXPECT_EQ(monitor().openDevices(), open);
+}
+
+TEST_F(EvdevInputMonitorTest, WithoutAReadableKeyboardNothingStarts) {
+  folder_.add("mouse.txt");
+  EXPECT_FALSE(monitor().start());
+  EXPECT_FALSE(monitor().isRunning());
+  EXPECT_TRUE(monitor().openDevices().empty());
+  EXPECT_EQ(monitor().folderWatchDescriptor(), -1);
+
+  ManualScheduler scheduler;
+  EvdevInputMonitor nowhere(scheduler, opener_, *keymap_, {}, folder_.path() + "/missing");
+  EXPECT_FALSE(nowhere.start());
+}
+
+TEST_F(EvdevInputMonitorTest, ACallbackMayStopOrDestroyTheReader) {
+  folder_.add("hello-world.txt");
+  monitor().onKey = [this](const InputEvent& e) {
+    heard_.keys.push_back(e);
+    if (heard_.keys.size() == 3) monitor_->stop();
+  };
+  ASSERT_TRUE(monitor().start());
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(heard_.keys.size(), 3u);
+
+  ASSERT_TRUE(monitor().start());
+  monitor().onKey = [this](const InputEvent&) { monitor_.reset(); };
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(monitor_, nullptr);
 }
 
 }  // namespace
