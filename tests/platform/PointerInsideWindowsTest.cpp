@@ -18,8 +18,10 @@ bool haveGuiApplication() {
   static int argc = 1;
   static char name[] = "tarnwick_tests";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return true;
+  // Never destroyed: a GUI application torn down among the static
+  // destructors outlives its platform plugin.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  return app != nullptr;
 }
 
 void enter(QWindow& window) {
