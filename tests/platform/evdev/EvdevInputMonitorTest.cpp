@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/GestureCounter.h"
 #include "input/KeyCodes.h"
 #include "input/X11Translation.h"
 #include "platform/evdev/EvdevReaderSupport.h"
@@ -17,15 +18,24 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
+using Strokes = std::vector<std::pair<bool, GestureKind>>;
+
+// What the X11 reader's callbacks would hear.
+struct X11Heard {
+  std::vector<InputEvent> keysAndClicks;
+  Strokes scrolls;  // debounced as the reader does
+};
+
 // The same strokes as a stream, the way the X11 server reports them: X key
 // codes are the kernel's plus 8, the buttons are numbered 1 left, 2 middle,
 // 3 right, 8 side, 9 extra, and every wheel notch is a press of button 4 to 7.
-std::vector<InputEvent> throughX11(const std::string& fixture, const x11::KeysymSource& keysyms) {
+X11Heard throughX11(const std::string& fixture, const x11::KeysymSource& keysyms) {
   constexpr int kDevice = 12;
   x11::InputTranslator translator(keysyms);
   auto device = RecordedDevice::load(fixturePath(fixture));
   translator.devices().set(kDevice, {.isXTest = device->isVirtual() || device->bus() == BUS_VIRTUAL});
-  std::vector<InputEvent> events;
+  X11Heard heard;
+  GestureCounter debounce;
   evdev::DeviceEvent e;
   InputEvent out;
   while (device->next(e) == InputDevice::Read::event) {
@@ -44,6 +54,9 @@ std::vector<InputEvent> throughX11(const std::string& fixture, const x11::Keysym
         case BTN_EXTRA: raw.detail = 9; break;
         default: continue;
       }
+    } else if (e.type == EV_REL && (e.code == REL_WHEEL || e.code == REL_HWHEEL) && e.value != 0) {
+      raw.type = x11::xi::rawButtonPress;
+      raw.detail = e.code == REL_WHEEL ? (e.value > 0 ? 4 : 5) : (e.value > 0 ? 7 : 6);
     } else if (e.type == EV_LED && e.code == LED_CAPSL) {
       translator.keyboard().setCapsLock(e.value != 0);  // the server's lock state
       continue;
@@ -51,9 +64,11 @@ std::vector<InputEvent> throughX11(const std::string& fixture, const x11::Keysym
       continue;
     }
     const x11::Route route = translator.translate(raw, out);
-    if (route == x11::Route::key || route == x11::Route::click) events.push_back(out);
+    if (route == x11::Route::key || route == x11::Route::click) heard.keysAndClicks.push_back(out);
+    if (route == x11::Route::scroll && debounce.count(out, e.time))
+      heard.scrolls.emplace_back(out.postedByProcess, GestureKind::scroll);
   }
-  return events;
+  return heard;
 }
 
 void expectSameEvents(const std::vector<InputEvent>& evdev, const std::vector<InputEvent>& x11) {
@@ -119,10 +134,13 @@ TEST_F(EvdevInputMonitorTest, EachStreamGivesWhatTheX11TranslationGivesForTheSam
       keysAndClicks.push_back(e);
     };
     reader.onClick = [&](const InputEvent& e) { keysAndClicks.push_back(e); };
+    reader.onGesture = [&](bool posted, GestureKind kind) { heard.gestures.emplace_back(posted, kind); };
     ASSERT_TRUE(reader.start());
     scheduler.runUntilIdle();
     EXPECT_FALSE(keysAndClicks.empty());
-    expectSameEvents(keysAndClicks, throughX11(c.fixture, layout));
+    const X11Heard x11 = throughX11(c.fixture, layout);
+    expectSameEvents(keysAndClicks, x11.keysAndClicks);
+    EXPECT_EQ(heard.gestures, x11.scrolls);
     EXPECT_EQ(heard.labels(), c.labels);
   }
 }
@@ -142,8 +160,6 @@ TEST_F(EvdevInputMonitorTest, KeysCarryTheirCharactersSideBitsAndSource) {
   EXPECT_DOUBLE_EQ(heard.keys[1].timestamp, 0.05);
   for (std::size_t i = 0; i < heard.keys.size(); ++i) EXPECT_EQ(heard.keys[i].postedByProcess, i >= 16) << i;
 }
-
-using Strokes = std::vector<std::pair<bool, GestureKind>>;
 
 TEST_F(EvdevInputMonitorTest, ButtonsAreClicksAndWheelNotchesAreDebouncedScrolls) {
   const Heard& heard = replay({"mouse.txt", "quiet-keyboard.txt"});
