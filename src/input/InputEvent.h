@@ -1,11 +1,11 @@
 // One input event as the game sees it, whatever the desktop reported.
 //
-// The X11 and evdev readers, the game's own windows and the tests all describe a key,
-// a click, a scroll or a trackpad gesture in this one form. Type numbers,
-// key codes and modifier bits follow the desktop-neutral numbering that the
-// key labels, the writing-press rule and the strike context are written in:
-// key codes are virtual key codes (input/KeyCodes.h: 36 Return, 49 Space ...),
-// modifier bits are the flag bits below.
+// The X11 and evdev readers, the game's own windows and the tests all
+// describe a key, a click, a scroll or a trackpad gesture in this one form.
+// Type numbers, key codes and modifier bits follow the desktop-neutral
+// numbering that the key labels, the writing-press rule and the strike
+// context are written in: key codes are virtual key codes (input/KeyCodes.h:
+// 36 Return, 49 Space ...), modifier bits are the flag bits below.
 //
 // Privacy: `charactersIgnoringModifiers` exists only so that a key can be
 // named ("A", "F13") and a writing press told from a shortcut. An event is
