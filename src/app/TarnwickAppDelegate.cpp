@@ -18,6 +18,7 @@
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/evdev/EvdevInputMonitor.h"
 #include "platform/evdev/InputAccess.h"
+#include "platform/qt/PointerInsideWindows.h"
 #include "platform/qt/PolledActivations.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "ui/shell/LocalEventFilter.h"

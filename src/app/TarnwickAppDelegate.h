@@ -25,9 +25,12 @@
 #include "platform/evdev/InputDevice.h"
 #include "platform/evdev/XkbKeymap.h"
 #include "platform/posix/TerminationSignals.h"
-#include "platform/qt/PointerInsideWindows.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
+
+namespace tarnwick::platform {
+class PointerInsideWindows;
+}  // namespace tarnwick::platform
 
 namespace tarnwick::app {
 
