@@ -155,14 +155,17 @@ struct RoguelikeRun : HeroClassState {
   bool isFighting() const { return phase == Phase::fighting; }
 
   // Whether the counters of a stored run lie where a played run can take
-  // them: level, wins, hits, experience and offers made in 0 ... 10^6 and a
-  // climb start in 1 ... 300. A copy outside them is refused at load, as
-  // a run that fails the load checks, so that no later step overflows or
-  // loops over a huge count.
+  // them: level, wins, hits, experience, offers made and fight strokes in
+  // 0 ... 10^6, a climb start in 1 ... 300, realm steps in 2 ... the longest
+  // route and the relic's win in 1 ... the run's fights. A copy outside them
+  // is refused at load, as a run that fails the load checks, so that no later
+  // step overflows or loops over a huge count.
   bool storedCountersInRange() const;
-  // The most a stored counter (level, wins, hits, experience, offers made)
-  // may hold; play never raises the level past it.
+  // The most a stored counter (level, wins, hits, experience, offers made,
+  // fight strokes) may hold; play never raises the level past it.
   static constexpr int64_t counterCeiling = 1'000'000;
+  // The most realm steps a run has: those of a run stored without a count.
+  static constexpr int64_t longestRoute = 6;
   // A choice is awaited: always while looting; while choosing a realm or a
   // foe once the run has a win.
   bool awaitsChoice() const;
@@ -171,7 +174,7 @@ struct RoguelikeRun : HeroClassState {
 
   bool hasPrologue() const { return prologueStored.value_or(false); }
   // Realm steps counting the prologue slot (`realmsStored`, 6 when absent).
-  int64_t realmCount() const { return realmsStored.value_or(6); }
+  int64_t realmCount() const { return realmsStored.value_or(longestRoute); }
   // Realms after the prologue.
   int64_t totalRealms() const { return realmCount() - 1; }
   // Rows of the journey: the realms after the prologue, plus the prologue.
