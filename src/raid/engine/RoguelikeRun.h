@@ -452,8 +452,9 @@ struct RoguelikeRun : HeroClassState {
 
   // Lowers the foe's health by a blow; the recap's totals, a world-event
   // foe's floor and contribution, and the share of experience earned while
-  // fighting. Never changes the phase.
-  void damageFoe(const FoeOffer& foe, const PowerSheet& sheet, double damage);
+  // fighting. Never changes the phase. Returns the damage as counted: an
+  // infinite one as the foe's health, not a number as 0.
+  double damageFoe(const FoeOffer& foe, const PowerSheet& sheet, double damage);
   // Adds experience and raises levels (healing as the maximum grows); a run
   // with a difficulty stops at level 300.
   void gainExperience(int64_t points);
@@ -485,6 +486,11 @@ struct RoguelikeRun : HeroClassState {
   };
   // Seconds between the foe's blows (not raised to the 0.1 s floor here).
   BlowTiming blowInterval() const;
+  // The seconds the blow clock counts to: `blowInterval` raised to 0.1 s.
+  double blowClockInterval() const;
+  // The seconds the pet's clock counts to; none without a pet that strikes
+  // on its own.
+  std::optional<double> petClockInterval() const;
   // Seconds until unanswered blows would fell the hero; infinite against a
   // foe that does no harm.
   BlowTiming survivalSeconds() const;
@@ -509,7 +515,8 @@ struct RoguelikeRun : HeroClassState {
   // refills draw from the system random source, or from `draw`. The current
   // foe of a world-event fight keeps its tag, so that the fight can still be
   // withdrawn or settled. Counters out of the stored range are never
-  // looped over.
+  // looped over. The fight clocks hold at most one interval, and a blow
+  // scale stays only as a finite positive factor of a world-event fight.
   static RoguelikeRun migrate(RoguelikeRun run);
   static RoguelikeRun migrate(RoguelikeRun run, const UnitDraw& draw);
   // A stored offer repaired for `run`: a catalogue name of its band not among
