@@ -14,8 +14,8 @@
 #include "app/standins/AppServicesStandIn.h"
 #include "classic/CallDetector.h"
 #include "platform/dbus/DbusAwayNotices.h"
+#include "platform/desktop/FrontWindowActivations.h"
 #include "platform/desktop/PulseSoundLibrary.h"
-#include "platform/qt/PolledActivations.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
@@ -75,11 +75,17 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   // Keys and clicks in the game's own windows.
   arguments.localEvents = std::make_shared<shell::LocalEventFilter>();
 
-  // The front window, and from it the switches between applications.
+  // The front window, and from the window manager's notices the switches
+  // between windows.
   frontWindow_ = std::make_unique<platform::EwmhFrontWindow>(Scheduler::main());
   platform::EwmhFrontWindow* front = frontWindow_.get();
   arguments.frontWindow = [front] { return front->readFrontWindow(); };
-  arguments.appActivations = std::make_shared<platform::PolledActivations>(arguments.frontWindow);
+  auto activations = std::make_shared<platform::FrontWindowActivations>(
+      Scheduler::main(), arguments.frontWindow, [front] { return front->windowManagerAnswers(); });
+  front->setChangeNotice([weak = std::weak_ptr(activations)] {
+    if (auto strong = weak.lock()) strong->frontMayHaveChanged();
+  });
+  arguments.appActivations = std::move(activations);
 
   // Locks, sleep and the screen saver.
   arguments.awayNotices =
