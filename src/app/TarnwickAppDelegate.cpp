@@ -114,7 +114,10 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 }
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
+  motion_ = std::make_unique<platform::DesktopMotion>(QDBusConnection::sessionBus());
+  motion_->start();
   game_ = std::make_unique<GameViewModel>(modelArguments());
+  game_->reduceMotion = [motion = motion_.get()] { return motion->reduceMotion(); };
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
