@@ -1,19 +1,16 @@
 // The reduce-motion setting from a settings portal played on a private bus.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QElapsedTimer>
-#include <QThread>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "common/EventLoop.h"
 #include "common/PrivateBus.h"
 #include "platform/dbus/DesktopMotion.h"
 
@@ -26,24 +23,7 @@ const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "tarnwick_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-}
-
-bool spinUntil(const std::function<bool()>& done, int limitMs = 3000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using tarnwick::testing::spinUntil;
 
 // Plays the settings portal: ReadOne (from version 2) and Read, whose value
 // comes wrapped in one more variant.
@@ -79,7 +59,7 @@ class FakePortal final : public QDBusVirtualObject {
 class DesktopMotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ensureApp();
+    tarnwick::testing::ensureCoreApp();
     if (!bus_.start()) GTEST_SKIP() << "dbus-daemon is not available";
     game_ = std::make_unique<QDBusConnection>(bus_.connect(QStringLiteral("game")));
     desktop_ = std::make_unique<QDBusConnection>(bus_.connect(QStringLiteral("desktop")));
@@ -95,7 +75,7 @@ class DesktopMotionTest : public ::testing::Test {
     ASSERT_TRUE((from ? from : desktop_.get())->send(signal));
   }
   // Lets what is in flight arrive.
-  void settle() { spinUntil([] { return false; }, 150); }
+  void settle() { tarnwick::testing::spinFor(150); }
 
   PrivateBus bus_;
   FakePortal portal_;  // outlives the connection it is registered on
