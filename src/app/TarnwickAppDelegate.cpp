@@ -15,11 +15,11 @@
 #include "classic/CallDetector.h"
 #include "input/InputReaderChoice.h"
 #include "platform/dbus/DbusAwayNotices.h"
+#include "platform/desktop/FrontWindowActivations.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/evdev/EvdevInputMonitor.h"
 #include "platform/evdev/InputAccess.h"
 #include "platform/qt/PointerInsideWindows.h"
-#include "platform/qt/PolledActivations.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
@@ -97,11 +97,17 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   // Keys and clicks in the game's own windows.
   arguments.localEvents = std::make_shared<shell::LocalEventFilter>();
 
-  // The front window, and from it the switches between applications.
+  // The front window, and from the window manager's notices the switches
+  // between windows.
   frontWindow_ = std::make_unique<platform::EwmhFrontWindow>(Scheduler::main());
   platform::EwmhFrontWindow* front = frontWindow_.get();
   arguments.frontWindow = [front] { return front->readFrontWindow(); };
-  arguments.appActivations = std::make_shared<platform::PolledActivations>(arguments.frontWindow);
+  auto activations = std::make_shared<platform::FrontWindowActivations>(
+      Scheduler::main(), arguments.frontWindow, [front] { return front->windowManagerAnswers(); });
+  front->setChangeNotice([weak = std::weak_ptr(activations)] {
+    if (auto strong = weak.lock()) strong->frontMayHaveChanged();
+  });
+  arguments.appActivations = std::move(activations);
 
   // Locks, sleep and the screen saver.
   arguments.awayNotices =
@@ -131,7 +137,10 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
   waitForOlderCopy();
+  motion_ = std::make_unique<platform::DesktopMotion>(QDBusConnection::sessionBus());
+  motion_->start();
   game_ = std::make_unique<GameViewModel>(modelArguments());
+  game_->reduceMotion = [motion = motion_.get()] { return motion->reduceMotion(); };
   storageNotice_ = std::make_unique<StorageNotice>(PreferencesStore::standard(), PreferencesStore::standardOpening());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(

@@ -18,6 +18,7 @@
 
 #include "model/GameViewModel.h"
 #include "platform/dbus/DbusInhibitors.h"
+#include "platform/dbus/DesktopMotion.h"
 #include "platform/dbus/SingleInstance.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/EwmhFrontWindow.h"
@@ -96,6 +97,7 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   std::unique_ptr<platform::DbusInhibitors> inhibitors_;
   std::unique_ptr<platform::DesktopCallSource> callSource_;
   std::unique_ptr<platform::EwmhFrontWindow> frontWindow_;
+  std::unique_ptr<platform::DesktopMotion> motion_;
   std::unique_ptr<GameViewModel> game_;
   std::string ownPID_;
   std::unique_ptr<platform::TerminationSignalWatch> terminationSource_;

@@ -217,6 +217,11 @@ TEST_F(X11TranslationTest, ButtonsBecomeClicksAndTheWheelButtonsScrolls) {
     EXPECT_EQ(event_.momentumPhase, 0);
   }
   EXPECT_EQ(raw(xi::rawButtonPress, 0), Route::none);
+  // The highest button X numbers still clicks; larger numbers (up to the
+  // ones that do not fit an int) are none.
+  ASSERT_EQ(raw(xi::rawButtonPress, 255), Route::click);
+  EXPECT_EQ(event_.buttonNumber, 250);
+  for (uint32_t button : {256u, 0x8000'0000u, 0xFFFF'FFFFu}) EXPECT_EQ(raw(xi::rawButtonPress, button), Route::none) << button;
 
   raw(xi::rawKeyPress, 50);  // a Shift-click keeps the Shift
   raw(xi::rawButtonPress, 1);
