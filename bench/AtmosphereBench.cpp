@@ -6,13 +6,13 @@
 // the filling: each glow is drawn 6 times its size, some 770 pixels across.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "art/layers/MediaClock.h"
 #include "art/render/LayerRenderer.h"
 #include "art/scenery/AtmosphereLayers.h"
+#include "BenchGuiApp.h"
 
 namespace {
 
@@ -24,17 +24,8 @@ constexpr int kWidth = 452;
 constexpr int kHeight = 600;
 constexpr double kStart = 1000;
 
-QGuiApplication& guiApp() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tarnwick_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 void BM_RenderWeatherAtScale2(benchmark::State& state, BossAtmosphere::Weather weather) {
-  guiApp();
+  bench::guiApp();
   ManualMediaClock clock{kStart};
   auto root = Layer::make();
   root->setFrame({0, 0, kWidth, kHeight});
