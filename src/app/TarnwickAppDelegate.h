@@ -18,14 +18,21 @@
 
 #include "model/GameViewModel.h"
 #include "platform/dbus/DbusInhibitors.h"
+#include "platform/dbus/DesktopMotion.h"
 #include "platform/dbus/SingleInstance.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/EwmhFrontWindow.h"
 #include "platform/desktop/PulseClient.h"
+#include "platform/evdev/InputDevice.h"
+#include "platform/evdev/XkbKeymap.h"
 #include "platform/posix/TerminationSignals.h"
 #include "support/StorageNotice.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
+
+namespace tarnwick::platform {
+class PointerInsideWindows;
+}  // namespace tarnwick::platform
 
 namespace tarnwick::app {
 
@@ -83,9 +90,14 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   // In declaration order, as the delegate is built. The adaptors come
   // before the model, which holds them (or references to them) until it goes.
   std::shared_ptr<platform::PulseClient> pulse_;
+  // The evdev reader's devices, layout and pointer (where X11 does not hear).
+  platform::LibevdevOpener deviceOpener_;
+  std::unique_ptr<platform::XkbKeymap> keymap_;
+  std::unique_ptr<platform::PointerInsideWindows> pointerInside_;
   std::unique_ptr<platform::DbusInhibitors> inhibitors_;
   std::unique_ptr<platform::DesktopCallSource> callSource_;
   std::unique_ptr<platform::EwmhFrontWindow> frontWindow_;
+  std::unique_ptr<platform::DesktopMotion> motion_;
   std::unique_ptr<GameViewModel> game_;
   std::string ownPID_;
   std::unique_ptr<platform::TerminationSignalWatch> terminationSource_;

@@ -127,9 +127,9 @@ bool InputHandlingState::handleKey(const InputEvent& event, bool isLocal) {
     attacked = true;
   }
 
-  // A Command shortcut may switch windows.
-  if (!isLocal && event.type == InputEventType::keyDown && (event.modifierFlags & modifier::command) &&
-      heroTracksFocus())
+  // An Alt or Super chord may switch windows (Alt+Tab, Alt+`, Super+Tab).
+  if (!isLocal && event.type == InputEventType::keyDown &&
+      (event.modifierFlags & (modifier::command | modifier::option)) && heroTracksFocus())
     focusMayHaveMoved.set(true);
 
   m.strikeContext.set(KeyContext::neutral());

@@ -206,11 +206,16 @@ void RaidState::persistRaidState() {
 
 namespace {
 
-// The shortest decimal that reads back as the same double; a whole number
-// keeps a ".0" so that the text still reads as a fraction.
+// A double's default text: the fewest digits that read back as the same
+// double, written out in full from 0.0001 up to 2^53 (a whole number keeps a
+// ".0", so that "788000000.0" still reads as a fraction) and with an
+// exponent beyond ("1e+16", "1e-05").
 std::string shortestDecimal(double value) {
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  char buffer[400];
+  const double size = std::fabs(value);
+  const bool positional = size == 0 || (size >= 1e-4 && size < 0x1p53);
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          positional ? std::chars_format::fixed : std::chars_format::scientific);
   std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
   if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
   return text;

@@ -20,17 +20,15 @@
 #include <vector>
 
 #include "platform/dbus/DbusAwayNotices.h"
+#include "common/EventLoop.h"
 #include "common/PrivateBus.h"
-#include "common/QtEventLoop.h"
 
 namespace tarnwick::platform {
 namespace {
 
-using tarnwick::testing::ensureCoreApp;
-using tarnwick::testing::spinUntil;
-
 const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/_342");
 
+using tarnwick::testing::spinUntil;
 using tarnwick::testing::PrivateBus;
 
 // Plays logind's manager and our session: where the session is, and its
@@ -60,7 +58,7 @@ class FakeLogind final : public QDBusVirtualObject {
 class AwayDbusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ensureCoreApp();
+    tarnwick::testing::ensureCoreApp();
     if (!bus_.start()) GTEST_SKIP() << "dbus-daemon is not available";
     qunsetenv("XDG_SESSION_ID");
     system_ = std::make_unique<QDBusConnection>(bus_.connect(QStringLiteral("listener")));

@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/QtEventLoop.h"
+#include "common/EventLoop.h"
 #include "platform/dbus/DbusInhibitors.h"
 #include "platform/desktop/DesktopCallSource.h"
 
@@ -47,8 +47,6 @@ Q_DECLARE_METATYPE(fake::InhibitorRow)
 
 namespace tarnwick::platform {
 namespace {
-
-using tarnwick::testing::ensureCoreApp;
 
 using CallDetector::PowerAssertion;
 
@@ -171,7 +169,7 @@ class FakeInhibitors final : public QDBusVirtualObject {
 };
 
 TEST(CallSourceDesktopTest, InhibitorReasonsAreReadFromLogindAndTheSessionManager) {
-  ensureCoreApp();
+  tarnwick::testing::ensureCoreApp();
   qDBusRegisterMetaType<QList<QDBusObjectPath>>();
   qDBusRegisterMetaType<fake::InhibitorRow>();
   qDBusRegisterMetaType<QList<fake::InhibitorRow>>();

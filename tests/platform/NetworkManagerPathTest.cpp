@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/PrivateBus.h"
-#include "common/QtEventLoop.h"
+#include "common/EventLoop.h"
 #include "platform/dbus/NetworkManagerPath.h"
 #include "platform/qt/QtScheduler.h"
 

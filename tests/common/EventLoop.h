@@ -1,5 +1,6 @@
-// The Qt event loop for platform tests: one QCoreApplication for the test
-// program, and a loop that runs until a condition holds. Qt tests only.
+// Running the Qt event loop in a test: one core application for the process
+// (unless the test made its own), and a loop that runs until something
+// happens. Qt tests only.
 #pragma once
 
 #include <QCoreApplication>
@@ -28,6 +29,11 @@ inline bool spinUntil(const std::function<bool()>& done, int limitMs = 5000) {
     QThread::msleep(1);
   }
   return true;
+}
+
+// Runs the event loop for a while.
+inline void spinFor(int ms) {
+  spinUntil([] { return false; }, ms);
 }
 
 }  // namespace tarnwick::testing
