@@ -77,9 +77,10 @@ class ArtworkStoreFixture : public ::testing::Test {
     return cacheFolder / (manifest.assets.at(name).sha256 + ".png");
   }
 
-  ArtworkStore& makeStore() {
+  // Downloads give up after `requestTimeout` seconds without a byte.
+  ArtworkStore& makeStore(double requestTimeout = 1.0) {
     ArtworkStore::Services services;
-    services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, 1.0);
+    services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, requestTimeout);
     services.allowsPrefetch = gate.function();
     services.catalog = &catalog;
     services.bundleImages = bundle.path();
