@@ -12,8 +12,10 @@
 #include <cstdlib>
 
 #include "app/standins/AppServicesStandIn.h"
+#include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
 #include "platform/dbus/DbusAwayNotices.h"
+#include "platform/dbus/NetworkManagerPath.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/qt/PolledActivations.h"
 #include "platform/x11/KeyboardInputMonitor.h"
@@ -108,6 +110,9 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 }
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
+  // The artwork store is made on its first use; its prefetches ask
+  // NetworkManager whether the network is metered.
+  ArtworkStore::configureShared({&Scheduler::main(), platform::networkManagerPathMonitors()});
   game_ = std::make_unique<GameViewModel>(modelArguments());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
@@ -117,7 +122,11 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   if (tracesLifecycle()) lifecycle_->trace = traceLine;
 }
 
-TarnwickAppDelegate::~TarnwickAppDelegate() = default;
+TarnwickAppDelegate::~TarnwickAppDelegate() {
+  // While the main scheduler still runs: the store's downloads and decodes
+  // report back through it.
+  ArtworkStore::releaseShared();
+}
 
 void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   statusItem_ = item;
