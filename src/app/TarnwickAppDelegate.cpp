@@ -15,7 +15,6 @@
 #include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
 #include "platform/dbus/DbusAwayNotices.h"
-#include "platform/dbus/NetworkManagerPath.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/qt/PolledActivations.h"
 #include "platform/x11/KeyboardInputMonitor.h"
@@ -110,9 +109,6 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 }
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
-  // The artwork store is made on its first use; its prefetches ask
-  // NetworkManager whether the network is metered.
-  ArtworkStore::configureShared({&Scheduler::main(), platform::networkManagerPathMonitors()});
   game_ = std::make_unique<GameViewModel>(modelArguments());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
@@ -122,11 +118,7 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   if (tracesLifecycle()) lifecycle_->trace = traceLine;
 }
 
-TarnwickAppDelegate::~TarnwickAppDelegate() {
-  // While the main scheduler still runs: the store's downloads and decodes
-  // report back through it.
-  ArtworkStore::releaseShared();
-}
+TarnwickAppDelegate::~TarnwickAppDelegate() = default;
 
 void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   statusItem_ = item;
