@@ -7,8 +7,9 @@
 // source tree's "resources/" folder for the files that are checked in. Tests
 // point the lookup at a folder of their own.
 //
-//   std::filesystem::path manifest = resourceFile("ArtworkManifest.json");
-//   if (!readable(manifest)) stopOnBrokenResource(manifest, "cannot be read");
+//   const std::filesystem::path file = resourceFile("ArtworkManifest.json");
+//   auto manifest = loadArtworkManifest(file);
+//   if (!manifest) stopOnBrokenResource(file, manifest.error().describe());
 //
 // A broken installation is a fatal stop for a few files (the artwork manifest,
 // the hero sprite catalogue); `stopOnBrokenResource` writes one line naming
