@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/standins/AppServicesStandIn.h"
+#include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
 #include "input/InputReaderChoice.h"
 #include "platform/dbus/DbusAwayNotices.h"
