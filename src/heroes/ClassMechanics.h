@@ -10,8 +10,8 @@
 // evoker bursts in a new window (the window joins the doors).
 #pragma once
 
-#include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/rules/HeroClassKits.h"
 

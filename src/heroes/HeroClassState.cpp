@@ -1,4 +1,4 @@
-#include "classic/HeroClassState.h"
+#include "heroes/HeroClassState.h"
 
 #include <unicode/utf8.h>
 

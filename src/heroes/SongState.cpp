@@ -1,4 +1,4 @@
-#include "classic/SongState.h"
+#include "heroes/SongState.h"
 
 namespace tarnwick {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/SongState.h"
+#include "heroes/SongState.h"
 #include "raid/rules/HeroClassKits.h"
 #include "support/Json.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "classic/HeroClassKit.h"
+#include "heroes/HeroClassKit.h"
 #include "input/KeyCodes.h"
 #include "input/WritingPress.h"
 #include "model/GameViewModel.h"

@@ -1,4 +1,4 @@
-#include "classic/HeroClassKit.h"
+#include "heroes/HeroClassKit.h"
 
 namespace tarnwick {
 

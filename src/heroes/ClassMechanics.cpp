@@ -1,4 +1,4 @@
-#include "classic/ClassMechanics.h"
+#include "heroes/ClassMechanics.h"
 
 #include <algorithm>
 #include <array>

@@ -26,8 +26,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "classic/HeroClassState.h"
-#include "classic/SongState.h"
+#include "heroes/HeroClassState.h"
+#include "heroes/SongState.h"
 #include "raid/engine/RunSong.h"
 #include "raid/rules/HeroClassKits.h"
 #include "raid/rules/RoguelikeHero.h"
