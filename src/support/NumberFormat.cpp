@@ -69,6 +69,14 @@ int64_t roundToInt64(double value) {
   return static_cast<int64_t>(r);
 }
 
+int64_t truncateToInt64(double value) {
+  if (!std::isfinite(value)) return 0;
+  const double t = std::trunc(value);
+  if (t >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (t <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(t);
+}
+
 std::string groupThousands(uint64_t value) { return groupDigits(std::to_string(value)); }
 
 std::string groupThousands(int64_t value) {
