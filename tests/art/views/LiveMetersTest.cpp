@@ -6,6 +6,8 @@
 #include "art/layers/Palette.h"
 #include "art/layers/views/HealthFill.h"
 #include "art/layers/views/LiveTextView.h"
+#include "art/layers/views/RageMeterHostView.h"
+#include "ui/symbols/SymbolImageView.h"
 #include "art/layers/views/RunMeter.h"
 #include "model/RaidRuns.h"
 
@@ -131,6 +133,45 @@ TEST_F(LiveMetersTest, ALineThatShowedNothingHasNoLabelAndAGoneWrapperStopsItsFe
   EXPECT_FALSE(view);
   put(m, fightingRun());
   clock.runUntilIdle();  // nothing is left to run
+}
+
+TEST_F(LiveMetersTest, TheRageMeterFollowsTheGaugeJumpingFirstAndGlidingAfter) {
+  GameViewModel& m = raid();
+  bool reduced = false;
+  m.reduceMotion = [&] { return reduced; };
+  RoguelikeRun run = fightingRun();
+  run.heroID = "barbarian";
+  ASSERT_TRUE(run.fury());
+  const double capacity = run.fury()->capacity;
+  run.classState().rageStored = capacity / 4;
+  put(m, run);
+
+  LiveRageMeter meter(m, nullptr, timing());
+  meter.resize(110, 38);
+  meter.show();
+  RageMeterHostView* view = meter.view();
+  EXPECT_EQ(view->rage().captionText(), RageMeter::kReleaseCaption);
+  EXPECT_FALSE(view->rage().meter().fill().animation("fill")) << "the first render jumps";
+  EXPECT_EQ(view->flame().tint(), toQColor(systemColor(SystemColor::red)));
+  EXPECT_EQ(view->flame().symbol(), "flame.fill");
+
+  run.classState().rageStored = capacity;
+  put(m, run);
+  clock.runUntilIdle();
+  EXPECT_EQ(view->rage().captionText(), RageMeter::kFullCaption);
+  EXPECT_TRUE(view->rage().meter().fill().animation("fill"));
+  EXPECT_EQ(view->flame().tint(), toQColor(systemColor(SystemColor::yellow)));
+
+  reduced = true;
+  run.classState().rageStored = 0;
+  put(m, run);
+  clock.runUntilIdle();
+  EXPECT_FALSE(view->rage().meter().fill().animation("fill")) << "reduced motion: the bar jumps";
+
+  // Another hero: the meter keeps its last picture.
+  put(m, fightingRun());
+  clock.runUntilIdle();
+  EXPECT_EQ(view->rage().captionText(), RageMeter::kEmptyCaption);
 }
 
 }  // namespace
