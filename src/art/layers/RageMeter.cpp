@@ -43,7 +43,7 @@ bool RageMeter::render(double rage, double gain, double capacity, double smashSt
   const std::string_view caption = full ? kFullCaption : rage > 0 ? kReleaseCaption : kEmptyCaption;
   if (caption != captionText_) {
     captionText_ = std::string(caption);
-    caption_->setRuns(meterText(caption, full ? systemColor(SystemColor::yellow) : BattlePalette::slateGrey()));
+    setCaptionRuns();
   }
   count_->setRuns(meterText("RAGE " + std::to_string(truncateToInt64(rage)) + "/" +
                                 std::to_string(truncateToInt64(capacity)),
@@ -53,6 +53,19 @@ bool RageMeter::render(double rage, double gain, double capacity, double smashSt
   meter_.setFill(share, 0, accent,
                  {.animated = shownBefore, .duration = kGlideSeconds, .timing = TimingFunction::easeOut()});
   return true;
+}
+
+void RageMeter::setCaptionRuns() {
+  const bool full = captionText_ == kFullCaption;
+  std::vector<TextRun> runs = meterText(captionText_, full ? systemColor(SystemColor::yellow) : BattlePalette::slateGrey());
+  for (TextRun& run : runs) run.letterSpacing = captionTracking_;
+  caption_->setRuns(std::move(runs));
+}
+
+void RageMeter::setCaptionTracking(double letterSpacing) {
+  if (letterSpacing == captionTracking_) return;
+  captionTracking_ = letterSpacing;
+  if (!captionText_.empty()) setCaptionRuns();
 }
 
 std::optional<std::string> RageMeter::accessibilityValue() const {

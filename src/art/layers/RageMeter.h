@@ -51,6 +51,10 @@ class RageMeter {
 
   void setReduceMotion(std::function<bool()> reduceMotion) { meter_.setReduceMotion(std::move(reduceMotion)); }
   void setContentsScale(double scale);
+  // Extra points between the caption's characters (negative: tighter), so
+  // that a caption wider than the meter still fits it.
+  void setCaptionTracking(double letterSpacing);
+  double captionTracking() const { return captionTracking_; }
 
   const MeterFill& meter() const { return meter_; }
   const TextLayer& caption() const { return *caption_; }
@@ -70,6 +74,9 @@ class RageMeter {
   std::optional<double> shownValue_;
   std::optional<Fury> shownRules_;
   const Color* flameTint_ = nullptr;
+  double captionTracking_ = 0;
+
+  void setCaptionRuns();
 };
 
 }  // namespace tarnwick::layers

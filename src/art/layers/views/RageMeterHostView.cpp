@@ -1,6 +1,7 @@
 #include "art/layers/views/RageMeterHostView.h"
 
 #include "art/render/LayerRenderer.h"
+#include "art/render/TextDrawing.h"
 #include "model/GameViewModel.h"
 #include "ui/symbols/SymbolImageView.h"
 
@@ -27,7 +28,9 @@ RageMeterHostView::RageMeterHostView(LiveTiming timing, QWidget* parent)
 
 void RageMeterHostView::render(double rage, double gain, double capacity, double smashStrokes) {
   const std::optional<std::string> before = rage_.accessibilityValue();
+  const std::string captionBefore = rage_.captionText();
   if (!rage_.render(rage, gain, capacity, smashStrokes)) return;
+  if (rage_.captionText() != captionBefore) fitCaption();
   if (const layers::Color* tint = rage_.flameTint()) flame_->setTint(toQColor(*tint));
   if (rage_.accessibilityValue() != before) announceAccessibleChange(this, true);
 }
@@ -36,6 +39,19 @@ void RageMeterHostView::resizeEvent(QResizeEvent* event) {
   LayerHostView::resizeEvent(event);
   flame_->setGeometry(qRect(layers::RageMeter::kFlameFrame));
   rage_.layout(width());
+  fitCaption();
+}
+
+void RageMeterHostView::fitCaption() {
+  std::vector<layers::TextRun> natural = rage_.caption().runs();
+  if (natural.empty()) return;
+  for (layers::TextRun& run : natural) run.letterSpacing = 0;
+  // A point of room keeps the last glyph's edge off the frame.
+  const double excess = measureText(natural).width - (width() - 1);
+  const QString text = QString::fromStdString(rage_.captionText());
+  const double gaps = std::max<qsizetype>(text.size() - 1, 1);
+  // At most a point tighter per character: beyond that it stops reading well.
+  rage_.setCaptionTracking(excess > 0 ? std::max(-1.0, -excess / gaps) : 0);
 }
 
 void RageMeterHostView::backingPropertiesChanged(double scale) { rage_.setContentsScale(scale); }

@@ -45,6 +45,9 @@ class RageMeterHostView final : public LayerHostView, public AccessibleElement {
   void backingPropertiesChanged(double scale) override;
 
  private:
+  // Tightens the caption just enough to fit the view's width.
+  void fitCaption();
+
   layers::ModelFeed feed_;
   layers::RageMeter rage_;
   ui::SymbolImageView* flame_;
