@@ -8,7 +8,7 @@
 #include "art/layers/Palette.h"
 #include "art/layers/Presentation.h"
 #include "art/layers/RunGauges.h"
-#include "raid/catalogue/RelicCatalogue.h"
+#include "common/RelicPicks.h"
 
 namespace tarnwick::layers {
 namespace {
@@ -203,10 +203,7 @@ TEST(RunGauges, TheBarrierIsTheShieldOfTheSameDivisor) {
   run.barrierStored = 1e6;
   EXPECT_EQ(runGaugeReading(run, RunGauge::health).shield, 0) << "no capacity without overheal or regeneration";
 
-  const RelicItem* overheal = nullptr;
-  for (const RelicItem& item : RelicCatalog::allItems())
-    for (const ItemEffect& e : item.baseEffects)
-      if (e.kind() == ItemEffect::Kind::overheal && !overheal && item.slot == ItemSlot::trinket) overheal = &item;
+  const RelicItem* overheal = testing::overhealTrinket();
   ASSERT_TRUE(overheal);
   run.trinketID = overheal->id;
   const double d = run.unroundedMaxHealth();
