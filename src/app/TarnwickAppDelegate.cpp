@@ -16,8 +16,10 @@
 #include "platform/dbus/DbusAwayNotices.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/qt/PolledActivations.h"
+#include "platform/secret/SecretServiceKeyring.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "ui/shell/LocalEventFilter.h"
+#include "support/BuildInfo.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
 #include "ui/shell/PopoverOpening.h"
@@ -51,6 +53,9 @@ void traceLine(std::string_view step) {
 }  // namespace
 
 GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
+  // The install token's keyring copy lives in the desktop's Secret Service.
+  KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
+
   GameViewModel::Arguments arguments;
   arguments.saveDefaults = &PreferencesStore::standard();
   arguments.missionDate = systemNow;
@@ -112,7 +117,7 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
-      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, std::nullopt,
+      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, bundleReleaseChannel(),
                                TARNWICK_ANALYTICS_IDENTITY_SALT});
   if (tracesLifecycle()) lifecycle_->trace = traceLine;
 }
