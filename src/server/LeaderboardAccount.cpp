@@ -1,6 +1,7 @@
 // The player's account on the game server: registration, restore with the
 // recovery code, rotation of that code, the check against the server, and
 // the preferences that keep the account, the install id and the pending name.
+#include <initializer_list>
 #include <string>
 
 #include "server/LeaderboardService.h"
@@ -54,6 +55,21 @@ std::optional<T> decodeReply(const HttpResponse& response) {
 }
 
 bool isSuccess(int status) { return status >= 200 && status <= 299; }
+
+// One row of an operation's status table: the error for that status.
+struct StatusError {
+  int status;
+  LeaderboardError error;
+};
+
+// The error an operation's table gives `status`; a status it does not name
+// is `server`.
+LeaderboardError errorFor(int status, std::initializer_list<StatusError> table) {
+  for (const StatusError& row : table) {
+    if (row.status == status) return row.error;
+  }
+  return LeaderboardError::of(Kind::server);
+}
 
 }  // namespace
 
@@ -122,21 +138,16 @@ Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::register
     settleRegistration(account);
     co_return account;
   }
-  switch (response.status) {
-    case 403:
-      co_return fail(LeaderboardError::of(Kind::banned));
-    case 409:
-      co_return fail(LeaderboardError::of(Kind::rejected, "That name is already taken. Pick another."));
-    case 422: {
-      const std::optional<Rejection> rejection = decodeReply<Rejection>(response);
-      std::string reason = rejection && rejection->reason ? *rejection->reason : "That username is not allowed.";
-      co_return fail(LeaderboardError::of(Kind::rejected, std::move(reason)));
-    }
-    case 429:
-      co_return fail(LeaderboardError::of(Kind::rateLimited));
-    default:
-      co_return fail(LeaderboardError::of(Kind::server));
+  if (response.status == 422) {
+    // The server's own words when it gives a reason.
+    const std::optional<Rejection> rejection = decodeReply<Rejection>(response);
+    std::string reason = rejection && rejection->reason ? *rejection->reason : "That username is not allowed.";
+    co_return fail(LeaderboardError::of(Kind::rejected, std::move(reason)));
   }
+  co_return fail(errorFor(response.status,
+                          {{403, LeaderboardError::of(Kind::banned)},
+                           {409, LeaderboardError::of(Kind::rejected, "That name is already taken. Pick another.")},
+                           {429, LeaderboardError::of(Kind::rateLimited)}}));
 }
 
 Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::restore(std::string recoveryCode) {
@@ -153,14 +164,9 @@ Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::restore(
     settleRegistration(*me);
     co_return *me;
   }
-  switch (response.status) {
-    case 401:
-      co_return fail(LeaderboardError::of(Kind::rejected, "That recovery code is not valid."));
-    case 403:
-      co_return fail(LeaderboardError::of(Kind::banned));
-    default:
-      co_return fail(LeaderboardError::of(Kind::server));
-  }
+  co_return fail(errorFor(response.status,
+                          {{401, LeaderboardError::of(Kind::rejected, "That recovery code is not valid.")},
+                           {403, LeaderboardError::of(Kind::banned)}}));
 }
 
 Async<Result<std::string, LeaderboardError>> LeaderboardService::rotateToken() {
@@ -176,14 +182,8 @@ Async<Result<std::string, LeaderboardError>> LeaderboardService::rotateToken() {
     if (!co_await saveToken(rotated->token)) co_return fail(LeaderboardError::of(Kind::server));
     co_return rotated->token;
   }
-  switch (response.status) {
-    case 401:
-      co_return fail(LeaderboardError::of(Kind::unauthorized));
-    case 403:
-      co_return fail(LeaderboardError::of(Kind::banned));
-    default:
-      co_return fail(LeaderboardError::of(Kind::server));
-  }
+  co_return fail(errorFor(response.status, {{401, LeaderboardError::of(Kind::unauthorized)},
+                                            {403, LeaderboardError::of(Kind::banned)}}));
 }
 
 Async<LeaderboardRefreshOutcome> LeaderboardService::refreshAccount() {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/DataHome.h"
 #include "support/Text.h"
 
 namespace tarnwick {
@@ -120,15 +121,9 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 fs::path FileTokenStore::defaultURL(std::string_view storageSuffix) {
-  fs::path base;
-  if (auto data = absoluteFolderFromEnvironment("XDG_DATA_HOME")) {
-    base = *data / "Tarnwick";
-  } else if (auto home = absoluteFolderFromEnvironment("HOME")) {
-    base = *home / ".local" / "share" / "Tarnwick";
-  } else {
-    base = privateFallbackFolder();
-  }
-  return base / ("leaderboard-token" + std::string(storageSuffix));
+  const std::optional<fs::path> data = userDataHome();
+  const fs::path folder = data ? *data / "Tarnwick" : privateFallbackFolder();
+  return folder / ("leaderboard-token" + std::string(storageSuffix));
 }
 
 std::optional<std::string> FileTokenStore::load() {

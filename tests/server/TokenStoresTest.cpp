@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/ScopedEnv.h"
 #include "common/ScratchFolder.h"
 
 namespace tarnwick {
@@ -37,29 +38,7 @@ class FakeKeyring final : public SecretKeyring {
   bool silent = false;
 };
 
-// Sets an environment variable (or unsets it) for one test.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 mode_t modeOf(const fs::path& path) {
   struct stat info {};
@@ -169,29 +148,29 @@ TEST_F(TokenStoresTest, AnEmptyOrUnreadableFileReadsAsNothing) {
 TEST_F(TokenStoresTest, TheDefaultFileLiesInTheDataHomeOrAPrivateFolder) {
   const std::string root = folder.path().string();
   {
-    ScopedVariable data("XDG_DATA_HOME", root + "/data");
+    ScopedEnv data("XDG_DATA_HOME", root + "/data");
     EXPECT_EQ(FileTokenStore::defaultURL(""), folder.path() / "data" / "Tarnwick" / "leaderboard-token");
     EXPECT_EQ(FileTokenStore::defaultURL(".localhost:1337").filename(), "leaderboard-token.localhost:1337");
   }
   {
-    ScopedVariable data("XDG_DATA_HOME", "relative/ignored");
-    ScopedVariable home("HOME", root + "/home");
+    ScopedEnv data("XDG_DATA_HOME", "relative/ignored");
+    ScopedEnv home("HOME", root + "/home");
     EXPECT_EQ(FileTokenStore::defaultURL(""),
               folder.path() / "home" / ".local" / "share" / "Tarnwick" / "leaderboard-token");
   }
-  ScopedVariable data("XDG_DATA_HOME", std::nullopt);
-  ScopedVariable home("HOME", std::nullopt);
+  ScopedEnv data("XDG_DATA_HOME", nullptr);
+  ScopedEnv home("HOME", nullptr);
   {
-    ScopedVariable runtime("XDG_RUNTIME_DIR", root + "/run");
+    ScopedEnv runtime("XDG_RUNTIME_DIR", root + "/run");
     EXPECT_EQ(FileTokenStore::defaultURL(""), folder.path() / "run" / "tarnwick" / "leaderboard-token");
   }
-  ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+  ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
   const fs::path fallback = FileTokenStore::defaultURL("");
   EXPECT_EQ(fallback.parent_path(), fs::path("/tmp") / ("tarnwick-" + std::to_string(::geteuid())));
 }
 
 TEST_F(TokenStoresTest, ABetaServerKeepsItsOwnCopiesAndLeavesProductionsAlone) {
-  ScopedVariable data("XDG_DATA_HOME", (folder.path() / "data").string());
+  ScopedEnv data("XDG_DATA_HOME", (folder.path() / "data").string());
   KeychainTokenStore::installKeyring(keyring);
   auto production = FallbackTokenStore::makeDefault("");
   auto beta = FallbackTokenStore::makeDefault(".beta.example.org");

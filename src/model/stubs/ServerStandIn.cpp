@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Saturating.h"
+#include "support/DataHome.h"
 
 namespace tarnwick::standin {
 
@@ -70,12 +71,7 @@ void LeaderboardStatsAccumulator::record(Date date, std::optional<std::string_vi
 }
 
 std::filesystem::path LeaderboardBatcher::queueFileURL(std::string_view storageSuffix) {
-  std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".local" / "share";
-  }
+  const std::filesystem::path base = userDataHome().value_or(std::filesystem::path());
   return base / "Tarnwick" / ("leaderboard-queue" + std::string(storageSuffix) + ".json");
 }
 
