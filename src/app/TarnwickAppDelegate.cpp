@@ -16,12 +16,11 @@
 #include "platform/dbus/DbusAwayNotices.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/qt/PolledActivations.h"
-#include "platform/secret/SecretServiceKeyring.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "ui/shell/LocalEventFilter.h"
-#include "support/BuildInfo.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
+#include "support/BuildInfo.h"
 #include "ui/shell/PopoverOpening.h"
 
 // Build settings of the analytics client; a build for release passes its own.
@@ -53,9 +52,6 @@ void traceLine(std::string_view step) {
 }  // namespace
 
 GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
-  // The install token's keyring copy lives in the desktop's Secret Service.
-  KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
-
   GameViewModel::Arguments arguments;
   arguments.saveDefaults = &PreferencesStore::standard();
   arguments.missionDate = systemNow;

@@ -1,7 +1,5 @@
 #include "support/PreferencesStore.h"
 
-#include "support/DataHome.h"
-
 #include <cstdlib>
 
 #include "support/SqlitePreferencesStore.h"
@@ -130,13 +128,20 @@ Result<std::filesystem::path, PreferencesError> PreferencesStore::standardFilePa
   const StandardState& state = standardState();
   if (state.directoryOverride) return *state.directoryOverride / kStandardFileName;
 
-  const std::optional<std::filesystem::path> base = userDataHome();
-  if (!base) {
+  // Relative values of XDG_DATA_HOME are invalid and ignored, as the base
+  // directory convention asks.
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME");
+      xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
     return fail(
         PreferencesError{PreferencesError::Code::noLocation,
                          "Neither XDG_DATA_HOME nor HOME is set, so there is no folder for preferences"});
   }
-  return *base / "Tarnwick" / kStandardFileName;
+  return base / "Tarnwick" / kStandardFileName;
 }
 
 PreferencesStore& PreferencesStore::standard() {

@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/ScopedEnv.h"
 #include "support/PrefValue.h"
 #include "support/PreferencesStore.h"
 #include "support/SqlitePreferencesStore.h"
@@ -34,7 +33,7 @@ using Dictionary = PrefValue::Dictionary;
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "tarnwick-prefs-XXXXXX").string();
+    std::string pattern = (fs::path(testing::TempDir()) / "tarnwick-prefs-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     EXPECT_NE(made, nullptr);
     path_ = pattern;
@@ -523,9 +522,31 @@ TEST(SqlitePreferencesStoreTest, AcknowledgedWritesSurviveKill) {
 
 // ----------------------------------------------------------- standard store
 
-using tarnwick::testing::ScopedEnv;
+// Puts an environment variable back as it was.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
 
-class StandardStoreTest : public ::testing::Test {
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class StandardStoreTest : public testing::Test {
  protected:
   void TearDown() override {
     PreferencesStore::setStandardDirectoryForTesting(std::nullopt);
