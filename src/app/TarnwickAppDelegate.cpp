@@ -25,6 +25,7 @@
 #include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
+#include "support/BuildInfo.h"
 #include "ui/shell/PopoverOpening.h"
 
 // Build settings of the analytics client; a build for release passes its own.
@@ -146,7 +147,7 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
-      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, std::nullopt,
+      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, bundleReleaseChannel(),
                                TARNWICK_ANALYTICS_IDENTITY_SALT});
   if (tracesLifecycle()) lifecycle_->trace = traceLine;
 }
