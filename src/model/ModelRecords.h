@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/sprites/BossPose.h"
 #include "raid/engine/RoguelikeLegacy.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
@@ -73,8 +74,6 @@ struct HeroPose {
   static HeroPose victory() { return {"victory"}; }
   friend bool operator==(const HeroPose&, const HeroPose&) = default;
 };
-
-enum class BossPose { idle, damaged, defeated };
 
 // A classic kill the player has not acknowledged yet.
 struct BossDefeatNotice {
