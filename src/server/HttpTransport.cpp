@@ -245,11 +245,16 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
     std::string message = errorText[0] ? errorText : curl_easy_strerror(code);
     if (transfer.cancelled) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
     if (transfer.timedOut) return fail(HttpError{HttpError::Kind::timedOut, "no data for the time-out"});
-    if (transfer.tooLarge) return fail(HttpError{HttpError::Kind::bodyTooLarge, "the body passed its limit"});
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     HttpError::Kind kind = kindOf(code);
     // The first URL was http or https, so an unsupported protocol came from a redirect.
     if (code == CURLE_UNSUPPORTED_PROTOCOL) kind = HttpError::Kind::redirectRefused;
-    return fail(HttpError{kind, std::move(message)});
+    if (transfer.tooLarge) {
+      kind = HttpError::Kind::bodyTooLarge;
+      message = "the body passed its limit";
+    }
+    return fail(HttpError{kind, std::move(message), static_cast<int>(status)});
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

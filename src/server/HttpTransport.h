@@ -70,6 +70,7 @@ struct HttpError {
   };
   Kind kind;
   std::string message;  // libcurl's own words, for diagnostics
+  int status = 0;       // the answer's status when one had arrived, else 0
   friend bool operator==(const HttpError& a, const HttpError& b) { return a.kind == b.kind; }
 };
 

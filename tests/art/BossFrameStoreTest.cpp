@@ -23,6 +23,12 @@ BitmapRef halfSheetFor(std::string_view name) {
                           static_cast<int>(atlas.rows[0].back() / 2));
 }
 
+// Prepares the creature and raises `done` when the call returns.
+Async<void> prepareAndMark(FrameStore& store, std::string name, BitmapRef image, bool& done) {
+  co_await store.prepare(std::move(name), std::move(image));
+  done = true;
+}
+
 // A store whose cuts wait until the test runs them.
 class FrameStoreTest : public ::testing::Test {
  protected:
@@ -38,10 +44,7 @@ class FrameStoreTest : public ::testing::Test {
   // Spawns a prepare call that raises `done` when it returns.
   void prepare(std::string name, bool& done, BitmapRef image = nullptr) {
     if (!image) image = halfSheetFor(name);
-    scope.spawn([](FrameStore& s, std::string n, BitmapRef i, bool& d) -> Async<void> {
-      co_await s.prepare(std::move(n), std::move(i));
-      d = true;
-    }(store, std::move(name), std::move(image), done));
+    scope.spawn(prepareAndMark(store, std::move(name), std::move(image), done));
   }
   void prepareNow(std::string name) {
     bool done = false;
@@ -214,10 +217,7 @@ TEST_F(FrameStoreTest, ReleasesItsWaitersWhenItGoesAway) {
   auto doomed = std::make_unique<FrameStore>(
       clock, [this](std::function<void()> job) { heldCuts.push_back(std::move(job)); });
   bool done = false;
-  scope.spawn([](FrameStore& s, BitmapRef image, bool& d) -> Async<void> {
-    co_await s.prepare("Wolf", std::move(image));
-    d = true;
-  }(*doomed, halfSheetFor("Wolf"), done));
+  scope.spawn(prepareAndMark(*doomed, "Wolf", halfSheetFor("Wolf"), done));
   clock.runUntilIdle();
   ASSERT_FALSE(done);
   doomed.reset();
@@ -231,10 +231,7 @@ TEST(FrameStoreThreads, CutsOnAWorkerThreadAndStoresOnTheMainOne) {
   TaskScope scope(clock);
   store.focus({"Swarm of Rats"}, Owner::roguelike);
   bool done = false;
-  scope.spawn([](FrameStore& s, BitmapRef image, bool& d) -> Async<void> {
-    co_await s.prepare("Swarm of Rats", std::move(image));
-    d = true;
-  }(store, halfSheetFor("Swarm of Rats"), done));
+  scope.spawn(prepareAndMark(store, "Swarm of Rats", halfSheetFor("Swarm of Rats"), done));
   for (int i = 0; i < 2000 && !done; ++i) {
     clock.runUntilIdle();
     if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));

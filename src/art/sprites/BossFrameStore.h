@@ -27,7 +27,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "art/sprites/BossPose.h"
@@ -72,8 +71,8 @@ class FrameStore {
   std::vector<Frame> cachedFrames(std::string_view name) const;
 
   // Makes sure the creature's frames are cut from `sheet` (the image of the
-  // sheet named by `atlasEntry`) and stored. A creature already cut, or
-  // outside the atlas, returns at once; while a cut for it runs, the call
+  // sheet named by `atlasEntry`) and stored. A creature already cut or
+  // outside the atlas, or a null sheet, returns at once; while a cut for it runs, the call
   // waits for that cut. A cut that gives no frames stores nothing, so a
   // later call tries again. Announces nothing.
   Async<void> prepare(std::string name, BitmapRef sheet);

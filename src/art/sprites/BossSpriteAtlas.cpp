@@ -30,9 +30,9 @@ const CreatureIndex& creatureIndex() {
   return index;
 }
 
-const std::unordered_set<std::string, NameHash, std::equal_to<>>& mirroredCreatures() {
-  static const std::unordered_set<std::string, NameHash, std::equal_to<>> names = {
-      "Abominable Yeti", "Smoke Mephit", "Swarm of Rats"};
+const std::set<std::string, std::less<>>& mirroredCreatures() {
+  static const std::set<std::string, std::less<>> names = {"Abominable Yeti", "Smoke Mephit",
+                                                           "Swarm of Rats"};
   return names;
 }
 

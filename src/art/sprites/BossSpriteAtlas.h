@@ -21,10 +21,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tarnwick::BossSpriteSheet {
@@ -58,11 +57,7 @@ struct CellIndex {
   friend bool operator==(const CellIndex&, const CellIndex&) = default;
 };
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-};
-using CreatureIndex = std::unordered_map<std::string, CellIndex, NameHash, std::equal_to<>>;
+using CreatureIndex = std::map<std::string, CellIndex, std::less<>>;
 
 // The 267 sheets in table order.
 const std::vector<Atlas>& atlases();
@@ -71,7 +66,7 @@ const std::vector<Atlas>& atlases();
 // program on one.
 const CreatureIndex& creatureIndex();
 // The three creatures whose frames are mirrored left to right.
-const std::unordered_set<std::string, NameHash, std::equal_to<>>& mirroredCreatures();
+const std::set<std::string, std::less<>>& mirroredCreatures();
 bool isMirrored(std::string_view name);
 
 // The index entry of a name, or nothing for a creature outside the atlas.
