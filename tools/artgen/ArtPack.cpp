@@ -112,7 +112,9 @@ ArtBox creatureBox(const CreatureSpec& creature, const Atlas& atlas) {
   const double cellHeight = static_cast<double>(smallestCellHeight(atlas) / k - 2 * kCellMargin - 2);
   const double aimWidth = 2 * points.width / kTargetDensity;
   const double aimHeight = 2 * points.height / kTargetDensity;
-  double height = std::min(aimHeight, aimWidth / aspect);
+  // Older and higher-ranked forms stand a little larger than their kin.
+  const double growth = 1 + 0.07 * creature.traits.age;
+  double height = std::min(aimHeight, aimWidth / aspect) * growth;
   double width = height * aspect;
   const double roomHeight = cellHeight * 0.86;
   const double roomWidth = std::min(cellWidth * 0.84, cellHeight * 1.6);

@@ -1141,14 +1141,14 @@ void Painter::swarm() {
   for (int i = 0; i < count; ++i) {
     const double col = i % 3;
     const double row = i / 3;
-    const double x = -w * 0.3 + col * unit * 1.25 + row * unit * 0.5 + ((i * 7) % 3) * 0.6;
+    const double x = -w * 0.3 + col * unit * 0.95 + row * unit * 0.5 + ((i * 7) % 3) * 0.6;
     const double y = -unit * 0.6 - row * unit * 0.85 - (flying ? unit * 0.2 + std::sin(i + t * 2) * 1.2 : 0);
     part(i % 2 ? Material::body : Material::second);
     if (snakes) {
       r.capsule(x + unit * 0.6, y + unit * 0.3, x - unit * 0.4, y - unit * 0.2, unit * 0.18, unit * 0.22);
     } else if (fish) {
-      r.ellipse(x, y, unit * 0.5, unit * 0.3);
-      r.polygon({{x + unit * 0.3, y}, {x + unit * 0.75, y - unit * 0.3}, {x + unit * 0.75, y + unit * 0.3}});
+      r.ellipse(x, y, unit * 0.55, unit * 0.4);
+      r.polygon({{x + unit * 0.3, y}, {x + unit * 0.8, y - unit * 0.35}, {x + unit * 0.8, y + unit * 0.35}});
     } else {
       r.ellipse(x, y, unit * 0.5, unit * 0.34);
       if (flying) {

@@ -180,7 +180,7 @@ const std::pair<std::string_view, BodyPlan> kExplicit[] = {
     {"Mirage Prowler", P::quadruped}, {"Moloch", P::bipedBeast}, {"Molydeus", P::giant},
     {"Monkey King", P::bipedBeast}, {"Morkoth", P::tentacled}, {"Mother Hydra", P::dragon},
     {"Nabassu", P::humanoid}, {"Naiad", P::humanoid}, {"Nalfeshnee", P::bipedBeast}, {"Narzugon", P::humanoid},
-    {"Needle Blight", P::plant}, {"Nereid", P::humanoid}, {"Night Gaunt", P::wingedBeast},
+    {"Needle Blight", P::plant}, {"Nereid", P::humanoid},
     {"Night-Gaunt", P::wingedBeast}, {"Nightgaunt", P::wingedBeast}, {"Nightwalker", P::spectral},
     {"Nycaloth", P::wingedBeast}, {"Nymph", P::humanoid}, {"Oinoloth", P::humanoid}, {"Orcus", P::bipedBeast},
     {"Pale Tyrant", P::skeletal}, {"Pazuzu", P::humanoid}, {"Piercer", P::insect}, {"Pit Fiend", P::humanoid},
