@@ -16,7 +16,13 @@
 #include "art/sprites/BossSpriteFrames.h"
 #include "art/store/ArtworkManifest.h"
 #include "art/store/ArtworkStore.h"
+#include "art/seeding/ArtworkCacheSeeding.h"
+#include "art/store/ArtworkDiskCache.h"
+#include "common/RunAsync.h"
 #include "common/ScratchFolder.h"
+#include "common/server/TestHttpsServer.h"
+#include "server/HttpTransport.h"
+#include "support/ManualScheduler.h"
 #include "support/Hashing.h"
 
 namespace tarnwick::artgen {
@@ -28,6 +34,16 @@ using BossSpriteSheet::Frame;
 
 const fs::path kPackFolder = TARNWICK_ARTPACK_DIR;
 const fs::path kManifestFile = TARNWICK_ARTWORK_MANIFEST;
+
+// Under the address sanitizer the cutter runs some ten times slower, so that
+// build checks every eighth sheet (and the sheets of every other kind) and
+// fetches every eighth.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kSheetStep = 8;
+#else
+constexpr std::size_t kSheetStep = 1;
+#endif
+
 
 ArtworkManifest builtManifest() {
   std::ifstream in(kManifestFile, std::ios::binary);
@@ -204,14 +220,6 @@ TEST(ArtPackTest, TheManifestListsEverySheetAtItsReferenceSizeWithUnnamedRowsEmp
   }
 }
 
-// Under the address sanitizer the cutter runs some ten times slower, so that
-// build checks every eighth sheet (and the sheets of every other kind).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kSheetStep = 8;
-#else
-constexpr std::size_t kSheetStep = 1;
-#endif
-
 // One pass over every creature through the real cutter: each property is
 // checked on each creature's frames as cut.
 TEST(ArtPackTest, EveryCreatureSurvivesTheCutterAndReadsInBattle) {
@@ -286,6 +294,59 @@ TEST(ArtPackTest, DrawingASheetAgainGivesTheSameBytes) {
     const ArtworkResource& entry = manifest.assets.at(asset);
     EXPECT_EQ(*sha256Hex(std::span<const std::uint8_t>(*png)), entry.sha256) << asset << " differs from the build's";
   }
+}
+
+// Downloads every entry of the manifest through the disk cache, all at once
+// as a prefetch does; the number that came back verified.
+int downloadAll(ManualScheduler& clock, ArtworkDiskCache& cache, ArtworkManifest manifest) {
+  for (std::size_t i = 0; kSheetStep > 1 && i < BossSpriteSheet::atlases().size(); ++i) {
+    if (i % kSheetStep != 0) manifest.assets.erase(BossSpriteSheet::atlases()[i].asset);
+  }
+  std::vector<std::optional<ArtworkFileResult>> results(manifest.assets.size());
+  TaskScope scope(clock);
+  std::size_t i = 0;
+  for (const auto& [name, resource] : manifest.assets) {
+    const std::optional<std::string> url = ArtworkStore::assetURL(manifest, resource);
+    if (url) testing::spawnInto(scope, cache.download(resource, *url), results[i]);
+    ++i;
+  }
+  testing::runUntil(clock, [&] {
+    return std::all_of(results.begin(), results.end(), [](const auto& r) { return r.has_value(); });
+  }, 120);
+  return static_cast<int>(std::count_if(results.begin(), results.end(), [](const auto& r) { return r && r->ok(); }));
+}
+
+TEST(ArtPackTest, AnArtworkHostServingThePackFolderDeliversEverySheetVerified) {
+  ManualScheduler clock;
+  testing::TestHttpsServer server;
+  server.serveFolder("/pack", kPackFolder);
+  HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
+  testing::ScratchFolder local;
+  ArtworkManifest manifest = builtManifest();
+  manifest.baseURL = server.url("/pack");
+  ArtworkDiskCache cache(clock, local.path() / "Artwork", transport);
+  EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>((267 + kSheetStep - 1) / kSheetStep));
+  const auto& [name, first] = *manifest.assets.begin();
+  EXPECT_EQ(server.requestCount("/pack/" + manifest.release + "/" + first.path), 1) << name;
+}
+
+TEST(ArtPackTest, ASeededCacheHasEveryCreatureSheetWithoutTheNetwork) {
+  testing::ScratchFolder local;
+  const fs::path folder = local.path() / "Artwork";
+  const ArtworkSeedReport report = seedArtworkCache(ArtworkPack{kManifestFile, kPackFolder}, folder);
+  EXPECT_EQ(report.copied, 267);
+  EXPECT_TRUE(report.failures.empty());
+
+  // A host that answers nothing: every sheet must come from the disk.
+  ManualScheduler clock;
+  testing::TestHttpsServer server;
+  HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
+  ArtworkManifest manifest = builtManifest();
+  manifest.baseURL = server.url("/pack");
+  ArtworkDiskCache cache(clock, folder, transport);
+  EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>((267 + kSheetStep - 1) / kSheetStep));
+  const auto& [name, first] = *manifest.assets.begin();
+  EXPECT_EQ(server.requestCount("/pack/" + manifest.release + "/" + first.path), 0) << "no download was attempted";
 }
 
 }  // namespace
