@@ -35,14 +35,29 @@ using BossSpriteSheet::Frame;
 const fs::path kPackFolder = TARNWICK_ARTPACK_DIR;
 const fs::path kManifestFile = TARNWICK_ARTWORK_MANIFEST;
 
-// Under the address sanitizer the cutter runs some ten times slower, so that
-// build checks every eighth sheet (and the sheets of every other kind) and
-// fetches every eighth.
+// Under the address sanitizer the cutter runs some twenty times slower, so
+// that build decodes and cuts every 24th sheet (and one sheet of every other
+// kind) and fetches every 24th.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kSheetStep = 8;
+constexpr std::size_t kSheetStep = 24;
 #else
 constexpr std::size_t kSheetStep = 1;
 #endif
+
+bool isSampled(std::size_t position) {
+  // The three-frame grid, a ten-row grid, a few-row sheet and the odd
+  // one-row sizes.
+  return position % kSheetStep == 0 || position < 2 || position == 92 || position == 91 || position == 94 ||
+         position == 212;
+}
+
+// The manifest with only the sampled sheets.
+ArtworkManifest sampled(ArtworkManifest manifest) {
+  for (std::size_t i = 0; i < BossSpriteSheet::atlases().size(); ++i) {
+    if (!isSampled(i)) manifest.assets.erase(BossSpriteSheet::atlases()[i].asset);
+  }
+  return manifest;
+}
 
 
 ArtworkManifest builtManifest() {
@@ -205,6 +220,7 @@ TEST(ArtPackTest, TheManifestListsEverySheetAtItsReferenceSizeWithUnnamedRowsEmp
     const std::vector<std::uint8_t> bytes = testing::readBytes(kPackFolder / manifest.release / entry->second.path);
     EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), entry->second.byteCount) << atlas.asset;
     EXPECT_EQ(*sha256Hex(std::span<const std::uint8_t>(bytes)), entry->second.sha256) << atlas.asset;
+    if (!isSampled(static_cast<std::size_t>(&atlas - BossSpriteSheet::atlases().data()))) continue;
     const BitmapRef sheet = builtSheet(manifest, atlas);
     ASSERT_TRUE(sheet) << atlas.asset;
     EXPECT_EQ(sheet->width(), atlas.columns.back()) << atlas.asset;
@@ -229,9 +245,9 @@ TEST(ArtPackTest, EveryCreatureSurvivesTheCutterAndReadsInBattle) {
   int checked = 0;
   for (std::size_t position = 0; position < BossSpriteSheet::atlases().size(); ++position) {
     const Atlas& atlas = BossSpriteSheet::atlases()[position];
-    const bool sampled = position % kSheetStep == 0 || position < 2 || position == 91 || position == 94;
+    const bool checkedHere = isSampled(position);
     creatures += static_cast<int>(atlas.creatures.size());
-    if (!sampled) continue;
+    if (!checkedHere) continue;
     const BitmapRef sheet = builtSheet(manifest, atlas);
     ASSERT_TRUE(sheet) << atlas.asset;
     const int k = artPixelSize(atlas);
@@ -298,10 +314,7 @@ TEST(ArtPackTest, DrawingASheetAgainGivesTheSameBytes) {
 
 // Downloads every entry of the manifest through the disk cache, all at once
 // as a prefetch does; the number that came back verified.
-int downloadAll(ManualScheduler& clock, ArtworkDiskCache& cache, ArtworkManifest manifest) {
-  for (std::size_t i = 0; kSheetStep > 1 && i < BossSpriteSheet::atlases().size(); ++i) {
-    if (i % kSheetStep != 0) manifest.assets.erase(BossSpriteSheet::atlases()[i].asset);
-  }
+int downloadAll(ManualScheduler& clock, ArtworkDiskCache& cache, const ArtworkManifest& manifest) {
   std::vector<std::optional<ArtworkFileResult>> results(manifest.assets.size());
   TaskScope scope(clock);
   std::size_t i = 0;
@@ -322,10 +335,13 @@ TEST(ArtPackTest, AnArtworkHostServingThePackFolderDeliversEverySheetVerified) {
   server.serveFolder("/pack", kPackFolder);
   HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
   testing::ScratchFolder local;
-  ArtworkManifest manifest = builtManifest();
+  ArtworkManifest manifest = sampled(builtManifest());
   manifest.baseURL = server.url("/pack");
   ArtworkDiskCache cache(clock, local.path() / "Artwork", transport);
-  EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>((267 + kSheetStep - 1) / kSheetStep));
+  EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>(manifest.assets.size()));
+  if (kSheetStep == 1) {
+    EXPECT_EQ(manifest.assets.size(), 267u);
+  }
   const auto& [name, first] = *manifest.assets.begin();
   EXPECT_EQ(server.requestCount("/pack/" + manifest.release + "/" + first.path), 1) << name;
 }
@@ -341,10 +357,10 @@ TEST(ArtPackTest, ASeededCacheHasEveryCreatureSheetWithoutTheNetwork) {
   ManualScheduler clock;
   testing::TestHttpsServer server;
   HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
-  ArtworkManifest manifest = builtManifest();
+  ArtworkManifest manifest = sampled(builtManifest());
   manifest.baseURL = server.url("/pack");
   ArtworkDiskCache cache(clock, folder, transport);
-  EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>((267 + kSheetStep - 1) / kSheetStep));
+  EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>(manifest.assets.size()));
   const auto& [name, first] = *manifest.assets.begin();
   EXPECT_EQ(server.requestCount("/pack/" + manifest.release + "/" + first.path), 0) << "no download was attempted";
 }

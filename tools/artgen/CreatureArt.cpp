@@ -107,10 +107,17 @@ class Painter {
       part(Material::second);
       r.polygon({{x - span * 0.05, y + 1}, {tipX, tipY + height * 0.3}, {x + span * 0.4, y + height * 0.15}});
     } else {
-      r.polygon({{x - span * 0.15, y}, {tipX, tipY}, {tipX + span * 0.1, tipY + height * 0.5},
-                 {x + span * 0.4, y + height * 0.25}, {x + span * 0.2, y + height * 0.1}});
+      // A bat's wing: an arm to the elbow, three fingers and the scalloped
+      // skin between them.
+      const double ex = x + span * 0.18, ey = y - height * lift * 0.75;
+      const Point tips[3] = {{x + span * 0.08, y - height * lift},
+                             {x + span * 0.5, y - height * lift * 0.9},
+                             {x + span * 0.68, y - height * lift * 0.35}};
+      r.polygon({{x - span * 0.1, y}, {ex, ey}, tips[0], {x + span * 0.26, y - height * lift * 0.55}, tips[1],
+                 {x + span * 0.45, y - height * lift * 0.4}, tips[2], {x + span * 0.4, y + height * 0.05}});
       part(Material::accent);
-      r.capsule(x - span * 0.1, y, tipX, tipY, 1.0, 0.6);
+      r.capsule(x - span * 0.05, y, ex, ey, 1.2, 1.0);
+      for (const Point& tip : tips) r.capsule(ex, ey, tip.x, tip.y, 0.8, 0.5);
     }
   }
 
@@ -168,9 +175,9 @@ void Painter::quadruped(bool winged, bool dragon) {
   const double topRoom = winged ? 0.3 : (c.traits.has(longNeck) || dragon ? 0.2 : 0.0);
   const double bodyLen = w * draw(0.46, 0.56);
   const double bodyH = h * (1 - topRoom) * (heavy ? draw(0.42, 0.5) : frog ? 0.5 : draw(0.32, 0.42));
-  double legLen = h * (1 - topRoom) * (low ? draw(0.14, 0.2) : frog ? 0.16 : draw(0.28, 0.4));
+  double legLen = h * (1 - topRoom) * (low ? draw(0.14, 0.2) : frog ? 0.16 : dragon ? draw(0.22, 0.28) : draw(0.28, 0.4));
   if (down) legLen *= 0.25;
-  const double thick = std::max(1.5, bodyH * (heavy ? 0.24 : 0.15));
+  const double thick = std::max(1.5, bodyH * (heavy ? 0.24 : dragon ? 0.2 : 0.15));
   const double bodyCx = w * 0.1;
   const double bodyCy = -(legLen + bodyH * 0.5);
   const double frontX = bodyCx - bodyLen * 0.34;
@@ -309,9 +316,21 @@ void Painter::humanoid(bool giant) {
 
   if (f.has(wings)) drawWings(torsoW * 0.2, torsoTop + h * 0.08, h * 0.7, h * 0.45, !f.has(horns), Material::second);
   if (f.has(tail) || (f.has(horns) && hasWord(c, "Devil"))) drawTail(torsoW * 0.6, legTop - 1, h * 0.3, 1.0, 0.4);
-  // The far arm, behind the body.
+  // Long hair falls behind the head.
+  const bool longHair = !f.has(hood) && !f.has(plate) && !headless && chance(0.45);
+  if (longHair) {
+    part(Material::second);
+    r.capsule(-torsoW * 0.05 + headR * 0.3, headY - headR * 0.3, torsoW * 0.5, torsoTop + h * 0.12, headR * 0.8, headR * 0.5);
+  }
+  // The far arm, behind the body, with a shield on a knight.
   part(Material::body);
   r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.1, legTop - thick, thick * 0.9, thick * 0.8);
+  if (f.has(plate) && !f.has(staff) && chance(0.6)) {
+    part(Material::accent);
+    r.ellipse(torsoW * 1.2, legTop - h * 0.08, std::max(2.0, h * 0.08), std::max(2.5, h * 0.11));
+    part(clothes);
+    r.ellipse(torsoW * 1.15, legTop - h * 0.08, std::max(1.0, h * 0.035), std::max(1.2, h * 0.06));
+  }
   // Staff in the far hand.
   if (f.has(staff)) {
     part(Material::accent);
