@@ -18,12 +18,11 @@ using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-  std::vector<std::string> names;
+// Entries of the cache folder, temporary files included; 0 without a folder.
+std::ptrdiff_t entriesIn(const fs::path& folder) {
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
+  fs::directory_iterator entries(folder, error);
+  return error ? 0 : std::distance(entries, fs::directory_iterator());
 }
 
 class ArtworkCacheSeedingTest : public ::testing::Test {
@@ -53,7 +52,7 @@ TEST_F(ArtworkCacheSeedingTest, MissingFilesAreCopiedUnderTheirDigestAndAThirdRu
   EXPECT_TRUE(first.failures.empty());
   EXPECT_EQ(readBytes(cached(wolf)), wolfPng);
   EXPECT_EQ(readBytes(cached(orb)), orbPng);
-  EXPECT_EQ(filesIn(cache).size(), 2u) << "no temporary file is left";
+  EXPECT_EQ(entriesIn(cache), 2) << "no temporary file is left";
 
   const ArtworkSeedReport again = seed();
   EXPECT_EQ(again.copied, 0);
@@ -88,7 +87,8 @@ TEST_F(ArtworkCacheSeedingTest, PackFilesThatDoNotMatchTheManifestAreRefusedAndW
   }
   fs::remove(pack.path() / "r1" / wolf.path);
   EXPECT_EQ(seed().failures.size(), 1u) << "a file missing from the pack";
-  EXPECT_EQ(filesIn(cache), std::vector<std::string>{orb.sha256 + ".png"});
+  EXPECT_EQ(entriesIn(cache), 1);
+  EXPECT_TRUE(fs::exists(cached(orb)));
 }
 
 TEST_F(ArtworkCacheSeedingTest, AManifestThatCannotBeReadSeedsNothing) {
@@ -98,7 +98,7 @@ TEST_F(ArtworkCacheSeedingTest, AManifestThatCannotBeReadSeedsNothing) {
   const ArtworkSeedReport report = seedArtworkCache(ArtworkPack{file, pack.path()}, cache);
   EXPECT_EQ(report.failures.size(), 1u);
   EXPECT_EQ(report.copied, 0);
-  EXPECT_TRUE(filesIn(cache).empty());
+  EXPECT_EQ(entriesIn(cache), 0);
 }
 
 TEST(ArtworkPackLocationTest, TheBuildTreeComesFirstThenTheInstalledShareFolder) {
