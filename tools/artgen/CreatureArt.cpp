@@ -205,8 +205,13 @@ void Painter::quadruped(bool winged, bool dragon) {
   if (c.traits.has(shell)) {
     part(Material::second);
     r.ellipse(bodyCx, bodyCy - bodyH * 0.2, bodyLen * 0.52, bodyH * 0.6);
+    // The plates of the shell.
     part(Material::accent);
-    for (int i = -1; i <= 1; ++i) r.ellipse(bodyCx + i * bodyLen * 0.25, bodyCy - bodyH * 0.35, bodyLen * 0.08, bodyH * 0.12);
+    for (int i = -1; i <= 1; ++i) {
+      const double px = bodyCx + i * bodyLen * 0.25;
+      r.capsule(px - bodyLen * 0.06, bodyCy - bodyH * 0.55, px + bodyLen * 0.04, bodyCy - bodyH * 0.05, 0.6, 0.6);
+    }
+    r.capsule(bodyCx - bodyLen * 0.45, bodyCy - bodyH * 0.28, bodyCx + bodyLen * 0.45, bodyCy - bodyH * 0.3, 0.6, 0.6);
   } else if (chance(0.45)) {
     // Stripes or spots.
     part(Material::second);
@@ -901,11 +906,16 @@ void Painter::crab() {
   const double shellW = w * 0.34;
   const double shellH = h * 0.24;
   const double legSpread = down ? 0.3 : 1.0;
-  for (int i = 0; i < 3; ++i) {
-    part(Material::accent);
-    const double x = -shellW * 0.3 + i * shellW * 0.45;
-    r.capsule(x, cy, x + shellW * 0.4, cy - shellH * 0.3 * legSpread, 1.2, 1.0);
-    r.capsule(x + shellW * 0.4, cy - shellH * 0.3 * legSpread, x + shellW * 0.6, -0.5, 1.0, 0.8);
+  // Three walking legs a side, splayed out from under the shell.
+  for (double side : {-1.0, 1.0}) {
+    for (int i = 0; i < 3; ++i) {
+      part(Material::accent);
+      const double x = side * shellW * (0.15 + 0.25 * i);
+      const double kneeX = x + side * shellW * 0.4;
+      const double kneeY = cy - shellH * 0.4 * legSpread;
+      r.capsule(x, cy, kneeX, kneeY, 1.2, 1.0);
+      r.capsule(kneeX, kneeY, kneeX + side * shellW * 0.15, -0.5, 1.0, 0.7);
+    }
   }
   part(Material::body);
   r.ellipse(0, cy, shellW, shellH);
