@@ -321,6 +321,11 @@ void Painter::humanoid(bool giant) {
 
   if (f.has(wings)) drawWings(torsoW * 0.2, torsoTop + h * 0.08, h * 0.7, h * 0.45, !f.has(horns), Material::second);
   if (f.has(tail) || (f.has(horns) && hasWord(c, "Devil"))) drawTail(torsoW * 0.6, legTop - 1, h * 0.3, 1.0, 0.4);
+  // Rulers and champions wear a cape that sways behind them.
+  if ((f.has(crown) || (f.has(plate) && age >= 1)) && !f.has(wings)) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.6, torsoTop}, {torsoW * 0.9, torsoTop}, {torsoW * 1.6 + t, -1.0}, {torsoW * 0.1, -1.0}});
+  }
   // Long hair falls behind the head.
   const bool longHair = !f.has(hood) && !f.has(plate) && !headless && chance(0.45);
   if (longHair) {
