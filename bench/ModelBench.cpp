@@ -9,12 +9,41 @@
 #include <unistd.h>
 
 #include "model/GameViewModel.h"
+#include "raid/catalogue/RealmCatalogue.h"
 #include "support/ManualScheduler.h"
 #include "support/PreferencesStore.h"
 #include "support/SqlitePreferencesStore.h"
 
 namespace tarnwick {
 namespace {
+
+// A wizard deep into a run: every realm entered and offered, a foe fought,
+// a news line and a met name for each of many fights.
+RoguelikeRun longRun() {
+  RoguelikeRun run;
+  run.heroID = "wizard";
+  run.startedAt = Date{788000000};
+  run.realmsStored = 5;
+  for (const RoguelikeDungeon& realm : RoguelikeDungeon::all()) run.offeredRealmIDs.push_back(realm.id);
+  run.realmIDs.assign(run.offeredRealmIDs.begin(), run.offeredRealmIDs.begin() + 4);
+  run.phase = RoguelikeRun::Phase::fighting;
+  run.level = 12;
+  run.wins = 11;
+  run.hits = 4000;
+  FoeOffer foe;
+  foe.name = RoguelikeDungeon::all().front().monsters.front();
+  foe.level = 12;
+  foe.realmID = run.realmIDs.back();
+  run.foe = foe;
+  run.enemyHP = 400;
+  run.enemyMaxHP = 900;
+  run.health = 80;
+  for (int i = 0; i < 40; ++i) {
+    run.news.push_back("The foe of fight " + std::to_string(i) + " falls; the path goes on.");
+    run.metNames.push_back(RoguelikeDungeon::all()[static_cast<std::size_t>(i) % 20].monsters.front());
+  }
+  return run;
+}
 
 // Everything a long game accumulates: all weapons, every achievement, key
 // counts for a full keyboard, records for every hero, a run and a legacy.
@@ -42,9 +71,7 @@ void fillGame(GameViewModel& m) {
   m.bossLevel.set(57);
   m.bossMaxHP.set(m.classicBossMaxHP(57));
   m.bossCurrentHP.set(m.bossMaxHP.peek() / 3);
-  Json run = {{"heroID", "wizard"}, {"phase", "fighting"}, {"level", 12}, {"enemyHP", 400}, {"enemyMaxHP", 900}};
-  for (int i = 0; i < 40; ++i) run["field" + std::to_string(i)] = std::vector<int>(20, i);
-  m.runStorage = RoguelikeRun{run};
+  m.runStorage = longRun();
   m.saveNow();
 }
 

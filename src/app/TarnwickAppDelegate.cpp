@@ -14,10 +14,15 @@
 #include "app/standins/AppServicesStandIn.h"
 #include "art/seeding/ArtworkCacheSeeding.h"
 #include "art/store/ArtworkDiskCache.h"
+#include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
+#include "input/InputReaderChoice.h"
 #include "platform/dbus/DbusAwayNotices.h"
+#include "platform/desktop/FrontWindowActivations.h"
 #include "platform/desktop/PulseSoundLibrary.h"
-#include "platform/qt/PolledActivations.h"
+#include "platform/evdev/EvdevInputMonitor.h"
+#include "platform/evdev/InputAccess.h"
+#include "platform/qt/PointerInsideWindows.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
@@ -50,6 +55,10 @@ void traceLine(std::string_view step) {
   std::fprintf(stderr, "tarnwick: %.*s\n", static_cast<int>(step.size()), step.data());
 }
 
+// How long a newer copy waits for the older one's save before it reads the
+// store anyway.
+constexpr int kOlderCopyWaitMs = 5000;
+
 }  // namespace
 
 GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
@@ -61,27 +70,47 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   arguments.cloudSaveDebounce = 20;
   arguments.scheduler = &Scheduler::main();
 
-  // Keys and clicks in other applications.
-  arguments.keyboardMonitor = std::make_shared<platform::KeyboardInputMonitor>(
-      Scheduler::main(),
-      platform::GameWindows{
-          [] {
-            // Qt can stay "active" after its last focused window, a popup,
-            // has gone; a game with no window shown takes no keys.
-            if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
-            const QWindow* focus = QGuiApplication::focusWindow();
-            return focus && focus->isVisible();
-          },
-          [this](std::uint64_t windowId) { return ownsWindow(windowId); }});
-  arguments.keyboardAccessCheck = [] { return platform::inputMonitoringAvailable(); };
+  // Keys and clicks in other applications: the X server's where a real one
+  // shows them, the kernel's input devices everywhere else (Wayland,
+  // Xwayland, a text console).
+  auto gameIsActive = [] {
+    // Qt can stay "active" after its last focused window, a popup, has gone;
+    // a game with no window shown takes no keys.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus && focus->isVisible();
+  };
+  const InputReader reader = chooseInputReader(sessionFromEnvironment(std::getenv), [](const std::string& display) {
+    return platform::inputMonitoringAvailable(display);
+  });
+  if (reader == InputReader::x11) {
+    arguments.keyboardMonitor = std::make_shared<platform::KeyboardInputMonitor>(
+        Scheduler::main(),
+        platform::GameWindows{gameIsActive, [this](std::uint64_t windowId) { return ownsWindow(windowId); }});
+    arguments.keyboardAccessCheck = [] { return platform::inputMonitoringAvailable(); };
+  } else {
+    keymap_ = platform::XkbKeymap::forPlayer();
+    pointerInside_ = std::make_unique<platform::PointerInsideWindows>();
+    platform::PointerInsideWindows* pointer = pointerInside_.get();
+    arguments.keyboardMonitor = std::make_shared<platform::EvdevInputMonitor>(
+        Scheduler::main(), deviceOpener_, *keymap_,
+        platform::OwnWindows{gameIsActive, [pointer] { return pointer->isInside(); }});
+    arguments.keyboardAccessCheck = [this] { return platform::canReadKeyboard(deviceOpener_); };
+  }
   // Keys and clicks in the game's own windows.
   arguments.localEvents = std::make_shared<shell::LocalEventFilter>();
 
-  // The front window, and from it the switches between applications.
+  // The front window, and from the window manager's notices the switches
+  // between windows.
   frontWindow_ = std::make_unique<platform::EwmhFrontWindow>(Scheduler::main());
   platform::EwmhFrontWindow* front = frontWindow_.get();
   arguments.frontWindow = [front] { return front->readFrontWindow(); };
-  arguments.appActivations = std::make_shared<platform::PolledActivations>(arguments.frontWindow);
+  auto activations = std::make_shared<platform::FrontWindowActivations>(
+      Scheduler::main(), arguments.frontWindow, [front] { return front->windowManagerAnswers(); });
+  front->setChangeNotice([weak = std::weak_ptr(activations)] {
+    if (auto strong = weak.lock()) strong->frontMayHaveChanged();
+  });
+  arguments.appActivations = std::move(activations);
 
   // Locks, sleep and the screen saver.
   arguments.awayNotices =
@@ -110,7 +139,12 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 }
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
+  waitForOlderCopy();
+  motion_ = std::make_unique<platform::DesktopMotion>(QDBusConnection::sessionBus());
+  motion_->start();
   game_ = std::make_unique<GameViewModel>(modelArguments());
+  game_->reduceMotion = [motion = motion_.get()] { return motion->reduceMotion(); };
+  storageNotice_ = std::make_unique<StorageNotice>(PreferencesStore::standard(), PreferencesStore::standardOpening());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
@@ -123,7 +157,13 @@ TarnwickAppDelegate::~TarnwickAppDelegate() = default;
 
 void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   statusItem_ = item;
-  if (statusItem_) statusItem_->onQuit = [this] { quit(); };
+  storageNoticeShown_.reset();
+  if (!statusItem_) return;
+  statusItem_->onQuit = [this] { quit(); };
+  statusItem_->setNotice(storageNotice_->text().peek());
+  storageNoticeShown_ = storageNotice_->text().observe([this] {
+    if (statusItem_) statusItem_->setNotice(storageNotice_->text().peek());
+  });
 }
 
 namespace {
@@ -173,8 +213,23 @@ void TarnwickAppDelegate::watchTerminationSignals() {
   if (!terminationSource_) std::fputs("tarnwick: cannot watch for SIGTERM; a kill ends the game unsaved.\n", stderr);
 }
 
-void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
+void TarnwickAppDelegate::waitForOlderCopy() {
   instances_ = std::make_unique<platform::SingleInstanceChannel>(QDBusConnection::sessionBus());
+  using Older = platform::SingleInstanceChannel::OlderInstance;
+  const Older older = instances_->waitForOlderInstance(QString::fromStdString(ownPID_), kOlderCopyWaitMs);
+  if (older == Older::noAnswer)
+    std::fputs("tarnwick: the running copy of the game did not say it had saved; going on without it.\n", stderr);
+  if (!tracesLifecycle()) return;
+  switch (older) {
+    case Older::none: traceLine("no older instance"); break;
+    case Older::saved: traceLine("older instance saved"); break;
+    case Older::gone: traceLine("older instance gone"); break;
+    case Older::noAnswer: traceLine("older instance did not answer"); break;
+    case Older::noBus: traceLine("no session bus"); break;
+  }
+}
+
+void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
   const bool listening = instances_->listen(
       [this](const std::optional<QString>& senderPID) {
         lifecycle_->newInstanceNotice(senderPID ? std::optional<std::string>(senderPID->toStdString())
@@ -190,6 +245,10 @@ void TarnwickAppDelegate::startInstanceHandshake(const std::string& ownPID) {
     return;
   }
   instances_->announce(QString::fromStdString(ownPID));
+}
+
+void TarnwickAppDelegate::answerNewerInstance(const std::string& newerPID) {
+  if (instances_) instances_->answerNewerInstance(QString::fromStdString(newerPID));
 }
 
 // ------------------------------------------------- services of the launch

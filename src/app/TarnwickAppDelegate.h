@@ -18,20 +18,30 @@
 
 #include "model/GameViewModel.h"
 #include "platform/dbus/DbusInhibitors.h"
+#include "platform/dbus/DesktopMotion.h"
 #include "platform/dbus/SingleInstance.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/EwmhFrontWindow.h"
 #include "platform/desktop/PulseClient.h"
+#include "platform/evdev/InputDevice.h"
+#include "platform/evdev/XkbKeymap.h"
 #include "platform/posix/TerminationSignals.h"
+#include "support/StorageNotice.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
+
+namespace tarnwick::platform {
+class PointerInsideWindows;
+}  // namespace tarnwick::platform
 
 namespace tarnwick::app {
 
 class TarnwickAppDelegate final : public shell::LifecycleHost {
  public:
   // Builds the game model over the standard preferences on the main
-  // scheduler; the model saves once while it is built.
+  // scheduler; the model saves once while it is built. An older copy of the
+  // game still running is asked to save and quit first, and the store is
+  // read only once it has (or has gone, or a few seconds have passed).
   TarnwickAppDelegate();
   ~TarnwickAppDelegate() override;
 
@@ -55,6 +65,7 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void becomeAccessory() override;
   void watchTerminationSignals() override;
   void startInstanceHandshake(const std::string& ownPID) override;
+  void answerNewerInstance(const std::string& newerPID) override;
   void startOnlineServices() override;
   void watchSaveConflicts() override;
   void startHeroPrefetch(int maxConcurrentDownloads) override;
@@ -71,21 +82,31 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void terminate() override;
 
  private:
+  // Before anything reads the store: lets an older copy save and go.
+  void waitForOlderCopy();
   GameViewModel::Arguments modelArguments();
   bool ownsWindow(std::uint64_t windowId) const;
 
   // In declaration order, as the delegate is built. The adaptors come
   // before the model, which holds them (or references to them) until it goes.
   std::shared_ptr<platform::PulseClient> pulse_;
+  // The evdev reader's devices, layout and pointer (where X11 does not hear).
+  platform::LibevdevOpener deviceOpener_;
+  std::unique_ptr<platform::XkbKeymap> keymap_;
+  std::unique_ptr<platform::PointerInsideWindows> pointerInside_;
   std::unique_ptr<platform::DbusInhibitors> inhibitors_;
   std::unique_ptr<platform::DesktopCallSource> callSource_;
   std::unique_ptr<platform::EwmhFrontWindow> frontWindow_;
+  std::unique_ptr<platform::DesktopMotion> motion_;
   std::unique_ptr<GameViewModel> game_;
   std::string ownPID_;
   std::unique_ptr<platform::TerminationSignalWatch> terminationSource_;
 
   std::unique_ptr<platform::SingleInstanceChannel> instances_;
   shell::StatusItem* statusItem_ = nullptr;
+  // What the player is told about the store, shown in the item's tooltip.
+  std::unique_ptr<StorageNotice> storageNotice_;
+  Subscription storageNoticeShown_;
   std::unique_ptr<shell::AppLifecycle> lifecycle_;
 };
 

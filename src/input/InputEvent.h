@@ -1,11 +1,11 @@
 // One input event as the game sees it, whatever the desktop reported.
 //
-// The X11 monitor, the game's own windows and the tests all describe a key,
-// a click, a scroll or a trackpad gesture in this one form. Type numbers,
-// key codes and modifier bits follow the desktop-neutral numbering that the
-// key labels, the writing-press rule and the strike context are written in:
-// key codes are virtual key codes (input/KeyCodes.h: 36 Return, 49 Space ...),
-// modifier bits are the flag bits below.
+// The X11 and evdev readers, the game's own windows and the tests all
+// describe a key, a click, a scroll or a trackpad gesture in this one form.
+// Type numbers, key codes and modifier bits follow the desktop-neutral
+// numbering that the key labels, the writing-press rule and the strike
+// context are written in: key codes are virtual key codes (input/KeyCodes.h:
+// 36 Return, 49 Space ...), modifier bits are the flag bits below.
 //
 // Privacy: `charactersIgnoringModifiers` exists only so that a key can be
 // named ("A", "F13") and a writing press told from a shortcut. An event is
@@ -76,12 +76,14 @@ struct InputEvent {
   double x = 0;
   double y = 0;
   // Seconds on the event source's clock (the X server's time for X events and
-  // for the game's own windows alike), for telling one click seen twice.
+  // for the game's own windows alike, the monotonic clock for the kernel's
+  // events), for telling one click seen twice.
   double timestamp = 0;
   // The event was posted by a process (synthetic input) rather than a device.
   bool postedByProcess = false;
-  // Scroll phases of a trackpad scroll; 1 is the began phase. X11 reports no
-  // phases, so its scrolls have both at 0 (an unphased, wheel-like scroll).
+  // Scroll phases of a trackpad scroll; 1 is the began phase. Neither X11 nor
+  // the kernel reports phases, so their scrolls have both at 0 (an unphased,
+  // wheel-like scroll).
   int scrollPhase = 0;
   int momentumPhase = 0;
 };

@@ -87,7 +87,8 @@ class InputHandlingState {
   // The own-window monitor's handler: handles the event and says whether the
   // window still gets it.
   LocalEventFate filterLocalEvent(const InputEvent& event, const LocalEventTarget& target);
-  // Another application became active (its id, else its name, else none).
+  // The front window changed; `appID` is the application now in front (its
+  // id, else its name, else none).
   void noteActivatedApp(const std::optional<std::string>& appID);
 
   // --- supporting operations

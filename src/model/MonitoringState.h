@@ -73,10 +73,12 @@ class LocalEventMonitoring {
   virtual void removeMonitor(std::uint64_t token) = 0;
 };
 
-// Tells when another application becomes the active one.
+// Tells when the front window changes: another application becomes the
+// active one, or another window of the same one comes to the front.
 class ApplicationActivations {
  public:
-  // The application's id, else its name; none when it has neither.
+  // The application now in front: its id, else its name; none when it has
+  // neither.
   using Handler = std::function<void(const std::optional<std::string>& appID)>;
 
   virtual ~ApplicationActivations() = default;

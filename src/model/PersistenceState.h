@@ -4,16 +4,25 @@
 //
 // Every blob is written by `writeStoredData`, which skips bytes it has
 // already written under the key and tells the cloud-save service about real
-// changes. Stored bytes that fail to load are never lost: before the first
-// write over such a key they are copied to the same key plus ".unreadable".
+// changes to the keys its snapshot carries. Stored bytes that fail to load
+// are never lost: before the first write over such a key they are copied to
+// the same key plus ".unreadable" (".unreadable.2" and on when an earlier,
+// different copy is already kept there).
+//
+// One save is one transaction: the writes made while a SaveTransaction is
+// open reach the store together when the outermost one closes, so a crash
+// leaves all of them or none. The writer remembers bytes as written only
+// once the store has them; a failed save is tried again by the next one.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/SavedGame.h"
 #include "support/Observable.h"
@@ -31,6 +40,19 @@ inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
 class PersistenceState {
  public:
+  // Gathers the writes made while it lives into one transaction of the
+  // store, committed when the outermost transaction ends. Nests.
+  class SaveTransaction {
+   public:
+    explicit SaveTransaction(PersistenceState& state) : state_(state) { ++state_.openTransactions_; }
+    ~SaveTransaction() { state_.closeTransaction(); }
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+   private:
+    PersistenceState& state_;
+  };
+
   // --- state (const after construction unless noted)
   PreferencesStore* saveDefaults = nullptr;  // none: nothing is read or written
   double saveBatch = 60;                     // seconds from the first change to its save
@@ -47,6 +69,10 @@ class PersistenceState {
   // The writer: stores the bytes under the key (none removes it), skipping
   // bytes it wrote last time and marking the cloud copy dirty on a change.
   void writeStoredData(std::optional<StoredBytes> bytes, std::string_view key);
+  // A value written straight to the store (none removes it), not through the
+  // writer: it is neither remembered nor marks the cloud copy. It joins the
+  // open transaction; `onWritten` runs once the store has it.
+  void writeStoredValue(std::string_view key, std::optional<PrefValue> value, std::function<void()> onWritten = {});
   // Reads, checks and applies the saved game stored under `key`; false when
   // there was nothing there or it could not be read (the game is unchanged).
   bool loadSavedGame(std::string_view key = "Mirefold.savedGame.v1");
@@ -89,8 +115,30 @@ class PersistenceState {
   std::set<std::string, std::less<>> encodeFailures_;
 
  private:
+  // One write of the open transaction, with what to note once it is stored.
+  struct PendingWrite {
+    enum class Kind {
+      blob,         // through the writer: remembered in storedData, may mark the cloud copy
+      unreadable,   // the aside copy of the unreadable bytes noted under `sourceKey`
+      value,        // writeStoredValue
+    };
+    Kind kind = Kind::value;
+    std::string key;
+    std::optional<PrefValue> value;
+    std::optional<StoredBytes> bytes;  // blob: what storedData remembers
+    bool changed = false;              // blob: differs from what was stored before
+    std::string sourceKey;             // unreadable
+    StoredBytes unreadableBytes;       // unreadable
+    std::function<void()> onWritten;   // value
+  };
+
+  void queueWrite(PendingWrite write);
+  void closeTransaction();
   GameViewModel& self();
   const GameViewModel& self() const;
+
+  int openTransactions_ = 0;
+  std::vector<PendingWrite> pendingWrites_;
 };
 
 }  // namespace tarnwick

@@ -125,8 +125,8 @@ class RaidState {
   Observable<FoeSkillHits> litFoeSkills;
   // Uptime until which the lit skills stay lit.
   double litFoeSkillsUntil = 0;
-  // The desktop's reduce-motion setting, read when an effect starts. The
-  // core has no such setting of its own; the shell may replace this.
+  // The desktop's reduce-motion setting, read when an effect starts; the
+  // application fills it from the desktop (off where nothing answers).
   std::function<bool()> reduceMotion = [] { return false; };
 
   // Starts the shimmer once per waiting treasure, in raid mode only.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "raid/catalogue/RealmCatalogue.h"
 #include "support/Text.h"
 
 namespace tarnwick {
@@ -122,7 +123,11 @@ bool fromJson(const Json& in, CreatureDiscovery& c, JsonDecoder& d) {
   return true;
 }
 
-std::optional<std::string> catalogueDungeonTitle(std::string_view) { return std::nullopt; }
+std::optional<std::string> catalogueDungeonTitle(std::string_view dungeonID) {
+  for (const RoguelikeDungeon& realm : RoguelikeDungeon::all())
+    if (realm.id == dungeonID) return realm.title;
+  return std::nullopt;
+}
 
 // ------------------------------------------------------------- sorting
 

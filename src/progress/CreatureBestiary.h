@@ -52,8 +52,8 @@ bool fromJson(const Json& in, CreatureDiscovery& discovery, JsonDecoder& d);
 // The display title of a raid dungeon, or none for an id no dungeon has.
 using DungeonTitleLookup = std::function<std::optional<std::string>(std::string_view dungeonID)>;
 
-// The title in the raid dungeon catalogue. Until that catalogue is part of
-// the game this knows no dungeon, so dungeon ids show as themselves.
+// The title of the raid realm with that id in the realm catalogue; none for
+// any other id (never the first realm's, as a lookup by name would give).
 std::optional<std::string> catalogueDungeonTitle(std::string_view dungeonID);
 
 // How the Bestiary tab sorts; the raw values are also the labels.

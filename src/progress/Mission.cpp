@@ -1,5 +1,7 @@
 #include "progress/Mission.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 namespace {
@@ -45,10 +47,15 @@ void toJson(Json& out, const Mission& m) {
 }
 
 bool fromJson(const Json& in, Mission& m, JsonDecoder& d) {
-  return d.object(in) && d.required(in, "id", m.id) && d.required(in, "goal", m.goal) &&
-         d.required(in, "target", m.target) && d.required(in, "reward", m.reward) &&
-         d.optional(in, "name", m.name) && d.required(in, "progress", m.progress) &&
-         d.required(in, "claimed", m.claimed);
+  if (!(d.object(in) && d.required(in, "id", m.id) && d.required(in, "goal", m.goal) &&
+        d.required(in, "target", m.target) && d.required(in, "reward", m.reward) &&
+        d.optional(in, "name", m.name) && d.required(in, "progress", m.progress) &&
+        d.required(in, "claimed", m.claimed)))
+    return false;
+  // Counting adds to the stored progress and takes it from sums: only a
+  // progress that play can reach is read back.
+  m.progress = std::clamp<std::int64_t>(m.progress, 0, std::max<std::int64_t>(m.target, 0));
+  return true;
 }
 
 }  // namespace tarnwick

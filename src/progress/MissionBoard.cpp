@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "progress/MissionCatalog.h"
+#include "support/Saturating.h"
 #include "support/Text.h"
 
 namespace tarnwick {
@@ -79,13 +80,6 @@ std::optional<std::string_view> handOf(std::string_view label) {
   if (std::string_view("QWERTASDFGZXCVB").find(label.front()) != std::string_view::npos) return "left";
   if (std::string_view("YUIOPHJKLNM").find(label.front()) != std::string_view::npos) return "right";
   return std::nullopt;
-}
-
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum))
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return sum;
 }
 
 // A whole number of seconds, truncated toward zero and kept in range.
@@ -249,7 +243,7 @@ void MissionPeriod::recordAttack(std::optional<std::string_view> keyLabel, Date 
     count = count < cap ? count + 1 : cap;
     std::int64_t sum = 0;
     for (const auto& [name, value] : counts) sum = saturatingAdd(sum, value);
-    return saturatingAdd(sum, -mission.progress);
+    return saturatingSubtract(sum, mission.progress);
   };
 
   for (Mission& mission : missions) {

@@ -1,10 +1,30 @@
 #include "support/PreferencesStore.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "support/Date.h"
 #include "support/SqlitePreferencesStore.h"
+#include "support/StorageNotice.h"
 
 namespace tarnwick {
+
+// ------------------------------------------------------------------ writes
+
+Status<PreferencesError> PreferencesStore::noteOutcome(Status<PreferencesError> outcome) {
+  writeFailure_.set(outcome ? std::nullopt : std::optional<PreferencesError>(outcome.error()));
+  return outcome;
+}
+
+Status<PreferencesError> PreferencesStore::trySet(std::string_view key, PrefValue value) {
+  return noteOutcome(storeValue(key, std::move(value)));
+}
+
+Status<PreferencesError> PreferencesStore::tryRemove(std::string_view key) { return noteOutcome(removeValue(key)); }
+
+Status<PreferencesError> PreferencesStore::tryApply(std::vector<PreferenceChange> changes) {
+  return noteOutcome(applyChanges(std::move(changes)));
+}
 
 // ------------------------------------------------------------- typed reads
 
@@ -90,7 +110,7 @@ std::vector<std::string> MemoryPreferencesStore::keys() const {
   return result;
 }
 
-Status<PreferencesError> MemoryPreferencesStore::trySet(std::string_view key, PrefValue value) {
+Status<PreferencesError> MemoryPreferencesStore::storeValue(std::string_view key, PrefValue value) {
   const auto it = values_.find(key);
   if (it != values_.end()) {
     it->second = std::move(value);
@@ -100,9 +120,20 @@ Status<PreferencesError> MemoryPreferencesStore::trySet(std::string_view key, Pr
   return {};
 }
 
-Status<PreferencesError> MemoryPreferencesStore::tryRemove(std::string_view key) {
+Status<PreferencesError> MemoryPreferencesStore::removeValue(std::string_view key) {
   const auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
+  return {};
+}
+
+Status<PreferencesError> MemoryPreferencesStore::applyChanges(std::vector<PreferenceChange> changes) {
+  for (PreferenceChange& change : changes) {
+    if (change.value) {
+      (void)storeValue(change.key, std::move(*change.value));
+    } else {
+      (void)removeValue(change.key);
+    }
+  }
   return {};
 }
 
@@ -115,11 +146,41 @@ constexpr const char* kStandardFileName = "preferences.sqlite3";
 struct StandardState {
   std::shared_ptr<PreferencesStore> store;
   std::optional<std::filesystem::path> directoryOverride;
+  StoreOpening opening;
 };
 
 StandardState& standardState() {
   static StandardState state;
   return state;
+}
+
+// Opens the file; a file that is not a database is moved aside and a fresh
+// one created in its place. Anything else leaves the file as it is.
+std::shared_ptr<PreferencesStore> openStandardFile(const std::filesystem::path& file, StoreOpening& opening) {
+  opening.file = file;
+  auto opened = SqlitePreferencesStore::open(file);
+  if (!opened && opened.error().code == PreferencesError::Code::unreadable) {
+    opening.cause = opened.error().cause;
+    auto aside = SqlitePreferencesStore::setAside(file, systemNow());
+    if (!aside) {
+      opening.outcome = StoreOpening::Outcome::unopenable;
+      opening.cause = aside.error().cause;
+      return nullptr;
+    }
+    opening.outcome = StoreOpening::Outcome::setAside;
+    opening.asideFile = *aside;
+    opened = SqlitePreferencesStore::open(file);
+  }
+  if (!opened) {
+    opening.outcome = StoreOpening::Outcome::unopenable;
+    opening.cause = opened.error().cause;
+    return nullptr;
+  }
+  return std::move(*opened);
+}
+
+void sayOnce(const StoreOpening& opening) {
+  if (auto line = StorageNotice::openingText(opening)) std::fprintf(stderr, "tarnwick: %s\n", line->c_str());
 }
 
 }  // namespace
@@ -137,9 +198,9 @@ Result<std::filesystem::path, PreferencesError> PreferencesStore::standardFilePa
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     base = std::filesystem::path(home) / ".local" / "share";
   } else {
-    return fail(
-        PreferencesError{PreferencesError::Code::noLocation,
-                         "Neither XDG_DATA_HOME nor HOME is set, so there is no folder for preferences"});
+    return fail(PreferencesError{PreferencesError::Code::noLocation,
+                                 "Neither XDG_DATA_HOME nor HOME is set, so there is no folder for preferences",
+                                 "neither XDG_DATA_HOME nor HOME is set"});
   }
   return base / "Tarnwick" / kStandardFileName;
 }
@@ -147,9 +208,14 @@ Result<std::filesystem::path, PreferencesError> PreferencesStore::standardFilePa
 PreferencesStore& PreferencesStore::standard() {
   StandardState& state = standardState();
   if (!state.store) {
+    state.opening = StoreOpening{};
     if (auto path = standardFilePath()) {
-      if (auto opened = SqlitePreferencesStore::open(*path)) state.store = std::move(*opened);
+      state.store = openStandardFile(*path, state.opening);
+    } else {
+      state.opening.outcome = StoreOpening::Outcome::unopenable;
+      state.opening.cause = path.error().cause;
     }
+    sayOnce(state.opening);
     if (!state.store) state.store = std::make_shared<MemoryPreferencesStore>();
   }
   return *state.store;
@@ -157,14 +223,19 @@ PreferencesStore& PreferencesStore::standard() {
 
 bool PreferencesStore::standardIsPersistent() { return standard().isPersistent(); }
 
+const StoreOpening& PreferencesStore::standardOpening() { return standardState().opening; }
+
 void PreferencesStore::setStandard(std::shared_ptr<PreferencesStore> store) {
-  standardState().store = std::move(store);
+  StandardState& state = standardState();
+  state.store = std::move(store);
+  state.opening = StoreOpening{};
 }
 
 void PreferencesStore::setStandardDirectoryForTesting(std::optional<std::filesystem::path> directory) {
   StandardState& state = standardState();
   state.directoryOverride = std::move(directory);
   state.store.reset();
+  state.opening = StoreOpening{};
 }
 
 }  // namespace tarnwick

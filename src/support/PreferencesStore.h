@@ -7,6 +7,10 @@
 //
 // Threading: main thread only. The stores take no locks and start no threads;
 // work on another thread hops back to the main thread before touching them.
+//
+// Every write is reported to the store's `writeFailure`, also through the
+// set and remove that ignore the outcome, so that whoever shows the player
+// that progress is not being kept hears of a failure wherever it happened.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/Observable.h"
 #include "support/PrefValue.h"
 #include "support/Result.h"
 
@@ -28,11 +33,36 @@ struct PreferencesError {
     noLocation,       // neither XDG_DATA_HOME nor HOME gives a folder
     createDirectory,  // the store's folder could not be created
     open,             // the database could not be opened or set up
+    unreadable,       // the file is not a database, or is damaged
     write,            // a set or remove did not reach the database
     unencodable,      // the value is nested too deeply to be stored
   };
   Code code = Code::open;
   std::string message;  // what failed and why, with the path where there is one
+  std::string cause;    // the reason alone, in a few words ("No space left on device")
+
+  friend bool operator==(const PreferencesError&, const PreferencesError&) = default;
+};
+
+// One change of a batch: a value to store under the key, or none to remove it.
+struct PreferenceChange {
+  std::string key;
+  std::optional<PrefValue> value;
+};
+
+// How standard() came by its store, when it did not simply open the file.
+struct StoreOpening {
+  enum class Outcome {
+    opened,      // the file opened (or was created) as it is
+    setAside,    // the file was not a database: it was moved to `asideFile`
+                 // and a fresh database took its place
+    unopenable,  // the file could not be opened and was left as it is; the
+                 // game runs on a memory store
+  };
+  Outcome outcome = Outcome::opened;
+  std::filesystem::path file;       // empty when no location could be derived
+  std::filesystem::path asideFile;  // setAside only
+  std::string cause;                // why the file could not be read or opened
 };
 
 class PreferencesStore {
@@ -50,13 +80,22 @@ class PreferencesStore {
   // Store or delete one key. A persistent store writes through before
   // returning; the outcome is reported (a failed write still holds the value
   // for the rest of this process, it just will not survive a restart).
-  // set and remove below are the same operations with the outcome ignored,
-  // which is what nearly every caller wants.
-  virtual Status<PreferencesError> trySet(std::string_view key, PrefValue value) = 0;
-  virtual Status<PreferencesError> tryRemove(std::string_view key) = 0;
+  // set and remove below are the same operations with the outcome ignored
+  // by the caller (writeFailure still hears of it).
+  Status<PreferencesError> trySet(std::string_view key, PrefValue value);
+  Status<PreferencesError> tryRemove(std::string_view key);
+  // Several changes as one: a persistent store commits them in one
+  // transaction, so a crash leaves either all of them or none. A failed
+  // batch changes nothing, not even what this process reads back, so that
+  // the same changes can simply be tried again.
+  Status<PreferencesError> tryApply(std::vector<PreferenceChange> changes);
 
   void set(std::string_view key, PrefValue value) { (void)trySet(key, std::move(value)); }
   void remove(std::string_view key) { (void)tryRemove(key); }
+
+  // The error of the last write when it failed; none after a write that
+  // reached the store. Observers hear each change between the two.
+  const Observable<std::optional<PreferencesError>>& writeFailure() const { return writeFailure_; }
 
   // Whether values survive the end of the process.
   virtual bool isPersistent() const = 0;
@@ -100,8 +139,18 @@ class PreferencesStore {
   //
   // The returned reference stays valid until setStandard or
   // setStandardDirectoryForTesting replaces the store.
+  //
+  // A file that is not a database (truncated, overwritten) is moved aside,
+  // never deleted, to "preferences.sqlite3.corrupt-<date>", and a fresh
+  // database takes its place, so that play from then on is kept. Any other
+  // failure (permissions, a full disk) leaves the file untouched and runs on
+  // memory. Either way one line naming the file and the cause goes to the
+  // standard error, once, and standardOpening() says what happened.
   static PreferencesStore& standard();
   static bool standardIsPersistent();
+  // How the current standard store was come by (opened when none is open yet
+  // or a store was injected).
+  static const StoreOpening& standardOpening();
 
   // Replaces the standard store (tests inject a MemoryPreferencesStore).
   // nullptr drops the current one, so the next standard() opens the file again.
@@ -115,6 +164,18 @@ class PreferencesStore {
   // The file standard() opens (or would open) under the current settings, or
   // an error when no location can be derived from the environment.
   static Result<std::filesystem::path, PreferencesError> standardFilePath();
+
+ protected:
+  // The operations each store implements; the public ones above call them
+  // and report the outcome to writeFailure.
+  virtual Status<PreferencesError> storeValue(std::string_view key, PrefValue value) = 0;
+  virtual Status<PreferencesError> removeValue(std::string_view key) = 0;
+  virtual Status<PreferencesError> applyChanges(std::vector<PreferenceChange> changes) = 0;
+
+ private:
+  Status<PreferencesError> noteOutcome(Status<PreferencesError> outcome);
+
+  Observable<std::optional<PreferencesError>> writeFailure_;
 };
 
 // A store held in memory only, for tests and as the fallback of standard().
@@ -125,9 +186,12 @@ class MemoryPreferencesStore final : public PreferencesStore {
   std::optional<PrefValue> object(std::string_view key) const override;
   bool contains(std::string_view key) const override;
   std::vector<std::string> keys() const override;
-  Status<PreferencesError> trySet(std::string_view key, PrefValue value) override;
-  Status<PreferencesError> tryRemove(std::string_view key) override;
   bool isPersistent() const override { return false; }
+
+ protected:
+  Status<PreferencesError> storeValue(std::string_view key, PrefValue value) override;
+  Status<PreferencesError> removeValue(std::string_view key) override;
+  Status<PreferencesError> applyChanges(std::vector<PreferenceChange> changes) override;
 
  private:
   std::map<std::string, PrefValue, std::less<>> values_;

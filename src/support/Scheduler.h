@@ -28,7 +28,10 @@ using Closure = std::function<void()>;
 class TimerSource {
  public:
   virtual ~TimerSource() = default;
-  // Arms (or moves) the timer to fire once when the uptime clock reaches `uptime`.
+  // Arms (or moves) the timer to fire once when the uptime clock reaches
+  // `uptime`. The wait (`uptime` less the uptime now) is counted on a clock
+  // that keeps running through a suspend, so a save due during the sleep is
+  // not put off by it.
   virtual void fireAt(double uptime) = 0;
   // Moves the fire date to the distant future: installed, never firing.
   virtual void park() = 0;

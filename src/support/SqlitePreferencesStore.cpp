@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 namespace tarnwick {
@@ -24,12 +27,13 @@ Status<PreferencesError> createPrivateDirectories(const std::filesystem::path& d
       const std::string reason = std::strerror(errno);
       return fail(
           PreferencesError{PreferencesError::Code::createDirectory,
-                           "Could not create the preferences folder " + current.string() + ": " + reason});
+                           "Could not create the preferences folder " + current.string() + ": " + reason, reason});
     }
     if (!std::filesystem::is_directory(current, ec)) {
       return fail(PreferencesError{PreferencesError::Code::createDirectory,
                                    "Could not create the preferences folder " + current.string() +
-                                       ": a file of that name is in the way"});
+                                       ": a file of that name is in the way",
+                                   "a file is in the way of the folder " + current.string()});
     }
   }
   return {};
@@ -40,6 +44,31 @@ Status<PreferencesError> createPrivateDirectories(const std::filesystem::path& d
 int bindBytes(sqlite3_stmt* stmt, int index, const void* data, std::size_t size) {
   static const char kEmpty = 0;
   return sqlite3_bind_blob64(stmt, index, size == 0 ? &kEmpty : data, size, SQLITE_STATIC);
+}
+
+// The reason for the connection's last failure in a few words: the system's
+// own words where a system call failed, which name the real cause (a
+// permission, a read-only file system) better than SQLite's summary does.
+std::string causeOf(sqlite3* db) {
+  if (!db) return "out of memory";
+  const int rc = sqlite3_extended_errcode(db);
+  if ((rc & 0xff) == SQLITE_FULL) return std::strerror(ENOSPC);
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+      primary == SQLITE_PERM) {
+    if (const int system = sqlite3_system_errno(db); system != 0) return std::strerror(system);
+  }
+  return sqlite3_errstr(rc);
+}
+
+// "2026-12-19T10-05-38": the date in a file name, in UTC.
+std::string fileNameDate(Date now) {
+  const auto seconds = static_cast<std::time_t>(now.unixSeconds());
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H-%M-%S", &parts);
+  return text;
 }
 
 }  // namespace
@@ -57,7 +86,50 @@ PreferencesError SqlitePreferencesStore::failure(PreferencesError::Code code, st
   std::string message(what);
   message += " (" + path_.string() + "): ";
   message += db_ ? sqlite3_errmsg(db_) : "out of memory";
-  return PreferencesError{code, std::move(message)};
+  if (code == PreferencesError::Code::open && db_) {
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) code = PreferencesError::Code::unreadable;
+  }
+  std::string cause = causeOf(db_);
+  if (db_) {
+    // SQLite reports a folder or file it may not write as a read-only
+    // database; the system says why.
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM) {
+      std::error_code ec;
+      const bool exists = std::filesystem::exists(path_, ec);
+      if ((exists && ::access(path_.c_str(), W_OK) != 0) ||
+          (path_.has_parent_path() && ::access(path_.parent_path().c_str(), W_OK) != 0))
+        cause = std::strerror(errno);
+    }
+  }
+  return PreferencesError{code, std::move(message), std::move(cause)};
+}
+
+Result<std::filesystem::path, PreferencesError> SqlitePreferencesStore::setAside(const std::filesystem::path& file,
+                                                                                 Date now) {
+  const std::string stem = file.string() + ".corrupt-" + fileNameDate(now);
+  std::filesystem::path aside = stem;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside.string() + "-wal", ec); ++n)
+    aside = stem + "-" + std::to_string(n);
+  // The journal files go first: a stale write-ahead log left beside a fresh
+  // database would be replayed into it.
+  for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path from = file.string() + journal;
+    if (!std::filesystem::exists(from, ec)) continue;
+    if (std::rename(from.c_str(), (aside.string() + journal).c_str()) != 0) {
+      const std::string reason = std::strerror(errno);
+      return fail(PreferencesError{PreferencesError::Code::open,
+                                   "Could not move " + from.string() + " aside: " + reason, reason});
+    }
+  }
+  if (std::rename(file.c_str(), aside.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    return fail(
+        PreferencesError{PreferencesError::Code::open, "Could not move " + file.string() + " aside: " + reason, reason});
+  }
+  return aside;
 }
 
 Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> SqlitePreferencesStore::open(
@@ -73,8 +145,18 @@ Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> SqlitePreferen
   if (rc != SQLITE_OK)
     return fail(store->failure(PreferencesError::Code::open, "Could not open the preferences database"));
 
-  if (auto ready = store->setUp(); !ready) return fail(ready.error());
-  if (auto loaded = store->load(); !loaded) return fail(loaded.error());
+  std::optional<PreferencesError> error;
+  if (auto ready = store->setUp(); !ready) {
+    error = ready.error();
+  } else if (auto loaded = store->load(); !loaded) {
+    error = loaded.error();
+  }
+  if (error) {
+    // A file that failed to open is left exactly as it was: closing must not
+    // fold its write-ahead log into it, nor delete that log.
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return fail(std::move(*error));
+  }
   return store;
 }
 
@@ -148,7 +230,17 @@ std::vector<std::string> SqlitePreferencesStore::keys() const {
   return result;
 }
 
-Status<PreferencesError> SqlitePreferencesStore::trySet(std::string_view key, PrefValue value) {
+int SqlitePreferencesStore::step(std::string_view key, const std::vector<std::uint8_t>* encoded) {
+  sqlite3_stmt* statement = encoded ? upsert_ : delete_;
+  int rc = bindBytes(statement, 1, key.data(), key.size());
+  if (rc == SQLITE_OK && encoded) rc = bindBytes(statement, 2, encoded->data(), encoded->size());
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc;
+}
+
+Status<PreferencesError> SqlitePreferencesStore::storeValue(std::string_view key, PrefValue value) {
   auto encoded = encodePrefValue(value);
 
   // The cache takes the value whatever happens below: the rest of the process
@@ -160,36 +252,71 @@ Status<PreferencesError> SqlitePreferencesStore::trySet(std::string_view key, Pr
   }
 
   if (!encoded) {
-    return fail(
-        PreferencesError{PreferencesError::Code::unencodable,
-                         "The value for \"" + std::string(key) + "\" is nested too deeply to be stored"});
+    return fail(PreferencesError{PreferencesError::Code::unencodable,
+                                 "The value for \"" + std::string(key) + "\" is nested too deeply to be stored",
+                                 "a value is nested too deeply to be stored"});
   }
 
   // Outside an explicit transaction this one statement is its own
   // transaction, committed to the journal before sqlite3_step returns.
-  int rc = bindBytes(upsert_, 1, key.data(), key.size());
-  if (rc == SQLITE_OK) rc = bindBytes(upsert_, 2, encoded->data(), encoded->size());
-  if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
-  std::optional<PreferencesError> error;
-  if (rc != SQLITE_DONE)
-    error = failure(PreferencesError::Code::write, "Could not store \"" + std::string(key) + "\"");
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  if (error) return fail(std::move(*error));
+  if (step(key, &*encoded) != SQLITE_DONE)
+    return fail(failure(PreferencesError::Code::write, "Could not store \"" + std::string(key) + "\""));
   return {};
 }
 
-Status<PreferencesError> SqlitePreferencesStore::tryRemove(std::string_view key) {
+Status<PreferencesError> SqlitePreferencesStore::removeValue(std::string_view key) {
   if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+  if (step(key, nullptr) != SQLITE_DONE)
+    return fail(failure(PreferencesError::Code::write, "Could not remove \"" + std::string(key) + "\""));
+  return {};
+}
 
-  int rc = bindBytes(delete_, 1, key.data(), key.size());
-  if (rc == SQLITE_OK) rc = sqlite3_step(delete_);
-  std::optional<PreferencesError> error;
-  if (rc != SQLITE_DONE)
-    error = failure(PreferencesError::Code::write, "Could not remove \"" + std::string(key) + "\"");
-  sqlite3_reset(delete_);
-  sqlite3_clear_bindings(delete_);
-  if (error) return fail(std::move(*error));
+Status<PreferencesError> SqlitePreferencesStore::applyChanges(std::vector<PreferenceChange> changes) {
+  // Everything is encoded before the transaction opens: a value that cannot
+  // be stored fails the batch without touching the file.
+  std::vector<std::optional<std::vector<std::uint8_t>>> encoded;
+  encoded.reserve(changes.size());
+  for (const PreferenceChange& change : changes) {
+    if (!change.value) {
+      encoded.emplace_back();
+      continue;
+    }
+    auto bytes = encodePrefValue(*change.value);
+    if (!bytes) {
+      return fail(PreferencesError{PreferencesError::Code::unencodable,
+                                   "The value for \"" + change.key + "\" is nested too deeply to be stored",
+                                   "a value is nested too deeply to be stored"});
+    }
+    encoded.emplace_back(std::move(*bytes));
+  }
+
+  // IMMEDIATE takes the write lock at once, so a busy file fails here, before
+  // any statement ran, rather than halfway through.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(failure(PreferencesError::Code::write, "Could not begin a batch of changes"));
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    if (step(changes[i].key, encoded[i] ? &*encoded[i] : nullptr) != SQLITE_DONE) {
+      PreferencesError error =
+          failure(PreferencesError::Code::write, "Could not store \"" + changes[i].key + "\" in a batch");
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return fail(std::move(error));
+    }
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    PreferencesError error = failure(PreferencesError::Code::write, "Could not commit a batch of changes");
+    // A failed COMMIT can leave the transaction open; it must not linger.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return fail(std::move(error));
+  }
+
+  // Only a committed batch reaches what this process reads back.
+  for (PreferenceChange& change : changes) {
+    if (change.value) {
+      cache_.insert_or_assign(std::move(change.key), std::move(*change.value));
+    } else if (const auto it = cache_.find(change.key); it != cache_.end()) {
+      cache_.erase(it);
+    }
+  }
   return {};
 }
 

@@ -42,6 +42,7 @@ class FakeHost final : public LifecycleHost {
     handshakePID = ownPID;
     note("startInstanceHandshake");
   }
+  void answerNewerInstance(const std::string& newerPID) override { note("answerNewerInstance " + newerPID); }
   void startOnlineServices() override { note("startOnlineServices"); }
   void watchSaveConflicts() override { note("watchSaveConflicts"); }
   void startHeroPrefetch(int maxConcurrentDownloads) override {
@@ -312,13 +313,14 @@ TEST_F(AppLifecycleTest, AnOlderInstanceSavesAndQuitsForANewerOneAndIgnoresItsOw
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(storedGold(), 100);
 
-  std::int64_t goldAtTerminate = -1;
+  std::int64_t goldAtAnswer = -1;
   host.probe = [&](const std::string& call) {
-    if (call == "terminate") goldAtTerminate = storedGold();
+    if (call == "answerNewerInstance 4243") goldAtAnswer = storedGold();
   };
   lifecycle().newInstanceNotice(std::string("4243"));
-  EXPECT_EQ(host.calls, std::vector<std::string>{"terminate"});
-  EXPECT_EQ(goldAtTerminate, 555);
+  // The newer one hears that the save is written before this one goes.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"answerNewerInstance 4243", "terminate"}));
+  EXPECT_EQ(goldAtAnswer, 555);
 }
 
 TEST_F(AppLifecycleTest, LinksAreHonouredOnlyWhileWorkspacesIsTheBooleanTrue) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <vector>
+#include "common/EventLoop.h"
 #include "common/PrivateBus.h"
 
 namespace tarnwick::testing_app {
@@ -33,23 +34,8 @@ inline QApplication& qtApp() {
   return app;
 }
 
-// Runs the event loop until `done` or the limit; whether `done` came true.
-inline bool spinUntil(const std::function<bool()>& done, int limitMs = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
-
-// Runs the event loop for a while.
-inline void spinFor(int ms) {
-  spinUntil([] { return false; }, ms);
-}
-
+using tarnwick::testing::spinFor;
+using tarnwick::testing::spinUntil;
 using PrivateBus = tarnwick::testing::PrivateBus;
 
 }  // namespace tarnwick::testing_app

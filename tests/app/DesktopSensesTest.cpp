@@ -1,6 +1,5 @@
-// The two senses the application layer adds for the model: its own windows'
-// key and mouse events as input events, and the switches between
-// applications read from the front window.
+// The sense the application layer adds for the model: its own windows' key
+// and mouse events as input events.
 #include <gtest/gtest.h>
 
 #include <QInputDevice>
@@ -15,7 +14,6 @@
 
 #include "app/AppTestSupport.h"
 #include "input/KeyCodes.h"
-#include "platform/qt/PolledActivations.h"
 #include "ui/shell/LocalEventFilter.h"
 
 namespace tarnwick::testing_app {
@@ -143,43 +141,6 @@ TEST(LocalEventFilterTest, HandlersSeeEachEventOnceAndSwallowOrPassIt) {
   QKeyEvent after = key(QEvent::KeyPress, kXKeyA, 'a', 0);
   QApplication::sendEvent(child, &after);
   EXPECT_EQ(seen.size(), 3u);
-}
-
-TEST(PolledActivationsTest, ReportsEachChangeOfTheFrontApplicationAfterTheFirstReading) {
-  qtApp();
-  std::optional<FrontWindow> front = FrontWindow{"org.example.Editor", 7};
-  platform::PolledActivations activations([&] { return front; }, 60000);
-  std::vector<std::optional<std::string>> heard;
-  const auto token = activations.addActivationObserver([&](const std::optional<std::string>& app) { heard.push_back(app); });
-  ASSERT_TRUE(token);
-  EXPECT_TRUE(heard.empty()) << "the application in front at the start is no switch";
-
-  activations.poll();
-  EXPECT_TRUE(heard.empty()) << "another window of the same application is no switch";
-  front = FrontWindow{"org.example.Editor", 9};
-  activations.poll();
-  EXPECT_TRUE(heard.empty());
-
-  front = FrontWindow{"org.example.Browser", 3};
-  activations.poll();
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0], "org.example.Browser");
-
-  // Nothing in front (a bare desktop) is no activation; the next one is.
-  front = std::nullopt;
-  activations.poll();
-  EXPECT_EQ(heard.size(), 1u);
-  front = FrontWindow{"org.example.Browser", 3};
-  activations.poll();
-  EXPECT_EQ(heard.size(), 2u);
-
-  activations.removeObserver(*token);
-  front = FrontWindow{"org.example.Editor", 7};
-  activations.poll();
-  EXPECT_EQ(heard.size(), 2u);
-
-  platform::PolledActivations blind(nullptr);
-  EXPECT_FALSE(blind.addActivationObserver([](const std::optional<std::string>&) {}));
 }
 
 }  // namespace

@@ -292,7 +292,8 @@ TEST_F(ShellEndToEndTest, ASecondCopyMakesTheFirstSaveAndQuitAndNeitherHeedsItsO
   Game& newer = launch();
   expectCleanEnd(older);
   const auto steps = older.steps();
-  EXPECT_TRUE(findRun(steps, {"notice from newer instance " + std::to_string(newer.pid()), "saveNow", "terminate"}))
+  EXPECT_TRUE(findRun(steps, {"notice from newer instance " + std::to_string(newer.pid()), "saveNow",
+                              "answer newer instance", "terminate"}))
       << joined(steps);
 
   // The newer copy stays, with its icon, having heard only itself.
@@ -305,6 +306,57 @@ TEST_F(ShellEndToEndTest, ASecondCopyMakesTheFirstSaveAndQuitAndNeitherHeedsItsO
   newer.signal(SIGTERM);
   expectCleanEnd(newer);
   EXPECT_TRUE(newer.traced("signal SIGTERM"));
+}
+
+TEST_F(ShellEndToEndTest, ARelaunchKeepsWhatTheOlderCopyPlayedSinceItsLastSave) {
+  if (auto tool = missingTool({"xdotool"})) GTEST_SKIP() << *tool << " is missing";
+  {
+    auto stored = preferences();
+    ASSERT_TRUE(stored);
+    stored->setBool("Mirefold.popoverAutoOpened", true);
+  }
+  // Another application's window has the keyboard; the game counts the keys.
+  const unsigned long other = x_->openWindow(100, 300, 400, 300);
+  ASSERT_NE(other, 0u);
+  ASSERT_TRUE(spinUntil([&] { return x_->isViewable(other); }, kPatienceMs));
+  auto typeIntoOther = [&](const QString& text) {
+    x_->focus(other);
+    ASSERT_TRUE(spinUntil([&] { return x_->focusedWindow() == other; }, kPatienceMs));
+    ASSERT_NO_FATAL_FAILURE(
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("120"), text}));
+    spinFor(500);
+  };
+
+  Game& older = launch();
+  ASSERT_TRUE(spinUntil([&] { return older.traced("updater"); }, kPatienceMs)) << older.output();
+  EXPECT_TRUE(older.traced("no older instance")) << older.output();
+  // Played within the save batch: nothing of it is stored yet.
+  ASSERT_NO_FATAL_FAILURE(typeIntoOther(QStringLiteral("strikes")));
+
+  // Started again from the menu: the older copy saves, says so, and goes;
+  // only then does the newer one read the game.
+  Game& newer = launch();
+  expectCleanEnd(older);
+  ASSERT_TRUE(spinUntil([&] { return newer.traced("updater"); }, kPatienceMs)) << newer.output();
+  const auto steps = newer.steps();
+  ASSERT_FALSE(steps.empty());
+  EXPECT_TRUE(steps.front() == "older instance saved" || steps.front() == "older instance gone") << joined(steps);
+
+  ASSERT_NO_FATAL_FAILURE(typeIntoOther(QStringLiteral("ab")));
+  newer.signal(SIGTERM);
+  expectCleanEnd(newer);
+
+  auto stored = preferences();
+  ASSERT_TRUE(stored);
+  const auto saved = stored->dataValue("Mirefold.savedGame.v1");
+  ASSERT_TRUE(saved.has_value());
+  const auto record = parseJson(std::string(saved->begin(), saved->end()));
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(record->contains("lifetimeKeyCounts")) << record->dump();
+  // Both copies' strokes: the older one's seven and the newer one's two.
+  EXPECT_EQ((*record)["lifetimeKeyCounts"].value("S", 0), 2) << record->dump();
+  EXPECT_EQ((*record)["lifetimeKeyCounts"].value("A", 0), 1) << record->dump();
+  EXPECT_GE((*record)["totalAttacks"].get<std::int64_t>(), 9) << record->dump();
 }
 
 TEST_F(ShellEndToEndTest, AnInvitationLinkWithWorkspacesOffDoesNothing) {

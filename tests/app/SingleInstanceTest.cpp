@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDBusMessage>
+#include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -91,6 +93,47 @@ TEST_F(SingleInstanceTest, LinksGoToTheNewestInstanceInOrder) {
   newer.reset();
   older.reset();
   EXPECT_EQ(SingleInstanceChannel::handOverLinks(linkProcess, urls), SingleInstanceChannel::HandOver::noInstance);
+}
+
+TEST_F(SingleInstanceTest, ANewerInstanceWaitsForTheOlderOnesSaveOrItsEnd) {
+  using Older = SingleInstanceChannel::OlderInstance;
+  // Nobody running: nothing to wait for.
+  SingleInstanceChannel alone(bus_.connect(QStringLiteral("alone")));
+  EXPECT_EQ(alone.waitForOlderInstance(QStringLiteral("100"), 5000), Older::none);
+
+  // The older one answers once it has saved.
+  auto older = std::make_unique<Instance>();
+  older->channel = std::make_unique<SingleInstanceChannel>(bus_.connect(QStringLiteral("older")));
+  SingleInstanceChannel* olderChannel = older->channel.get();
+  std::function<void(const QString&)> react = [&](const QString& pid) { olderChannel->answerNewerInstance(pid); };
+  ASSERT_TRUE(olderChannel->listen(
+      [&](const std::optional<QString>& pid) {
+        if (pid && *pid != QStringLiteral("1")) react(*pid);
+      },
+      [](const QStringList&) {}));
+  SingleInstanceChannel newer(bus_.connect(QStringLiteral("newer")));
+  EXPECT_EQ(newer.waitForOlderInstance(QStringLiteral("200"), 5000), Older::saved);
+
+  // An answer for another instance, or from anyone but the older one, is not its answer.
+  QDBusConnection impostor = bus_.connect(QStringLiteral("impostor"));
+  react = [&](const QString&) {
+    olderChannel->answerNewerInstance(QStringLiteral("999"));
+    QDBusMessage fake = QDBusMessage::createSignal(kInstanceObjectPath, kInstanceInterface, kInstanceSavedSignal);
+    fake << QStringLiteral("300");
+    impostor.send(fake);
+  };
+  SingleInstanceChannel waiting(bus_.connect(QStringLiteral("waiting")));
+  EXPECT_EQ(waiting.waitForOlderInstance(QStringLiteral("300"), 400), Older::noAnswer);
+
+  // An older one that ends without a word has gone.
+  react = [&](const QString&) {
+    QTimer::singleShot(0, [&] {
+      older.reset();
+      bus_.disconnect(QStringLiteral("older"));
+    });
+  };
+  SingleInstanceChannel last(bus_.connect(QStringLiteral("last")));
+  EXPECT_EQ(last.waitForOlderInstance(QStringLiteral("400"), 5000), Older::gone);
 }
 
 TEST_F(SingleInstanceTest, WithoutABusNothingIsHeardOrHandedOver) {

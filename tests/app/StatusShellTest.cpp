@@ -67,5 +67,20 @@ TEST(StatusItemTest, WithoutATrayAStandInWindowTakesTheItemsPlaceAndSaysSoOnce) 
   EXPECT_FALSE(item.isWindowOpen());
 }
 
+TEST(StatusItemTest, TheStoresNoticeShowsBesideTheNameAndGoes) {
+  testing_app::qtApp();
+  StatusItem item(campfireIcon());
+  ::testing::internal::CaptureStderr();
+  item.show();
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(item.standInWindow(), nullptr);
+  EXPECT_EQ(item.standInWindow()->toolTip(), QStringLiteral("Tarnwick"));
+  item.setNotice("Progress cannot be saved to /p/preferences.sqlite3 (No space left on device).");
+  EXPECT_EQ(item.standInWindow()->toolTip(),
+            QStringLiteral("Tarnwick\nProgress cannot be saved to /p/preferences.sqlite3 (No space left on device)."));
+  item.setNotice(std::nullopt);
+  EXPECT_EQ(item.standInWindow()->toolTip(), QStringLiteral("Tarnwick"));
+}
+
 }  // namespace
 }  // namespace tarnwick::shell

@@ -59,6 +59,17 @@ TEST(ArtworkManifestDecoding, RefusesMissingKeysWrongTypesAndBadURLs) {
   }
 }
 
+TEST(ArtworkManifestDecoding, LoadsTheShippedFileOrSaysWhyNot) {
+  testing::ScratchFolder folder;
+  const auto file = folder.path() / "ArtworkManifest.json";
+  EXPECT_FALSE(loadArtworkManifest(file).ok());
+  const std::string text = kGoodManifest;
+  testing::writeBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+  const auto loaded = loadArtworkManifest(file);
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded->assets.size(), 2u);
+}
+
 TEST(ArtworkManifestDecoding, EmptyAssetsDecodeAndNegativeCountsAreLeftOut) {
   const auto empty = decodeArtworkManifest(R"({"baseURL": "https://h/a", "release": "r", "assets": {}})");
   ASSERT_TRUE(empty.ok());

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "classic/ClassMechanics.h"
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
+#include "heroes/ClassMechanics.h"
 
 namespace tarnwick {
 namespace {
@@ -182,7 +182,7 @@ TEST(ClassMechanics, EvokerBurstsOnTheFirstStrokeAfterASwitchOnceRearmed) {
 TEST(ClassMechanics, BarbarianBuildsRageAndUnleashesItWithAReleaseKey) {
   ClassicHero barbarian("barbarian");
   KeyContext undo = key("Z");
-  undo.command = true;
+  undo.control = true;
   // Release keys without rage change nothing.
   for (const KeyContext& release : {undo, key("Delete"), key("Del \u2192"), key("Esc")}) {
     play(barbarian, 4, {{release, yield(1)}});

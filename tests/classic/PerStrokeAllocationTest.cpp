@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "classic/ClassMechanics.h"
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
+#include "heroes/ClassMechanics.h"
 
 
 namespace tarnwick {
@@ -29,7 +29,7 @@ std::size_t allocations() { return tarnwick::testing::allocationCount(); }
 // mode and command line, pointer strokes, pauses, day and night.
 std::vector<KeyContext> strokeMix() {
   KeyContext undo = key("Z");
-  undo.command = true;
+  undo.control = true;
   KeyContext shiftV = key("V");
   shiftV.shift = true;
   std::vector<KeyContext> mix = {key("A"),    key("Return"), key("Delete"),      key("Del \u2192"), undo,

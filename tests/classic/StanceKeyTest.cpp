@@ -42,13 +42,16 @@ TEST(StanceKey, LettersReadLowerCaseUnlessShiftedAndControlOrOptionHideTheKey) {
   for (const Case& c : cases) EXPECT_EQ(c.context.vimKey(), c.expected) << c.context.key.value_or("(none)");
 }
 
-TEST(RageReleaseKeyTest, DeleteEscapeAndCommandZRelease) {
+TEST(RageReleaseKeyTest, DeleteEscapeAndControlZRelease) {
   EXPECT_EQ(stroke("Delete").rageReleaseKey(), RageReleaseKey::deleteKey);
   EXPECT_EQ(stroke("Del \u2192").rageReleaseKey(), RageReleaseKey::deleteKey);
   EXPECT_EQ(stroke("Esc").rageReleaseKey(), RageReleaseKey::escape);
-  EXPECT_EQ(stroke("Z", false, false, false, true).rageReleaseKey(), RageReleaseKey::undo);
+  // Undo is Ctrl+Z on the desktop; Super+Z belongs to the desktop itself.
+  EXPECT_EQ(stroke("Z", false, true).rageReleaseKey(), RageReleaseKey::undo);
+  EXPECT_EQ(stroke("Z", true, true).rageReleaseKey(), RageReleaseKey::undo);
+  EXPECT_EQ(stroke("Z", false, false, false, true).rageReleaseKey(), std::nullopt);
   EXPECT_EQ(stroke("Z").rageReleaseKey(), std::nullopt);
-  EXPECT_EQ(stroke("Y", false, false, false, true).rageReleaseKey(), std::nullopt);
+  EXPECT_EQ(stroke("Y", false, true).rageReleaseKey(), std::nullopt);
   EXPECT_EQ(stroke(std::nullopt).rageReleaseKey(), std::nullopt);
 }
 

@@ -310,12 +310,23 @@ TEST_F(FocusTrackingTest, TheGameItselfIsNeverRecorded) {
   EXPECT_EQ(switches(m), 0);
 }
 
-TEST_F(FocusTrackingTest, ACommandShortcutAndABackgroundClickHintThatTheWindowMayHaveMoved) {
+TEST_F(FocusTrackingTest, AltAndSuperChordsAndABackgroundClickHintThatTheWindowMayHaveMoved) {
   GameViewModel& m = evoker();
   backgroundKey(keyDown(keycode::grave, "`", modifier::command | modifier::leftCommand));
   EXPECT_TRUE(m.focusMayHaveMoved.peek());
   backgroundKey(letterA());
   EXPECT_EQ(switches(m), 1);
+
+  // The desktop's own switch keys: Alt+Tab and Alt+` between windows.
+  for (const InputEvent& chord : {keyDown(keycode::tab, "\t", modifier::option | modifier::leftOption),
+                                  keyDown(keycode::grave, "`", modifier::option | modifier::leftOption)}) {
+    backgroundKey(chord);
+    EXPECT_TRUE(m.focusMayHaveMoved.peek()) << chord.charactersIgnoringModifiers;
+    m.focusMayHaveMoved.set(false);
+  }
+  // Control and Shift chords switch nothing.
+  backgroundKey(keyDown(keycode::c, "c", modifier::control | modifier::leftControl));
+  EXPECT_FALSE(m.focusMayHaveMoved.peek());
 
   backgroundClick(leftClick(4));
   EXPECT_TRUE(m.focusMayHaveMoved.peek());

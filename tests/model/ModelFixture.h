@@ -20,14 +20,6 @@ class CountingStore final : public PreferencesStore {
   std::optional<PrefValue> object(std::string_view key) const override { return inner_.object(key); }
   bool contains(std::string_view key) const override { return inner_.contains(key); }
   std::vector<std::string> keys() const override { return inner_.keys(); }
-  Status<PreferencesError> trySet(std::string_view key, PrefValue value) override {
-    ++writes[std::string(key)];
-    return inner_.trySet(key, std::move(value));
-  }
-  Status<PreferencesError> tryRemove(std::string_view key) override {
-    ++removals[std::string(key)];
-    return inner_.tryRemove(key);
-  }
   bool isPersistent() const override { return false; }
 
   int writesOf(std::string_view key) const {
@@ -37,10 +29,27 @@ class CountingStore final : public PreferencesStore {
   void resetCounts() {
     writes.clear();
     removals.clear();
+    batches = 0;
   }
 
   std::map<std::string, int> writes;
   std::map<std::string, int> removals;
+  int batches = 0;  // transactions of more than one change count once here
+
+ protected:
+  Status<PreferencesError> storeValue(std::string_view key, PrefValue value) override {
+    ++writes[std::string(key)];
+    return inner_.trySet(key, std::move(value));
+  }
+  Status<PreferencesError> removeValue(std::string_view key) override {
+    ++removals[std::string(key)];
+    return inner_.tryRemove(key);
+  }
+  Status<PreferencesError> applyChanges(std::vector<PreferenceChange> changes) override {
+    ++batches;
+    for (const PreferenceChange& change : changes) ++(change.value ? writes : removals)[change.key];
+    return inner_.tryApply(std::move(changes));
+  }
 
  private:
   MemoryPreferencesStore inner_;

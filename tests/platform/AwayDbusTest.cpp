@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/dbus/DbusAwayNotices.h"
+#include "common/EventLoop.h"
 #include "common/PrivateBus.h"
 
 namespace tarnwick::platform {
@@ -27,25 +28,7 @@ namespace {
 
 const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/_342");
 
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "tarnwick_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-}
-
-bool spinUntil(const std::function<bool()>& done, int limitMs = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
-
+using tarnwick::testing::spinUntil;
 using tarnwick::testing::PrivateBus;
 
 // Plays logind's manager and our session: where the session is, and its
@@ -75,7 +58,7 @@ class FakeLogind final : public QDBusVirtualObject {
 class AwayDbusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ensureApp();
+    tarnwick::testing::ensureCoreApp();
     if (!bus_.start()) GTEST_SKIP() << "dbus-daemon is not available";
     qunsetenv("XDG_SESSION_ID");
     system_ = std::make_unique<QDBusConnection>(bus_.connect(QStringLiteral("listener")));

@@ -47,6 +47,11 @@ class FakeWindowManager {
                     reinterpret_cast<unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
     sync();
   }
+  void setWindow(Window w, const char* property, Window value) {
+    XChangeProperty(d_, w, atom(property), XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value),
+                    1);
+    sync();
+  }
   void activate(Window w) {
     XChangeProperty(d_, root_, atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&w), 1);
@@ -147,6 +152,45 @@ TEST_F(AwayFrontWindowTest, AnAppWithoutAClassIsNamedByItsExecutable) {
   wm_->stack({plain, anonymous});
   wm_->activate(anonymous);
   EXPECT_EQ(reader.readFrontWindow(), std::nullopt);
+}
+
+TEST_F(AwayFrontWindowTest, TheWindowManagersNoticeOfAnotherActiveWindowRunsOnTheMainLoop) {
+  EwmhFrontWindow reader(scheduler_, display_.c_str());
+  int notices = 0;
+  reader.setChangeNotice([&] { ++notices; });
+  const Window first = wm_->window(me_, "Kitty");
+  const Window second = wm_->window(me_, "Kitty");
+  wm_->stack({first, second});
+  wm_->activate(second);
+  EXPECT_EQ(reader.readFrontWindow(), (FrontWindow{"Kitty", static_cast<std::int64_t>(second)}));
+  EXPECT_EQ(notices, 0) << "never inside a read";
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(notices, 1) << "the stacking and activation of one switch make one notice";
+
+  // Another window of the same application: the notice comes, and the read
+  // sees the new window.
+  wm_->stack({second, first});
+  wm_->activate(first);
+  EXPECT_EQ(reader.readFrontWindow(), (FrontWindow{"Kitty", static_cast<std::int64_t>(first)}));
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(notices, 2);
+
+  // A change on an ordinary window is no notice.
+  wm_->setCardinal(second, "_NET_WM_WINDOW_OPACITY", 0xFFFFFFFFul);
+  wm_->sync();
+  reader.readFrontWindow();
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(notices, 2);
+}
+
+TEST_F(AwayFrontWindowTest, AWindowManagerAnswersThroughItsSupportingCheckWindow) {
+  EwmhFrontWindow reader(scheduler_, display_.c_str());
+  EXPECT_FALSE(reader.windowManagerAnswers());
+  const Window check = wm_->window(0, nullptr, 1, 1);
+  wm_->setWindow(DefaultRootWindow(wmDisplay_), "_NET_SUPPORTING_WM_CHECK", check);
+  EXPECT_FALSE(reader.windowManagerAnswers()) << "a check window that does not name itself is stale";
+  wm_->setWindow(check, "_NET_SUPPORTING_WM_CHECK", check);
+  EXPECT_TRUE(reader.windowManagerAnswers());
 }
 
 TEST(AwayFrontWindowNoDisplayTest, WithoutADisplayNothingIsRead) {

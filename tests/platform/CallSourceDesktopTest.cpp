@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/EventLoop.h"
 #include "platform/dbus/DbusInhibitors.h"
 #include "platform/desktop/DesktopCallSource.h"
 
@@ -48,14 +49,6 @@ namespace tarnwick::platform {
 namespace {
 
 using CallDetector::PowerAssertion;
-
-void ensureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "tarnwick_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-}
 
 SoundStream stream(bool recording, std::int64_t pid, bool corked = false, bool monitor = false) {
   SoundStream s;
@@ -176,7 +169,7 @@ class FakeInhibitors final : public QDBusVirtualObject {
 };
 
 TEST(CallSourceDesktopTest, InhibitorReasonsAreReadFromLogindAndTheSessionManager) {
-  ensureApp();
+  tarnwick::testing::ensureCoreApp();
   qDBusRegisterMetaType<QList<QDBusObjectPath>>();
   qDBusRegisterMetaType<fake::InhibitorRow>();
   qDBusRegisterMetaType<QList<fake::InhibitorRow>>();

@@ -4,6 +4,11 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,6 +72,47 @@ TEST(QtSchedulerTest, PostsFromOtherThreadsTimersAndTasksRunOnTheLoop) {
   EXPECT_EQ(steps, (std::vector<int>{1, 2}));
   EXPECT_TRUE(delayedRan);
   EXPECT_TRUE(scheduler.isMainThread());
+}
+
+// The clocks of the process's timerfds, from /proc: 7 is CLOCK_BOOTTIME.
+std::vector<int> timerClocks() {
+  std::vector<int> clocks;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fdinfo")) {
+    std::ifstream info(entry.path());
+    std::string line;
+    while (std::getline(info, line))
+      if (line.rfind("clockid:", 0) == 0) clocks.push_back(std::stoi(line.substr(8)));
+  }
+  return clocks;
+}
+
+TEST(QtSchedulerTest, TimersCountOnTheClockThatRunsThroughASuspend) {
+  app();
+  QtScheduler scheduler;
+  const auto before = timerClocks();
+  int fired = 0;
+  auto timer = scheduler.createTimer([&] { ++fired; });
+  const auto after = timerClocks();
+  ASSERT_EQ(after.size(), before.size() + 1) << "a timer of its own";
+  EXPECT_EQ(std::count(after.begin(), after.end(), CLOCK_BOOTTIME),
+            std::count(before.begin(), before.end(), CLOCK_BOOTTIME) + 1);
+
+  // A 20 ms wait ends once, a parked timer never fires, and a fire time
+  // already past fires at once.
+  fireAfter(*timer, scheduler, 0.02);
+  spinUntil([&] { return fired == 1; });
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(timer->isArmed());
+  fireAfter(*timer, scheduler, 0.01);
+  timer->park();
+  QEventLoop idle;
+  QTimer::singleShot(40, &idle, &QEventLoop::quit);
+  idle.exec();
+  EXPECT_EQ(fired, 1);
+  timer->fireAt(scheduler.uptime() - 5);
+  spinUntil([&] { return fired == 2; });
+  EXPECT_EQ(fired, 2);
+  EXPECT_GE(continuousTime(), monotonicUptime() - 0.001) << "the continuous clock has counted every suspend";
 }
 
 }  // namespace

@@ -210,7 +210,12 @@ TEST(CreatureJournal, BiomeNames) {
       {"sunken-vault", "sunken-vault"},  {"Classic-3", "Classic-3"},
   };
   for (const Case& c : cases) EXPECT_EQ(CreatureBestiary::biomeName(c.id, fakeDungeons), c.name) << c.id;
-  EXPECT_EQ(CreatureBestiary::biomeName("ember-halls"), "ember-halls") << "no dungeon catalogue yet";
+  // The realm catalogue names its realms; an id it does not know (or one a
+  // lookup by name would read as the first realm) shows as itself.
+  EXPECT_EQ(CreatureBestiary::biomeName("forgotten-catacomb"), "Forgotten Catacomb");
+  EXPECT_EQ(catalogueDungeonTitle("forgotten-catacomb"), "Forgotten Catacomb");
+  EXPECT_EQ(CreatureBestiary::biomeName("ember-halls"), "ember-halls");
+  EXPECT_EQ(catalogueDungeonTitle(""), std::nullopt);
   EXPECT_EQ(CreatureBestiary::biomeNames({"classic-2", "ember-halls"}, fakeDungeons),
             (std::vector<std::string>{"Crystal Cavern", "Ember Halls"}));
   EXPECT_EQ(CreatureBestiary::biomeLine(discovery("Goblin", 7, {"a-frost-keep", "classic-2", "ember-halls"}),

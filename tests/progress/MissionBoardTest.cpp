@@ -528,6 +528,31 @@ TEST(MissionJson, PeriodsAndBoardsRoundTripWithOptionalKeysOnlyWhenPresent) {
   EXPECT_EQ(decodeJsonText<MissionBoard>(*full).value(), board);
 }
 
+TEST(MissionJson, StoredProgressIsReadWithinZeroToTheTarget) {
+  struct Case {
+    const char* progress;
+    std::int64_t read;
+  };
+  const Case cases[] = {
+      {"-9223372036854775808", 0},
+      {"-1", 0},
+      {"4", 4},
+      {"9223372036854775807", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    const std::string text = std::string(R"({"startsAt":725950800,"expiresAt":726037200,"missions":[)") +
+                             R"({"id":"d-1-twin-blades","goal":"balancedHands","target":10,"reward":6,"progress":)" +
+                             c.progress + R"(,"claimed":false}],"damageRemainder":0})";
+    auto period = decodeJsonText<MissionPeriod>(text);
+    ASSERT_TRUE(period);
+    EXPECT_EQ(period->missions[0].progress, c.read);
+    // Evenness is the sum of the hands' counts: one left key so far.
+    period->recordAttack("A", kWednesdayAfternoon, 1);
+    EXPECT_EQ(period->missions[0].progress, 1);
+  }
+}
+
 TEST(MissionJson, APeriodWithoutItsRemainderOrABoardWithoutAPeriodFails) {
   EXPECT_FALSE(decodeJsonText<MissionPeriod>(R"({"startsAt":0,"expiresAt":86400,"missions":[]})"));
   EXPECT_TRUE(decodeJsonText<MissionPeriod>(

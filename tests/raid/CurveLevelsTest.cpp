@@ -57,6 +57,19 @@ TEST(CurveLevelsTest, BandProgressAndFoeHealth) {
   EXPECT_DOUBLE_EQ(foeHealth(150, rank2, std::nullopt), 7 * levelGrowth(150) * 1.15);
 }
 
+TEST(CurveLevelsTest, FoeHealthMultipliesInItsStatedOrder) {
+  // 7 × 1.1^99 first, then the growth above level 100: taken the other way
+  // round the last bit moves for some levels.
+  int reordered = 0;
+  for (int64_t level = 101; level <= 300; ++level) {
+    const double above = 1 + kLevelGrowthStep * static_cast<double>(level - 100);
+    const double stated = 7 * std::pow(1.1, 99.0) * above * 1.3;
+    EXPECT_EQ(foeHealth(level, std::nullopt, std::nullopt), stated) << level;
+    if (7 * (std::pow(1.1, 99.0) * above) * 1.3 != stated) ++reordered;
+  }
+  EXPECT_GT(reordered, 0) << "the levels tell the two orders apart";
+}
+
 TEST(CurveLevelsTest, ExperienceNeedAndLevelGap) {
   EXPECT_EQ(experienceNeed(1), 72);
   EXPECT_EQ(experienceNeed(0), 72);

@@ -57,6 +57,36 @@ TEST(LegacyTest, ConcludeCountsFullRunsAndLeavesTestRunsUntouched) {
   EXPECT_EQ(legacy.heroRecord("nobody"), HeroRunRecord{});
 }
 
+TEST(LegacyTest, CountersAtTheirTopStayThere) {
+  constexpr int64_t kTop = INT64_MAX;
+  RoguelikeLegacy legacy;
+  legacy.runs = kTop;
+  legacy.foesSlain = kTop - 3;
+  legacy.retirements = kTop;
+  HeroRunRecord record;
+  record.runs = kTop;
+  record.foesSlain = kTop;
+  record.clears = kTop;
+  record.classicClears = kTop;
+  record.clearsByRank = std::vector<int64_t>{kTop, 0, 0, 0, 0};
+  legacy.heroRecords = std::map<std::string, HeroRunRecord>{{"knight", record}};
+
+  legacy.concludeRun(endedRun(Phase::cleared, 40, 12));
+  RoguelikeRun ranked = endedRun(Phase::cleared, 40, 12);
+  ranked.difficultyStored = RaidDifficulty(0);
+  legacy.concludeRun(ranked);
+
+  EXPECT_EQ(legacy.runs, kTop);
+  EXPECT_EQ(legacy.foesSlain, kTop);
+  EXPECT_EQ(legacy.retirements, kTop);
+  const HeroRunRecord after = legacy.heroRecord("knight");
+  EXPECT_EQ(after.runs, kTop);
+  EXPECT_EQ(after.foesSlain, kTop);
+  EXPECT_EQ(after.clears, kTop);
+  EXPECT_EQ(after.classicClears, kTop);
+  EXPECT_EQ(after.clearsAtRank(0), kTop);
+}
+
 TEST(LegacyTest, OnlyAnEndedRunWearingItsFoundRelicBringsItHome) {
   const std::string relic = someRelicID();
   ASSERT_FALSE(relic.empty());

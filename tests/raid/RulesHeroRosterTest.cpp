@@ -125,7 +125,7 @@ TEST_F(RulesHeroRosterTest, HowToPlayHints) {
   EXPECT_EQ(RoguelikeHero::lookup("knight").howToPlay(),
             "Gets stronger the longer a fight lasts. End each line with Return for a bonus blow.");
   EXPECT_EQ(RoguelikeHero::lookup("barbarian").howToPlay(),
-            "Type to build rage, then press Delete, ⌘Z or Esc to unleash all of it.");
+            "Type to build rage, then press Delete, Ctrl+Z or Esc to unleash all of it.");
   EXPECT_EQ(RoguelikeHero::lookup("bard").howToPlay(),
             "Sing through your calls, then type after them for an encore. Typing alone hits a little softer.");
   for (const auto& hero : RoguelikeHero::roster()) EXPECT_NE(hero.howToPlay(), hero.blurb) << hero.id;

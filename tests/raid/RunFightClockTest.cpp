@@ -123,6 +123,26 @@ TEST(RunFightClockTest, PetStrikesOnItsOwnClock) {
   EXPECT_FALSE(quiet.petClock);
 }
 
+TEST(RunFightClockTest, ABlowBeyondEveryNumberFellsTheFoeAndTheRunStaysStorable) {
+  // An infinite blow counts as the foe's health; one that is not a number
+  // counts as nothing.
+  for (const double blow : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+    SCOPED_TRACE(blow);
+    RoguelikeRun run = fightingRun("rogue");
+    const double before = run.enemyHP;
+    const double counted = std::isnan(blow) ? 0 : before;
+    const FoeOffer foe = *run.foe;
+    const StrokeOutcome outcome =
+        run.landUnkeyedBlow(foe, *run.powerSheet(), blow, 1, run.level, kFightRolls, kFightNow);
+    EXPECT_EQ(outcome.damage, counted);
+    EXPECT_EQ(outcome.defeated, counted > 0);
+    ASSERT_TRUE(run.recapStored);
+    EXPECT_EQ(run.recapStored->biggestHit, counted);
+    EXPECT_EQ(run.recapStored->damageDealt, counted);
+    EXPECT_TRUE(encodeJsonText(run).ok());
+  }
+}
+
 TEST(RunFightClockTest, PetFindAndRelicWin) {
   EXPECT_DOUBLE_EQ(petFindChance(-2), 0.8);
   EXPECT_DOUBLE_EQ(petFindChance(0), 0.8);

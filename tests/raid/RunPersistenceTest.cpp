@@ -83,6 +83,18 @@ TEST(RunPersistenceTest, CountersFarOutOfRangeFailTheLoadCheck) {
       {"offers made", [](RoguelikeRun& r) { r.offersMade = 2'000'000; }},
       {"climb below", [](RoguelikeRun& r) { r.climbStored = 0; }},
       {"climb above", [](RoguelikeRun& r) { r.climbStored = 301; }},
+      {"realms of a billion", [](RoguelikeRun& r) { r.realmsStored = 1'000'000'000; }},
+      {"realms at the top", [](RoguelikeRun& r) { r.realmsStored = INT64_MAX; }},
+      {"one realm step", [](RoguelikeRun& r) { r.realmsStored = 1; }},
+      {"realms past the longest route", [](RoguelikeRun& r) { r.realmsStored = 7; }},
+      {"fight strokes at the top", [](RoguelikeRun& r) { r.fightStrokes = INT64_MAX; }},
+      {"negative fight strokes", [](RoguelikeRun& r) { r.fightStrokes = -1; }},
+      {"relic win at the bottom", [](RoguelikeRun& r) { r.relicWinStored = INT64_MIN; }},
+      {"relic win 0", [](RoguelikeRun& r) { r.relicWinStored = 0; }},
+      {"relic win past the fights", [](RoguelikeRun& r) {
+         r.realmsStored = 5;
+         r.relicWinStored = 13;
+       }},
   };
   for (const Case& c : cases) {
     RoguelikeRun run = sound;
@@ -92,6 +104,18 @@ TEST(RunPersistenceTest, CountersFarOutOfRangeFailTheLoadCheck) {
   RoguelikeRun edges = sound;
   edges.wins = 1'000'000;
   edges.climbStored = 300;
+  edges.fightStrokes = 1'000'000;
+  edges.realmsStored = 2;
+  edges.relicWinStored = 1;
+  EXPECT_TRUE(edges.storedCountersInRange());
+  // The relic may wait for the last fight: 12 of four realms, 15 with a prologue.
+  edges.realmsStored = 5;
+  edges.relicWinStored = 12;
+  EXPECT_TRUE(edges.storedCountersInRange());
+  edges.prologueStored = true;
+  edges.relicWinStored = 15;
+  EXPECT_TRUE(edges.storedCountersInRange());
+  edges.realmsStored = RoguelikeRun::longestRoute;
   EXPECT_TRUE(edges.storedCountersInRange());
 }
 

@@ -9,6 +9,7 @@
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
+#include "raid/pets/RaidPets.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {
@@ -273,6 +274,56 @@ TEST(RunRepairTest, HealthAndBarrierAreClamped) {
     run.barrierStored = stored;
     const double expected = std::isnan(stored) ? 0 : std::clamp(stored, 0.0, capacity);
     EXPECT_EQ(RoguelikeRun::migrate(run, steadyDraws()).barrierStored, expected) << stored;
+  }
+}
+
+TEST(RunRepairTest, FightClocksHoldAtMostOneIntervalAndTheBlowScaleOnlyInAnEventFight) {
+  std::optional<RaidPet> striker;
+  for (RaidPet pet : allRaidPets())
+    if (attack(pet)) {
+      striker = pet;
+      break;
+    }
+  ASSERT_TRUE(striker);
+  const Json pet = {{"petStored", rawValue(*striker)}};
+  const double blowInterval = decoded(runJson()).blowClockInterval();
+  const double petInterval = attack(*striker)->interval;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+  struct Case {
+    const char* label;
+    std::optional<double> blowClock, petClock;
+    std::optional<double> blowAfter, petAfter;
+  };
+  const Case cases[] = {
+      {"within an interval", 1.5, 2.0, 1.5, 2.0},
+      {"a blow clock of years", 1e8, std::nullopt, blowInterval, std::nullopt},
+      {"clocks at the double's end", 1e308, 1.7e308, blowInterval, petInterval},
+      {"negative", -1e308, -4.0, 0.0, 0.0},
+      {"not a number", kNaN, kNaN, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RoguelikeRun run = decoded(runJson(pet));
+    run.blowClock = c.blowClock;
+    run.petClock = c.petClock;
+    const RoguelikeRun out = RoguelikeRun::migrate(run, steadyDraws());
+    EXPECT_EQ(out.blowClock, c.blowAfter);
+    EXPECT_EQ(out.petClock, c.petAfter);
+  }
+  // Without a pet that strikes, its clock means nothing and goes.
+  EXPECT_EQ(repaired({{"petClock", 3}}).petClock, std::nullopt);
+
+  // The blow scale is a finite factor above 0, and only while a world-event
+  // foe is fought.
+  Json eventFoe = offerJson(bandFoes().at(0), "guardian");
+  eventFoe["worldEvent"] = {{"id", "ev-1"}, {"endsAt", 99999}};
+  EXPECT_EQ(repaired({{"foe", eventFoe}, {"partyBlowScale", 0.5}}).partyBlowScale, 0.5);
+  EXPECT_EQ(repaired({{"partyBlowScale", 0.5}}).partyBlowScale, std::nullopt);
+  for (const double scale : {0.0, -2.0, kNaN, std::numeric_limits<double>::infinity()}) {
+    RoguelikeRun run = decoded(runJson({{"foe", eventFoe}}));
+    run.partyBlowScale = scale;
+    EXPECT_EQ(RoguelikeRun::migrate(run, steadyDraws()).partyBlowScale, std::nullopt) << scale;
   }
 }
 

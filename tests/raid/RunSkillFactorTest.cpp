@@ -65,13 +65,33 @@ TEST(RunSkillFactorTest, TinyDrawbacksSetNoBit) {
 }
 
 TEST(RunSkillFactorTest, HexingFoeSpoilsHealing) {
-  RoguelikeRun run = testing::fightingRun();
-  bool hexing = false;
-  for (const FoeSkill& skill : run.foeSkills()) hexing = hexing || skill.which() == FoeSkill::Case::hexing;
-  const double x = 1 - run.foeSkillStrength().untouched;
-  EXPECT_DOUBLE_EQ(run.hexFactor(), hexing ? 1 - 0.25 * x : 1.0);
-  run.foe.reset();
-  EXPECT_EQ(run.hexFactor(), 1);
+  // The same stroke of a wounded rogue, against a hexing foe and a plain one.
+  const auto hasHex = [](const RoguelikeRun& run) {
+    for (const FoeSkill& skill : run.foeSkills())
+      if (skill.which() == FoeSkill::Case::hexing) return true;
+    return false;
+  };
+  const auto healed = [](RoguelikeRun run) {
+    run.health = 10;
+    const double before = run.health;
+    EXPECT_TRUE(run.hit(keyed("K"), testing::kFightRolls, 0.99, testing::kFightNow));
+    return run.health - before;
+  };
+  RoguelikeRun hexed = testing::fightingRun("rogue", testing::fightOffer("Night Hag"));
+  RoguelikeRun plain = testing::fightingRun("rogue", testing::fightOffer("Troll"));
+  ASSERT_TRUE(hasHex(hexed));
+  ASSERT_FALSE(hasHex(plain));
+  ASSERT_LT(hexed.hexFactor(), 1);
+  EXPECT_EQ(plain.hexFactor(), 1);
+
+  const double spoiled = healed(hexed);
+  const double full = healed(plain);
+  EXPECT_GT(full, 0);
+  EXPECT_LT(spoiled, full);
+  EXPECT_NEAR(spoiled, full * hexed.hexFactor(), 1e-12 * full);
+
+  hexed.foe.reset();
+  EXPECT_EQ(hexed.hexFactor(), 1);
 }
 
 }  // namespace

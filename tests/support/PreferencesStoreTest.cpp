@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/TempDir.h"
 #include "support/PrefValue.h"
 #include "support/PreferencesStore.h"
 #include "support/SqlitePreferencesStore.h"
@@ -29,25 +31,7 @@ using Data = PrefValue::Data;
 using Array = PrefValue::Array;
 using Dictionary = PrefValue::Dictionary;
 
-// A fresh folder under the test temp directory, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::path(testing::TempDir()) / "tarnwick-prefs-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::TempDir;
 
 std::shared_ptr<SqlitePreferencesStore> openStore(const fs::path& file) {
   auto store = SqlitePreferencesStore::open(file);
@@ -384,7 +368,7 @@ TEST(SqlitePreferencesStoreTest, OpenFailuresAreClearErrors) {
   std::ofstream(garbage) << std::string(4096, 'x');
   auto notDatabase = SqlitePreferencesStore::open(garbage);
   ASSERT_FALSE(notDatabase.ok());
-  EXPECT_EQ(notDatabase.error().code, PreferencesError::Code::open);
+  EXPECT_EQ(notDatabase.error().code, PreferencesError::Code::unreadable);
   EXPECT_NE(notDatabase.error().message.find("garbage.sqlite3"), std::string::npos)
       << notDatabase.error().message;
 }
@@ -451,6 +435,58 @@ TEST(SqlitePreferencesStoreTest, FailedWritesAreReportedAndHeldForTheSession) {
   EXPECT_EQ(store->keys(), std::vector<std::string>{"after"});
 }
 
+TEST(SqlitePreferencesStoreTest, ABatchIsCommittedWholeOrNotAtAll) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  auto store = openStore(file);
+  ASSERT_TRUE(store);
+  store->setInt("gone", 1);
+  ASSERT_TRUE(store->tryApply({{"a", PrefValue(1)}, {"b", PrefValue("two")}, {"gone", std::nullopt}}).ok());
+  EXPECT_EQ(store->keys(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(store->writeFailure().peek(), std::nullopt);
+
+  // Held back by another connection: nothing of the batch is read back or stored.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto locked = store->tryApply({{"a", PrefValue(2)}, {"b", std::nullopt}, {"c", PrefValue(3)}});
+  ASSERT_FALSE(locked.ok());
+  EXPECT_EQ(locked.error().code, PreferencesError::Code::write);
+  ASSERT_TRUE(store->writeFailure().peek().has_value());
+  EXPECT_EQ(store->writeFailure().peek()->code, PreferencesError::Code::write);
+  EXPECT_EQ(store->intValue("a"), 1);
+  EXPECT_EQ(store->stringValue("b"), "two");
+  EXPECT_FALSE(store->contains("c"));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  // One value that cannot be stored fails the others with it.
+  PrefValue tooDeep(1);
+  for (int i = 0; i <= kMaxPrefValueDepth; ++i) tooDeep = PrefValue(Array{std::move(tooDeep)});
+  auto deep = store->tryApply({{"a", PrefValue(5)}, {"deep", tooDeep}});
+  ASSERT_FALSE(deep.ok());
+  EXPECT_EQ(deep.error().code, PreferencesError::Code::unencodable);
+  EXPECT_EQ(store->intValue("a"), 1);
+  EXPECT_FALSE(store->contains("deep"));
+
+  // A write that reaches the disk ends the failure.
+  EXPECT_TRUE(store->trySet("after", true).ok());
+  EXPECT_EQ(store->writeFailure().peek(), std::nullopt);
+  store.reset();
+  store = openStore(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->keys(), (std::vector<std::string>{"a", "after", "b"}));
+  EXPECT_EQ(store->intValue("a"), 1);
+}
+
+TEST(MemoryPreferencesStoreTest, ABatchAppliesInOrder) {
+  MemoryPreferencesStore store;
+  store.setInt("old", 1);
+  ASSERT_TRUE(store.tryApply({{"old", std::nullopt}, {"new", PrefValue(2)}, {"new", PrefValue(3)}}).ok());
+  EXPECT_EQ(store.keys(), std::vector<std::string>{"new"});
+  EXPECT_EQ(store.intValue("new"), 3);
+}
+
 // ------------------------------------------------------------ crash safety
 
 std::string crashKey(int i) { return "Mirefold.key." + std::to_string(i); }
@@ -462,27 +498,24 @@ PrefValue crashValue(int i) {
   return PrefValue(std::move(bytes));
 }
 
-TEST(SqlitePreferencesStoreTest, AcknowledgedWritesSurviveKill) {
-  TempDir dir;
-  const fs::path file = dir.path() / "prefs.sqlite3";
-  constexpr int kMaxWrites = 1000000;  // more than the child can reach
-  constexpr int kKillAfter = 300;
-
+// Runs `writeStep` for step 0, 1, 2, ... on the store at `file` in a child
+// process, each step acknowledged once it returned, and kills the child with
+// SIGKILL after `killAfter` acknowledgements. Returns the last step
+// acknowledged (counting those already in the pipe when the kill came).
+int writeUntilKilled(const fs::path& file, int killAfter,
+                     const std::function<bool(PreferencesStore&, std::int32_t)>& writeStep) {
   int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
+  EXPECT_EQ(::pipe(pipeFds), 0);
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  EXPECT_GE(child, 0);
   if (child == 0) {
     ::close(pipeFds[0]);
     auto store = SqlitePreferencesStore::open(file);
     if (!store) ::_exit(2);
-    for (int i = 0; i < kMaxWrites; ++i) {
-      if (!(*store)->trySet(crashKey(i), crashValue(i)).ok()) ::_exit(3);
-      if (!(*store)->trySet("Mirefold.lastWritten", i).ok()) ::_exit(3);
-      const std::int32_t ack = i;
-      if (::write(pipeFds[1], &ack, sizeof ack) != sizeof ack) ::_exit(4);
+    for (std::int32_t i = 0;; ++i) {
+      if (!writeStep(**store, i)) ::_exit(3);
+      if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(4);
     }
-    ::_exit(0);
   }
   ::close(pipeFds[1]);
 
@@ -494,15 +527,25 @@ TEST(SqlitePreferencesStoreTest, AcknowledgedWritesSurviveKill) {
     acknowledged = ack;
     return true;
   };
-  while (acknowledged + 1 < kKillAfter && readAck()) {
+  while (acknowledged + 1 < killAfter && readAck()) {
   }
   ::kill(child, SIGKILL);
-  while (readAck()) {  // acknowledgements already in the pipe count too
+  while (readAck()) {
   }
   ::close(pipeFds[0]);
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
+  return acknowledged;
+}
+
+TEST(SqlitePreferencesStoreTest, AcknowledgedWritesSurviveKill) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  constexpr int kKillAfter = 300;
+  const int acknowledged = writeUntilKilled(file, kKillAfter, [](PreferencesStore& store, std::int32_t i) {
+    return store.trySet(crashKey(i), crashValue(i)).ok() && store.trySet("Mirefold.lastWritten", i).ok();
+  });
   ASSERT_GE(acknowledged, kKillAfter - 1);
 
   auto store = openStore(file);
@@ -518,6 +561,23 @@ TEST(SqlitePreferencesStoreTest, AcknowledgedWritesSurviveKill) {
     EXPECT_EQ(*extra, crashValue(next));
   }
   EXPECT_FALSE(store->contains(crashKey(next + 1)));
+}
+
+TEST(SqlitePreferencesStoreTest, AKilledBatchLeavesAllOfItOrNone) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  // Each batch as one save makes it: the run, the legacy that counted it and
+  // the mark that it was counted, all carrying the same number.
+  const int acknowledged = writeUntilKilled(file, 200, [](PreferencesStore& store, std::int32_t i) {
+    return store.tryApply({{"run", crashValue(i)}, {"legacy", PrefValue(i)}, {"concluded", PrefValue(i)}}).ok();
+  });
+
+  auto store = openStore(file);
+  ASSERT_TRUE(store);
+  const std::int64_t legacy = store->intOr("legacy", -1);
+  EXPECT_GE(legacy, acknowledged);
+  EXPECT_EQ(store->intOr("concluded", -1), legacy);
+  EXPECT_EQ(store->object("run"), crashValue(static_cast<int>(legacy)));
 }
 
 // ----------------------------------------------------------- standard store
@@ -546,7 +606,7 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-class StandardStoreTest : public testing::Test {
+class StandardStoreTest : public ::testing::Test {
  protected:
   void TearDown() override {
     PreferencesStore::setStandardDirectoryForTesting(std::nullopt);

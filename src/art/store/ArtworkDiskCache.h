@@ -18,7 +18,8 @@
 // of each download run on a separate worker pool. Only the call that started
 // a download removes its `pending` entry, after it ended, so a failed download
 // leaves nothing behind and the next call starts afresh. Destroying the cache
-// waits for the downloads still running (each ends by its time-out at worst).
+// waits for the downloads still running (each ends by its time-out at worst);
+// the transport it is given must outlive it.
 #pragma once
 
 #include <condition_variable>

@@ -1,6 +1,8 @@
 #include "art/store/ArtworkManifest.h"
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "art/store/ArtworkStore.h"
 
@@ -39,6 +41,14 @@ bool fromJson(const Json& in, ArtworkManifest& manifest, JsonDecoder& decoder) {
 
 Result<ArtworkManifest, DecodeError> decodeArtworkManifest(std::string_view jsonText) {
   return decodeJsonText<ArtworkManifest>(jsonText);
+}
+
+Result<ArtworkManifest, DecodeError> loadArtworkManifest(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail(DecodeError{"", "cannot read " + file.string()});
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return fail(DecodeError{"", "cannot read " + file.string()});
+  return decodeArtworkManifest(text);
 }
 
 std::optional<ParsedURL> parseURL(std::string_view text) {

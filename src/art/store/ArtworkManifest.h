@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -56,6 +57,11 @@ void toJson(Json& out, const ArtworkManifest& manifest);
 bool fromJson(const Json& in, ArtworkManifest& manifest, JsonDecoder& decoder);
 
 Result<ArtworkManifest, DecodeError> decodeArtworkManifest(std::string_view jsonText);
+
+// Reads and decodes the manifest file shipped with the game ("ArtworkManifest.json"
+// among the resources). A missing, unreadable or undecodable file means a
+// broken installation: the store stops the process on it, with no fallback.
+Result<ArtworkManifest, DecodeError> loadArtworkManifest(const std::filesystem::path& file);
 
 // The parts of an absolute URL the artwork and server code look at. Parsing
 // fails for text that is not an absolute URL (no scheme, or no host after

@@ -3,7 +3,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -42,6 +45,69 @@ bool SingleInstanceChannel::announce(const QString& ownPID) {
   QDBusMessage notice = QDBusMessage::createSignal(kInstanceObjectPath, kInstanceInterface, kNewInstanceSignal);
   notice << ownPID;
   return bus_.send(notice);
+}
+
+SingleInstanceChannel::OlderInstance SingleInstanceChannel::waitForOlderInstance(const QString& ownPID,
+                                                                               int timeoutMs) {
+  if (!bus_.isConnected()) return OlderInstance::noBus;
+  QDBusConnectionInterface* daemon = bus_.interface();
+  if (!daemon) return OlderInstance::noBus;
+  const QDBusReply<QString> owner = daemon->serviceOwner(kInstanceBusName);
+  if (!owner.isValid() || owner.value().isEmpty()) return OlderInstance::none;
+
+  QEventLoop loop;
+  // The older instance's own connection: when it closes, the instance is gone.
+  QDBusServiceWatcher watcher(owner.value(), bus_, QDBusServiceWatcher::WatchForUnregistration);
+  bool gone = false;
+  QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, [&] {
+    gone = true;
+    loop.quit();
+  });
+  awaitedPID_ = ownPID;
+  awaitedSender_ = owner.value();
+  olderSaved_ = false;
+  bus_.connect(QString(), kInstanceObjectPath, kInstanceInterface, kInstanceSavedSignal, this,
+               SLOT(onInstanceSaved(QDBusMessage)));
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(this, &SingleInstanceChannel::destroyed, &loop, &QEventLoop::quit);
+  olderAnswered_ = [&loop] { loop.quit(); };
+
+  // It may have ended between the look-up and the watch.
+  const QDBusReply<bool> stillThere = daemon->isServiceRegistered(owner.value());
+  if (stillThere.isValid() && !stillThere.value()) {
+    gone = true;
+  } else if (announce(ownPID)) {
+    deadline.start(timeoutMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+
+  olderAnswered_ = nullptr;
+  bus_.disconnect(QString(), kInstanceObjectPath, kInstanceInterface, kInstanceSavedSignal, this,
+                  SLOT(onInstanceSaved(QDBusMessage)));
+  awaitedPID_.clear();
+  awaitedSender_.clear();
+  if (olderSaved_) return OlderInstance::saved;
+  if (gone) return OlderInstance::gone;
+  return OlderInstance::noAnswer;
+}
+
+bool SingleInstanceChannel::answerNewerInstance(const QString& newerPID) {
+  if (!bus_.isConnected()) return false;
+  QDBusMessage answer = QDBusMessage::createSignal(kInstanceObjectPath, kInstanceInterface, kInstanceSavedSignal);
+  answer << newerPID;
+  return bus_.send(answer);
+}
+
+void SingleInstanceChannel::onInstanceSaved(const QDBusMessage& message) {
+  // Only the instance that held the name answers for it.
+  if (awaitedPID_.isEmpty() || message.service() != awaitedSender_ || !senderIsOwnUser(message)) return;
+  const QList<QVariant> arguments = message.arguments();
+  if (message.signature() != QLatin1String("s") || arguments.isEmpty()) return;
+  if (arguments.first().toString() != awaitedPID_) return;
+  olderSaved_ = true;
+  if (olderAnswered_) olderAnswered_();
 }
 
 SingleInstanceChannel::HandOver SingleInstanceChannel::handOverLinks(QDBusConnection bus, const QStringList& urls,

@@ -7,6 +7,12 @@
 // and quits, so of two copies the older one leaves and the newer one stays;
 // each also hears its own notice and ignores it (the caller compares the id).
 //
+// The newer copy reads nothing before the older one's save is on disk: when
+// an instance holds the instance name, it announces itself first and waits
+// (`waitForOlderInstance`) until the older one answers with the signal
+// "instanceSaved" carrying the newer one's id, or has left the bus, or a few
+// seconds have passed. Only then does it build its game from the store.
+//
 // A process started for an invitation link does not become an instance when
 // one is running: it calls "openURLs" on the running instance, which owns the
 // bus name "quelmarsden.Mirefold", and ends.
@@ -36,6 +42,7 @@ inline const QString kInstanceBusName = QStringLiteral("quelmarsden.Mirefold");
 inline const QString kInstanceObjectPath = QStringLiteral("/quelmarsden/Mirefold");
 inline const QString kInstanceInterface = QStringLiteral("quelmarsden.Mirefold");
 inline const QString kNewInstanceSignal = QStringLiteral("newInstanceLaunched");
+inline const QString kInstanceSavedSignal = QStringLiteral("instanceSaved");
 inline const QString kOpenURLsMethod = QStringLiteral("openURLs");
 
 class SingleInstanceChannel final : public QObject, protected QDBusContext {
@@ -64,6 +71,21 @@ class SingleInstanceChannel final : public QObject, protected QDBusContext {
   // Broadcasts this instance's launch with its process id text.
   bool announce(const QString& ownPID);
 
+  // How an older instance let this one go on.
+  enum class OlderInstance {
+    none,      // nobody held the instance name: nothing to wait for
+    saved,     // it answered that its save is written
+    gone,      // it left the bus without answering
+    noAnswer,  // neither within the wait
+    noBus,     // no session bus: nothing can be known
+  };
+  // Before this instance reads the store: when an older instance is running,
+  // announces `ownPID` and waits, at most `timeoutMs`, for its answer or its
+  // end. Runs a local event loop while it waits.
+  OlderInstance waitForOlderInstance(const QString& ownPID, int timeoutMs);
+  // The older instance's answer to a newer one, once its save is written.
+  bool answerNewerInstance(const QString& newerPID);
+
   // In a process started for links: hands them to the running instance.
   static HandOver handOverLinks(QDBusConnection bus, const QStringList& urls, int timeoutMs = 3000);
 
@@ -73,6 +95,7 @@ class SingleInstanceChannel final : public QObject, protected QDBusContext {
 
  private slots:
   void onNotice(const QDBusMessage& message);
+  void onInstanceSaved(const QDBusMessage& message);
 
  private:
   bool senderIsOwnUser(const QDBusMessage& message) const;
@@ -81,6 +104,12 @@ class SingleInstanceChannel final : public QObject, protected QDBusContext {
   NoticeHandler onNotice_;
   LinksHandler onLinks_;
   bool listening_ = false;
+  // While waiting for an older instance: the id its answer must carry, and
+  // whether it came.
+  QString awaitedPID_;
+  QString awaitedSender_;
+  bool olderSaved_ = false;
+  std::function<void()> olderAnswered_;
 };
 
 }  // namespace tarnwick::platform

@@ -45,6 +45,7 @@ enum AtomIndex {
   kTypeDialog,
   kStateHidden,
   kStateAbove,
+  kSupportingWmCheck,
   kAtomCount
 };
 
@@ -54,6 +55,7 @@ constexpr std::array<const char*, kAtomCount> kAtomNames{
     "_NET_WM_WINDOW_TYPE",       "_NET_WM_STATE",               "_NET_WM_WINDOW_OPACITY",
     "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",  "_NET_WM_WINDOW_TYPE_NORMAL",
     "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_STATE_HIDDEN",       "_NET_WM_STATE_ABOVE",
+    "_NET_SUPPORTING_WM_CHECK",
 };
 
 constexpr unsigned long kAllDesktops = 0xFFFFFFFFul;
@@ -101,14 +103,20 @@ struct EwmhFrontWindow::X {
   }
   void watch(Window window) const { XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask); }
 
+  // A change the window manager announces on the root window: what the
+  // front window is chosen from.
+  bool isRootNotice(const XEvent& event) const {
+    if (event.type != PropertyNotify || event.xproperty.window != root) return false;
+    const Atom atom = event.xproperty.atom;
+    return atom == atoms[kActiveWindow] || atom == atoms[kClientListStacking] || atom == atoms[kClientList] ||
+           atom == atoms[kCurrentDesktop];
+  }
+
   bool mattersForTheAnswer(const XEvent& event) const {
     switch (event.type) {
       case PropertyNotify: {
         const Atom atom = event.xproperty.atom;
-        if (event.xproperty.window == root) {
-          return atom == atoms[kActiveWindow] || atom == atoms[kClientListStacking] ||
-                 atom == atoms[kClientList] || atom == atoms[kCurrentDesktop];
-        }
+        if (event.xproperty.window == root) return isRootNotice(event);
         return atom == atoms[kWmPid] || atom == atoms[kWmDesktop] || atom == atoms[kWmWindowType] ||
                atom == atoms[kWmState] || atom == atoms[kWmWindowOpacity] || atom == XA_WM_CLASS;
       }
@@ -123,7 +131,8 @@ struct EwmhFrontWindow::X {
   }
 };
 
-EwmhFrontWindow::EwmhFrontWindow(Scheduler& scheduler, const char* displayName) : x_(std::make_unique<X>()) {
+EwmhFrontWindow::EwmhFrontWindow(Scheduler& scheduler, const char* displayName)
+    : scheduler_(scheduler), x_(std::make_unique<X>()) {
   x_->display = XOpenDisplay(displayName);
   if (!x_->display) return;
   if (!handlerInstalled) {
@@ -148,14 +157,37 @@ EwmhFrontWindow::~EwmhFrontWindow() {
 
 bool EwmhFrontWindow::hasDisplay() const { return x_->display != nullptr; }
 
+void EwmhFrontWindow::setChangeNotice(Closure notice) { notice_ = std::move(notice); }
+
+bool EwmhFrontWindow::windowManagerAnswers() {
+  if (!x_->display) return false;
+  const Atom check = x_->atoms[kSupportingWmCheck];
+  const std::vector<unsigned long> onRoot = x_->longs(x_->root, check, XA_WINDOW, 1);
+  if (onRoot.empty() || onRoot.front() == None) return false;
+  // The check window names itself, or it is a stale record of a manager gone.
+  const std::vector<unsigned long> onCheck = x_->longs(onRoot.front(), check, XA_WINDOW, 1);
+  return !onCheck.empty() && onCheck.front() == onRoot.front();
+}
+
 void EwmhFrontWindow::drainEvents() {
   if (!x_->display) return;
+  bool announced = false;
   // XPending also reads what the socket holds, without blocking.
   while (XPending(x_->display) > 0) {
     XEvent event;
     XNextEvent(x_->display, &event);
     if (x_->mattersForTheAnswer(event)) cacheValid_ = false;
+    if (x_->isRootNotice(event)) announced = true;
   }
+  // Drained inside a read too: the notice waits for the main loop, so that
+  // its handler may read again.
+  if (!announced || !notice_ || noticePosted_) return;
+  noticePosted_ = true;
+  scheduler_.post([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    noticePosted_ = false;
+    if (notice_) notice_();
+  });
 }
 
 std::optional<FrontWindow> EwmhFrontWindow::readFrontWindow() {

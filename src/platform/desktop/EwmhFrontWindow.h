@@ -18,6 +18,10 @@
 // mapping); the connection is watched on the main loop for those events, and
 // a read first makes one round trip and drains what has queued up, so it never
 // returns a stale answer. Without a display every read returns nothing.
+//
+// The same events are the window manager's change notice: when the root
+// window's active window, window lists or workspace change, the notice set
+// with `setChangeNotice` runs once on the main loop (never inside a read).
 #pragma once
 
 #include <memory>
@@ -42,6 +46,14 @@ class EwmhFrontWindow final : public FrontWindowReader {
 
   bool hasDisplay() const;
 
+  // Runs `notice` on the main loop after the window manager announced a
+  // change of the active window (or of the lists or workspace it is chosen
+  // from); bursts of announcements run it once.
+  void setChangeNotice(Closure notice);
+  // Whether a window manager publishes its EWMH records (a sound
+  // _NET_SUPPORTING_WM_CHECK), so that change notices arrive.
+  bool windowManagerAnswers();
+
   // The facts the answer is chosen from; the window list stops at the first
   // entry that qualifies.
   struct Facts {
@@ -53,10 +65,14 @@ class EwmhFrontWindow final : public FrontWindowReader {
  private:
   struct X;
   void drainEvents();
+  Scheduler& scheduler_;
   std::unique_ptr<X> x_;
   std::unique_ptr<FdWatch> watch_;
   bool cacheValid_ = false;
   std::optional<FrontWindow> cached_;
+  Closure notice_;
+  bool noticePosted_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tarnwick::platform

@@ -4,19 +4,90 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 
 namespace tarnwick::platform {
 
-double monotonicUptime() {
+namespace {
+
+double secondsOf(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+}  // namespace
+
+double monotonicUptime() { return secondsOf(CLOCK_MONOTONIC); }
+
+double continuousTime() { return secondsOf(CLOCK_BOOTTIME); }
+
 namespace {
+
+// A timer on the continuous clock: a timerfd of CLOCK_BOOTTIME, whose
+// deadline keeps counting through a suspend, so that a save due during the
+// sleep runs as soon as the machine wakes. The requested uptime becomes a
+// deadline the same distance ahead on that clock.
+class ContinuousTimerSource final : public TimerSource {
+ public:
+  ContinuousTimerSource(int fd, Closure onFire)
+      : fd_(fd),
+        notifier_(static_cast<qintptr>(fd), QSocketNotifier::Read),
+        onFire_(std::make_shared<Closure>(std::move(onFire))) {
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { onReadable(); });
+  }
+  ~ContinuousTimerSource() override {
+    notifier_.setEnabled(false);
+    ::close(fd_);
+  }
+
+  void fireAt(double uptime) override {
+    fireTime_ = uptime;
+    armed_ = true;
+    const double deadline = continuousTime() + std::max(0.0, uptime - monotonicUptime());
+    itimerspec spec{};
+    // An absolute deadline is never 0 (that would disarm): the clock counts
+    // from boot.
+    spec.it_value.tv_sec = static_cast<time_t>(std::floor(deadline));
+    spec.it_value.tv_nsec = static_cast<long>((deadline - std::floor(deadline)) * 1e9);
+    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+  }
+  void park() override {
+    armed_ = false;
+    const itimerspec disarmed{};
+    timerfd_settime(fd_, 0, &disarmed, nullptr);
+  }
+  bool isArmed() const override { return armed_; }
+  double fireTime() const override { return fireTime_; }
+
+ private:
+  void onReadable() {
+    std::uint64_t expirations = 0;
+    if (::read(fd_, &expirations, sizeof expirations) != static_cast<ssize_t>(sizeof expirations)) return;
+    if (!armed_) return;
+    armed_ = false;
+    // The callback may destroy this timer: keep the closure alive ourselves
+    // and touch nothing of `this` afterwards.
+    auto callback = onFire_;
+    (*callback)();
+  }
+
+  int fd_;
+  QSocketNotifier notifier_;
+  std::shared_ptr<Closure> onFire_;
+  bool armed_ = false;
+  double fireTime_ = 0;
+};
+
+// The stand-in where the kernel offers no boot-time timer: a QTimer, which
+// counts monotonic time only.
 
 class QtTimerSource final : public TimerSource {
  public:
@@ -98,6 +169,8 @@ void QtScheduler::post(Closure task) {
 }
 
 std::unique_ptr<TimerSource> QtScheduler::createTimer(Closure onFire) {
+  const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (fd >= 0) return std::make_unique<ContinuousTimerSource>(fd, std::move(onFire));
   return std::make_unique<QtTimerSource>(std::move(onFire));
 }
 

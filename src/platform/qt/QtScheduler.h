@@ -1,9 +1,11 @@
 // QtScheduler: the main scheduler on the Qt event loop.
 //
 // Posted closures are queued events on the main thread's event loop (safe from
-// any thread), timers are precise single-shot QTimers, and file watches are
-// QSocketNotifiers. Uptime is CLOCK_MONOTONIC, which like the game's notion of
-// uptime does not advance while the machine sleeps.
+// any thread), timers are boot-time timerfds watched by QSocketNotifiers, and
+// file watches are QSocketNotifiers. Uptime is CLOCK_MONOTONIC, which like the
+// game's notion of uptime does not advance while the machine sleeps; timers
+// count continuous time (CLOCK_BOOTTIME), so a delay that spans a suspend
+// ends on time, and at the latest right after the wake.
 #pragma once
 
 #include <QObject>
@@ -27,5 +29,7 @@ class QtScheduler final : public QObject, public Scheduler {
 
 // Seconds of monotonic uptime.
 double monotonicUptime();
+// Seconds on the continuous clock, which keeps counting while suspended.
+double continuousTime();
 
 }  // namespace tarnwick::platform

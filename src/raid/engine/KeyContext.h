@@ -21,7 +21,7 @@ class LocalCalendar;
 enum class RageReleaseKey {
   deleteKey,  // "Delete" (backspace) or "Del →" (forward delete)
   escape,     // "Esc"
-  undo,       // "Z" with Command held
+  undo,       // "Z" with Control held: the desktop's undo
 };
 
 // The input pipeline fills the stroke's own fields (key or pointer stroke,
@@ -83,7 +83,7 @@ struct KeyContext {
     const std::string_view name = *key;
     if (name == "Delete" || name == "Del →") return RageReleaseKey::deleteKey;
     if (name == "Esc") return RageReleaseKey::escape;
-    if (name == "Z" && command) return RageReleaseKey::undo;
+    if (name == "Z" && control) return RageReleaseKey::undo;
     return std::nullopt;
   }
 

@@ -5,6 +5,7 @@
 
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RaidDifficulty.h"
+#include "support/Saturating.h"
 
 namespace tarnwick {
 
@@ -123,14 +124,14 @@ void HeroRunRecord::record(const RoguelikeRun& run) {
   const bool cleared = run.phase == Phase::cleared;
 
   bestDepth = std::max(bestDepth, run.level);
-  runs += 1;
-  foesSlain += run.wins;
+  runs = saturatingAdd(runs, 1);
+  foesSlain = saturatingAdd(foesSlain, run.wins);
 
   // Before the clear is counted, so that an old record counts its earlier
   // clears as classic ones.
   if (!run.difficultyStored && cleared && run.length == RunLength::full)
-    classicClears = (classicClears ? *classicClears : (!level ? clears : 0)) + 1;
-  if (cleared) clears += 1;
+    classicClears = saturatingAdd(classicClears ? *classicClears : (!level ? clears : 0), 1);
+  if (cleared) clears = saturatingAdd(clears, 1);
   if (!run.difficultyStored) return;
 
   const int rank = run.difficultyStored->rank;
@@ -145,7 +146,8 @@ void HeroRunRecord::record(const RoguelikeRun& run) {
   if (cleared) {
     std::vector<int64_t> counts;
     for (int r = 0; r <= kMaxRank; ++r) counts.push_back(clearsAtRank(r));
-    counts[static_cast<std::size_t>(rank)] += 1;
+    auto& atRank = counts[static_cast<std::size_t>(rank)];
+    atRank = saturatingAdd(atRank, 1);
     clearsByRank = counts;
   }
 
@@ -211,8 +213,8 @@ void RoguelikeLegacy::concludeRun(const RoguelikeRun& run) {
   if (!heroRecords) heroRecords.emplace();
   (*heroRecords)[run.heroID] = record;
 
-  runs += 1;
-  foesSlain += run.wins;
+  runs = saturatingAdd(runs, 1);
+  foesSlain = saturatingAdd(foesSlain, run.wins);
   bestDepth = std::max(bestDepth, run.level);
 
   if (run.petFoundStored)
@@ -232,7 +234,7 @@ void RoguelikeLegacy::concludeRun(const RoguelikeRun& run) {
     }
   }
 
-  if (run.phase == Phase::cleared) retirements = retirements.value_or(0) + 1;
+  if (run.phase == Phase::cleared) retirements = saturatingAdd(retirements.value_or(0), 1);
 }
 
 std::vector<RaidPet> RoguelikeLegacy::pets() const {

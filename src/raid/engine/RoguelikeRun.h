@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/ClassMechanics.h"
-#include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/ClassMechanics.h"
+#include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassState.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
 #include "raid/catalogue/RelicLedger.h"
@@ -155,14 +155,17 @@ struct RoguelikeRun : HeroClassState {
   bool isFighting() const { return phase == Phase::fighting; }
 
   // Whether the counters of a stored run lie where a played run can take
-  // them: level, wins, hits, experience and offers made in 0 ... 10^6 and a
-  // climb start in 1 ... 300. A copy outside them is refused at load, as
-  // a run that fails the load checks, so that no later step overflows or
-  // loops over a huge count.
+  // them: level, wins, hits, experience, offers made and fight strokes in
+  // 0 ... 10^6, a climb start in 1 ... 300, realm steps in 2 ... the longest
+  // route and the relic's win in 1 ... the run's fights. A copy outside them
+  // is refused at load, as a run that fails the load checks, so that no later
+  // step overflows or loops over a huge count.
   bool storedCountersInRange() const;
-  // The most a stored counter (level, wins, hits, experience, offers made)
-  // may hold; play never raises the level past it.
+  // The most a stored counter (level, wins, hits, experience, offers made,
+  // fight strokes) may hold; play never raises the level past it.
   static constexpr int64_t counterCeiling = 1'000'000;
+  // The most realm steps a run has: those of a run stored without a count.
+  static constexpr int64_t longestRoute = 6;
   // A choice is awaited: always while looting; while choosing a realm or a
   // foe once the run has a win.
   bool awaitsChoice() const;
@@ -171,7 +174,7 @@ struct RoguelikeRun : HeroClassState {
 
   bool hasPrologue() const { return prologueStored.value_or(false); }
   // Realm steps counting the prologue slot (`realmsStored`, 6 when absent).
-  int64_t realmCount() const { return realmsStored.value_or(6); }
+  int64_t realmCount() const { return realmsStored.value_or(longestRoute); }
   // Realms after the prologue.
   int64_t totalRealms() const { return realmCount() - 1; }
   // Rows of the journey: the realms after the prologue, plus the prologue.
@@ -449,8 +452,9 @@ struct RoguelikeRun : HeroClassState {
 
   // Lowers the foe's health by a blow; the recap's totals, a world-event
   // foe's floor and contribution, and the share of experience earned while
-  // fighting. Never changes the phase.
-  void damageFoe(const FoeOffer& foe, const PowerSheet& sheet, double damage);
+  // fighting. Never changes the phase. Returns the damage as counted: an
+  // infinite one as the foe's health, not a number as 0.
+  double damageFoe(const FoeOffer& foe, const PowerSheet& sheet, double damage);
   // Adds experience and raises levels (healing as the maximum grows); a run
   // with a difficulty stops at level 300.
   void gainExperience(int64_t points);
@@ -482,6 +486,11 @@ struct RoguelikeRun : HeroClassState {
   };
   // Seconds between the foe's blows (not raised to the 0.1 s floor here).
   BlowTiming blowInterval() const;
+  // The seconds the blow clock counts to: `blowInterval` raised to 0.1 s.
+  double blowClockInterval() const;
+  // The seconds the pet's clock counts to; none without a pet that strikes
+  // on its own.
+  std::optional<double> petClockInterval() const;
   // Seconds until unanswered blows would fell the hero; infinite against a
   // foe that does no harm.
   BlowTiming survivalSeconds() const;
@@ -506,7 +515,8 @@ struct RoguelikeRun : HeroClassState {
   // refills draw from the system random source, or from `draw`. The current
   // foe of a world-event fight keeps its tag, so that the fight can still be
   // withdrawn or settled. Counters out of the stored range are never
-  // looped over.
+  // looped over. The fight clocks hold at most one interval, and a blow
+  // scale stays only as a finite positive factor of a world-event fight.
   static RoguelikeRun migrate(RoguelikeRun run);
   static RoguelikeRun migrate(RoguelikeRun run, const UnitDraw& draw);
   // A stored offer repaired for `run`: a catalogue name of its band not among

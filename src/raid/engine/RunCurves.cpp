@@ -10,12 +10,18 @@ namespace {
 constexpr double kGoldenStep = 0.618034;
 constexpr double kHighestRoll = 0.999999;
 
-// 1.1^(min(max(L, 1), 100) − 1) × (1 + k × max(0, L − 100)).
-double growthOf(int64_t level) {
+// 1.1^(min(max(L, 1), 100) − 1): the growth up to level 100.
+double cappedGrowth(int64_t level) {
   const int64_t capped = std::min<int64_t>(std::max<int64_t>(level, 1), 100);
-  const double above = static_cast<double>(std::max<int64_t>(0, level - 100));
-  return std::pow(1.1, static_cast<double>(capped - 1)) * (1 + kLevelGrowthStep * above);
+  return std::pow(1.1, static_cast<double>(capped - 1));
 }
+
+// 1 + k × max(0, L − 100): the steady growth beyond.
+double growthAbove100(int64_t level) {
+  return 1 + kLevelGrowthStep * static_cast<double>(std::max<int64_t>(0, level - 100));
+}
+
+double growthOf(int64_t level) { return cappedGrowth(level) * growthAbove100(level); }
 
 // The standard fights of the first difficulty that level l takes.
 double fightWeight(int64_t level) {
@@ -43,7 +49,8 @@ double bandProgress(int64_t level, std::optional<RaidDifficulty> difficulty, std
 }
 
 double foeHealth(int64_t level, std::optional<RaidDifficulty> difficulty, std::optional<int64_t> climb) {
-  const double base = 7 * growthOf(level);
+  // 7 × 1.1^… × (1 + k × …), multiplied in that order.
+  const double base = 7 * cappedGrowth(level) * growthAbove100(level);
   const double p = bandProgress(level, difficulty, climb);
   return base * (1 + 0.3 * std::min(p, 1.0));
 }

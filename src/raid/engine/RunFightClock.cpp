@@ -59,7 +59,7 @@ void RoguelikeRun::advance(double seconds, Rolls rolls, Date now) {
     enemyHP = std::min(enemyHP + (rate(after) - rate(before)) * enemyMaxHP, enemyMaxHP);
   }
 
-  const double interval = std::max(blowInterval().seconds, kShortestInterval);
+  const double interval = blowClockInterval();
   double clock = blowClock.value_or(0) + seconds;
   while (phase == Phase::fighting && interval <= clock) {
     const double blow = foeBlow().damage;
@@ -149,6 +149,15 @@ RoguelikeRun::BlowTiming RoguelikeRun::blowInterval() const {
   return {kBaseInterval * (1 + slow) * meditation / heat / venom, venom};
 }
 
+double RoguelikeRun::blowClockInterval() const { return std::max(blowInterval().seconds, kShortestInterval); }
+
+std::optional<double> RoguelikeRun::petClockInterval() const {
+  const std::optional<RaidPet> pet = petStored ? raidPetFromRawValue(*petStored) : std::nullopt;
+  const std::optional<PetAttack> petAttack = pet ? attack(*pet) : std::nullopt;
+  if (!petAttack || !(petAttack->interval > 0)) return std::nullopt;
+  return petAttack->interval;
+}
+
 RoguelikeRun::BlowTiming RoguelikeRun::survivalSeconds() const {
   const double blow = foeBlow().damage;
   const BlowTiming interval = blowInterval();
@@ -197,7 +206,7 @@ std::optional<StrokeOutcome> RoguelikeRun::petStrike(Date now, Rolls rolls, doub
 
 StrokeOutcome RoguelikeRun::landUnkeyedBlow(const FoeOffer& struck, const PowerSheet& sheet, double damage,
                                             double foeFactor, int64_t levelBefore, Rolls rolls, Date now) {
-  damageFoe(struck, sheet, damage);
+  damage = damageFoe(struck, sheet, damage);
   const bool defeated = enemyHP == 0;
   if (defeated) winFight(struck, levelBefore, rolls, now);
 

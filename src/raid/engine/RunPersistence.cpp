@@ -63,8 +63,13 @@ namespace tarnwick {
 bool RoguelikeRun::storedCountersInRange() const {
   constexpr int64_t kMost = counterCeiling;
   auto inRange = [](int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; };
-  return inRange(level, 0, kMost) && inRange(wins, 0, kMost) && inRange(hits, 0, kMost) && inRange(xp, 0, kMost) &&
-         inRange(offersMade, 0, kMost) && (!climbStored || inRange(*climbStored, 1, 300));
+  if (!inRange(level, 0, kMost) || !inRange(wins, 0, kMost) || !inRange(hits, 0, kMost) || !inRange(xp, 0, kMost) ||
+      !inRange(offersMade, 0, kMost) || !inRange(fightStrokes.value_or(0), 0, kMost))
+    return false;
+  if (climbStored && !inRange(*climbStored, 1, 300)) return false;
+  // The realm count first: the run's fights are counted from it.
+  if (realmsStored && !inRange(*realmsStored, 2, longestRoute)) return false;
+  return !relicWinStored || inRange(*relicWinStored, 1, 3 * realmRows());
 }
 
 }  // namespace tarnwick

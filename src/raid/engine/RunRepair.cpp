@@ -83,6 +83,12 @@ void rescaleFoeHealth(RoguelikeRun& run) {
   run.enemyMaxHP = q;
 }
 
+// A stored fight clock within 0 ... one interval; not a number reads as 0.
+double clampedClock(double clock, double interval) {
+  if (std::isnan(clock)) return 0;
+  return std::clamp(clock, 0.0, interval);
+}
+
 }  // namespace
 
 FoeOffer RoguelikeRun::repairedOffer(const FoeOffer& offer, const NameSet& usedNames, const RoguelikeRun& run) {
@@ -179,6 +185,21 @@ RoguelikeRun RoguelikeRun::migrate(RoguelikeRun run, const UnitDraw& draw) {
     for (double& roll : rolls) roll = draw();
     run.makeFoeOffers(rolls);
   }
+
+  // The fight clocks carry less than one interval from tick to tick; more
+  // would fall as a burst of blows (or one huge pet strike) on the first tick.
+  if (run.blowClock) run.blowClock = clampedClock(*run.blowClock, run.blowClockInterval());
+  if (run.petClock) {
+    if (const auto interval = run.petClockInterval()) {
+      run.petClock = clampedClock(*run.petClock, *interval);
+    } else {
+      run.petClock.reset();
+    }
+  }
+  // The blow scale is the model's factor for a world-event fight alone.
+  const bool eventFight = run.phase == Phase::fighting && run.foe && run.foe->worldEvent;
+  if (run.partyBlowScale && (!eventFight || !std::isfinite(*run.partyBlowScale) || !(*run.partyBlowScale > 0)))
+    run.partyBlowScale.reset();
 
   // The window switched into belongs to the process that saw it.
   run.swapApp.reset();

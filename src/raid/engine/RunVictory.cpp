@@ -41,8 +41,13 @@ std::string grouped(int64_t value) { return formatGroupedInteger(value, currentN
 
 }  // namespace
 
-void RoguelikeRun::damageFoe(const FoeOffer& beaten, const PowerSheet& sheet, double damage) {
+double RoguelikeRun::damageFoe(const FoeOffer& beaten, const PowerSheet& sheet, double damage) {
   const double before = enemyHP;
+  // A blow beyond every number still fells the foe, but only a finite
+  // figure enters the recap and the event's share: the run must stay
+  // storable.
+  if (std::isnan(damage)) damage = 0;
+  if (std::isinf(damage)) damage = damage > 0 ? std::max(before, 0.0) : 0;
   enemyHP = std::max(before - damage, 0.0);
 
   if (beaten.worldEvent) {
@@ -57,7 +62,7 @@ void RoguelikeRun::damageFoe(const FoeOffer& beaten, const PowerSheet& sheet, do
   recap.damageDealt += std::min(damage, before);
   recap.biggestHit = std::max(recap.biggestHit, damage);
 
-  if (!(enemyMaxHP > 0)) return;
+  if (!(enemyMaxHP > 0)) return damage;
   double e = static_cast<double>(beaten.experience());
   double k = 1;
   if (!difficultyStored) {
@@ -71,6 +76,7 @@ void RoguelikeRun::damageFoe(const FoeOffer& beaten, const PowerSheet& sheet, do
   const double now = std::min(old + std::min(damage, before) * worth / enemyMaxHP, worth);
   fightXP = now;
   gainExperience(static_cast<int64_t>(std::trunc(now)) - static_cast<int64_t>(std::trunc(old)));
+  return damage;
 }
 
 void RoguelikeRun::gainExperience(int64_t points) {

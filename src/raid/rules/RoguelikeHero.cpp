@@ -67,7 +67,7 @@ std::vector<RoguelikeHero> buildRoster() {
 
   RoguelikeHero barbarian = makeHero(
       "barbarian", "Berserker", "Totem", 5, 1, {},
-      "Last of a burned clan. Typing feeds the rage; Delete, ⌘Z and Esc turn it into ruin.");
+      "Last of a burned clan. Typing feeds the rage; Delete, Ctrl+Z and Esc turn it into ruin.");
   barbarian.fury = Fury{.gain = 1, .capacity = 30, .smashStrokes = 0.5};
   roster.push_back(std::move(barbarian));
 
@@ -151,7 +151,7 @@ constexpr Hint kHints[] = {
      "Click, scroll or swipe to cast spells; typing only hits softly. Pause first and the next spell carries a "
      "charge."},
     {"evoker", "Switch window or app, then type: the first stroke bursts, hardest in a window new to this fight."},
-    {"barbarian", "Type to build rage, then press Delete, ⌘Z or Esc to unleash all of it."},
+    {"barbarian", "Type to build rage, then press Delete, Ctrl+Z or Esc to unleash all of it."},
     {"archer", "Type clean to sharpen your aim; Delete shakes it. Crits hit hardest while the enemy is fresh."},
     {"lightbringer", "Strongest around noon, weak in the evening. Daytime typing stores light for after dusk."},
     {"monk",

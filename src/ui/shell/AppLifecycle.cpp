@@ -160,6 +160,8 @@ void AppLifecycle::newInstanceNotice(const std::optional<std::string>& senderPID
   step("notice from newer instance " + *senderPID);
   step("saveNow");
   game_.saveNow();
+  step("answer newer instance");
+  host_.answerNewerInstance(*senderPID);
   step("terminate");
   host_.terminate();
 }

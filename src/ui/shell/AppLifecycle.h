@@ -39,6 +39,9 @@ class LifecycleHost {
   // and handed-over links (into `openURLs`), then announces this launch with
   // `ownPID`.
   virtual void startInstanceHandshake(const std::string& ownPID) = 0;
+  // Tells the newer instance `newerPID`, which waits to read the store, that
+  // this one's save is written.
+  virtual void answerNewerInstance(const std::string& newerPID) = 0;
   // The feature-flag task, cloud-save monitoring and the leaderboard sync.
   virtual void startOnlineServices() = 0;
   // Hands the model to the save-conflict window and lets it follow the
@@ -105,7 +108,8 @@ class AppLifecycle {
   // SIGTERM or SIGINT: the normal termination.
   void terminationSignal(int signalNumber);
   // Another instance announced itself; `senderPID` is none when the notice
-  // carried no text. An older instance saves and quits for a newer one.
+  // carried no text. An older instance saves, tells the newer one that its
+  // save is written, and quits.
   void newInstanceNotice(const std::optional<std::string>& senderPID);
   // Invitation links, in order; each is honoured only while the "workspaces"
   // flag is the Boolean true.

@@ -80,7 +80,7 @@ void StatusItem::show() {
   }
   notifierTray_ = hasNotifierHost();
   tray_ = std::make_unique<QSystemTrayIcon>(icon_);
-  tray_->setToolTip(QStringLiteral("Tarnwick"));
+  tray_->setToolTip(toolTip());
   tray_->setContextMenu(&menu_);
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) toggleWindow();
@@ -92,8 +92,20 @@ void StatusItem::showStandIn() {
   std::fputs(kNoTrayNotice, stderr);
   standIn_ = std::make_unique<StandInWindow>(icon_, &menu_, [this] { toggleWindow(); });
   standIn_->addAction(&quit_);
+  standIn_->setToolTip(toolTip());
   standIn_->adjustSize();
   standIn_->show();
+}
+
+void StatusItem::setNotice(const std::optional<std::string>& notice) {
+  notice_ = notice ? QString::fromStdString(*notice) : QString();
+  if (tray_) tray_->setToolTip(toolTip());
+  if (standIn_) standIn_->setToolTip(toolTip());
+}
+
+QString StatusItem::toolTip() const {
+  if (notice_.isEmpty()) return QStringLiteral("Tarnwick");
+  return QStringLiteral("Tarnwick\n") + notice_;
 }
 
 bool StatusItem::isShown() const {

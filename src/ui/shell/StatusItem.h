@@ -22,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/shell/PopoverOpening.h"
 #include "ui/shell/StatusWindow.h"
@@ -46,6 +48,10 @@ class StatusItem final : public QObject, public StatusButton {
   // Puts the item on the desktop: in the tray when there is one, else the
   // stand-in window.
   void show();
+  // A line the player must see beside the game's name in the item's tooltip
+  // (that progress is not being saved, say); none leaves the name alone.
+  void setNotice(const std::optional<std::string>& notice);
+  QString toolTip() const;
 
   bool usesTray() const { return tray_ != nullptr; }
   StatusWindow& window() { return window_; }
@@ -69,6 +75,7 @@ class StatusItem final : public QObject, public StatusButton {
   std::unique_ptr<QSystemTrayIcon> tray_;
   std::unique_ptr<QWidget> standIn_;
   bool notifierTray_ = false;
+  QString notice_;
 };
 
 }  // namespace tarnwick::shell

@@ -1,0 +1,130 @@
+#include "art/render/LayerHostView.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "art/layers/Presentation.h"
+
+namespace tarnwick::render {
+
+namespace {
+
+// Frames are asked for a little after a key boundary, so that the time read
+// when painting lies clearly past it.
+constexpr double kBoundarySlack = 0.0005;
+
+}  // namespace
+
+LayerHostView::LayerHostView(QWidget* parent) : LayerHostView(layers::mediaClock(), Scheduler::main(), parent) {}
+
+LayerHostView::LayerHostView(const layers::MediaClock& clock, Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent),
+      clock_(clock),
+      scheduler_(scheduler),
+      root_(layers::Layer::make()),
+      self_(std::make_shared<LayerHostView*>(this)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAutoFillBackground(false);
+  root_->setChangeHandler([this] { treeChanged(); });
+}
+
+LayerHostView::~LayerHostView() {
+  root_->setChangeHandler(nullptr);
+  if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+}
+
+bool LayerHostView::isFrameTimerArmed() const { return frameTimer_ && frameTimer_->isArmed(); }
+
+void LayerHostView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  renderer_.render(painter, *root_, clock_.now());
+}
+
+void LayerHostView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  root_->setFrame({0, 0, static_cast<double>(width()), static_cast<double>(height())});
+}
+
+void LayerHostView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  watchWindow();
+  requestRepaint();
+  scheduleNextFrame();
+}
+
+void LayerHostView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (frameTimer_) frameTimer_->park();
+}
+
+bool LayerHostView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::Expose) {
+    // Exposure has changed only once the window has handled the event.
+    std::weak_ptr<LayerHostView*> weak = self_;
+    scheduler_.post([weak] {
+      if (auto self = weak.lock()) (*self)->scheduleNextFrame();
+    });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void LayerHostView::watchWindow() {
+  QWindow* handle = window()->windowHandle();
+  if (handle == watchedWindow_) return;
+  if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+  watchedWindow_ = handle;
+  if (handle) handle->installEventFilter(this);
+}
+
+bool LayerHostView::isOnScreen() const {
+  if (!isVisible()) return false;
+  const QWindow* handle = window()->windowHandle();
+  return handle && handle->isExposed();
+}
+
+void LayerHostView::treeChanged() {
+  // A burst of layer writes is one repaint and one look at the frame timer.
+  if (changeQueued_) return;
+  changeQueued_ = true;
+  std::weak_ptr<LayerHostView*> weak = self_;
+  scheduler_.post([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    LayerHostView* view = *self;
+    view->changeQueued_ = false;
+    view->requestRepaint();
+    view->scheduleNextFrame();
+  });
+}
+
+void LayerHostView::frameDue() {
+  root_->removeFinishedAnimations(clock_.now());
+  requestRepaint();
+  scheduleNextFrame();
+}
+
+void LayerHostView::requestRepaint() {
+  if (!isOnScreen()) return;
+  lastFrameRequest_ = clock_.now();
+  update();
+  if (repaintHook_) repaintHook_();
+}
+
+void LayerHostView::scheduleNextFrame() {
+  const double now = clock_.now();
+  std::optional<double> next = isOnScreen() ? layers::nextChangeTime(*root_, now) : std::nullopt;
+  if (!next) {
+    if (frameTimer_) frameTimer_->park();
+    return;
+  }
+  const double at = std::max(*next + kBoundarySlack, lastFrameRequest_ + layers::kFrameInterval);
+  if (!frameTimer_) frameTimer_ = scheduler_.createTimer([this] { frameDue(); });
+  frameTimer_->fireAt(scheduler_.uptime() + std::max(0.0, at - now));
+}
+
+}  // namespace tarnwick::render

@@ -1,0 +1,78 @@
+// LayerHostView: a widget that owns a layer tree and paints it.
+//
+// The base of every live layer view (sprites, meters, effects, scenery). Its
+// root layer covers the widget; coordinates are y-down points. Mouse events
+// pass through to the widgets beneath. The view paints its tree at the media
+// clock's time and is its tree's frame driver: after any change, and after
+// each frame it asked for, it asks the tree when it next changes on screen
+// and arms one timer for then (a key boundary, or the next frame while
+// something moves). It arms nothing while its window is hidden or not
+// exposed, or when nothing will change: an idle view costs no wake-ups.
+//
+//   auto* view = new LayerHostView(parent);
+//   auto glow = layers::GradientLayer::make();
+//   view->rootLayer().addSublayer(glow);   // the view repaints on its own
+//
+// Main thread only.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "art/layers/Layer.h"
+#include "art/layers/MediaClock.h"
+#include "art/render/LayerRenderer.h"
+#include "support/Scheduler.h"
+
+class QWindow;
+
+namespace tarnwick::render {
+
+class LayerHostView : public QWidget {
+ public:
+  // The process's media clock and main scheduler.
+  explicit LayerHostView(QWidget* parent = nullptr);
+  LayerHostView(const layers::MediaClock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
+  ~LayerHostView() override;
+
+  layers::Layer& rootLayer() { return *root_; }
+  const layers::Layer& rootLayer() const { return *root_; }
+  const layers::MediaClock& mediaClock() const { return clock_; }
+  Scheduler& scheduler() const { return scheduler_; }
+
+  // Called whenever the view asks Qt for a repaint (for tests).
+  void setRepaintHook(std::function<void()> hook) { repaintHook_ = std::move(hook); }
+  // Whether a frame is scheduled.
+  bool isFrameTimerArmed() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void treeChanged();
+  void frameDue();
+  void requestRepaint();
+  void scheduleNextFrame();
+  bool isOnScreen() const;
+  void watchWindow();
+
+  const layers::MediaClock& clock_;
+  Scheduler& scheduler_;
+  std::shared_ptr<layers::Layer> root_;
+  LayerRenderer renderer_;
+  std::unique_ptr<TimerSource> frameTimer_;
+  double lastFrameRequest_ = -1e300;
+  bool changeQueued_ = false;
+  QPointer<QWindow> watchedWindow_;
+  std::function<void()> repaintHook_;
+  std::shared_ptr<LayerHostView*> self_;
+};
+
+}  // namespace tarnwick::render

@@ -1,0 +1,208 @@
+#include "art/render/LayerRenderer.h"
+
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QLinearGradient>
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/layers/GradientLayer.h"
+#include "art/layers/Presentation.h"
+#include "art/render/TextDrawing.h"
+
+namespace tarnwick::render {
+
+namespace {
+
+using layers::Color;
+using layers::ContentsFilter;
+using layers::GradientLayer;
+using layers::Layer;
+using layers::LayerState;
+
+constexpr std::size_t kSweepEvery = 64;
+
+QColor qColor(const Color& c) {
+  return QColor::fromRgbF(static_cast<float>(std::clamp(c.r, 0.0, 1.0)), static_cast<float>(std::clamp(c.g, 0.0, 1.0)),
+                          static_cast<float>(std::clamp(c.b, 0.0, 1.0)), static_cast<float>(std::clamp(c.a, 0.0, 1.0)));
+}
+
+QTransform qTransform(const layers::AffineTransform& t) { return QTransform(t.a, t.b, t.c, t.d, t.tx, t.ty); }
+
+QPainterPath shapeOf(const QRectF& rect, double cornerRadius) {
+  QPainterPath path;
+  const double r = std::min({cornerRadius, rect.width() / 2, rect.height() / 2});
+  if (r > 0)
+    path.addRoundedRect(rect, r, r);
+  else
+    path.addRect(rect);
+  return path;
+}
+
+QGradientStops stopsOf(const GradientLayer& gradient) {
+  QGradientStops stops;
+  for (const auto& stop : gradient.stops()) stops.append({std::clamp(stop.location, 0.0, 1.0), qColor(stop.color)});
+  // QGradient wants rising locations.
+  std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return stops;
+}
+
+void fillGradient(QPainter& painter, const GradientLayer& gradient, const QPainterPath& shape, const QRectF& rect) {
+  if (gradient.colors().empty()) return;
+  const auto unit = [&](layers::Point p) {
+    return QPointF(rect.left() + p.x * rect.width(), rect.top() + p.y * rect.height());
+  };
+  const QPointF start = unit(gradient.startPoint());
+  const QPointF end = unit(gradient.endPoint());
+  if (gradient.type() == layers::GradientType::axial) {
+    QLinearGradient linear(start, end);
+    linear.setStops(stopsOf(gradient));
+    painter.fillPath(shape, linear);
+    return;
+  }
+  // A unit circle stretched to the ellipse through the end point.
+  const double rx = std::max(std::abs(end.x() - start.x()), 1e-6);
+  const double ry = std::max(std::abs(end.y() - start.y()), 1e-6);
+  QRadialGradient radial(QPointF(0, 0), 1.0);
+  radial.setStops(stopsOf(gradient));
+  QBrush brush(radial);
+  brush.setTransform(QTransform::fromScale(rx, ry) * QTransform::fromTranslate(start.x(), start.y()));
+  painter.fillPath(shape, brush);
+}
+
+}  // namespace
+
+QImage LayerRenderer::toImage(const Bitmap& bitmap) {
+  const QImage wrapped(bitmap.data(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.bytesPerRow()),
+                       QImage::Format_RGBA8888_Premultiplied);
+  return wrapped.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void LayerRenderer::render(QPainter& painter, const Layer& root, double mediaTime) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  drawLayer(painter, root, mediaTime, 1.0);
+  painter.restore();
+  if (insertionsSinceSweep_ >= kSweepEvery) sweepExpired();
+}
+
+void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double mediaTime, double parentOpacity) {
+  const LayerState shown = layers::presentation(layer, mediaTime);
+  const double opacity = parentOpacity * std::clamp(shown.opacity, 0.0, 1.0);
+  if (shown.hidden || opacity <= 0) return;
+
+  const QTransform outer = painter.transform();
+  painter.setTransform(qTransform(layers::layerToParent(layer, shown)) * outer);
+  painter.setOpacity(opacity);
+
+  const QRectF rect(shown.bounds.x, shown.bounds.y, shown.bounds.width, shown.bounds.height);
+  const QPainterPath shape = shapeOf(rect, shown.cornerRadius);
+  if (shown.backgroundColor.a > 0) painter.fillPath(shape, qColor(shown.backgroundColor));
+
+  const bool clips = layer.masksToBounds();
+  const bool hadClip = painter.hasClipping();
+  const QPainterPath oldClip = hadClip ? painter.clipPath() : QPainterPath();
+  if (clips) painter.setClipPath(shape, Qt::IntersectClip);
+
+  switch (layer.kind()) {
+    case Layer::Kind::gradient: fillGradient(painter, static_cast<const GradientLayer&>(layer), shape, rect); break;
+    case Layer::Kind::text: {
+      const auto& text = static_cast<const layers::TextLayer&>(layer);
+      drawText(painter, text.runs(), text.alignment(), rect);
+      break;
+    }
+    case Layer::Kind::emitter:
+      drawEmitter(painter, static_cast<const layers::EmitterLayer&>(layer), mediaTime, opacity);
+      break;
+    case Layer::Kind::plain: break;
+  }
+  if (shown.contents) drawContents(painter, layer, shown.contents, rect);
+
+  for (const auto& child : layer.sublayers()) drawLayer(painter, *child, mediaTime, opacity);
+
+  if (clips) {
+    if (hadClip)
+      painter.setClipPath(oldClip);
+    else
+      painter.setClipping(false);
+  }
+  painter.setOpacity(parentOpacity);
+  painter.setTransform(outer);
+}
+
+void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const BitmapRef& contents, const QRectF& rect) {
+  const QImage& image = imageFor(contents);
+  if (image.isNull() || rect.isEmpty()) return;
+  // Device pixels per picture pixel decide which of the two filters applies.
+  const QRectF onDevice = painter.deviceTransform().mapRect(rect);
+  const bool enlarged = onDevice.width() >= image.width() && onDevice.height() >= image.height();
+  const ContentsFilter filter = enlarged ? layer.magnificationFilter() : layer.minificationFilter();
+  const bool smooth = filter == ContentsFilter::smoothed;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  // Edge antialiasing would blur the outer pixels of pixel art.
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.drawImage(rect, image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void LayerRenderer::drawEmitter(QPainter& painter, const layers::EmitterLayer& emitter, double mediaTime,
+                                double opacity) {
+  const layers::EmitterCell& cell = emitter.cell();
+  if (!cell.contents) return;
+  emitter.particlesAt(mediaTime, particles_);
+  if (particles_.empty()) return;
+  const QImage& picture = tintedImageFor(cell.contents, cell.color);
+  const QRectF centred(-picture.width() / 2.0, -picture.height() / 2.0, picture.width(), picture.height());
+  const QTransform base = painter.transform();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  for (const layers::Particle& p : particles_) {
+    QTransform place;
+    place.translate(p.position.x, p.position.y);
+    if (p.rotation != 0) place.rotateRadians(p.rotation);
+    place.scale(p.scale, p.scale);
+    painter.setTransform(place * base);
+    painter.setOpacity(opacity * p.opacity);
+    painter.drawImage(centred, picture);
+  }
+  painter.setTransform(base);
+  painter.setOpacity(opacity);
+}
+
+const QImage& LayerRenderer::imageFor(const BitmapRef& bitmap) {
+  auto it = images_.find(bitmap.get());
+  if (it != images_.end() && it->second.source.lock() == bitmap) return it->second.image;
+  ++insertionsSinceSweep_;
+  CachedImage& entry = images_[bitmap.get()];
+  entry = {bitmap, toImage(*bitmap)};
+  return entry.image;
+}
+
+const QImage& LayerRenderer::tintedImageFor(const BitmapRef& bitmap, const Color& tint) {
+  const QColor colour = qColor(tint.withAlpha(1));
+  const TintKey key{bitmap.get(), colour.rgb()};
+  auto it = tinted_.find(key);
+  if (it != tinted_.end() && it->second.source.lock() == bitmap) return it->second.image;
+  ++insertionsSinceSweep_;
+  // The picture's colour times the tint; its alpha stays (the particle's
+  // opacity carries the tint's alpha).
+  QImage image = toImage(*bitmap);
+  {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(image.rect(), colour);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, toImage(*bitmap));
+  }
+  CachedImage& entry = tinted_[key];
+  entry = {bitmap, std::move(image)};
+  return entry.image;
+}
+
+void LayerRenderer::sweepExpired() {
+  insertionsSinceSweep_ = 0;
+  std::erase_if(images_, [](const auto& e) { return e.second.source.expired(); });
+  std::erase_if(tinted_, [](const auto& e) { return e.second.source.expired(); });
+}
+
+}  // namespace tarnwick::render

@@ -1,0 +1,66 @@
+// LayerRenderer: draws a layer tree with QPainter as it shows at one media time.
+//
+// Coordinates are the tree's points (y down); the painter's device pixel
+// ratio turns them into pixels, so a widget at ratio 2 or a QImage with
+// `setDevicePixelRatio(2)` gets crisp pixel art. The renderer keeps the
+// converted pictures of the bitmaps it drew (and the tinted particle
+// pictures) while those bitmaps live, so a frame redraws without copies.
+//
+//   LayerRenderer renderer;
+//   QPainter painter(&image);
+//   renderer.render(painter, *root, clock.now());
+//
+// Main thread only.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "art/layers/EmitterLayer.h"
+#include "art/layers/Layer.h"
+#include "art/layers/TextLayer.h"
+
+namespace tarnwick::render {
+
+class LayerRenderer {
+ public:
+  void render(QPainter& painter, const layers::Layer& root, double mediaTime);
+
+  // A bitmap as a QImage in the painter's fastest format (a copy).
+  static QImage toImage(const Bitmap& bitmap);
+
+ private:
+  struct CachedImage {
+    std::weak_ptr<const Bitmap> source;
+    QImage image;
+  };
+  struct TintKey {
+    const Bitmap* bitmap;
+    std::uint32_t rgb;
+    bool operator==(const TintKey&) const = default;
+  };
+  struct TintKeyHash {
+    std::size_t operator()(const TintKey& k) const {
+      return std::hash<const void*>()(k.bitmap) ^ (std::size_t{k.rgb} * 0x9E3779B97F4A7C15ULL);
+    }
+  };
+
+  void drawLayer(QPainter& painter, const layers::Layer& layer, double mediaTime, double parentOpacity);
+  void drawContents(QPainter& painter, const layers::Layer& layer, const BitmapRef& contents, const QRectF& rect);
+  void drawEmitter(QPainter& painter, const layers::EmitterLayer& emitter, double mediaTime, double opacity);
+  const QImage& imageFor(const BitmapRef& bitmap);
+  const QImage& tintedImageFor(const BitmapRef& bitmap, const layers::Color& tint);
+  void sweepExpired();
+
+  std::unordered_map<const Bitmap*, CachedImage> images_;
+  std::unordered_map<TintKey, CachedImage, TintKeyHash> tinted_;
+  std::size_t insertionsSinceSweep_ = 0;
+  std::vector<layers::Particle> particles_;
+};
+
+}  // namespace tarnwick::render

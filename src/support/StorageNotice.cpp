@@ -1,0 +1,47 @@
+#include "support/StorageNotice.h"
+
+#include <cstdio>
+
+namespace tarnwick {
+
+StorageNotice::StorageNotice(PreferencesStore& store, StoreOpening opening)
+    : store_(store), opening_(std::move(opening)) {
+  writes_ = store_.writeFailure().observe([this] { refresh(); });
+  refresh();
+}
+
+std::optional<std::string> StorageNotice::openingText(const StoreOpening& opening) {
+  const std::string file = opening.file.empty() ? std::string("the preferences file") : opening.file.string();
+  switch (opening.outcome) {
+    case StoreOpening::Outcome::opened:
+      return std::nullopt;
+    case StoreOpening::Outcome::setAside:
+      return "The saved game in " + file + " could not be read (" + opening.cause + "). It was kept as " +
+             opening.asideFile.string() + " and a new game began.";
+    case StoreOpening::Outcome::unopenable:
+      return "Progress is not being saved: " + file + " could not be opened (" + opening.cause +
+             "). The file is left as it was.";
+  }
+  return std::nullopt;
+}
+
+std::string StorageNotice::writeFailureText(const std::filesystem::path& file, const PreferencesError& error) {
+  const std::string cause = error.cause.empty() ? error.message : error.cause;
+  if (file.empty()) return "Progress cannot be saved (" + cause + ").";
+  return "Progress cannot be saved to " + file.string() + " (" + cause + ").";
+}
+
+void StorageNotice::refresh() {
+  const auto& failure = store_.writeFailure().peek();
+  if (failure) {
+    const std::string line = writeFailureText(opening_.file, *failure);
+    if (!writeFailing_) std::fprintf(stderr, "tarnwick: %s\n", line.c_str());
+    writeFailing_ = true;
+    text_.set(line);
+    return;
+  }
+  writeFailing_ = false;
+  text_.set(openingText(opening_));
+}
+
+}  // namespace tarnwick
