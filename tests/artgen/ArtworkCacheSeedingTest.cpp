@@ -101,23 +101,23 @@ TEST_F(ArtworkCacheSeedingTest, AManifestThatCannotBeReadSeedsNothing) {
   EXPECT_EQ(entriesIn(cache), 0);
 }
 
-TEST(ArtworkPackLocationTest, TheBuildTreeComesFirstThenTheInstalledShareFolder) {
+TEST(ArtworkPackLocationTest, AnInstalledGameReadsItsShareFolderAndABuildTreeItsResources) {
   ScratchFolder root;
   const fs::path bin = root.path() / "bin";
   fs::create_directories(bin);
   EXPECT_FALSE(locateArtworkPack(bin));
-
-  writeBytes(root.path() / "share" / "tarnwick" / "ArtworkManifest.json", {'{', '}'});
-  const auto installed = locateArtworkPack(bin);
-  ASSERT_TRUE(installed);
-  EXPECT_EQ(installed->manifestFile, root.path() / "share" / "tarnwick" / "ArtworkManifest.json");
-  EXPECT_EQ(installed->folder, root.path() / "share" / "tarnwick" / "artpack");
 
   writeBytes(bin / "resources" / "ArtworkManifest.json", {'{', '}'});
   const auto built = locateArtworkPack(bin);
   ASSERT_TRUE(built);
   EXPECT_EQ(built->manifestFile, bin / "resources" / "ArtworkManifest.json");
   EXPECT_EQ(built->folder, bin / "artpack");
+
+  writeBytes(root.path() / "share" / "tarnwick" / "ArtworkManifest.json", {'{', '}'});
+  const auto installed = locateArtworkPack(bin);
+  ASSERT_TRUE(installed);
+  EXPECT_EQ(installed->manifestFile, root.path() / "share" / "tarnwick" / "ArtworkManifest.json");
+  EXPECT_EQ(installed->folder, root.path() / "share" / "tarnwick" / "artpack");
 }
 
 }  // namespace

@@ -101,10 +101,11 @@ Placed place(const fs::path& temporary, const fs::path& destination, std::int64_
 }  // namespace
 
 std::optional<ArtworkPack> locateArtworkPack(const fs::path& executableFolder) {
+  // As for every shipped file, an installed game never reads a build tree.
   const ArtworkPack candidates[] = {
-      {executableFolder / "resources" / "ArtworkManifest.json", executableFolder / "artpack"},
       {executableFolder / ".." / "share" / "tarnwick" / "ArtworkManifest.json",
        executableFolder / ".." / "share" / "tarnwick" / "artpack"},
+      {executableFolder / "resources" / "ArtworkManifest.json", executableFolder / "artpack"},
   };
   for (const ArtworkPack& pack : candidates) {
     std::error_code error;

@@ -31,10 +31,10 @@ struct ArtworkPack {
   std::filesystem::path folder;        // holds <release>/<path>
 };
 
-// Where the pack is for a program in `executableFolder`: the build tree's
-// "resources/ArtworkManifest.json" and "artpack/" beside the program, else the
-// installed "../share/tarnwick/ArtworkManifest.json" and
-// "../share/tarnwick/artpack/". Nothing when neither manifest exists.
+// Where the pack is for a program in `executableFolder`: the installed
+// "../share/tarnwick/ArtworkManifest.json" and "../share/tarnwick/artpack/",
+// else the build tree's "resources/ArtworkManifest.json" and "artpack/" beside
+// the program. Nothing when neither manifest exists.
 std::optional<ArtworkPack> locateArtworkPack(const std::filesystem::path& executableFolder);
 
 struct ArtworkSeedReport {
