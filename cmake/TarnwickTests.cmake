@@ -12,7 +12,12 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 # tests/common/server/ is the one local https test server (cpp-httplib over
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
 # so the other test programs never carry an HTTP server.
-set(TARNWICK_TEST_SERVER_AREAS art server)
+set(TARNWICK_TEST_SERVER_AREAS art artgen server)
+#
+# tests/artgen/ checks our own creature art generator and the pack it drew in
+# this build tree: it links the generator's library and runs after the pack
+# is drawn.
+set(TARNWICK_ARTGEN_AREAS artgen)
 
 function(tarnwick_add_test_suites)
   pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
@@ -70,6 +75,13 @@ function(tarnwick_add_test_suites)
       endif()
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+      if(area IN_LIST TARNWICK_ARTGEN_AREAS)
+        target_link_libraries(${target} PRIVATE tarnwick_artgen)
+        add_dependencies(${target} tarnwick_artpack)
+        target_compile_definitions(${target} PRIVATE
+          TARNWICK_ARTPACK_DIR="${TARNWICK_ARTPACK_DIR}"
+          TARNWICK_ARTWORK_MANIFEST="${TARNWICK_ARTWORK_MANIFEST}")
+      endif()
       gtest_discover_tests(${target} PROPERTIES LABELS ${area} DISCOVERY_TIMEOUT 60)
     endif()
     if(qt_sources AND NOT TARNWICK_CORE_ONLY)
