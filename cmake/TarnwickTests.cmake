@@ -17,10 +17,18 @@ set(TARNWICK_TEST_SERVER_AREAS art server)
 function(tarnwick_add_test_suites)
   pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   file(GLOB_RECURSE server_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/server/*.cpp)
+  list(FILTER server_sources EXCLUDE REGEX "/standalone/")
   add_library(tarnwick_test_server STATIC ${server_sources})
   target_include_directories(tarnwick_test_server PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(tarnwick_test_server PRIVATE ${TARNWICK_WARNINGS})
-  target_link_libraries(tarnwick_test_server PUBLIC PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+  target_link_libraries(tarnwick_test_server PUBLIC PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto
+    nlohmann_json::nlohmann_json)
+
+  # The same game server on its own over plain http, to play against
+  # (`make test-server`). A test tool, never part of the game.
+  add_executable(tarnwick_test_game_server ${CMAKE_SOURCE_DIR}/tests/common/server/standalone/TestGameServerMain.cpp)
+  target_compile_options(tarnwick_test_game_server PRIVATE ${TARNWICK_WARNINGS})
+  target_link_libraries(tarnwick_test_game_server PRIVATE tarnwick_test_server)
 
   file(GLOB areas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(area ${areas})
