@@ -12,7 +12,7 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 # tests/common/server/ is the one local https test server (cpp-httplib over
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
 # so the other test programs never carry an HTTP server.
-set(TARNWICK_TEST_SERVER_AREAS art server)
+set(TARNWICK_TEST_SERVER_AREAS art server services)
 
 function(tarnwick_add_test_suites)
   pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
