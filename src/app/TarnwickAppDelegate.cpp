@@ -24,22 +24,15 @@
 #include "platform/evdev/InputAccess.h"
 #include "platform/qt/PointerInsideWindows.h"
 #include "platform/x11/KeyboardInputMonitor.h"
+#include "services/AppUpdateManager.h"
+#include "services/HttpAnalyticsClient.h"
+#include "support/Analytics.h"
+#include "support/BuildInfo.h"
 #include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
 #include "support/BuildInfo.h"
 #include "ui/shell/PopoverOpening.h"
-
-// Build settings of the analytics client; a build for release passes its own.
-#ifndef TARNWICK_ANALYTICS_PROJECT_KEY
-#define TARNWICK_ANALYTICS_PROJECT_KEY ""
-#endif
-#ifndef TARNWICK_ANALYTICS_HOST
-#define TARNWICK_ANALYTICS_HOST ""
-#endif
-#ifndef TARNWICK_ANALYTICS_IDENTITY_SALT
-#define TARNWICK_ANALYTICS_IDENTITY_SALT "tarnwick.identity.salt"
-#endif
 
 namespace tarnwick::app {
 
@@ -141,6 +134,16 @@ bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {
 
 TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid())) {
   waitForOlderCopy();
+  // Only a build with an analytics key sends anything; any other keeps the
+  // no-op client, whatever the player chose. The client reads the store, so
+  // it comes after the older copy has saved.
+  analyticsTransport_ = std::make_unique<HttpTransport>(Scheduler::main());
+  if (auto client = analyticsClientForBuild(AnalyticsBuildSettings::fromBuildInfo(), Scheduler::main(),
+                                            *analyticsTransport_, PreferencesStore::standard())) {
+    Analytics::setClient(std::move(client));
+  } else {
+    analyticsTransport_.reset();
+  }
   motion_ = std::make_unique<platform::DesktopMotion>(QDBusConnection::sessionBus());
   motion_->start();
   game_ = std::make_unique<GameViewModel>(modelArguments());
@@ -149,12 +152,15 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
-      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, bundleReleaseChannel(),
-                               TARNWICK_ANALYTICS_IDENTITY_SALT});
+      shell::AnalyticsSettings{buildInfoValue(BuildInfoKey::analyticsProjectKey).value_or(""),
+                               buildInfoValue(BuildInfoKey::analyticsHost).value_or(""), bundleReleaseChannel()});
   if (tracesLifecycle()) lifecycle_->trace = traceLine;
 }
 
-TarnwickAppDelegate::~TarnwickAppDelegate() = default;
+TarnwickAppDelegate::~TarnwickAppDelegate() {
+  // The client holds the transport; neither outlives the delegate.
+  if (analyticsTransport_) Analytics::setClient(nullptr);
+}
 
 void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   statusItem_ = item;
@@ -289,6 +295,8 @@ void TarnwickAppDelegate::openWindow() {
 
 void TarnwickAppDelegate::startUpdater(std::function<void()> saveBeforeRelaunch) {
   AppUpdateManager& updater = AppUpdateManager::shared();
+  if (!updateWindow_) updateWindow_ = std::make_unique<ui::UpdateWindow>();
+  updater.window = updateWindow_.get();
   updater.saveBeforeRelaunch = std::move(saveBeforeRelaunch);
   updater.start();
 }

@@ -26,8 +26,10 @@
 #include "platform/evdev/InputDevice.h"
 #include "platform/evdev/XkbKeymap.h"
 #include "platform/posix/TerminationSignals.h"
+#include "server/HttpTransport.h"
 #include "support/StorageNotice.h"
 #include "ui/shell/AppLifecycle.h"
+#include "ui/settings/views/UpdateWindow.h"
 #include "ui/shell/StatusItem.h"
 
 namespace tarnwick::platform {
@@ -90,6 +92,8 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   // In declaration order, as the delegate is built. The adaptors come
   // before the model, which holds them (or references to them) until it goes.
   std::shared_ptr<platform::PulseClient> pulse_;
+  // The analytics client's transport, in a build that has a project key.
+  std::unique_ptr<HttpTransport> analyticsTransport_;
   // The evdev reader's devices, layout and pointer (where X11 does not hear).
   platform::LibevdevOpener deviceOpener_;
   std::unique_ptr<platform::XkbKeymap> keymap_;
@@ -108,6 +112,7 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   std::unique_ptr<StorageNotice> storageNotice_;
   Subscription storageNoticeShown_;
   std::unique_ptr<shell::AppLifecycle> lifecycle_;
+  std::unique_ptr<ui::UpdateWindow> updateWindow_;
 };
 
 }  // namespace tarnwick::app

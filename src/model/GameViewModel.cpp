@@ -55,6 +55,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   }
 
   leaderboardAccount.set(leaderboard->account());
+  followAccountForAnalytics();
 
   loadLeaderboardState();
   if (store) {

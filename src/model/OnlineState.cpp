@@ -18,6 +18,21 @@ void OnlineState::installOnlineHooks() {
   // belongs to the server client's flows, which hook in here.
 }
 
+void OnlineState::followAccountForAnalytics() {
+  auto accountID = [this]() -> std::optional<std::string> {
+    const auto& account = leaderboardAccount.peek();
+    return account ? std::optional(account->id) : std::nullopt;
+  };
+  // The launch identifies the account read back here, once analytics is set up.
+  analyticsAccountID_ = accountID();
+  accountForAnalytics_ = leaderboardAccount.observe([this, accountID] {
+    std::optional<std::string> id = accountID();
+    if (id == analyticsAccountID_) return;
+    analyticsAccountID_ = std::move(id);
+    Analytics::identify(analyticsAccountID_ ? std::optional<std::string_view>(*analyticsAccountID_) : std::nullopt);
+  });
+}
+
 void OnlineState::loadLeaderboardState() {
   GameViewModel& m = self();
   PreferencesStore* store = m.saveDefaults;

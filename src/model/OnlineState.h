@@ -64,10 +64,16 @@ class OnlineState {
   void installOnlineHooks();
   // Whether the leaderboard was declined in the service's own store.
   bool leaderboardDeclined() const;
+  // From the account read back at construction on, every change of the
+  // account's id identifies analytics anew (or resets it when removed).
+  void followAccountForAnalytics();
 
  private:
   GameViewModel& self();
   const GameViewModel& self() const;
+
+  Subscription accountForAnalytics_;
+  std::optional<std::string> analyticsAccountID_;
 };
 
 }  // namespace tarnwick

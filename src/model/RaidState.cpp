@@ -20,10 +20,6 @@ namespace {
 // The most a relic's rank may carry into a run.
 constexpr int kMaxRelicRank = 5;
 
-void registerGameMode(GameMode mode) {
-  Analytics::registerSuperProperties({{"game_mode", mode == GameMode::roguelike ? "raid" : "classic"}});
-}
-
 // Whether the decoded run makes a sound run to resume.
 bool isSoundRun(const RoguelikeRun& run) {
   if (run.level < 1 || !run.storedCountersInRange()) return false;
@@ -51,7 +47,7 @@ void RaidState::installRaidHooks() {
     self().refreshTreasureShimmer();
     // Flags may differ by mode: a change asks for them again soon.
     if (old != mode.peek()) self().refreshFeatureFlagsSoon();
-    if (!needsModeSelection.peek()) registerGameMode(mode.peek());
+    if (!needsModeSelection.peek()) Analytics::setGameMode(mode.peek());
   });
   legacy.setDidSet([this](const RoguelikeLegacy& old) {
     if (old.chosenPet() != legacy.peek().chosenPet()) refreshStage();
@@ -67,7 +63,7 @@ void RaidState::selectMode(GameMode chosen) {
   mode.set(chosen);
   setupDraft.modify([&](AdventureSetupDraft& draft) { draft.selectedMode = chosen; });
   setupDraft.modify([&](AdventureSetupDraft& draft) { draft.choosingMode = false; });
-  registerGameMode(chosen);
+  Analytics::setGameMode(chosen);
   Analytics::capture("mode_selected", Json{{"mode", rawValue(chosen)}});
   needsModeSelection.set(false);
   m.modePickRequested.set(false);
@@ -110,7 +106,7 @@ void RaidState::loadRaidState() {
       }
     }
 
-  if (!needsModeSelection.peek()) registerGameMode(mode.peek());
+  if (!needsModeSelection.peek()) Analytics::setGameMode(mode.peek());
 
   if (auto bytes = m.storedBytes(kLegacyKey)) {
     if (auto decoded = decodeJsonText<RoguelikeLegacy>(*bytes)) {

@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "raid/engine/RunValues.h"
+#include "support/BuildInfo.h"
+#include "support/Hashing.h"
 #include "support/PreferencesStore.h"
 
 namespace tarnwick {
@@ -54,6 +57,10 @@ void RecordingAnalyticsClient::flush() {
   calls_.push_back(Call{Call::Kind::flush, {}, std::nullopt, std::nullopt, std::nullopt});
 }
 
+void RecordingAnalyticsClient::close() {
+  calls_.push_back(Call{Call::Kind::close, {}, std::nullopt, std::nullopt, std::nullopt});
+}
+
 std::vector<std::string> RecordingAnalyticsClient::eventNames() const {
   std::vector<std::string> names;
   for (const Call& call : calls_) {
@@ -93,6 +100,11 @@ void configure(std::string_view projectKey, std::string_view host,
   client().registerSuperProperties(nlohmann::ordered_json{{"release_channel", channel}});
 }
 
+void configure() {
+  configure(buildInfoValue(BuildInfoKey::analyticsProjectKey).value_or(""),
+            buildInfoValue(BuildInfoKey::analyticsHost).value_or(""), bundleReleaseChannel());
+}
+
 bool isEnabled() { return PreferencesStore::standard().boolOr(kAnalyticsEnabledKey, true); }
 
 void setEnabled(bool enabled) {
@@ -123,10 +135,28 @@ void captureError(std::string_view context, const AnalyticsError& error) {
   client().captureError(error, nlohmann::ordered_json{{"context", context}});
 }
 
-void identify(std::string_view distinctId) {
+std::string hashedIdentity(std::string_view accountID) {
+  return hashedIdentity(accountID, buildInfoValue(BuildInfoKey::analyticsIdentitySalt).value_or(""));
+}
+
+std::string hashedIdentity(std::string_view accountID, std::string_view salt) {
+  std::string text;
+  text.reserve(salt.size() + accountID.size());
+  text.append(salt).append(accountID);
+  // Without a digest there is no identity to give; an empty one is never sent.
+  auto digest = sha256Hex(text);
+  return digest ? *digest : std::string();
+}
+
+void identify(std::optional<std::string_view> accountID) {
   if (!isEnabled()) return;
-  if (client().distinctId() == distinctId) return;
-  client().identify(distinctId);
+  if (!accountID) {
+    client().reset();
+    return;
+  }
+  const std::string identity = hashedIdentity(*accountID);
+  if (identity.empty() || client().distinctId() == identity) return;
+  client().identify(identity);
 }
 
 std::string distinctId() { return client().distinctId(); }
@@ -140,9 +170,18 @@ void registerSuperProperties(const nlohmann::ordered_json& properties) {
   client().registerSuperProperties(properties);
 }
 
+void setGameMode(GameMode mode) {
+  registerSuperProperties(nlohmann::ordered_json{{"game_mode", mode == GameMode::roguelike ? "raid" : "classic"}});
+}
+
 void flush() {
   if (!isEnabled()) return;
   client().flush();
+}
+
+void close() {
+  if (!isEnabled()) return;
+  client().close();
 }
 
 }  // namespace Analytics

@@ -11,6 +11,10 @@
 // Bool, counts as enabled. Every capture, identify, reset and flush checks it
 // first and does nothing when it is false.
 //
+// The game's own client (services/HttpAnalyticsClient.h) is installed only by
+// a build that has a project key; any other build keeps the no-op client and
+// sends nothing, whatever the player chose.
+//
 // Threading: main thread only, like the preferences it reads. Work finishing
 // on another thread hops back to the main thread before capturing.
 #pragma once
@@ -23,6 +27,8 @@
 #include <vector>
 
 namespace tarnwick {
+
+enum class GameMode;
 
 // The preference holding the player's analytics choice.
 inline constexpr std::string_view kAnalyticsEnabledKey = "Mirefold.analyticsEnabled";
@@ -82,6 +88,9 @@ class AnalyticsClient {
   virtual void optOut() = 0;
   // Sends whatever is queued.
   virtual void flush() = 0;
+  // The process is ending: the client's last chance to send. Unlike flush it
+  // may wait (briefly) for the answer, since no event loop runs afterwards.
+  virtual void close() { flush(); }
 };
 
 // The default client: accepts everything and sends nothing.
@@ -113,7 +122,8 @@ class RecordingAnalyticsClient final : public AnalyticsClient {
       registerSuperProperties,
       optIn,
       optOut,
-      flush
+      flush,
+      close
     };
     Kind kind;
     // The event name (capture), the error message (captureError) or the
@@ -136,6 +146,7 @@ class RecordingAnalyticsClient final : public AnalyticsClient {
   void optIn() override;
   void optOut() override;
   void flush() override;
+  void close() override;
 
   const std::vector<Call>& calls() const { return calls_; }
   // The names of the captured events, in order.
@@ -166,6 +177,8 @@ AnalyticsClient& client();
 // not analytics is enabled.
 void configure(std::string_view projectKey, std::string_view host,
                std::optional<std::string> releaseChannel = std::nullopt);
+// The same with the build's own key, host and release channel (BuildInfo).
+void configure();
 
 // The player's choice: the Bool under "Mirefold.analyticsEnabled" in the
 // standard preferences, true when absent or not a Bool. Cannot fail.
@@ -187,9 +200,17 @@ void capture(std::string_view event, nlohmann::ordered_json properties = nlohman
 void captureError(std::string_view context, std::string_view message);
 void captureError(std::string_view context, const AnalyticsError& error);
 
-// Identifies the client with `distinctId` when enabled, unless that already is
-// its distinct id (exact comparison), in which case nothing is sent.
-void identify(std::string_view distinctId);
+// The player's pseudonymous identity: the lower-case hex SHA-256 of the salt
+// followed by the account id, 64 characters. The first form uses the build's
+// identity salt. The same account id always gives the same identity.
+std::string hashedIdentity(std::string_view accountID);
+std::string hashedIdentity(std::string_view accountID, std::string_view salt);
+
+// When enabled: with an account id, identifies the client with its hashed
+// identity unless that already is the client's distinct id (exact
+// comparison); without one (the account was removed), resets the client.
+// Disabled, it does nothing at all.
+void identify(std::optional<std::string_view> accountID);
 // The client's current distinct id.
 std::string distinctId();
 // Starts a new anonymous identity when enabled (the account was removed); with
@@ -200,8 +221,15 @@ void reset();
 // nothing by itself, and the values must be right once the player opts in.
 void registerSuperProperties(const nlohmann::ordered_json& properties);
 
+// Registers the super-property "game_mode": "raid" for the roguelike mode,
+// "classic" for the free one. Not gated, like every registration.
+void setGameMode(GameMode mode);
+
 // Sends what the client has queued, when enabled. Every quit path calls it.
 void flush();
+// The process is ending: when enabled, the client's last, waiting send
+// (with its "application_closed" event). The termination sequence calls it.
+void close();
 
 }  // namespace Analytics
 

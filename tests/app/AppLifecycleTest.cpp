@@ -18,8 +18,6 @@ namespace {
 using testing_model::ModelTest;
 using Kind = RecordingAnalyticsClient::Call::Kind;
 
-constexpr char kSalt[] = "tarnwick.identity.salt";
-
 class FakeHost final : public LifecycleHost {
  public:
   explicit FakeHost(Scheduler& scheduler) : scheduler_(scheduler) {}
@@ -86,7 +84,7 @@ class AppLifecycleTest : public ModelTest {
   AppLifecycle& lifecycle() {
     if (!lifecycle_) {
       if (!model) build();
-      lifecycle_ = std::make_unique<AppLifecycle>(*model, "4242", host, AnalyticsSettings{"key", "host", {}, kSalt});
+      lifecycle_ = std::make_unique<AppLifecycle>(*model, "4242", host, AnalyticsSettings{"key", "host", {}});
       lifecycle_->trace = [this](std::string_view step) { steps.emplace_back(step); };
     }
     return *lifecycle_;
@@ -100,7 +98,7 @@ class AppLifecycleTest : public ModelTest {
   std::size_t flushes() const {
     std::size_t n = 0;
     for (const auto& call : analytics->calls())
-      if (call.kind == Kind::flush) ++n;
+      if (call.kind == Kind::flush || call.kind == Kind::close) ++n;
     return n;
   }
   std::size_t identifies() const {
@@ -156,13 +154,6 @@ TEST_F(AppLifecycleTest, LaterRunsDoNotOpenTheWindowByThemselves) {
   EXPECT_EQ(host.calls.back(), "startUpdater");
 }
 
-TEST_F(AppLifecycleTest, IdentityIsTheSaltedDigestOfTheAccountId) {
-  // SHA-256 of "abc", split between salt and id.
-  EXPECT_EQ(hashedIdentity("a", "bc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(hashedIdentity(kSalt, "acct-1").size(), 64u);
-  EXPECT_NE(hashedIdentity(kSalt, "acct-1"), hashedIdentity(kSalt, "acct-2"));
-}
-
 TEST_F(AppLifecycleTest, LaunchIdentifiesOnlyAnEnabledAccountWithANewIdentity) {
   struct Case {
     const char* name;
@@ -183,7 +174,7 @@ TEST_F(AppLifecycleTest, LaunchIdentifiesOnlyAnEnabledAccountWithANewIdentity) {
     standard->setBool(kAnalyticsEnabledKey, c.enabled);
     analytics = std::make_shared<RecordingAnalyticsClient>();
     Analytics::setClient(analytics);
-    if (c.alreadyIdentified) analytics->identify(hashedIdentity(kSalt, "acct-7"));
+    if (c.alreadyIdentified) analytics->identify(Analytics::hashedIdentity("acct-7"));
     build();
     const std::size_t before = identifies();
 
@@ -191,11 +182,35 @@ TEST_F(AppLifecycleTest, LaunchIdentifiesOnlyAnEnabledAccountWithANewIdentity) {
 
     EXPECT_EQ(identifies() - before, c.identifies);
     if (c.identifies) {
-      EXPECT_EQ(analytics->distinctId(), hashedIdentity(kSalt, "acct-7"));
+      EXPECT_EQ(analytics->distinctId(), Analytics::hashedIdentity("acct-7"));
     }
     // Nothing here resets the client.
     for (const auto& call : analytics->calls()) EXPECT_NE(call.kind, Kind::reset);
   }
+}
+
+TEST_F(AppLifecycleTest, AccountChangesIdentifyAndARemovalResetsOnlyWhileEnabled) {
+  putAccount("acct-7");
+  build();
+  lifecycle().didFinishLaunching();
+  analytics->clear();
+
+  model->leaderboardAccount.set(LeaderboardAccount{"acct-7", "Renamed"});  // same id: nothing
+  model->leaderboardAccount.set(LeaderboardAccount{"acct-8", "Wren"});
+  EXPECT_EQ(identifies(), 1u);
+  EXPECT_EQ(analytics->distinctId(), Analytics::hashedIdentity("acct-8"));
+
+  model->leaderboardAccount.set(std::nullopt);
+  ASSERT_FALSE(analytics->calls().empty());
+  EXPECT_EQ(analytics->calls().back().kind, Kind::reset);
+
+  // Off: a new account does not identify, and its removal does not reset.
+  model->leaderboardAccount.set(LeaderboardAccount{"acct-9", "Wren"});
+  standard->setBool(kAnalyticsEnabledKey, false);
+  analytics->clear();
+  model->leaderboardAccount.set(LeaderboardAccount{"acct-10", "Wren"});
+  model->leaderboardAccount.set(std::nullopt);
+  EXPECT_TRUE(analytics->calls().empty());
 }
 
 TEST_F(AppLifecycleTest, PetSheetsLoadAfterTheirArtworkInTheLegacyOrder) {

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "common/ScopedAnalytics.h"
+#include "raid/engine/RunValues.h"
 #include "support/Analytics.h"
+#include "support/Hashing.h"
 #include "support/PreferencesStore.h"
 
 namespace tarnwick {
@@ -11,17 +14,8 @@ namespace {
 using Kind = RecordingAnalyticsClient::Call::Kind;
 using nlohmann::ordered_json;
 
-class AnalyticsTest : public testing::Test {
+class AnalyticsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PreferencesStore::setStandard(prefs);
-    Analytics::setClient(client);
-  }
-  void TearDown() override {
-    Analytics::setClient(nullptr);
-    PreferencesStore::setStandard(nullptr);
-  }
-
   std::vector<Kind> kinds() const {
     std::vector<Kind> result;
     for (const auto& call : client->calls()) result.push_back(call.kind);
@@ -30,6 +24,7 @@ class AnalyticsTest : public testing::Test {
 
   std::shared_ptr<MemoryPreferencesStore> prefs = std::make_shared<MemoryPreferencesStore>();
   std::shared_ptr<RecordingAnalyticsClient> client = std::make_shared<RecordingAnalyticsClient>();
+  testing::ScopedAnalytics installed{prefs, client};
 };
 
 TEST_F(AnalyticsTest, OnlyTheBoolFalseTurnsAnalyticsOff) {
@@ -51,9 +46,11 @@ TEST_F(AnalyticsTest, DisabledSendsNothingAtAll) {
   Analytics::capture("boss_defeated");
   Analytics::captureError("leaderboard_server", "HTTP 503 v1/batches");
   Analytics::captureError("save_decode", AnalyticsError{"DecodeError", "bad json"});
-  Analytics::identify("abc");
+  Analytics::identify("acct-1");
+  Analytics::identify(std::nullopt);
   Analytics::reset();
   Analytics::flush();
+  Analytics::close();
   EXPECT_TRUE(client->calls().empty());
   EXPECT_EQ(client->distinctId(), "anonymous-1");
 }
@@ -121,25 +118,38 @@ TEST_F(AnalyticsTest, SetEnabledStoresTheChoiceAndOptsInOrOut) {
 }
 
 TEST_F(AnalyticsTest, IdentityChangesOnlyWhenEnabledAndDifferent) {
-  Analytics::identify("hash-1");
-  Analytics::identify("hash-1");  // already the distinct id: nothing sent
-  EXPECT_EQ(Analytics::distinctId(), "hash-1");
-  Analytics::reset();
+  Analytics::identify("acct-1");
+  Analytics::identify("acct-1");  // already the distinct id: nothing sent
+  EXPECT_EQ(Analytics::distinctId(), Analytics::hashedIdentity("acct-1"));
+  Analytics::identify(std::nullopt);  // the account was removed
   EXPECT_EQ(Analytics::distinctId(), "anonymous-2");
   EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::identify, Kind::reset}));
+  EXPECT_EQ(client->calls()[0].name, Analytics::hashedIdentity("acct-1"));
 
   client->clear();
   prefs->setBool(kAnalyticsEnabledKey, false);
-  Analytics::identify("hash-2");
-  Analytics::reset();  // the account was removed while off: the identity stays
+  Analytics::identify("acct-2");
+  Analytics::identify(std::nullopt);  // removed while off: the identity stays
   EXPECT_TRUE(client->calls().empty());
   EXPECT_EQ(Analytics::distinctId(), "anonymous-2");
 }
 
-TEST_F(AnalyticsTest, SuperPropertiesAreRegisteredEvenWhenDisabled) {
+TEST(AnalyticsIdentity, IsTheSaltedDigestOfTheAccountIdInLowerCaseHex) {
+  // SHA-256 of "abc", split between salt and id.
+  EXPECT_EQ(Analytics::hashedIdentity("bc", "a"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Analytics::hashedIdentity("acct-1"), Analytics::hashedIdentity("acct-1"));
+  EXPECT_EQ(Analytics::hashedIdentity("acct-1").size(), 64u);
+  EXPECT_NE(Analytics::hashedIdentity("acct-1"), Analytics::hashedIdentity("acct-2"));
+  // One byte, two digits: lower case and zero-padded.
+  const std::uint8_t ten[] = {10};
+  EXPECT_EQ(toLowerHex(ten), "0a");
+}
+
+TEST_F(AnalyticsTest, TheGameModeIsRegisteredEvenWhenDisabled) {
   prefs->setBool(kAnalyticsEnabledKey, false);
-  Analytics::registerSuperProperties(ordered_json{{"game_mode", "raid"}});
-  Analytics::registerSuperProperties(ordered_json{{"game_mode", "classic"}});
+  Analytics::setGameMode(GameMode::roguelike);
+  EXPECT_EQ(client->superProperties(), (ordered_json{{"game_mode", "raid"}}));
+  Analytics::setGameMode(GameMode::free);
   EXPECT_EQ(client->superProperties(), (ordered_json{{"game_mode", "classic"}}));
   EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::registerSuperProperties, Kind::registerSuperProperties}));
 }

@@ -1,6 +1,6 @@
 // Stand-ins for the process-wide services the launch starts that are not
-// built yet: the pet sprite sheets, the software updater and the
-// save-conflict window. They accept what the launch hands them and do
+// built yet: the pet sprite sheets and the save-conflict window. They
+// accept what the launch hands them and do
 // nothing more. The types live in `tarnwick::standin` and are brought in by
 // `using`; when a real service lands, delete its stand-in here and include
 // the real header.
@@ -21,17 +21,6 @@ struct RaidPetSheet {
   static void load(RaidPet /*pet*/, std::optional<std::string> /*skin*/) {}
 };
 
-// The software updater: never checks. Keeps the hook it is given.
-class AppUpdateManager {
- public:
-  static AppUpdateManager& shared() {
-    static AppUpdateManager manager;
-    return manager;
-  }
-  std::function<void()> saveBeforeRelaunch;
-  void start() {}
-};
-
 // The save-conflict chooser: holds the model, never shows.
 class SaveConflictWindow {
  public:
@@ -46,7 +35,6 @@ class SaveConflictWindow {
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
-using standin::AppUpdateManager;
 using standin::RaidPetSheet;
 using standin::SaveConflictWindow;
 }  // namespace tarnwick

@@ -1,10 +1,5 @@
 #include "art/store/ArtworkDiskCache.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +8,7 @@
 
 #include "art/store/ArtworkStore.h"
 #include "art/store/ImageCodec.h"
-#include "support/Random.h"
+#include "support/AtomicFile.h"
 
 namespace tarnwick {
 
@@ -21,64 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
 std::optional<std::vector<std::uint8_t>> readWholeFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return std::nullopt;
   return bytes;
-}
-
-// Writes all of `bytes` to a new file and flushes it to the disk.
-std::error_code writeNewFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return lastError();
-  std::error_code error;
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? lastError() : std::make_error_code(std::errc::io_error);
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (!error && ::fsync(fd) != 0) error = lastError();
-  if (::close(fd) != 0 && !error) error = lastError();
-  return error;
-}
-
-// Moves `from` to `to` unless `to` exists. Where the file system cannot
-// rename without replacing, a hard link does the same (it fails on an
-// existing name) and the temporary name is then removed.
-std::error_code moveWithoutReplacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return lastError();
-  if (::link(from.c_str(), to.c_str()) != 0) return lastError();
-  ::unlink(from.c_str());
-  return {};
-}
-
-enum class Replace { existing, never };
-
-// The one atomic write: a "<UUID>.tmp" file in `folder`, fsync, then a rename
-// onto `destination`. The temporary file never outlives a failure.
-std::error_code writeAtomically(std::span<const std::uint8_t> bytes, const fs::path& destination,
-                                const fs::path& folder, Replace replace) {
-  const fs::path temporary = folder / (randomUUID() + ".tmp");
-  std::error_code error = writeNewFile(temporary, bytes);
-  if (!error) {
-    if (replace == Replace::existing) {
-      if (::rename(temporary.c_str(), destination.c_str()) != 0) error = lastError();
-    } else {
-      error = moveWithoutReplacing(temporary, destination);
-    }
-  }
-  if (error) ::unlink(temporary.c_str());
-  return error;
 }
 
 }  // namespace
@@ -183,7 +126,7 @@ ArtworkFileResult ArtworkDiskCache::fetchFile(const fs::path& file, const Artwor
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) return fail(ArtworkCacheError{error});
-  error = writeAtomically(answer->body, file, file.parent_path(), Replace::existing);
+  error = writeFileAtomically(answer->body, file, ReplaceExisting::yes);
   if (error) return fail(ArtworkCacheError{error});
   return file;
 }
@@ -193,7 +136,7 @@ void ArtworkDiskCache::writePNG(const Bitmap& image, const fs::path& destination
   fs::create_directories(folder, ignored);
   const std::optional<std::vector<std::uint8_t>> png = ImageCodec::encode(image);
   if (!png) return;
-  static_cast<void>(writeAtomically(*png, destination, folder, Replace::never));
+  static_cast<void>(writeFileAtomically(*png, destination, ReplaceExisting::no));
 }
 
 fs::path ArtworkDiskCache::defaultDirectory(const std::function<const char*(const char*)>& environment) {

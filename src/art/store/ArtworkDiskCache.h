@@ -91,8 +91,8 @@ class ArtworkDiskCache {
                                      const std::string& url, const HttpTransport& session, double requestTimeout);
 
   // Writes `image` as a PNG at `destination` so that no reader sees half a
-  // file: a temporary "<UUID>.tmp" in `folder` (created when missing), then a
-  // move that never replaces an existing file. Reports nothing; on any
+  // file: `folder` is created when missing, and the file is written atomically
+  // without replacing an existing one (support/AtomicFile.h). Reports nothing; on any
   // failure the temporary file is removed and an existing file stays.
   static void writePNG(const Bitmap& image, const std::filesystem::path& destination,
                        const std::filesystem::path& folder);

@@ -3,7 +3,6 @@
 #include <csignal>
 
 #include "support/Analytics.h"
-#include "support/Hashing.h"
 
 namespace tarnwick::shell {
 
@@ -15,14 +14,6 @@ constexpr int kPrefetchDownloads = 3;
 constexpr double kPrefetchDelay = 10;
 
 }  // namespace
-
-std::string hashedIdentity(std::string_view salt, std::string_view accountID) {
-  std::string text;
-  text.reserve(salt.size() + accountID.size());
-  text.append(salt).append(accountID);
-  auto digest = sha256Hex(text);
-  return digest ? *digest : std::string();
-}
 
 AppLifecycle::AppLifecycle(GameViewModel& game, std::string ownPID, LifecycleHost& host,
                            AnalyticsSettings analytics)
@@ -88,10 +79,9 @@ void AppLifecycle::didFinishLaunching() {
 void AppLifecycle::identifyAccount() {
   const auto& account = game_.leaderboardAccount.get();
   if (!account || !Analytics::isEnabled()) return;
-  const std::string identity = hashedIdentity(analytics_.identitySalt, account->id);
-  if (identity.empty() || identity == Analytics::distinctId()) return;
+  if (Analytics::hashedIdentity(account->id) == Analytics::distinctId()) return;
   step("analytics.identify");
-  Analytics::identify(identity);
+  Analytics::identify(account->id);
 }
 
 void AppLifecycle::warmUpPetSheets() {
@@ -121,8 +111,9 @@ void AppLifecycle::willTerminate() {
   step("batcher.drain");
   host_.drainBatchQueue();
   if (Analytics::isEnabled()) {
+    // The last send waits for its answer: no event loop runs after this.
     step("analytics.flush");
-    Analytics::flush();
+    Analytics::close();
   }
   step("stopMonitoring");
   game_.stopMonitoring();

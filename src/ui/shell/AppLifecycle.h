@@ -77,13 +77,7 @@ struct AnalyticsSettings {
   std::string projectKey;
   std::string host;
   std::optional<std::string> releaseChannel;
-  // Put in front of the account id before hashing it into the identity.
-  std::string identitySalt;
 };
-
-// The player's pseudonymous analytics identity: the lower-case hex SHA-256 of
-// the salt followed by the account id.
-std::string hashedIdentity(std::string_view salt, std::string_view accountID);
 
 // A continued user activity: a web page opened in the game's place.
 struct UserActivity {
