@@ -5,7 +5,6 @@
 // so a frame should take well under a millisecond or two.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -16,6 +15,7 @@
 #include "art/layers/SpriteHost.h"
 #include "art/layers/TextLayer.h"
 #include "art/render/LayerRenderer.h"
+#include "BenchGuiApp.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ using namespace tarnwick::layers;
 constexpr double kWidth = 360;
 constexpr double kHeight = 240;
 constexpr double kStart = 1000;
-
-QGuiApplication& guiApp() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tarnwick_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 // A picture with some structure, so scaling does real work.
 BitmapRef patterned(int w, int h, std::uint8_t seed, bool round) {
@@ -177,7 +168,7 @@ struct BattleScene {
 };
 
 void BM_RenderBattleFrameAtScale2(benchmark::State& state) {
-  guiApp();
+  bench::guiApp();
   BattleScene scene;
   QImage frame(static_cast<int>(kWidth * 2), static_cast<int>(kHeight * 2), QImage::Format_ARGB32_Premultiplied);
   frame.setDevicePixelRatio(2);

@@ -14,6 +14,8 @@
 #include <cstdlib>
 
 #include "app/BrackmoorApp.h"
+#include "art/store/ArtworkStore.h"
+#include "platform/dbus/NetworkManagerPath.h"
 #include "platform/dbus/SingleInstance.h"
 #include "platform/posix/TerminationSignals.h"
 #include "platform/qt/QtScheduler.h"
@@ -71,11 +73,17 @@ int main(int argc, char** argv) {
 
   tarnwick::platform::QtScheduler scheduler;
   tarnwick::Scheduler::setMain(&scheduler);
+  // The artwork store is made on its first use; its prefetches ask
+  // NetworkManager whether the network is metered.
+  tarnwick::ArtworkStore::configureShared({&scheduler, tarnwick::platform::networkManagerPathMonitors()});
   int status = 0;
   {
     tarnwick::app::BrackmoorApp game(std::move(links));
     status = game.run();
   }
+  // While the scheduler still runs: the store's downloads and decodes report
+  // back through it.
+  tarnwick::ArtworkStore::releaseShared();
   tarnwick::Scheduler::setMain(nullptr);
   return status;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/scenery/BossRank.h"
 #include "art/sprites/BossPose.h"
 #include "raid/engine/RoguelikeLegacy.h"
 #include "raid/engine/RoguelikeRun.h"
@@ -19,9 +20,6 @@
 #include "support/Json.h"
 
 namespace tarnwick {
-
-// How important the current foe is.
-enum class BossRank { none, realm, dungeon, worldEvent };
 
 // What the current fight shows; rebuilt by the model, read by the screens.
 struct FightStage {

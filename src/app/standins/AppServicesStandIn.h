@@ -1,6 +1,6 @@
 // Stand-ins for the process-wide services the launch starts that are not
-// built yet: the artwork store, the pet sprite sheets, the software updater
-// and the save-conflict window. They accept what the launch hands them and do
+// built yet: the pet sprite sheets, the software updater and the
+// save-conflict window. They accept what the launch hands them and do
 // nothing more. The types live in `tarnwick::standin` and are brought in by
 // `using`; when a real service lands, delete its stand-in here and include
 // the real header.
@@ -15,18 +15,6 @@
 #include "support/Task.h"
 
 namespace tarnwick::standin {
-
-// The artwork store: downloads nothing, caches nothing.
-class ArtworkStore {
- public:
-  static ArtworkStore& shared() {
-    static ArtworkStore store;
-    return store;
-  }
-  void startHeroPrefetch(int /*maxConcurrent*/) {}
-  void startPrefetch(double /*delaySeconds*/, int /*maxConcurrent*/) {}
-  Async<void> load(std::vector<std::string> /*names*/) { co_return; }
-};
 
 // The pet sprite sheets: loads none.
 struct RaidPetSheet {
@@ -59,7 +47,6 @@ class SaveConflictWindow {
 
 namespace tarnwick {
 using standin::AppUpdateManager;
-using standin::ArtworkStore;
 using standin::RaidPetSheet;
 using standin::SaveConflictWindow;
 }  // namespace tarnwick

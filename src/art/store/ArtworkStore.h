@@ -1,10 +1,29 @@
 // ArtworkStore: pictures by asset name, from the verified download cache.
 //
-// This header holds the store's stateless operations, which the disk cache,
-// prefetch and the thumbnail code share: the download URL rule, validation of
-// downloaded bytes, and the image routines that turn files into bitmaps, make
-// small copies and thumbnails. They touch no store state and may run on any
-// thread; callers run the decoding ones off the main thread.
+// The one artwork manager of the process, on the main thread. Drawing code
+// asks `image(name)`, which answers at once from memory (the current scene's
+// pinned images, the four newest arrivals, the evicting image cache, then the
+// shipped bundle images for hero sheets the manifest lacks) and never starts
+// work. Screens that miss call `load(names)`: missing names are fetched through
+// the disk cache, decoded off the main thread, and announced by `revision`
+// rising by one per image. Names whose last load failed are in `failures`;
+// nothing retries by itself, every later load tries again. At launch the two
+// prefetches fill the disk cache ahead of need (hero sheets at once, the rest
+// after a delay), on unmetered networks only.
+//
+//   ArtworkStore& store = ArtworkStore::shared();
+//   if (BitmapRef sheet = store.image("knight-sheet")) draw(sheet);
+//   else tasks.spawn(store.load({"knight-sheet"}));   // then draw on revision
+//   bool broken = store.failures().get().contains("knight-sheet");
+//
+// A fetch is a task of the store's own, not of the caller: a view that goes
+// away cancels its wait, never a download that is nearly done, and a second
+// load of the same name waits for the running fetch. Destroying the store
+// cancels its tasks; callers still waiting are let go.
+//
+// The static routines below (the download URL rule, validation and the image
+// routines) touch no store state and may run on any thread; the disk cache,
+// prefetch and the thumbnail code share them.
 //
 //   auto url = ArtworkStore::assetURL(manifest, manifest.assets.at("knight"));
 //   bool good = ArtworkStore::validate(body, resource.sha256, resource.byteCount);
@@ -12,22 +31,153 @@
 //   BitmapRef icon = ArtworkStore::scaled(*sheet, 64);
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "art/layers/ArtworkRevisionFeed.h"
+#include "art/store/ArtworkDiskCache.h"
 #include "art/store/ArtworkManifest.h"
 #include "art/store/Bitmap.h"
+#include "art/store/CostCache.h"
 #include "art/store/ImageCodec.h"
+#include "server/UnmeteredNetwork.h"
+#include "support/Observable.h"
 #include "support/Result.h"
+#include "support/Scheduler.h"
+#include "support/Task.h"
+#include "support/WorkerPool.h"
 
 namespace tarnwick {
 
+struct HeroSpriteCatalog;
+
+// What an artwork store reaches outside itself; each has a default.
+struct ArtworkStoreServices {
+  // Asks once whether the network may carry a prefetch.
+  using PrefetchGate = std::function<Async<bool>()>;
+
+  // The disk cache to use. When null the store makes one in its cache
+  // folder over `session`, or over an HTTP transport of its own.
+  std::unique_ptr<ArtworkDiskCache> disk;
+  const HttpTransport* session = nullptr;
+  // Null: the answer is always no.
+  PrefetchGate allowsPrefetch;
+  // Null: HeroSpriteCatalog::shared(), read when first needed.
+  const HeroSpriteCatalog* catalog = nullptr;
+  // The shipped bundle images, "<name>.png" each.
+  std::filesystem::path bundleImages;
+  // The process environment (MIREFOLD_ARTWORK_CACHE_DIR, XDG_DATA_HOME, HOME).
+  std::function<const char*(const char*)> environment;
+};
+
 class ArtworkStore {
  public:
+  static constexpr std::size_t kImageCostLimit = 48 * kMebibyte;
+  static constexpr std::size_t kThumbnailCostLimit = 24 * kMebibyte;
+  // How many fetched images stay held outside the evicting cache.
+  static constexpr std::size_t kRecentImageCount = 4;
+
+  // A decoded image as the caches hold it. Bitmaps never change and are
+  // shared by reference count, so a box may be dropped on any thread.
+  struct ImageBox {
+    BitmapRef image;
+  };
+  using NameSet = std::set<std::string, std::less<>>;
+
+  using PrefetchGate = ArtworkStoreServices::PrefetchGate;
+  using Services = ArtworkStoreServices;
+
+  // An entry of a prefetch list: the resource and its download URL.
+  struct PrefetchItem {
+    ArtworkResource resource;
+    std::string url;
+    friend bool operator==(const PrefetchItem&, const PrefetchItem&) = default;
+  };
+
+  ArtworkStore(Scheduler& scheduler, ArtworkManifest manifest, Services services = {});
+  ~ArtworkStore();
+  ArtworkStore(const ArtworkStore&) = delete;
+  ArtworkStore& operator=(const ArtworkStore&) = delete;
+
+  // ---- the process's store
+
+  // What the process's store is made with besides its shipped files.
+  struct SharedServices {
+    Scheduler* scheduler = nullptr;            // null: Scheduler::main()
+    NetworkPathMonitorFactory networkMonitors;  // null: never prefetch
+  };
+  // Given once at launch, before the first use of shared().
+  static void configureShared(SharedServices services);
+  // The process's store, made on first use from the shipped manifest
+  // (resourceFile "ArtworkManifest.json") and installed as the source of
+  // artwork revisions. A missing or undecodable manifest stops the process.
+  static ArtworkStore& shared();
+  // Tears the process's store down (at the end of the process, while the
+  // scheduler still runs); a later shared() makes a new one.
+  static void releaseShared();
+
+  // ---- images by name
+
+  // The image under `name`, if memory has it now; never starts a load.
+  BitmapRef image(std::string_view name);
+  // Whether `name` may come from the bundle images: a hero sheet of the
+  // catalogue that the manifest does not list.
+  bool allowsBundleImage(std::string_view name);
+
+  // Makes sure every name is in memory or in `failures`; never fails.
+  Async<void> load(std::vector<std::string> names);
+  Async<void> loadOne(std::string name);
+
+  // Scene preparation's pin: the current scene's names, and of them the
+  // images memory has now; later loads of these names pin theirs too.
+  void pinScene(NameSet names);
+
+  // ---- what observers read
+
+  // Rises by one after each image that arrives; never falls.
+  const Observable<std::int64_t>& revision() const { return revisions_.observable(); }
+  // Delivers the current revision, then each new one, on the main thread.
+  layers::RevisionPublisher& revisions() { return revisions_; }
+  // The names whose most recent load failed. Every update is announced,
+  // also one that leaves the set as it was.
+  const Observable<NameSet>& failures() const { return failures_; }
+
+  // ---- prefetch
+
+  // Once per process: the hero sheets of the catalogue that the manifest
+  // lists, at once, at most `maxConcurrent` downloads at a time.
+  void startHeroPrefetch(int maxConcurrent);
+  // Once per process: every asset of the manifest, after `delaySeconds`.
+  void startPrefetch(double delaySeconds, int maxConcurrent);
+  // A prefetch list: the manifest's assets in ascending byte order of their
+  // names (the order of their Unicode scalar values), those whose URL is
+  // refused left out, and only the names `keep` accepts when given.
+  static std::vector<PrefetchItem> prefetchList(const ArtworkManifest& manifest,
+                                                const std::function<bool(const std::string&)>& keep = {});
+
+  // ---- parts, for the operations built on the store and for tests
+
+  const ArtworkManifest& manifest() const { return manifest_; }
+  ArtworkDiskCache& disk() { return *disk_; }
+  const std::filesystem::path& thumbnailDirectory() const { return thumbnailDirectory_; }
+  // The evicting caches; removeAll() is what memory pressure does.
+  CostCache<std::string, ImageBox>& images() { return images_; }
+  CostCache<std::string, ImageBox>& thumbnails() { return thumbnails_; }
+  // The newest fetched images, oldest first.
+  const std::vector<std::pair<std::string, ImageBox>>& recentImages() const { return recentImages_; }
+  bool isFetching(std::string_view name) const { return pending_.contains(name); }
+
   // The one download URL that `resource` may be fetched from: the base URL,
   // then the release and the path appended as path components (exactly one
   // "/" between each, characters a path cannot hold percent-escaped, "/"
@@ -59,6 +209,47 @@ class ArtworkStore {
   // the rows and columns the thumbnail samples are ever held. Null when the
   // file is not a readable picture.
   static BitmapRef fileThumbnail(const std::filesystem::path& file, int limit);
+
+ private:
+  // The callers waiting for one running fetch.
+  struct Fetch {
+    std::vector<Promise<bool>> waiters;
+  };
+
+  // loadOne's steps up to the wait: nothing when the name needs no wait
+  // (in memory, or failed at once), else the end of its fetch, which a new
+  // fetch task or the one already running will announce.
+  std::optional<Future<bool>> beginLoad(const std::string& name);
+  Async<void> fetch(std::string name, ArtworkResource resource, std::string url);
+  void store(const std::string& name, BitmapRef image);
+  void recordFailure(const std::string& name);
+  Async<Result<BitmapRef, ArtworkCacheError>> decodeOffMain(std::filesystem::path file);
+
+  Async<void> runPrefetchAfter(double delaySeconds, std::vector<PrefetchItem> list, int maxConcurrent);
+  Async<void> runPrefetch(std::vector<PrefetchItem> list, int maxConcurrent);
+  const HeroSpriteCatalog& catalog();
+
+  Scheduler& scheduler_;
+  layers::RevisionPublisher revisions_;
+  Observable<NameSet> failures_;
+  const ArtworkManifest manifest_;
+  std::unique_ptr<HttpTransport> ownSession_;  // before disk_, which uses it
+  std::unique_ptr<ArtworkDiskCache> disk_;
+  CostCache<std::string, ImageBox> images_{kImageCostLimit};
+  std::map<std::string, ImageBox, std::less<>> encounterImages_;
+  std::vector<std::pair<std::string, ImageBox>> recentImages_;
+  NameSet currentAssets_;
+  std::map<std::string, std::shared_ptr<Fetch>, std::less<>> pending_;
+  CostCache<std::string, ImageBox> thumbnails_{kThumbnailCostLimit};
+  std::filesystem::path thumbnailDirectory_;
+  std::optional<TaskHandle> prefetchTask_;
+  std::optional<TaskHandle> heroPrefetchTask_;
+
+  PrefetchGate allowsPrefetch_;
+  const HeroSpriteCatalog* catalog_;
+  std::filesystem::path bundleImages_;
+  WorkerPool decoders_{2};
+  TaskScope tasks_{scheduler_};  // last: its tasks reach every member above
 };
 
 // The side lengths `scaled` gives a width × height picture at `limit`.

@@ -1,0 +1,234 @@
+#include "art/store/ArtworkStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "art/sprites/HeroSpriteCatalog.h"
+#include "support/Analytics.h"
+#include "support/ResourceFolder.h"
+
+namespace tarnwick {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t imageCost(const Bitmap& image) { return image.bytesPerRow() * static_cast<std::size_t>(image.height()); }
+
+const char* processEnvironment(const char* name) { return std::getenv(name); }
+
+// The error as the analytics client receives it: transport failures are not
+// captured, so only the refused answer or bytes and file-system errors reach here.
+AnalyticsError analyticsError(const ArtworkCacheError& error) {
+  if (const auto artwork = error.artworkError()) {
+    return {"ArtworkError", *artwork == ArtworkError::invalidResponse ? "invalidResponse" : "invalidImage"};
+  }
+  if (const auto* code = std::get_if<std::error_code>(&error.cause)) return {"FileSystemError", code->message()};
+  return {"HttpError", std::get<HttpError>(error.cause).message};
+}
+
+struct SharedStore {
+  ArtworkStore::SharedServices services;
+  std::unique_ptr<ArtworkStore> store;
+};
+
+SharedStore& sharedStore() {
+  static SharedStore slot;
+  return slot;
+}
+
+}  // namespace
+
+ArtworkStore::ArtworkStore(Scheduler& scheduler, ArtworkManifest manifest, Services services)
+    : scheduler_(scheduler),
+      manifest_(std::move(manifest)),
+      allowsPrefetch_(std::move(services.allowsPrefetch)),
+      catalog_(services.catalog),
+      bundleImages_(std::move(services.bundleImages)) {
+  const auto environment = services.environment ? services.environment : processEnvironment;
+  // No folder is made here: the disk cache and the still writer make theirs
+  // when they first write.
+  const fs::path cacheFolder = ArtworkDiskCache::defaultDirectory(environment);
+  if (services.disk) {
+    disk_ = std::move(services.disk);
+  } else {
+    const HttpTransport* session = services.session;
+    if (!session) {
+      ownSession_ = std::make_unique<HttpTransport>(scheduler_);
+      session = ownSession_.get();
+    }
+    disk_ = std::make_unique<ArtworkDiskCache>(scheduler_, cacheFolder, *session);
+  }
+  thumbnailDirectory_ = cacheFolder / "Thumbnails";
+}
+
+ArtworkStore::~ArtworkStore() {
+  // The fetch tasks end with the scope; whoever waits for one is let go
+  // rather than left hanging.
+  tasks_.cancelAll();
+  for (auto& [name, fetch] : pending_) {
+    for (const auto& waiter : fetch->waiters) waiter.fulfill(false);
+  }
+}
+
+// ------------------------------------------------------------ the process's store
+
+void ArtworkStore::configureShared(SharedServices services) { sharedStore().services = std::move(services); }
+
+ArtworkStore& ArtworkStore::shared() {
+  SharedStore& slot = sharedStore();
+  if (slot.store) return *slot.store;
+
+  const fs::path manifestFile = resourceFile("ArtworkManifest.json");
+  auto manifest = loadArtworkManifest(manifestFile);
+  if (!manifest) stopOnBrokenResource(manifestFile, "the artwork manifest is unusable: " + manifest.error().describe());
+
+  Scheduler& scheduler = slot.services.scheduler ? *slot.services.scheduler : Scheduler::main();
+  Services services;
+  if (NetworkPathMonitorFactory monitors = slot.services.networkMonitors) {
+    services.allowsPrefetch = [&scheduler, monitors] { return allowsPrefetch(scheduler, monitors); };
+  }
+  services.bundleImages = resourceFile("images");
+  slot.store = std::make_unique<ArtworkStore>(scheduler, std::move(*manifest), std::move(services));
+  layers::setArtworkRevisions(&slot.store->revisions());
+  return *slot.store;
+}
+
+void ArtworkStore::releaseShared() {
+  SharedStore& slot = sharedStore();
+  if (!slot.store) return;
+  layers::setArtworkRevisions(nullptr);
+  slot.store.reset();
+}
+
+const HeroSpriteCatalog& ArtworkStore::catalog() {
+  if (!catalog_) catalog_ = &HeroSpriteCatalog::shared();
+  return *catalog_;
+}
+
+// ------------------------------------------------------------ images by name
+
+BitmapRef ArtworkStore::image(std::string_view name) {
+  if (const auto pinned = encounterImages_.find(name); pinned != encounterImages_.end()) return pinned->second.image;
+  for (auto recent = recentImages_.rbegin(); recent != recentImages_.rend(); ++recent) {
+    if (recent->first == name) return recent->second.image;
+  }
+  const std::string key(name);
+  if (auto cached = images_.get(key)) return cached->image;
+  if (!allowsBundleImage(name)) return nullptr;
+  // The one slow path: read once, then served from the cache.
+  BitmapRef shipped = decodeFileIfPossible(bundleImages_ / (key + ".png"));
+  if (shipped) images_.insert(key, ImageBox{shipped}, imageCost(*shipped));
+  return shipped;
+}
+
+bool ArtworkStore::allowsBundleImage(std::string_view name) {
+  const std::string key(name);
+  return catalog().sheets.contains(key) && !manifest_.assets.contains(key);
+}
+
+void ArtworkStore::pinScene(NameSet names) {
+  std::map<std::string, ImageBox, std::less<>> pinned;
+  for (const std::string& name : names) {
+    if (BitmapRef now = image(name)) pinned.emplace(name, ImageBox{std::move(now)});
+  }
+  currentAssets_ = std::move(names);
+  encounterImages_ = std::move(pinned);
+}
+
+Async<void> ArtworkStore::load(std::vector<std::string> names) {
+  scheduler_.assertOnMain();
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  // Every name's fetch starts, and every wait is registered, before the
+  // first wait: the fetches run side by side, and waiting for them in turn
+  // ends when the last one has.
+  std::vector<Future<bool>> running;
+  for (const std::string& name : names) {
+    if (auto finished = beginLoad(name)) running.push_back(std::move(*finished));
+  }
+  for (auto& finished : running) co_await finished;
+}
+
+Async<void> ArtworkStore::loadOne(std::string name) {
+  scheduler_.assertOnMain();
+  if (auto finished = beginLoad(name)) co_await *finished;
+}
+
+std::optional<Future<bool>> ArtworkStore::beginLoad(const std::string& name) {
+  if (image(name)) return std::nullopt;
+  auto running = pending_.find(name);
+  if (running == pending_.end()) {
+    const auto asset = manifest_.assets.find(name);
+    std::optional<std::string> url;
+    if (asset != manifest_.assets.end()) url = assetURL(manifest_, asset->second);
+    if (!url) {
+      recordFailure(name);
+      return std::nullopt;
+    }
+    running = pending_.emplace(name, std::make_shared<Fetch>()).first;
+    tasks_.spawn(fetch(name, asset->second, std::move(*url)));
+  }
+  auto [done, finished] = makePromise<bool>(scheduler_);
+  running->second->waiters.push_back(done);
+  return finished;
+}
+
+Async<Result<BitmapRef, ArtworkCacheError>> ArtworkStore::decodeOffMain(fs::path file) {
+  auto [result, decoded] = makePromise<Result<BitmapRef, ArtworkError>>(scheduler_);
+  decoders_.run([result, file = std::move(file)] { result.fulfill(decodeFile(file)); });
+  Result<BitmapRef, ArtworkError> image = co_await decoded;
+  if (!image) co_return fail(ArtworkCacheError{image.error()});
+  co_return std::move(*image);
+}
+
+Async<void> ArtworkStore::fetch(std::string name, ArtworkResource resource, std::string url) {
+  Result<BitmapRef, ArtworkCacheError> image = fail(ArtworkCacheError{ArtworkError::invalidImage});
+  ArtworkFileResult file = co_await disk_->download(std::move(resource), std::move(url));
+  if (file) {
+    image = co_await decodeOffMain(std::move(*file));
+  } else {
+    image = fail(file.error());
+  }
+
+  // From here to the end, one stretch on the main thread.
+  if (image) {
+    store(name, std::move(*image));
+  } else {
+    const ArtworkCacheError& error = image.error();
+    // A transport failure (no connection, a time-out) is the network's
+    // doing, not the artwork's: it is not reported.
+    if (!std::holds_alternative<HttpError>(error.cause)) Analytics::captureError("artwork_load", analyticsError(error));
+    recordFailure(name);
+  }
+  auto finished = pending_.extract(name);
+  if (!finished.empty()) {
+    for (const auto& waiter : finished.mapped()->waiters) waiter.fulfill(true);
+  }
+}
+
+void ArtworkStore::store(const std::string& name, BitmapRef image) {
+  const ImageBox box{std::move(image)};
+  if (currentAssets_.contains(name)) encounterImages_.insert_or_assign(name, box);
+  std::erase_if(recentImages_, [&](const auto& entry) { return entry.first == name; });
+  const std::size_t before = recentImages_.size();
+  recentImages_.emplace_back(name, box);
+  if (before >= kRecentImageCount) recentImages_.erase(recentImages_.begin());
+  images_.insert(name, box, imageCost(*box.image));
+  failures_.mutate([&](NameSet& failed) {
+    failed.erase(name);
+    return true;  // every update is announced
+  });
+  revisions_.raise();
+}
+
+void ArtworkStore::recordFailure(const std::string& name) {
+  failures_.mutate([&](NameSet& failed) {
+    failed.insert(name);
+    return true;  // every update is announced
+  });
+}
+
+}  // namespace tarnwick
