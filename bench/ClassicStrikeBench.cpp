@@ -4,11 +4,15 @@
 // missions. The boss never falls, so no kill and no save is measured; the
 // one batched save is pending from the first stroke on.
 //
-// Reported as the median of repeated runs.
+// Reported as the median of repeated runs, with the heap allocations of a
+// stroke in steady state (after a warm-up that fills the hit list and the
+// first-use tables).
 
 #include <benchmark/benchmark.h>
 
 #include <limits>
+
+#include "common/AllocationCounter.h"
 
 #include "KeystrokeGame.h"
 
@@ -22,7 +26,15 @@ void BM_ClassicKeystroke(benchmark::State& state, const char* heroID) {
   model.bossMaxHP.set(std::numeric_limits<double>::max());
   model.bossCurrentHP.set(std::numeric_limits<double>::max());
 
+  for (int warmUp = 0; warmUp < 64; ++warmUp) game.stroke();
+
+  const std::size_t strokesBefore = game.strokes();
+  const std::size_t allocationsBefore = testing::allocationCount();
   for (auto _ : state) game.stroke();
+  const std::size_t measured = game.strokes() - strokesBefore;
+  if (measured > 0 && testing::allocationCountingIsLive())
+    state.counters["allocs/stroke"] =
+        static_cast<double>(testing::allocationCount() - allocationsBefore) / static_cast<double>(measured);
   state.counters["attacks"] = static_cast<double>(model.totalAttacks.peek());
   if (model.totalAttacks.peek() != static_cast<std::int64_t>(game.strokes())) state.SkipWithError("a stroke was refused");
 }

@@ -80,7 +80,8 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   if (reader == InputReader::x11) {
     arguments.keyboardMonitor = std::make_shared<platform::KeyboardInputMonitor>(
         Scheduler::main(),
-        platform::GameWindows{gameIsActive, [this](std::uint64_t windowId) { return ownsWindow(windowId); }});
+        platform::GameWindows{gameIsActive, [this](std::uint64_t windowId) { return ownsWindow(windowId); },
+                              [this] { return showsAnyWindow(); }});
     arguments.keyboardAccessCheck = [] { return platform::inputMonitoringAvailable(); };
   } else {
     keymap_ = platform::XkbKeymap::forPlayer();
@@ -116,6 +117,18 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   callSource_ = std::make_unique<platform::DesktopCallSource>(pulse_, inhibitors_.get());
   arguments.readCall = CallDetector::reader(*callSource_, callSource_->applications());
   return arguments;
+}
+
+bool TarnwickAppDelegate::showsAnyWindow() const {
+  // The same windows as ownsWindow, without asking the X server anything.
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) return true;
+  if (statusItem_) {
+    if (statusItem_->window().isVisible()) return true;
+    if (const QWidget* standIn = statusItem_->standInWindow())
+      if (standIn->isVisible()) return true;
+  }
+  return false;
 }
 
 bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {

@@ -88,6 +88,7 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void waitForOlderCopy();
   GameViewModel::Arguments modelArguments();
   bool ownsWindow(std::uint64_t windowId) const;
+  bool showsAnyWindow() const;
 
   // In declaration order, as the delegate is built. The adaptors come
   // before the model, which holds them (or references to them) until it goes.

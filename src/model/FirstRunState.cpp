@@ -14,7 +14,7 @@ namespace tarnwick {
 GameViewModel& FirstRunState::self() { return static_cast<GameViewModel&>(*this); }
 
 void FirstRunState::installFirstRunHooks() {
-  missions.setDidSet([this](const auto&) { refreshMissionsReady(); });
+  missions.setAfterWrite([this] { refreshMissionsReady(); });
   unreadDefeats.setDidSet([this](const auto&) { self().refreshTreasureShimmer(); });
 }
 

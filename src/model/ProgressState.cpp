@@ -40,14 +40,15 @@ void ProgressState::claimMission(std::string_view missionID) {
 void ProgressState::recordMissionAttack(std::optional<std::string_view> keyLabel, double damage) {
   GameViewModel& m = self();
   const Date now = m.missionDate();
-  m.missions.modify([&](MissionBoard& board) {
+  m.missions.mutate([&](MissionBoard& board) {
     // The calendar is read only when a period has to be made: attacks come
     // up to twenty a second.
+    bool changed = false;
     if (board.balanceVersion != MissionBoard::kCurrentBalance || now >= board.daily.expiresAt ||
         now >= board.weekly.expiresAt) {
-      board.bringUpToDate(now, m.bossLevel.peek(), LocalCalendar::system(), m.currentDamage.peek());
+      changed = board.bringUpToDate(now, m.bossLevel.peek(), LocalCalendar::system(), m.currentDamage.peek());
     }
-    board.recordAttack(keyLabel, now, damage);
+    return board.recordAttack(keyLabel, now, damage) || changed;
   });
 }
 
@@ -55,9 +56,12 @@ void ProgressState::recordMissionAttack(std::optional<std::string_view> keyLabel
 
 bool ProgressState::recordCreatureEncounter(std::string_view name, std::string_view biomeID, double hp) {
   GameViewModel& m = self();
-  CreatureBestiary bestiary = m.creatureBestiary.peek();
-  if (!bestiary.recordEncounter(name, biomeID, m.missionDate(), hp)) return false;
-  m.creatureBestiary.set(std::move(bestiary));
+  bool changed = false;
+  m.creatureBestiary.mutate([&](CreatureBestiary& bestiary) {
+    changed = bestiary.recordEncounter(name, biomeID, m.missionDate(), hp);
+    return changed;
+  });
+  if (!changed) return false;
   m.saveCreatureBestiary();
   return true;
 }

@@ -304,7 +304,8 @@ void RaidState::recordBestiaryEncounter() {
   if (!runStorage || runStorage->length == RunLength::test || runStorage->phase != RoguelikeRun::Phase::fighting)
     return;
   const RoguelikeRun& run = *runStorage;
-  const std::string realm = run.foe ? run.foe->realmID : (run.realmIDs.empty() ? std::string() : run.realmIDs.back());
+  const std::string_view realm =
+      run.foe ? std::string_view(run.foe->realmID) : (run.realmIDs.empty() ? std::string_view() : run.realmIDs.back());
   m.recordCreatureEncounter(run.foeName(), RoguelikeDungeon::named(realm).id, run.enemyMaxHP);
 }
 

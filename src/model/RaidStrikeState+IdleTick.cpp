@@ -64,7 +64,7 @@ void RaidStrikeState::idleSongStrike(Date now, double gap) {
   GameViewModel& m = self();
   if (!m.runStorage) return;
   const FightNote note = noteFight();
-  const std::vector<double> rolls = drawRolls(kRaidStepRolls);
+  const auto rolls = drawRolls();
   const std::optional<StrokeOutcome> blow = m.runStorage->songStrike(now, rolls, gap);
   if (!blow) {
     // The song itself moved on.
@@ -91,7 +91,7 @@ void RaidStrikeState::idlePetStrike(Date now, double gap) {
   if (!pet || !attack(*pet)) return;
 
   const FightNote note = noteFight();
-  const std::vector<double> rolls = drawRolls(kRaidStepRolls);
+  const auto rolls = drawRolls();
   const std::optional<StrokeOutcome> blow = m.runStorage->petStrike(now, rolls, gap, petCalendar(now));
   if (!blow) return;
 
@@ -131,7 +131,7 @@ void RaidStrikeState::advanceIdleFightClock(Date now, double gap, CallStatus sta
     seconds *= kit ? kit->callSilence : 1;
   }
 
-  const std::vector<double> rolls = drawRolls(kRaidStepRolls);
+  const auto rolls = drawRolls();
   m.runStorage->advance(seconds, rolls, now);
   m.runChanged();
   if (!m.runStorage) return;

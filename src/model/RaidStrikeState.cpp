@@ -14,11 +14,10 @@ namespace tarnwick {
 GameViewModel& RaidStrikeState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& RaidStrikeState::self() const { return static_cast<const GameViewModel&>(*this); }
 
-std::vector<double> RaidStrikeState::drawRolls(std::size_t count) {
+std::array<double, kRaidStepRolls> RaidStrikeState::drawRolls() {
   GameViewModel& m = self();
-  std::vector<double> rolls;
-  rolls.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) rolls.push_back(m.roguelikeRoll());
+  std::array<double, kRaidStepRolls> rolls{};
+  for (double& roll : rolls) roll = m.roguelikeRoll();
   return rolls;
 }
 
@@ -52,7 +51,7 @@ void RaidStrikeState::raidStrike() {
   // Every blow draws all 14 rolls, critical first, whatever it uses, so a
   // fixed roll sequence always gives the same blows.
   const double criticalRoll = m.roguelikeRoll();
-  const std::vector<double> rolls = drawRolls(kRaidStepRolls);
+  const auto rolls = drawRolls();
   const std::optional<StrokeOutcome> outcome = m.runStorage->hit(context, rolls, criticalRoll, m.missionDate());
   if (!outcome) return;
 

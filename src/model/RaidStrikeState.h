@@ -21,6 +21,7 @@
 //   model.idleRaidFight(now, gap, status);      // the idle tick's raid branch
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -79,8 +80,9 @@ class RaidStrikeState {
     std::int64_t heroLevel = 1;
   };
   FightNote noteFight() const;
-  // `count` draws of the model's roll source, in order.
-  std::vector<double> drawRolls(std::size_t count);
+  // The draws of one raid step from the model's roll source, in order; kept
+  // in place, since a step is taken for every stroke.
+  std::array<double, kRaidStepRolls> drawRolls();
   // A foe fell: the fight report, the boss fall, and for a full run the
   // bestiary defeat of `note`'s foe.
   void reportIdleWin(const FightNote& note);

@@ -179,13 +179,25 @@ bool CreatureBestiary::recordEncounter(std::string_view name, std::string_view b
     discoveries.emplace(key, CreatureDiscovery{key, date, hp, hp, {std::string(biomeID)}, 0});
     return true;
   }
-  CreatureDiscovery updated = found->second;
-  updated.lowestHP = std::min(updated.lowestHP, hp);
-  updated.highestHP = std::max(updated.highestHP, hp);
-  updated.biomeIDs.emplace(biomeID);
-  if (updated == found->second) return false;
-  found->second = std::move(updated);
-  return true;
+  // A foe is met on every stroke: the discovery changes in place, and only
+  // when something in it is new.
+  CreatureDiscovery& discovery = found->second;
+  bool changed = false;
+  if (!(discovery.lowestHP <= hp)) {
+    discovery.lowestHP = std::min(discovery.lowestHP, hp);
+    changed = true;
+  }
+  if (!(discovery.highestHP >= hp)) {
+    discovery.highestHP = std::max(discovery.highestHP, hp);
+    changed = true;
+  }
+  const bool biomeKnown = std::any_of(discovery.biomeIDs.begin(), discovery.biomeIDs.end(),
+                                      [biomeID](const std::string& known) { return known == biomeID; });
+  if (!biomeKnown) {
+    discovery.biomeIDs.emplace(biomeID);
+    changed = true;
+  }
+  return changed;
 }
 
 bool CreatureBestiary::recordDefeat(std::string_view name) {

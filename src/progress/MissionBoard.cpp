@@ -38,6 +38,10 @@ struct KeyFacts {
 bool isOneCharacter(std::string_view label) {
   if (label.empty()) return false;
   if (label.size() == 1) return true;
+  // Most labels are ASCII key names ("Space", "Return"): there every byte is
+  // a cluster of its own but CR LF, so the segmenter is needed only beyond it.
+  if (std::all_of(label.begin(), label.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return label == "\r\n";
   return graphemeCount(label) == 1;
 }
 
@@ -188,8 +192,13 @@ void MissionPeriod::rebalance(MissionPeriodKind kind) {
 
 // ------------------------------------------------------------ recording
 
-void MissionPeriod::recordAttack(std::optional<std::string_view> keyLabel, Date date, double damage) {
-  if (!contains(date) || missions.empty()) return;
+bool MissionPeriod::recordAttack(std::optional<std::string_view> keyLabel, Date date, double damage) {
+  if (!contains(date) || missions.empty()) return false;
+  // Attacks come all day: the board is edited in place, and the change is
+  // noted field by field so that an unchanged board tells nobody.
+  bool changed = false;
+  const std::optional<Date> minuteStartBefore = activeMinuteStart;
+  const std::optional<std::int64_t> minuteAttacksBefore = activeMinuteAttacks;
   const KeyFacts key = classify(keyLabel.value_or(std::string_view{}));
   const double dealt = std::isfinite(damage) ? std::clamp(damage, 0.0, kMaxAttackDamage) : 0.0;
 
@@ -201,7 +210,9 @@ void MissionPeriod::recordAttack(std::optional<std::string_view> keyLabel, Date 
       const double carried = damageRemainder >= 0 && damageRemainder < 1 ? damageRemainder : 0.0;
       const double total = carried + dealt;
       const double whole = std::floor(total);
+      const double remainderBefore = damageRemainder;
       damageRemainder = total - whole;
+      if (!(damageRemainder == remainderBefore)) changed = true;
       wholeDamage = static_cast<std::int64_t>(whole);
     }
     return *wholeDamage;
@@ -238,9 +249,13 @@ void MissionPeriod::recordAttack(std::optional<std::string_view> keyLabel, Date 
     }
     if (!bucket) return 0;
     const std::int64_t cap = mission.target / (hands ? 2 : 5);
+    if (!balancedCounts) changed = true;
     auto& counts = balancedCounts ? *balancedCounts : balancedCounts.emplace();
-    std::int64_t& count = counts[std::string(*bucket)];
+    const auto [entry, inserted] = counts.try_emplace(std::string(*bucket), 0);
+    std::int64_t& count = entry->second;
+    const std::int64_t countBefore = count;
     count = count < cap ? count + 1 : cap;
+    if (inserted || count != countBefore) changed = true;
     std::int64_t sum = 0;
     for (const auto& [name, value] : counts) sum = saturatingAdd(sum, value);
     return saturatingSubtract(sum, mission.progress);
@@ -303,8 +318,11 @@ void MissionPeriod::recordAttack(std::optional<std::string_view> keyLabel, Date 
         step = balanced(mission);
         break;
     }
+    const std::int64_t progressBefore = mission.progress;
     mission.progress = std::min(saturatingAdd(mission.progress, step), mission.target);
+    if (mission.progress != progressBefore) changed = true;
   }
+  return changed || activeMinuteStart != minuteStartBefore || activeMinuteAttacks != minuteAttacksBefore;
 }
 
 // ------------------------------------------------------------ claims and texts
@@ -398,9 +416,10 @@ bool MissionBoard::bringUpToDate(Date now, std::int64_t level, const LocalCalend
   return changed;
 }
 
-void MissionBoard::recordAttack(std::optional<std::string_view> keyLabel, Date now, double damage) {
-  daily.recordAttack(keyLabel, now, damage);
-  weekly.recordAttack(keyLabel, now, damage);
+bool MissionBoard::recordAttack(std::optional<std::string_view> keyLabel, Date now, double damage) {
+  const bool dailyChanged = daily.recordAttack(keyLabel, now, damage);
+  const bool weeklyChanged = weekly.recordAttack(keyLabel, now, damage);
+  return dailyChanged || weeklyChanged;
 }
 
 MissionClaim MissionBoard::claim(std::string_view missionID, Date now, std::int64_t level,

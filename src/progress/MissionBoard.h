@@ -63,8 +63,8 @@ struct MissionPeriod {
   // capped at the target. `keyLabel` is the pressed key's label ("A" ... "Z",
   // "Space", a digit, a typed character), none for a pointer stroke;
   // `damage` is the hit points the attack removed. An attack outside the
-  // period's interval is ignored.
-  void recordAttack(std::optional<std::string_view> keyLabel, Date date, double damage);
+  // period's interval is ignored. True when the period changed.
+  bool recordAttack(std::optional<std::string_view> keyLabel, Date date, double damage);
 
   // Claims the first mission with the id when it is ready and returns its
   // reward; none (and no change) otherwise.
@@ -117,7 +117,7 @@ struct MissionBoard {
   bool bringUpToDate(Date now, std::int64_t level, const LocalCalendar& calendar, double damage);
 
   // One accepted classic attack, after the upkeep: into daily, then weekly.
-  void recordAttack(std::optional<std::string_view> keyLabel, Date now, double damage);
+  bool recordAttack(std::optional<std::string_view> keyLabel, Date now, double damage);
 
   // A claim with its upkeep: brings the board up to date, then, only when
   // `now` has reached the start of both periods, claims the id from daily or

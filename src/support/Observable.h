@@ -112,11 +112,13 @@ class Observable : public ObservableBase {
   void set(T newValue) {
     if (newValue == value_) {
       if (didSet_) didSet_(value_);
+      if (afterWrite_) afterWrite_();
       return;
     }
     T old = std::exchange(value_, std::move(newValue));
     notifyChanged();
     if (didSet_) didSet_(old);
+    if (afterWrite_) afterWrite_();
   }
 
   // Edits a copy of the value and writes it back through set().
@@ -139,14 +141,19 @@ class Observable : public ObservableBase {
       return;
     }
     if (edit(value_)) notifyChanged();
+    if (afterWrite_) afterWrite_();
   }
 
   // A step that runs after every write, changed or not.
   void setDidSet(DidSet hook) { didSet_ = std::move(hook); }
+  // The same for a step that needs no old value, which lets mutate() edit a
+  // large value in place.
+  void setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
 
  private:
   T value_;
   DidSet didSet_;
+  std::function<void()> afterWrite_;
 };
 
 // Records which observables a closure reads.

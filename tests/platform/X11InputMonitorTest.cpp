@@ -440,6 +440,36 @@ TEST_F(X11InputMonitorTest, EventsForTheGamesOwnWindowsAreDropped) {
   ASSERT_TRUE(waitForKeyDown(keycode::e));
 }
 
+// With no window of the game shown the focus is never asked: a key counts
+// even while the focus rests on a window the game would call its own, and
+// the focus check returns as soon as a window shows.
+TEST_F(X11InputMonitorTest, WithNoWindowShownKeysSkipTheFocusQuestion) {
+  bool shown = false;
+  monitor_ = std::make_unique<KeyboardInputMonitor>(
+      scheduler_,
+      GameWindows{[this] { return appActive_; }, [this](std::uint64_t id) { return ownWindows_.count(id) > 0; },
+                  [&shown] { return shown; }},
+      gServer->display());
+  monitor_->onKey = [this](const InputEvent& e) { keys_.push_back(e); };
+  monitor_->onClick = [this](const InputEvent& e) { clicks_.push_back(e); };
+  ASSERT_TRUE(monitor_->start());
+  const Window own = gameWindow(0, 0, 400, 400);
+  XSetInputFocus(injector_, own, RevertToPointerRoot, CurrentTime);
+  XSync(injector_, False);
+
+  tap(XK_c);
+  ASSERT_TRUE(waitForKeyDown(keycode::c));
+
+  // A click elsewhere marks the end: the key is read before the scene changes.
+  shown = true;
+  keys_.clear();
+  movePointer(900, 500);
+  tap(XK_d);
+  button(2);
+  ASSERT_TRUE(scheduler_.pumpUntil([&] { return clicks_.size() == 1; }));
+  EXPECT_TRUE(keys_.empty());
+}
+
 TEST_F(X11InputMonitorTest, WheelTicksCloserThanTheBurstGapCountOnce) {
   ASSERT_TRUE(monitor_->start());
   const auto tickAt = [&](double uptime) {

@@ -7,10 +7,19 @@
 
 namespace tarnwick {
 
-std::string newHitId() {
+namespace {
+
+SplitMix64& hitIdGenerator() {
+  static SplitMix64 generator(systemRandom64());
+  return generator;
+}
+
+}  // namespace
+
+void writeNewHitId(char (&id)[kHitIdLength + 1]) {
   std::array<std::uint8_t, 16> bytes{};
   for (int half = 0; half < 2; ++half) {
-    std::uint64_t word = systemRandom64();
+    std::uint64_t word = hitIdGenerator().next();
     for (int i = 0; i < 8; ++i) {
       bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(word >> (8 * i));
     }
@@ -18,42 +27,49 @@ std::string newHitId() {
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(36);
+  std::size_t out = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-    text.push_back(kHex[bytes[i] >> 4]);
-    text.push_back(kHex[bytes[i] & 0x0F]);
+    if (i == 4 || i == 6 || i == 8 || i == 10) id[out++] = '-';
+    id[out++] = kHex[bytes[i] >> 4];
+    id[out++] = kHex[bytes[i] & 0x0F];
   }
-  return text;
+  id[out] = '\0';
 }
 
 CombatHit makeCombatHit(Date now, const CombatHitFacts& facts) {
-  return CombatHit{newHitId(),     now,           facts.level,  facts.damage,
-                   facts.critical, facts.defeated, facts.reward, facts.foeFactor};
+  CombatHit hit{.createdAt = now,
+                .level = facts.level,
+                .damage = facts.damage,
+                .critical = facts.critical,
+                .defeated = facts.defeated,
+                .reward = facts.reward,
+                .foeFactor = facts.foeFactor};
+  writeNewHitId(hit.id);
+  return hit;
 }
 
-std::vector<CombatHit> withoutStaleHits(std::vector<CombatHit> hits, Date now) {
-  std::erase_if(hits, [now](const CombatHit& hit) {
-    return now.secondsSince(hit.createdAt) >= kCombatHitLifetime;
-  });
-  return hits;
+bool dropStaleHits(std::vector<CombatHit>& hits, Date now) {
+  return std::erase_if(hits, [now](const CombatHit& hit) {
+           return now.secondsSince(hit.createdAt) >= kCombatHitLifetime;
+         }) > 0;
 }
 
-std::vector<CombatHit> keepingNewestHits(std::vector<CombatHit> hits) {
-  if (hits.size() > kMaxCombatHits) {
-    hits.erase(hits.begin(), hits.end() - static_cast<std::ptrdiff_t>(kMaxCombatHits));
-  }
-  return hits;
+bool keepNewestHits(std::vector<CombatHit>& hits) {
+  if (hits.size() <= kMaxCombatHits) return false;
+  hits.erase(hits.begin(), hits.end() - static_cast<std::ptrdiff_t>(kMaxCombatHits));
+  return true;
 }
 
 void recordCombatHit(Observable<std::vector<CombatHit>>& hits, Date now, bool showsHits,
                      const CombatHitFacts& facts) {
-  hits.set(withoutStaleHits(hits.peek(), now));
+  hits.mutate([now](std::vector<CombatHit>& list) { return dropStaleHits(list, now); });
   if (showsHits) {
-    hits.modify([&](std::vector<CombatHit>& list) { list.push_back(makeCombatHit(now, facts)); });
+    hits.mutate([&](std::vector<CombatHit>& list) {
+      list.push_back(makeCombatHit(now, facts));
+      return true;
+    });
   }
-  hits.set(keepingNewestHits(hits.peek()));
+  hits.mutate(keepNewestHits);
 }
 
 }  // namespace tarnwick

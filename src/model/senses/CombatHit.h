@@ -6,13 +6,14 @@
 //   1. drop every hit 0.65 s old or older (even when nothing is added);
 //   2. append the new hit, only while damage numbers or hit effects are on;
 //   3. keep at most the newest 8.
+// A player types all day, so a hit costs no system call and no allocation:
+// the list is edited in place and the id is text in the hit itself.
 //
 //   recordCombatHit(model.combatHits, now, showsHits, CombatHitFacts{level, damage});
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "support/Date.h"
@@ -20,8 +21,12 @@
 
 namespace tarnwick {
 
+inline constexpr std::size_t kHitIdLength = 36;
+
 struct CombatHit {
-  std::string id;     // a random UUID in text form, new for every hit
+  // A random UUID (version 4) in lowercase text form, NUL-terminated, new
+  // for every hit.
+  char id[kHitIdLength + 1] = {};
   Date createdAt;     // wall clock
   std::int64_t level = 0;  // the level of the foe struck
   double damage = 0;
@@ -48,18 +53,21 @@ struct CombatHitFacts {
 inline constexpr double kCombatHitLifetime = 0.65;
 inline constexpr std::size_t kMaxCombatHits = 8;
 
-// A fresh random UUID (version 4) in lowercase text form.
-std::string newHitId();
+// Writes a fresh random UUID (version 4) in lowercase text form. Ids must be
+// unique, not unpredictable: they come from one generator per process,
+// seeded once from the system's random source.
+void writeNewHitId(char (&id)[kHitIdLength + 1]);
 
 CombatHit makeCombatHit(Date now, const CombatHitFacts& facts);
 
-// Step 1: the hits younger than 0.65 s at `now`.
-std::vector<CombatHit> withoutStaleHits(std::vector<CombatHit> hits, Date now);
-// Step 3: the newest 8 of the list.
-std::vector<CombatHit> keepingNewestHits(std::vector<CombatHit> hits);
+// Step 1: drops the hits 0.65 s old or older at `now`; true when any went.
+bool dropStaleHits(std::vector<CombatHit>& hits, Date now);
+// Step 3: keeps the newest 8 of the list; true when any went.
+bool keepNewestHits(std::vector<CombatHit>& hits);
 
-// All three steps on the model's observable list, each one write. `showsHits`
-// is whether damage numbers or hit effects are on.
+// All three steps on the model's observable list, in place; each step that
+// changes the list tells the observers once. `showsHits` is whether damage
+// numbers or hit effects are on.
 void recordCombatHit(Observable<std::vector<CombatHit>>& hits, Date now, bool showsHits,
                      const CombatHitFacts& facts);
 

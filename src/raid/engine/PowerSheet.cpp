@@ -157,6 +157,7 @@ std::shared_ptr<const PowerSheet> PowerSheetCache::insert(const PowerKey& key,
                                                            std::shared_ptr<const PowerSheet> sheet) {
   if (pairs_.size() >= capacity) pairs_.pop_back();
   pairs_.insert(pairs_.begin(), {key, sheet});
+  ++revision_;
   return sheet;
 }
 

@@ -183,7 +183,13 @@ class PowerSheetCache {
   std::shared_ptr<const PowerSheet> find(const PowerKey& key) const;
   bool contains(const PowerKey& key) const { return find(key) != nullptr; }
   std::size_t size() const { return pairs_.size(); }
-  void clear() { pairs_.clear(); }
+  void clear() {
+    pairs_.clear();
+    ++revision_;
+  }
+  // Changes whenever the pairs do (an insert or a clear); while it stays,
+  // every pair found before is still there, unmoved.
+  std::uint64_t revision() const { return revision_; }
 
   // The one cache of the process, for the sheets of raid runs.
   static PowerSheetCache& shared();
@@ -192,6 +198,7 @@ class PowerSheetCache {
   std::shared_ptr<const PowerSheet> insert(const PowerKey& key, std::shared_ptr<const PowerSheet> sheet);
 
   std::vector<std::pair<PowerKey, std::shared_ptr<const PowerSheet>>> pairs_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace tarnwick

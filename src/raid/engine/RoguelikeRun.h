@@ -526,6 +526,21 @@ struct RoguelikeRun : HeroClassState {
   // All 88 fields in declared order, stopping at the first difference;
   // numbers numerically (a NaN is never equal), texts by value.
   friend bool operator==(const RoguelikeRun& a, const RoguelikeRun& b);
+
+  // Not part of the run's value (no field, never stored or compared): the
+  // last sheet found in the shared cache, with its key and the cache's
+  // revision then. A stroke reads the sheet a dozen times; while the cache is
+  // unchanged and the run's own fields still match the key, the sheet is the
+  // one the cache would find, without a key built for every read.
+  struct PowerSheetMemo {
+    PowerKey key;
+    std::shared_ptr<const PowerSheet> sheet;
+    std::uint64_t cacheRevision = 0;
+  };
+  mutable std::optional<PowerSheetMemo> powerSheetMemo;
+
+ private:
+  bool matchesPowerKey(const PowerKey& key) const;
 };
 
 // The stored form of a phase is its name; reading is lenient (see

@@ -7,6 +7,7 @@
 // read as at least 1 where the formulas say so.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,8 @@ struct Rolls {
   // A list of rolls reads as Rolls; the list must outlive them.
   Rolls(std::span<const double> v) : values(v) {}               // NOLINT(google-explicit-constructor)
   Rolls(const std::vector<double>& v) : values(v) {}            // NOLINT(google-explicit-constructor)
+  template <std::size_t N>
+  Rolls(const std::array<double, N>& v) : values(v) {}          // NOLINT(google-explicit-constructor)
 
   std::size_t size() const { return values.size(); }
   // Roll k as given; past the end of the list, the fractional part of

@@ -62,8 +62,33 @@ PowerKey RoguelikeRun::powerKey() const {
   return key;
 }
 
+bool RoguelikeRun::matchesPowerKey(const PowerKey& key) const {
+  // powerKey() field by field, compared where it lies.
+  if (key.heroID != heroID || key.weaponID != weaponID || key.armorID != armorID || key.gearID != gearID ||
+      key.trinketID != trinketID || key.relicID != ringID)
+    return false;
+  std::optional<std::string_view> pet;
+  if (petStored)
+    if (auto known = raidPetFromRawValue(*petStored)) pet = tarnwick::rawValue(*known);
+  if (key.petID != pet) return false;
+  int64_t relicRank = 0;
+  if (ringID && heirloomLedger && heirloomLedger->ranks)
+    if (auto rank = heirloomLedger->ranks->find(*ringID); rank != heirloomLedger->ranks->end())
+      relicRank = rank->second;
+  if (key.relicRank != relicRank || key.boons != boons || key.level != level ||
+      key.realmsCleared != realmsCleared() || key.difficulty != difficultyStored)
+    return false;
+  for (std::size_t i = 0; i < kQualitySlots.size(); ++i)
+    if (key.slotQualities[i] != recordedQuality(*this, kQualitySlots[i])) return false;
+  return true;
+}
+
 std::shared_ptr<const PowerSheet> RoguelikeRun::powerSheet() const {
-  return PowerSheetCache::shared().sheet(powerKey(), [this] {
+  PowerSheetCache& cache = PowerSheetCache::shared();
+  if (powerSheetMemo && powerSheetMemo->cacheRevision == cache.revision() && matchesPowerKey(powerSheetMemo->key))
+    return powerSheetMemo->sheet;
+  PowerKey key = powerKey();
+  auto sheet = cache.sheet(key, [this] {
     const std::vector<RelicItem> worn = wornItems();
     RunPowerInputs inputs;
     inputs.innate = RoguelikeHero::lookup(heroID).innate;
@@ -75,6 +100,8 @@ std::shared_ptr<const PowerSheet> RoguelikeRun::powerSheet() const {
     inputs.difficulty = difficultyStored;
     return runPowerSheet(inputs);
   });
+  powerSheetMemo = PowerSheetMemo{std::move(key), sheet, cache.revision()};
+  return sheet;
 }
 
 double RoguelikeRun::baseHealth() const { return RoguelikeHero::baseHealth(RoguelikeHero::lookup(heroID).id); }
