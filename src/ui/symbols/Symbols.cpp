@@ -196,13 +196,59 @@ void chevronRight(QPainter& p) {
   strokePath(p, c, 3);
 }
 
+// A lightning bolt, two slanted wedges meeting in a step.
+void bolt(QPainter& p) {
+  QPainterPath path;
+  path.moveTo(14.5, 1.5);
+  path.lineTo(4.5, 13.5);
+  path.lineTo(11, 13.5);
+  path.lineTo(9.5, 22.5);
+  path.lineTo(19.5, 10);
+  path.lineTo(13, 10);
+  path.closeSubpath();
+  fillPath(p, path);
+}
+
+// A twelve-pointed flash: long and short spikes in turn round a core.
+void burst(QPainter& p) {
+  QPainterPath path;
+  constexpr int kPoints = 24;
+  for (int i = 0; i < kPoints; ++i) {
+    const qreal angle = i * 3.14159265358979 * 2 / kPoints - 3.14159265358979 / 2;
+    const qreal r = i % 2 == 0 ? 11.5 : (i % 4 == 1 ? 6 : 7);
+    const QPointF pt(12 + r * std::cos(angle), 12 + r * std::sin(angle));
+    if (i == 0) path.moveTo(pt);
+    else path.lineTo(pt);
+  }
+  path.closeSubpath();
+  fillPath(p, path);
+}
+
+// A crown of three points over a band.
+void crown(QPainter& p) {
+  QPainterPath path;
+  path.moveTo(3, 7);
+  path.lineTo(7.5, 12);
+  path.lineTo(12, 4);
+  path.lineTo(16.5, 12);
+  path.lineTo(21, 7);
+  path.lineTo(19.5, 17);
+  path.lineTo(4.5, 17);
+  path.closeSubpath();
+  path.addRoundedRect(QRectF(4.5, 18.5, 15, 2.5), 1, 1);
+  fillPath(p, path);
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 10> kSymbols{{
+constexpr std::array<SymbolRow, 13> kSymbols{{
+    {"bolt.fill", bolt},
+    {"burst.fill", burst},
     {"chevron.right", chevronRight},
+    {"crown.fill", crown},
     {"figure.mind.and.body", figureMindAndBody},
     {"flame.fill", flame},
     {"moon.fill", moon},

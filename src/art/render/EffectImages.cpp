@@ -1,0 +1,223 @@
+#include "art/render/EffectImages.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "art/layers/Palette.h"
+#include "art/layers/TextLayer.h"
+#include "art/render/LayerRenderer.h"
+#include "art/render/TextDrawing.h"
+#include "ui/symbols/Symbols.h"
+
+namespace tarnwick::render {
+
+using layers::FontKind;
+using layers::FontWeight;
+using layers::TextRun;
+
+namespace {
+
+const QColor kOutline = QColor::fromRgbF(0.07f, 0.04f, 0.03f, 1.0f);
+
+// Offsets of the icon's outline copies, in points with y up.
+constexpr std::array<QPointF, 8> kIconOutlineOffsets{{
+    {-1.5, 0}, {1.5, 0}, {0, -1.5}, {0, 1.5}, {-1.1, -1.1}, {1.1, -1.1}, {-1.1, 1.1}, {1.1, 1.1}}};
+
+QImage transparentImage(double widthPoints, double heightPoints, double scale) {
+  const int w = static_cast<int>(widthPoints * scale);
+  const int h = static_cast<int>(heightPoints * scale);
+  if (w <= 0 || h <= 0) return {};
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// A heavier drawing of a filled symbol: the symbol ringed by copies of
+// itself a little way out, so thin strokes read at the black weight.
+bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const QColor& tint) {
+  const double d = box.width() / 40;
+  for (const QPointF& o : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
+    if (!ui::drawSymbol(p, name, box.translated(o), tint)) return false;
+  return ui::drawSymbol(p, name, box, tint);
+}
+
+// A soft shadow: box-blurs the alpha-premultiplied image in place, twice
+// each way, for a blur radius of about `radius` pixels.
+void blur(QImage& image, int radius) {
+  if (radius < 1) return;
+  const int w = image.width(), h = image.height();
+  std::vector<std::uint32_t> line;
+  auto pass = [&](bool horizontal) {
+    const int n = horizontal ? w : h, lines = horizontal ? h : w;
+    line.resize(n);
+    for (int l = 0; l < lines; ++l) {
+      auto at = [&](int i) -> std::uint32_t& {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(horizontal ? l : i));
+        return row[horizontal ? i : l];
+      };
+      for (int i = 0; i < n; ++i) line[i] = at(i);
+      for (int i = 0; i < n; ++i) {
+        std::array<int, 4> sum{};
+        int count = 0;
+        for (int k = std::max(0, i - radius); k <= std::min(n - 1, i + radius); ++k, ++count)
+          for (int c = 0; c < 4; ++c) sum[c] += (line[k] >> (8 * c)) & 0xFF;
+        std::uint32_t v = 0;
+        for (int c = 0; c < 4; ++c) v |= static_cast<std::uint32_t>(sum[c] / count) << (8 * c);
+        at(i) = v;
+      }
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    pass(true);
+    pass(false);
+  }
+}
+
+}  // namespace
+
+BitmapRef bitmapFromImage(const QImage& image) {
+  if (image.isNull()) return nullptr;
+  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  const int w = rgba.width(), h = rgba.height();
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4, rgba.constScanLine(y),
+                static_cast<std::size_t>(w) * 4);
+  return Bitmap::make(w, h, std::move(pixels));
+}
+
+BitmapRef EffectImages::burst(bool critical, double scale) {
+  const std::string_view name = critical ? "sparkles" : "burst.fill";
+  const double size = critical ? 58 : 30;
+  const QColor tint = critical ? toQColor(layers::BattlePalette::gold()) : QColor(Qt::white);
+  QImage image = transparentImage(size, size, scale);
+  if (image.isNull()) return nullptr;
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (!drawBoldSymbol(p, name, QRectF(0, 0, size, size), tint)) return nullptr;
+  p.end();
+  return bitmapFromImage(image);
+}
+
+BitmapRef EffectImages::banner(const std::string& title, const std::string& rewardLine, double scale) {
+  const QColor gold = toQColor(layers::BattlePalette::gold());
+  const std::vector<TextRun> titleRuns{
+      {.text = title, .font = FontKind::serif, .size = 17, .weight = FontWeight::black,
+       .color = layers::BattlePalette::gold()}};
+  const std::vector<TextRun> rewardRuns{
+      {.text = rewardLine, .font = FontKind::monospaced, .size = 11, .weight = FontWeight::bold,
+       .color = layers::BattlePalette::gold()}};
+  const layers::Size titleSize = measureText(titleRuns);
+  const layers::Size rewardSize = measureText(rewardRuns);
+  // The crown stands before the title, as tall as the title's capitals.
+  const double crown = 17, crownGap = 6;
+  const double firstWidth = crown + crownGap + std::ceil(titleSize.width);
+  const double firstHeight = std::max(crown, std::ceil(titleSize.height));
+  const double inset = 10, spacing = 4;
+  const double width = std::max(firstWidth, std::ceil(rewardSize.width)) + 2 * inset;
+  const double height = firstHeight + spacing + std::ceil(rewardSize.height) + 2 * inset;
+
+  QImage image = transparentImage(std::ceil(width), std::ceil(height), scale);
+  if (image.isNull()) return nullptr;
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor::fromRgbF(0, 0, 0, 0.85f));
+  p.drawRoundedRect(QRectF(0, 0, std::ceil(width), std::ceil(height)), 8, 8);
+  const double firstX = (std::ceil(width) - firstWidth) / 2;
+  ui::drawSymbol(p, "crown.fill", QRectF(firstX, inset + (firstHeight - crown) / 2, crown, crown), gold);
+  drawText(p, titleRuns, layers::TextAlignment::left,
+           QRectF(firstX + crown + crownGap, inset + (firstHeight - titleSize.height) / 2, titleSize.width + 1,
+                  titleSize.height));
+  drawText(p, rewardRuns, layers::TextAlignment::center,
+           QRectF(0, inset + firstHeight + spacing, std::ceil(width), rewardSize.height));
+  p.end();
+  return bitmapFromImage(image);
+}
+
+BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scale) {
+  std::vector<TextRun> runs{{.text = look.text, .font = FontKind::monospaced, .size = look.fontSize,
+                             .weight = FontWeight::black, .color = look.color}};
+  if (!look.suffix.empty())
+    runs.push_back({.text = look.suffix, .font = FontKind::monospaced, .size = 10, .weight = FontWeight::heavy,
+                    .color = look.color.withAlpha(0.85)});
+
+  // Lay the runs on one baseline and keep their glyph outlines.
+  QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+  probe.setDevicePixelRatio(scale);
+  double w = 0, ascent = 0, descent = 0;
+  std::vector<std::pair<QPainterPath, const TextRun*>> paths;
+  for (const TextRun& run : runs) {
+    const QFont font = fontFor(run, &probe);
+    const QFontMetricsF metrics(font, &probe);
+    QPainterPath path;
+    path.addText(w, 0, font, QString::fromStdString(run.text));
+    paths.emplace_back(std::move(path), &run);
+    w += metrics.horizontalAdvance(QString::fromStdString(run.text));
+    ascent = std::max(ascent, metrics.ascent());
+    descent = std::max(descent, metrics.descent());
+  }
+  const double h = ascent + descent;
+
+  const double iconPoints = look.iconPointSize;
+  const bool hasIcon = !look.iconSymbol.empty() && ui::hasSymbol(look.iconSymbol);
+  const double iconWidth = hasIcon ? std::ceil(iconPoints) + 5 : 0;
+  const double widthPoints = std::ceil(w) + 12 + iconWidth;
+  const double heightPoints = std::ceil(h) + 12;
+  QImage image = transparentImage(widthPoints, heightPoints, scale);
+  if (image.isNull()) return nullptr;
+  const double imageHeight = image.height() / scale;
+
+  // The layout is given from the bottom-left corner, y up; Qt's painter
+  // runs y down, so each rectangle is turned over the image's height.
+  auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
+
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (hasIcon) {
+    const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
+    for (const QPointF& o : kIconOutlineOffsets)
+      drawBoldSymbol(p, look.iconSymbol, upright(box.translated(o)), kOutline);
+    drawBoldSymbol(p, look.iconSymbol, upright(box), toQColor(look.color));
+  }
+
+  // The text's line box sits 6 points over the bottom and 6 from the left.
+  const QPointF origin = upright(QRectF(6, 6, w, h)).topLeft() + QPointF(0, ascent);
+  const double strokeShare = 0.24;  // of each run's font size
+  QImage shadow = transparentImage(widthPoints, heightPoints, scale);
+  if (!shadow.isNull()) {
+    QPainter s(&shadow);
+    s.setRenderHint(QPainter::Antialiasing);
+    s.translate(origin + QPointF(0, 1.5));  // 1.5 points below
+    for (const auto& [path, run] : paths) {
+      s.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.7f), run->size * strokeShare, Qt::SolidLine, Qt::RoundCap,
+                    Qt::RoundJoin));
+      s.setBrush(Qt::NoBrush);
+      s.drawPath(path);
+    }
+    s.end();
+    blur(shadow, static_cast<int>(std::lround(scale)));
+    p.drawImage(QPointF(0, 0), shadow);
+  }
+  p.translate(origin);
+  for (const auto& [path, run] : paths) {
+    p.setPen(QPen(kOutline, run->size * strokeShare, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  }
+  p.setPen(Qt::NoPen);
+  for (const auto& [path, run] : paths) {
+    p.setBrush(toQColor(run->color));
+    p.drawPath(path);
+  }
+  p.end();
+  return bitmapFromImage(image);
+}
+
+}  // namespace tarnwick::render
