@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all bootstrap configure build run test bench sanitize clean
+.PHONY: all bootstrap configure build run test test-server bench sanitize clean
 
 all: build
 
@@ -24,6 +24,12 @@ run: build
 
 test: build
 	@scripts/test $(BUILD_DIR)
+
+# The local game server over plain http on port 1337 (PORT=…), to play
+# against: MIREFOLD_LEADERBOARD_URL=http://127.0.0.1:1337 make run
+PORT ?= 1337
+test-server: build
+	$(BUILD_DIR)/tarnwick_test_game_server $(PORT)
 
 bench: build
 	$(BUILD_DIR)/tarnwick_bench

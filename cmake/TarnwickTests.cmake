@@ -12,15 +12,28 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 # tests/common/server/ is the one local https test server (cpp-httplib over
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
 # so the other test programs never carry an HTTP server.
-set(TARNWICK_TEST_SERVER_AREAS art server)
+set(TARNWICK_TEST_SERVER_AREAS art artgen server)
+#
+# tests/artgen/ checks our own creature art generator and the pack it drew in
+# this build tree: it links the generator's library and runs after the pack
+# is drawn.
+set(TARNWICK_ARTGEN_AREAS artgen)
 
 function(tarnwick_add_test_suites)
   pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   file(GLOB_RECURSE server_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/server/*.cpp)
+  list(FILTER server_sources EXCLUDE REGEX "/standalone/")
   add_library(tarnwick_test_server STATIC ${server_sources})
   target_include_directories(tarnwick_test_server PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(tarnwick_test_server PRIVATE ${TARNWICK_WARNINGS})
-  target_link_libraries(tarnwick_test_server PUBLIC PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+  target_link_libraries(tarnwick_test_server PUBLIC PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto
+    nlohmann_json::nlohmann_json)
+
+  # The same game server on its own over plain http, to play against
+  # (`make test-server`). A test tool, never part of the game.
+  add_executable(tarnwick_test_game_server ${CMAKE_SOURCE_DIR}/tests/common/server/standalone/TestGameServerMain.cpp)
+  target_compile_options(tarnwick_test_game_server PRIVATE ${TARNWICK_WARNINGS})
+  target_link_libraries(tarnwick_test_game_server PRIVATE tarnwick_test_server)
 
   file(GLOB areas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(area ${areas})
@@ -62,6 +75,13 @@ function(tarnwick_add_test_suites)
       endif()
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+      if(area IN_LIST TARNWICK_ARTGEN_AREAS)
+        target_link_libraries(${target} PRIVATE tarnwick_artgen)
+        add_dependencies(${target} tarnwick_artpack)
+        target_compile_definitions(${target} PRIVATE
+          TARNWICK_ARTPACK_DIR="${TARNWICK_ARTPACK_DIR}"
+          TARNWICK_ARTWORK_MANIFEST="${TARNWICK_ARTWORK_MANIFEST}")
+      endif()
       gtest_discover_tests(${target} PROPERTIES LABELS ${area} DISCOVERY_TIMEOUT 60)
     endif()
     if(qt_sources AND NOT TARNWICK_CORE_ONLY)

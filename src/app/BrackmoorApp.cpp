@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/secret/SecretServiceKeyring.h"
+#include "server/TokenStores.h"
 #include "ui/shell/StatusIcon.h"
 
 namespace tarnwick::app {
@@ -23,10 +25,16 @@ QWidget* placeholderContent() {
   return content;
 }
 
+// The delegate, once the install token's keyring copy has its home in the
+// desktop's Secret Service (the model's server client is built with it).
+std::unique_ptr<TarnwickAppDelegate> makeDelegate() {
+  KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
+  return std::make_unique<TarnwickAppDelegate>();
+}
+
 }  // namespace
 
-BrackmoorApp::BrackmoorApp(StartLinks links)
-    : delegate_(std::make_unique<TarnwickAppDelegate>()), links_(std::move(links)) {
+BrackmoorApp::BrackmoorApp(StartLinks links) : delegate_(makeDelegate()), links_(std::move(links)) {
   buildScene();
 }
 

@@ -12,6 +12,8 @@
 #include <cstdlib>
 
 #include "app/standins/AppServicesStandIn.h"
+#include "art/seeding/ArtworkCacheSeeding.h"
+#include "art/store/ArtworkDiskCache.h"
 #include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
 #include "input/InputReaderChoice.h"
@@ -25,6 +27,7 @@
 #include "ui/shell/LocalEventFilter.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
+#include "support/BuildInfo.h"
 #include "ui/shell/PopoverOpening.h"
 
 // Build settings of the analytics client; a build for release passes its own.
@@ -146,7 +149,7 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
-      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, std::nullopt,
+      shell::AnalyticsSettings{TARNWICK_ANALYTICS_PROJECT_KEY, TARNWICK_ANALYTICS_HOST, bundleReleaseChannel(),
                                TARNWICK_ANALYTICS_IDENTITY_SALT});
   if (tracesLifecycle()) lifecycle_->trace = traceLine;
 }
@@ -164,7 +167,29 @@ void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   });
 }
 
-void TarnwickAppDelegate::applicationDidFinishLaunching() { lifecycle_->didFinishLaunching(); }
+namespace {
+
+// The creature art that ships with the game goes into the artwork cache
+// before anything reads art, so battles have art with no network.
+void seedArtworkFromPack() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return;
+  const std::optional<ArtworkPack> pack = locateArtworkPack(exe.parent_path());
+  if (!pack) {
+    std::fputs("tarnwick: the game's artwork pack is not installed; creature art will be downloaded\n", stderr);
+    return;
+  }
+  const ArtworkSeedReport report = seedArtworkCache(*pack, ArtworkDiskCache::defaultDirectory());
+  for (const std::string& failure : report.failures) std::fprintf(stderr, "tarnwick: artwork pack: %s\n", failure.c_str());
+}
+
+}  // namespace
+
+void TarnwickAppDelegate::applicationDidFinishLaunching() {
+  seedArtworkFromPack();
+  lifecycle_->didFinishLaunching();
+}
 
 void TarnwickAppDelegate::applicationWillTerminate() { lifecycle_->willTerminate(); }
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "classic/HeroClassKit.h"
+#include "heroes/HeroClassKit.h"
 #include "raid/rules/HeroClassKits.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "classic/ClassMechanics.h"
-#include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/ClassMechanics.h"
+#include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/PowerSheet.h"
 #include "raid/engine/RunSong.h"

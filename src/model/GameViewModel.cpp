@@ -108,9 +108,10 @@ void GameViewModel::wireServices(Arguments& arguments) {
   if (arguments.leaderboard) {
     leaderboard = std::move(arguments.leaderboard);
   } else if (store) {
-    leaderboard = std::make_shared<LeaderboardService>(std::nullopt, nullptr, store);
+    leaderboard = std::make_shared<LeaderboardService>(*scheduler_, LeaderboardService::Setup{.defaults = store});
   } else {
-    leaderboard = std::make_shared<LeaderboardService>(std::nullopt, std::make_shared<InMemoryTokenStore>(), nullptr);
+    leaderboard = std::make_shared<LeaderboardService>(
+        *scheduler_, LeaderboardService::Setup{.tokens = std::make_shared<InMemoryTokenStore>()});
   }
   leaderboardGroups = std::make_unique<LeaderboardGroups>(leaderboard, store);
   featureFlags = std::make_unique<FeatureFlags>(leaderboard, store);

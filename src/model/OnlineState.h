@@ -20,8 +20,6 @@ class GameViewModel;
 
 inline constexpr std::string_view kLeaderboardStandingKey = "Mirefold.leaderboardStanding.v1";
 inline constexpr std::string_view kLeaderboardStandingDismissedKey = "Mirefold.leaderboardStandingDismissed.v1";
-inline constexpr std::string_view kLeaderboardDeclinedKey = "Mirefold.leaderboard.declined";
-inline constexpr std::string_view kLeaderboardPendingNameKey = "Mirefold.leaderboard.pendingName";
 
 class OnlineState {
  public:

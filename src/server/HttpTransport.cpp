@@ -1,5 +1,7 @@
 #include "server/HttpTransport.h"
 
+#include "server/WebURL.h"
+
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -147,9 +149,14 @@ HttpError::Kind kindOf(CURLcode code) {
   }
 }
 
-bool isWebScheme(std::string_view url) {
+// https to anywhere; plain http only to this machine (a local test server),
+// so nothing the game sends ever crosses a network in clear.
+bool isAllowedURL(std::string_view url) {
   const std::string lower = lowerCase(url.substr(0, 8));
-  return lower.starts_with("https://") || lower.starts_with("http://");
+  if (lower.starts_with("https://")) return true;
+  if (!lower.starts_with("http://")) return false;
+  const std::optional<WebURL> parsed = WebURL::parse(url);
+  return parsed && parsed->host && isLoopbackHost(*parsed->host);
 }
 
 }  // namespace
@@ -179,7 +186,9 @@ Async<HttpResult> HttpTransport::send(HttpRequest request) {
 
 HttpResult HttpTransport::perform(const HttpRequest& request) const {
   if (stopping_) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
-  if (!isWebScheme(request.url)) return fail(HttpError{HttpError::Kind::invalidRequest, "not an http or https URL"});
+  if (!isAllowedURL(request.url)) {
+    return fail(HttpError{HttpError::Kind::invalidRequest, "not an https URL, nor http to this machine"});
+  }
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
   if (!curl) return fail(HttpError{HttpError::Kind::transferFailed, "libcurl could not start a transfer"});
   CURL* handle = curl.get();

@@ -12,8 +12,10 @@
 //   request.maxBodyBytes = 1'000'000;      // more than this ends it too
 //   Result<HttpResponse, HttpError> r = co_await transport.send(request);
 //
-// Safety: peer and host verification are always on; only http and https are
-// spoken, and redirects are followed only to https. The time-out is one of
+// Safety: peer and host verification are always on; https is spoken to any
+// host, plain http only to this machine (localhost, 127.0.0.1, ::1: a local
+// game server), and redirects are followed only to https. libcurl drops an
+// Authorization header on a redirect to another host, port or scheme. The time-out is one of
 // inactivity, not a cap on the whole transfer: a large file on a slow link
 // still arrives as long as bytes keep coming.
 //

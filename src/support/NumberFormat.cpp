@@ -61,13 +61,23 @@ std::string groupDigits(const std::string& digits) {
 
 double roundHalfAwayFromZero(double value) { return std::round(value); }
 
-int64_t roundToInt64(double value) {
-  if (!std::isfinite(value)) return 0;
-  const double r = std::round(value);
-  if (r >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (r <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(r);
+namespace {
+
+// A whole double as an int64, held to the type's range; the conversion of a
+// value outside it would be undefined.
+int64_t saturatingInt64(double whole) {
+  if (!std::isfinite(whole)) return 0;
+  if (whole >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (whole <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(whole);
 }
+
+}  // namespace
+
+int64_t roundToInt64(double value) { return saturatingInt64(std::round(value)); }
+
+int64_t truncateToInt64(double value) { return saturatingInt64(std::trunc(value)); }
+
 
 std::string groupThousands(uint64_t value) { return groupDigits(std::to_string(value)); }
 

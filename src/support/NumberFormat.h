@@ -16,6 +16,11 @@ double roundHalfAwayFromZero(double value);
 // non-finite values give 0.
 int64_t roundToInt64(double value);
 
+// `value` with its fraction dropped (toward zero), saturating at the int64
+// range; non-finite values give 0. For texts that cut a number down to a
+// whole one: truncateToInt64(12.9) == 12, truncateToInt64(-0.5) == 0.
+int64_t truncateToInt64(double value);
+
 // `value` >= 0 to `decimals` places, halves away from zero, trailing zeros of
 // the fraction dropped: formatFixed(7.25, 1) == "7.3", formatFixed(2.0, 2) == "2".
 std::string formatFixed(double value, int decimals);

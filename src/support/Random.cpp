@@ -1,5 +1,7 @@
 #include "support/Random.h"
 
+#include <cstdio>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -90,6 +92,18 @@ std::size_t systemRandomIndex(std::size_t count) {
     const std::uint64_t word = systemRandom64();
     if (word >= threshold) return static_cast<std::size_t>(word % n);
   }
+}
+
+std::string randomUUID() {
+  std::uint64_t high = systemRandom64();
+  std::uint64_t low = systemRandom64();
+  high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
+  low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;    // RFC 4122 variant
+  char text[37];
+  std::snprintf(text, sizeof text, "%08X-%04X-%04X-%04X-%012llX", static_cast<unsigned>(high >> 32),
+                static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
+  return text;
 }
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <iterator>
 #include <ranges>
 #include <string_view>
@@ -64,6 +65,10 @@ constexpr double SplitMix64::nextUnit() { return unitFromWord(next()); }
 
 // 8 bytes from the system's secure random source (getrandom), as one word.
 std::uint64_t systemRandom64();
+
+// A random (version 4) UUID from the system random source, in its standard
+// text form: 36 characters, upper-case hexadecimal, with hyphens.
+std::string randomUUID();
 
 // A uniform double in [lower, upper), from the system random source.
 //

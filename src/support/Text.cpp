@@ -6,7 +6,9 @@
 #include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
 #include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
@@ -127,6 +129,52 @@ std::string uppercased(std::string_view utf8) { return uppercasedIn(utf8, ""); }
 
 std::string uppercased(std::string_view utf8, std::string_view localeId) {
   return uppercasedIn(utf8, localeFor(localeId).getName());
+}
+
+namespace {
+
+// The code point at `at` and the offset after it; an ill-formed sequence
+// reads as one code point that is not white space.
+std::pair<UChar32, std::size_t> codePointAt(std::string_view utf8, std::size_t at) {
+  int32_t next = static_cast<int32_t>(at);
+  UChar32 c = 0;
+  U8_NEXT(utf8.data(), next, static_cast<int32_t>(utf8.size()), c);
+  return {c, static_cast<std::size_t>(next)};
+}
+
+bool isWhiteAt(std::string_view utf8, std::size_t at, std::size_t& after) {
+  const auto [c, next] = codePointAt(utf8, at);
+  after = next;
+  return c >= 0 && u_isUWhiteSpace(c);
+}
+
+}  // namespace
+
+std::string_view trimmedWhitespace(std::string_view utf8) {
+  if (!fitsIcu(utf8)) return utf8;
+  std::size_t start = 0;
+  for (std::size_t after = 0; start < utf8.size() && isWhiteAt(utf8, start, after);) start = after;
+  std::size_t end = start;
+  for (std::size_t at = start, after = 0; at < utf8.size(); at = after) {
+    if (!isWhiteAt(utf8, at, after)) end = after;
+  }
+  return utf8.substr(start, end - start);
+}
+
+std::string collapsedWhitespace(std::string_view utf8) {
+  const std::string_view text = trimmedWhitespace(utf8);
+  std::string out;
+  bool inGap = false;
+  for (std::size_t at = 0, after = 0; at < text.size(); at = after) {
+    if (isWhiteAt(text, at, after)) {
+      inGap = true;
+      continue;
+    }
+    if (inGap) out.push_back(' ');
+    inGap = false;
+    out.append(text.substr(at, after - at));
+  }
+  return out;
 }
 
 std::size_t graphemeCount(std::string_view utf8) {

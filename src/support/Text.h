@@ -39,6 +39,14 @@ std::string uppercased(std::string_view utf8, std::string_view localeId);
 // each count once.
 std::size_t graphemeCount(std::string_view utf8);
 
+// `utf8` without the Unicode white space (spaces, tabs, line breaks, the
+// other White_Space characters) at either end.
+std::string_view trimmedWhitespace(std::string_view utf8);
+
+// The pieces of `utf8` between runs of Unicode white space, empty pieces
+// dropped, joined by one space each: "  a \t b " becomes "a b".
+std::string collapsedWhitespace(std::string_view utf8);
+
 // The identifier of the user's current locale as ICU reads it from the
 // environment (for example "en_US" or "de_DE"); "en_US_POSIX" when the
 // environment names none.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "classic/ClassMechanics.h"
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
+#include "heroes/ClassMechanics.h"
 
 namespace tarnwick {
 namespace {

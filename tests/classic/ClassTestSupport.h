@@ -8,14 +8,14 @@
 #include <string_view>
 #include <utility>
 
-#include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "common/ScopedNumberMarks.h"
+#include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassState.h"
 #include "raid/engine/KeyContext.h"
 #include "raid/engine/RunTexts.h"
 #include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
-#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick::classtest {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "classic/ClassicHero.h"
-#include "classic/SongState.h"
 #include "classic/SwingMix.h"
+#include "heroes/SongState.h"
 #include "support/Json.h"
 
 namespace tarnwick {

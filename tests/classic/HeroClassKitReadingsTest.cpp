@@ -4,7 +4,7 @@
 
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
-#include "classic/HeroClassKit.h"
+#include "heroes/HeroClassKit.h"
 
 namespace tarnwick {
 namespace {

@@ -8,16 +8,31 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 namespace tarnwick::testing {
 
 class PrivateBus {
  public:
-  bool start() {
+  // With `activation` off, the bus starts no service on demand from the
+  // system's service files: a name is there only when a test puts it there
+  // (a Secret Service the test did not start would use the real keyring).
+  bool start(bool activation = true) {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) return false;
-    process_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                            QStringLiteral("--nofork")});
+    QStringList arguments = {QStringLiteral("--print-address"), QStringLiteral("--nofork")};
+    if (activation) {
+      arguments.prepend(QStringLiteral("--session"));
+    } else {
+      if (!config_.open()) return false;
+      config_.write(
+          "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+          "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+      config_.flush();
+      arguments.prepend(QStringLiteral("--config-file=") + config_.fileName());
+    }
+    process_.start(daemon, arguments);
     if (!process_.waitForStarted(5000)) return false;
     while (!process_.canReadLine()) {
       if (!process_.waitForReadyRead(5000)) return false;
@@ -39,6 +54,7 @@ class PrivateBus {
   const QString& address() const { return address_; }
 
  private:
+  QTemporaryFile config_;
   QProcess process_;
   QString address_;
   std::vector<QString> names_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RelicPicks.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/PowerSheet.h"
 #include "raid/engine/RoguelikeRun.h"
@@ -186,10 +187,7 @@ TEST(PowerSheetRunTest, HealthFigures) {
   EXPECT_EQ(run.barrier(), 0);
 
   // The relic with overheal gives a capacity of 0.3 × the unrounded maximum.
-  const RelicItem* overheal = nullptr;
-  for (const RelicItem& item : RelicCatalog::allItems())
-    for (const ItemEffect& e : item.baseEffects)
-      if (e.kind() == ItemEffect::Kind::overheal && !overheal && item.slot == ItemSlot::trinket) overheal = &item;
+  const RelicItem* overheal = testing::overhealTrinket();
   ASSERT_TRUE(overheal);
   run.trinketID = overheal->id;
   const double capacity = run.unroundedMaxHealth() * 0.3;

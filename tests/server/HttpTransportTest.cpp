@@ -128,6 +128,49 @@ TEST_F(HttpTransportTest, RefusesUntrustedPeersOtherProtocolsAndUnsafeHeaders) {
   EXPECT_EQ(server.requestCount(kPath), 0);
 }
 
+TEST_F(HttpTransportTest, SendsTheBodiesOfPostAndPutAsGiven) {
+  for (const char* method : {"POST", "PUT"}) {
+    server.route(method, "/echo", [](const testing::TestRequest& r) {
+      return testing::TestReply{201, r.method + " " + r.body, "text/plain"};
+    });
+    HttpRequest request = get("/echo");
+    request.method = method;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = R"({"name":"Ash Vale"})";
+    const HttpResult result = transport.perform(request);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result->status, 201);
+    EXPECT_EQ(std::string(result->body.begin(), result->body.end()), std::string(method) + R"( {"name":"Ash Vale"})");
+    EXPECT_EQ(server.requests("/echo").back().header("content-type"), "application/json");
+  }
+  // An empty POST still goes out as a POST, with no body.
+  HttpRequest empty = get("/echo");
+  empty.method = "POST";
+  const HttpResult result = transport.perform(empty);
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(std::string(result->body.begin(), result->body.end()), "POST ");
+}
+
+TEST_F(HttpTransportTest, SpeaksPlainHttpOnlyToThisMachine) {
+  TestHttpsServer plain({.plainHttp = true});
+  plain.route("GET", "/v1/ping", [](const testing::TestRequest&) { return testing::TestReply{200, "pong"}; });
+  for (const std::string& host : {std::string("127.0.0.1"), std::string("localhost")}) {
+    HttpRequest local;
+    local.url = "http://" + host + ":" + std::to_string(plain.port()) + "/v1/ping";
+    const HttpResult answered = transport.perform(local);
+    ASSERT_TRUE(answered.ok()) << host << ": " << answered.error().message;
+    EXPECT_EQ(answered->status, 200);
+  }
+  // Elsewhere it is refused before any connection is tried.
+  for (const char* url : {"http://192.0.2.7:1337/v1/ping", "http://localhost.example.org/", "http://127.0.0.1@192.0.2.7/"}) {
+    HttpRequest remote;
+    remote.url = url;
+    const HttpResult refused = transport.perform(remote);
+    ASSERT_FALSE(refused.ok()) << url;
+    EXPECT_EQ(refused.error().kind, HttpError::Kind::invalidRequest) << url;
+  }
+}
+
 TEST_F(HttpTransportTest, AClosedPortCannotConnect) {
   std::string url;
   {

@@ -64,6 +64,11 @@ TEST(NumberFormatTest, GroupingAndSaturatingRounding) {
   EXPECT_EQ(roundToInt64(-2.5), -3);
   EXPECT_EQ(roundToInt64(1e300), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(roundToInt64(std::nan("")), 0);
+  // The truncating twin cuts toward zero and saturates the same way.
+  EXPECT_EQ(truncateToInt64(2.9), 2);
+  EXPECT_EQ(truncateToInt64(-0.5), 0);
+  EXPECT_EQ(truncateToInt64(std::numeric_limits<double>::infinity()), 0);
+  EXPECT_EQ(truncateToInt64(-1e19), std::numeric_limits<int64_t>::min());
 }
 
 }  // namespace

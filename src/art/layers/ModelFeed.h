@@ -45,6 +45,9 @@ class ModelFeed {
   // Replaces the closure and runs it, now or (deferred) from a posted task.
   // A null closure clears the feed and ends its artwork subscription.
   void set(Apply apply, bool deferred);
+  // Runs the closure again now, under fresh read tracking, as a change would
+  // (for views whose reading also depends on the time of day).
+  void refresh() { run(); }
 
   bool observesArtwork() const { return observesArtwork_; }
   bool isBound() const { return static_cast<bool>(apply_); }

@@ -50,8 +50,19 @@ void LayerHostView::resizeEvent(QResizeEvent* event) {
   root_->setFrame({0, 0, static_cast<double>(width()), static_cast<double>(height())});
 }
 
+double LayerHostView::backingScale() const {
+  return window()->windowHandle() ? devicePixelRatioF() : 2.0;
+}
+
+bool LayerHostView::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal) backingPropertiesChanged(backingScale());
+  return handled;
+}
+
 void LayerHostView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  backingPropertiesChanged(backingScale());
   watchWindow();
   requestRepaint();
   scheduleNextFrame();

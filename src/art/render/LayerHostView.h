@@ -48,7 +48,16 @@ class LayerHostView : public QWidget {
   // Whether a frame is scheduled.
   bool isFrameTimerArmed() const;
 
+  // Pixels per point where the view shows: its window's device pixel ratio,
+  // or 2 while it has no window.
+  double backingScale() const;
+
  protected:
+  // After the view was shown or moved to another screen: subclasses with
+  // pictures of their own (text) give them the new scale.
+  virtual void backingPropertiesChanged(double /*scale*/) {}
+  bool event(QEvent* event) override;
+
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -79,6 +79,8 @@ QImage LayerRenderer::toImage(const Bitmap& bitmap) {
   return wrapped.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QColor toQColor(const Color& color) { return qColor(color); }
+
 void LayerRenderer::render(QPainter& painter, const Layer& root, double mediaTime) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);

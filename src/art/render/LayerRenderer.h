@@ -27,6 +27,9 @@
 
 namespace tarnwick::render {
 
+// A layer colour as Qt's, components held to 0...1.
+QColor toQColor(const layers::Color& color);
+
 class LayerRenderer {
  public:
   void render(QPainter& painter, const layers::Layer& root, double mediaTime);

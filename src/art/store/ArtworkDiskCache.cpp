@@ -23,19 +23,6 @@ namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
-// A random (version 4) UUID in its standard upper-case text form.
-std::string randomUUID() {
-  std::uint64_t high = systemRandom64();
-  std::uint64_t low = systemRandom64();
-  high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;
-  low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;
-  char text[37];
-  std::snprintf(text, sizeof text, "%08X-%04X-%04X-%04X-%012llX", static_cast<unsigned>(high >> 32),
-                static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
-                static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
-  return text;
-}
-
 std::optional<std::vector<std::uint8_t>> readWholeFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;

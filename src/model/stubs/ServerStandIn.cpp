@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Saturating.h"
+#include "support/DataHome.h"
 
 namespace tarnwick::standin {
 
@@ -18,11 +19,6 @@ constexpr EnumName<LeaderboardStanding::State> kStates[] = {
 std::string bytesToText(const PrefValue::Data& data) { return std::string(data.begin(), data.end()); }
 }  // namespace
 
-void toJson(Json& out, const LeaderboardAccount& a) { JsonObjectBuilder(out).field("id", a.id).field("name", a.name); }
-bool fromJson(const Json& in, LeaderboardAccount& a, JsonDecoder& d) {
-  return d.object(in) && d.required(in, "id", a.id) && d.required(in, "name", a.name);
-}
-
 std::span<const EnumName<LeaderboardStanding::State>> jsonEnumNames(LeaderboardStanding::State) { return kStates; }
 void toJson(Json& out, const LeaderboardStanding& s) {
   JsonObjectBuilder(out).field("state", s.state).field("strikes", s.strikes).optional("suspendedUntil", s.suspendedUntil);
@@ -30,19 +26,6 @@ void toJson(Json& out, const LeaderboardStanding& s) {
 bool fromJson(const Json& in, LeaderboardStanding& s, JsonDecoder& d) {
   return d.object(in) && d.required(in, "state", s.state) && d.required(in, "strikes", s.strikes) &&
          d.optional(in, "suspendedUntil", s.suspendedUntil);
-}
-
-LeaderboardService::LeaderboardService(std::optional<std::string> baseURL, std::shared_ptr<TokenStore> tokens,
-                                       PreferencesStore* defaults)
-    : baseURL_(std::move(baseURL)), tokens_(std::move(tokens)), defaults_(defaults) {}
-
-std::optional<LeaderboardAccount> LeaderboardService::account() const {
-  if (!defaults_) return std::nullopt;
-  auto data = defaults_->dataValue("Mirefold.leaderboard.account" + storageSuffix_);
-  if (!data) return std::nullopt;
-  auto decoded = decodeJsonText<LeaderboardAccount>(bytesToText(*data));
-  if (!decoded) return std::nullopt;
-  return *decoded;
 }
 
 FeatureFlags::FeatureFlags(std::shared_ptr<LeaderboardService> service, PreferencesStore* defaults)
@@ -88,12 +71,7 @@ void LeaderboardStatsAccumulator::record(Date date, std::optional<std::string_vi
 }
 
 std::filesystem::path LeaderboardBatcher::queueFileURL(std::string_view storageSuffix) {
-  std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".local" / "share";
-  }
+  const std::filesystem::path base = userDataHome().value_or(std::filesystem::path());
   return base / "Tarnwick" / ("leaderboard-queue" + std::string(storageSuffix) + ".json");
 }
 

@@ -1,7 +1,8 @@
-// Stand-in for the game server client the model wires at construction: the
-// leaderboard service with its account cache, the feature flags with their
-// cache, and the attack batcher. Nothing here talks to a network or touches
-// a file; the storage suffix is always the production server's (empty).
+// Stand-ins for the parts of the game server client the model wires at
+// construction that are not built yet: the feature flags with their cache,
+// the attack batcher and the player's standing. The real LeaderboardService
+// (server/LeaderboardService.h) is what they hold. Nothing here talks to a
+// network or touches a file.
 #pragma once
 
 #include <cstdint>
@@ -12,20 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "server/LeaderboardService.h"
 #include "support/Date.h"
 #include "support/Json.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
 
 namespace tarnwick::standin {
-
-struct LeaderboardAccount {
-  std::string id;
-  std::string name;
-  friend bool operator==(const LeaderboardAccount&, const LeaderboardAccount&) = default;
-};
-void toJson(Json& out, const LeaderboardAccount& account);
-bool fromJson(const Json& in, LeaderboardAccount& account, JsonDecoder& d);
 
 struct LeaderboardStanding {
   enum class State { good, warned, suspended };
@@ -37,34 +31,6 @@ struct LeaderboardStanding {
 std::span<const EnumName<LeaderboardStanding::State>> jsonEnumNames(LeaderboardStanding::State);
 void toJson(Json& out, const LeaderboardStanding& standing);
 bool fromJson(const Json& in, LeaderboardStanding& standing, JsonDecoder& d);
-
-// Where the service keeps its install token.
-class TokenStore {
- public:
-  virtual ~TokenStore() = default;
-};
-class InMemoryTokenStore final : public TokenStore {};
-
-class LeaderboardService {
- public:
-  // No token store means the default one (the keyring with a file fallback).
-  LeaderboardService(std::optional<std::string> baseURL, std::shared_ptr<TokenStore> tokens,
-                     PreferencesStore* defaults);
-
-  const std::string& storageSuffix() const { return storageSuffix_; }
-  PreferencesStore* defaults() const { return defaults_; }
-  const std::shared_ptr<TokenStore>& tokens() const { return tokens_; }
-
-  // The cached account under "Mirefold.leaderboard.account" + suffix; none
-  // when absent, undecodable or without a preferences store.
-  std::optional<LeaderboardAccount> account() const;
-
- private:
-  std::optional<std::string> baseURL_;
-  std::shared_ptr<TokenStore> tokens_;
-  PreferencesStore* defaults_;
-  std::string storageSuffix_;
-};
 
 // A flag's value: a Boolean, a number or a string.
 using FlagValue = Json;
@@ -141,12 +107,8 @@ class LeaderboardBatcher {
 namespace tarnwick {
 using standin::FeatureFlags;
 using standin::FlagValue;
-using standin::InMemoryTokenStore;
-using standin::LeaderboardAccount;
 using standin::LeaderboardBatcher;
 using standin::LeaderboardMode;
-using standin::LeaderboardService;
 using standin::LeaderboardStanding;
 using standin::LeaderboardStatsAccumulator;
-using standin::TokenStore;
 }  // namespace tarnwick

@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
-#include "classic/ClassMechanics.h"
-#include "classic/HeroClassKit.h"
-#include "classic/HeroClassState.h"
+#include "heroes/ClassMechanics.h"
+#include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassState.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
 #include "raid/catalogue/RelicLedger.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "classic/SongState.h"
+#include "heroes/SongState.h"
 #include "raid/rules/HeroClassKits.h"
 #include "support/Calendar.h"
 #include "support/Date.h"

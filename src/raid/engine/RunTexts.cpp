@@ -194,14 +194,6 @@ std::string classDescription(const RoguelikeHero& hero, std::optional<std::strin
   return text;
 }
 
-int64_t truncateToInt64(double value) {
-  if (!std::isfinite(value)) return 0;
-  const double t = std::trunc(value);
-  if (t >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (t <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(t);
-}
-
 std::string joinedNames(std::span<const std::string> names) {
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/NumberFormat.h"
+
 namespace tarnwick {
 
 struct RoguelikeHero;
@@ -80,11 +82,6 @@ std::string formatClockTime(int64_t minutes);
 // when a meter text is given, "On the meter: " and that text; the blocks are
 // joined by a blank line.
 std::string classDescription(const RoguelikeHero& hero, std::optional<std::string_view> meterText);
-
-// `value` with its fraction dropped (toward zero), saturating at the int64
-// range; a non-finite value gives 0. For the texts that show a number cut down
-// to a whole one.
-int64_t truncateToInt64(double value);
 
 // Names joined as an English list: "A", "A and B", "A, B, and C".
 std::string joinedNames(std::span<const std::string> names);

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "classic/HeroClassKit.h"
+#include "heroes/HeroClassKit.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunTexts.h"
 #include "support/NumberFormat.h"

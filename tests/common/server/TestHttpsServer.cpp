@@ -7,6 +7,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -79,9 +81,34 @@ void writePem(const std::filesystem::path& file, X509* cert) {
 
 constexpr std::size_t kChunk = 16 * 1024;
 
+// The process's one test authority: every server's certificate is signed by
+// it, so a client that trusts one server's CA file trusts them all.
+struct Authority {
+  Key key;
+  Cert cert;
+};
+
+const Authority& processAuthority() {
+  static const Authority authority = [] {
+    Authority made{makeKey(), nullptr};
+    if (!made.key) throw std::runtime_error("test keys");
+    made.cert = makeCertificate(made.key.get(), "Tarnwick test CA", 1, nullptr, made.key.get(), true);
+    return made;
+  }();
+  return authority;
+}
+
 }  // namespace
 
-TestHttpsServer::TestHttpsServer() {
+std::optional<std::string> TestRequest::header(const std::string& lowerCaseName) const {
+  auto found = headers.find(lowerCaseName);
+  if (found == headers.end()) return std::nullopt;
+  return found->second;
+}
+
+TestHttpsServer::TestHttpsServer() : TestHttpsServer(Options{}) {}
+
+TestHttpsServer::TestHttpsServer(Options options) : plainHttp_(options.plainHttp) {
   // A client that hangs up mid-body must not end the test process.
   std::signal(SIGPIPE, SIG_IGN);
 
@@ -90,23 +117,37 @@ TestHttpsServer::TestHttpsServer() {
   scratch_ = scratch;
   caFile_ = scratch_ / "ca.pem";
 
-  Key caKey = makeKey();
-  Key leafKey = makeKey();
-  if (!caKey || !leafKey) throw std::runtime_error("test keys");
-  Cert ca = makeCertificate(caKey.get(), "Tarnwick test CA", 1, nullptr, caKey.get(), true);
-  Cert leaf = makeCertificate(leafKey.get(), "127.0.0.1", 2, ca.get(), caKey.get(), false);
-  writePem(caFile_, ca.get());
-
-  server_ = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
-    return SSL_CTX_use_certificate(&context, leaf.get()) == 1 &&
-           SSL_CTX_use_PrivateKey(&context, leafKey.get()) == 1;
-  });
-  if (!server_->is_valid()) throw std::runtime_error("test server TLS set-up");
+  if (plainHttp_) {
+    server_ = std::make_unique<httplib::Server>();
+  } else {
+    static std::atomic<long> serial{2};
+    const Authority& ca = processAuthority();
+    Key leafKey = makeKey();
+    if (!leafKey) throw std::runtime_error("test keys");
+    Cert leaf = makeCertificate(leafKey.get(), "127.0.0.1", serial++, ca.cert.get(), ca.key.get(), false);
+    writePem(caFile_, ca.cert.get());
+    auto tls = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
+      return SSL_CTX_use_certificate(&context, leaf.get()) == 1 &&
+             SSL_CTX_use_PrivateKey(&context, leafKey.get()) == 1;
+    });
+    if (!tls->is_valid()) throw std::runtime_error("test server TLS set-up");
+    server_ = std::move(tls);
+  }
   server_->set_keep_alive_max_count(1);
-  server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    handleFile(request, response);
-  });
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    handle(request, response);
+  };
+  server_->Get(".*", handler);
+  server_->Post(".*", handler);
+  server_->Put(".*", handler);
+  server_->Patch(".*", handler);
+  server_->Delete(".*", handler);
+  if (options.port > 0) {
+    if (!server_->bind_to_port("127.0.0.1", options.port)) throw std::runtime_error("test server port in use");
+    port_ = options.port;
+  } else {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  }
   if (port_ <= 0) throw std::runtime_error("test server port");
   listener_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -125,7 +166,36 @@ TestHttpsServer::~TestHttpsServer() {
 }
 
 std::string TestHttpsServer::url(const std::string& path) const {
-  return "https://127.0.0.1:" + std::to_string(port_) + path;
+  return (plainHttp_ ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port_) + path;
+}
+
+void TestHttpsServer::route(const std::string& method, const std::string& path, TestRoute handler) {
+  std::lock_guard lock(mutex_);
+  routes_[{method, path}] = std::move(handler);
+}
+
+std::optional<TestRoute> TestHttpsServer::routeFor(const std::string& method, const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = routes_.find({method, path});
+  if (found == routes_.end()) return std::nullopt;
+  return found->second;
+}
+
+void TestHttpsServer::answerBody(const std::string& path, int status, const std::string& body) {
+  std::lock_guard lock(mutex_);
+  switches_[path].status = status;
+  switches_[path].body = body;
+}
+
+void TestHttpsServer::delayBy(const std::string& path, double seconds) {
+  std::lock_guard lock(mutex_);
+  switches_[path].delay = seconds;
+}
+
+std::vector<TestRequest> TestHttpsServer::requests(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = log_.find(path);
+  return found == log_.end() ? std::vector<TestRequest>{} : found->second;
 }
 
 void TestHttpsServer::serveFolder(const std::string& prefix, const std::filesystem::path& folder) {
@@ -236,19 +306,55 @@ bool TestHttpsServer::waitWhileStalled(const std::string& path, const std::funct
   }
 }
 
-void TestHttpsServer::handleFile(const httplib::Request& request, httplib::Response& response) {
+void TestHttpsServer::handle(const httplib::Request& request, httplib::Response& response) {
   const std::string path = request.path;
+  TestRequest logged{request.method, path, {}, request.body};
+  for (const auto& [name, value] : request.headers) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    logged.headers[lower] = value;
+  }
   {
     std::lock_guard lock(mutex_);
     ++requests_[path];
+    log_[path].push_back(logged);
   }
   changed_.notify_all();
 
   const Switches switches = switchesFor(path);
+  if (switches.delay > 0) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::duration<double>(switches.delay), [this] { return stopping_; });
+  }
   if (switches.location) {
     response.set_redirect(*switches.location);
     return;
   }
+  if (switches.body) {
+    response.status = switches.status.value_or(200);
+    response.set_content(*switches.body, "application/json");
+    return;
+  }
+  if (std::optional<TestRoute> handler = routeFor(request.method, path)) {
+    if (switches.status) {  // in place of the route, which then never runs
+      response.status = *switches.status;
+      return;
+    }
+    const TestReply reply = (*handler)(logged);
+    response.status = reply.status;
+    response.set_content(reply.body, reply.contentType);
+    return;
+  }
+  if (request.method != "GET") {
+    response.status = switches.status.value_or(404);
+    return;
+  }
+  handleFile(request, response, switches);
+}
+
+void TestHttpsServer::handleFile(const httplib::Request& request, httplib::Response& response,
+                                 const Switches& switches) {
+  const std::string path = request.path;
   std::optional<std::string> file = readFile(path);
   if (!file && !switches.status) {
     response.status = 404;

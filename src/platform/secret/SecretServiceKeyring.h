@@ -1,0 +1,29 @@
+// SecretServiceKeyring: the desktop keyring through libsecret (the Secret
+// Service on the session bus: GNOME Keyring, KWallet's bridge, KeePassXC).
+//
+// Each item is a generic secret with the attributes "service" and
+// "account", in the default collection. Storing replaces the item's secret
+// when one with those attributes exists, else adds one. Any error, and a
+// bus with no Secret Service on it, reads as nothing or fails the store; the
+// token stores then carry on with their file copy.
+//
+//   KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
+//
+// Every call blocks on the bus: worker threads only, never the main one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/TokenStores.h"
+
+namespace tarnwick::platform {
+
+class SecretServiceKeyring final : public SecretKeyring {
+ public:
+  std::optional<std::string> find(const std::string& service, const std::string& account) override;
+  bool store(const std::string& service, const std::string& account, const std::string& secret) override;
+  void erase(const std::string& service, const std::string& account) override;
+};
+
+}  // namespace tarnwick::platform

@@ -1,0 +1,187 @@
+// LeaderboardService: the one client of the game server.
+//
+// The model creates it once and every online service shares it. It fixes at
+// creation the server's base URL, the storage suffix that keeps each
+// server's local state apart, the install-token store and the transport;
+// then it builds every request under "v1/", sends it with its operation's
+// time-out and reports server failures (500 and above) to analytics. What
+// every other status means is each operation's own decision.
+//
+//   LeaderboardService service(scheduler, {.defaults = &preferences});
+//   auto request = service.makeRequest({.method = "POST", .path = "v1/players", .body = body});
+//   auto reply = co_await service.send(*request, 15);   // the body and status, or unreachable
+//
+// Threads: main thread only. Token reads and writes run on the service's
+// own worker thread and are awaited; transfers run on the transport's.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/HttpTransport.h"
+#include "server/ServerAddress.h"
+#include "server/TokenStores.h"
+#include "server/WebURL.h"
+#include "support/Json.h"
+#include "support/PreferencesStore.h"
+#include "support/Result.h"
+#include "support/Scheduler.h"
+#include "support/Task.h"
+#include "support/WorkerPool.h"
+
+namespace tarnwick {
+
+inline constexpr std::string_view kLeaderboardURLVariable = "MIREFOLD_LEADERBOARD_URL";
+inline constexpr std::string_view kLeaderboardAccountKey = "Mirefold.leaderboard.account";
+inline constexpr std::string_view kLeaderboardInstallIDKey = "Mirefold.leaderboard.installID";
+inline constexpr std::string_view kLeaderboardPendingNameKey = "Mirefold.leaderboard.pendingName";
+inline constexpr std::string_view kLeaderboardDeclinedKey = "Mirefold.leaderboard.declined";
+inline constexpr std::string_view kLeaderboardSeenRanksKey = "Mirefold.leaderboard.seenRanks";  // no suffix
+inline constexpr std::string_view kLeaderboardServerContext = "leaderboard_server";
+
+// The registered player.
+struct LeaderboardAccount {
+  std::string id;
+  std::string name;
+  friend bool operator==(const LeaderboardAccount&, const LeaderboardAccount&) = default;
+};
+void toJson(Json& out, const LeaderboardAccount& account);
+bool fromJson(const Json& in, LeaderboardAccount& account, JsonDecoder& d);
+
+// The failure of an account operation. The player's text for each kind is
+// the model's; `message` is the rule's or the server's own words, for the
+// two kinds that carry one.
+struct LeaderboardError {
+  enum class Kind {
+    invalidUsername,  // the username rules refused the name; nothing was sent
+    rejected,         // the server refused the input, or the input was empty
+    unauthorized,     // the server does not know the token, or there is none
+    banned,           // 403
+    rateLimited,      // 429
+    unreachable,      // no connection, a time-out, an answer that is not HTTP
+    server,           // any other status, an undecodable reply, a token not stored
+  };
+  Kind kind;
+  std::string message;
+
+  static LeaderboardError of(Kind kind, std::string message = {}) { return {kind, std::move(message)}; }
+  friend bool operator==(const LeaderboardError&, const LeaderboardError&) = default;
+};
+
+// The result of checking the account against the server.
+struct LeaderboardRefreshOutcome {
+  enum class Kind { account, notRegistered, noToken, banned, failed };
+  Kind kind;
+  std::optional<LeaderboardAccount> account;  // with `account` only
+  friend bool operator==(const LeaderboardRefreshOutcome&, const LeaderboardRefreshOutcome&) = default;
+};
+
+// What an operation asks to send, before the service builds the request.
+struct LeaderboardRequest {
+  std::string method = "GET";
+  // Under "v1/"; a variable segment goes through LeaderboardService::pathSegment.
+  std::string path;
+  std::vector<std::pair<std::string, std::string>> query{};  // encoded by the service
+  std::optional<std::string> bearer{};                     // the token, when the call is authenticated
+  std::optional<Json> body{};                              // sent as JSON
+};
+
+class LeaderboardService {
+ public:
+  // One HTTP exchange: the whole request, its time-out already set.
+  using Transport = std::function<Async<HttpResult>(HttpRequest)>;
+
+  struct Setup {
+    // None: chosen from the environment, the override and the build.
+    std::optional<WebURL> baseURL{};
+    // None: the keyring item with a file copy, for the storage suffix.
+    std::shared_ptr<LeaderboardTokenStore> tokens{};
+    // None: nothing is persisted (no account cache, pending name, install id).
+    PreferencesStore* defaults = nullptr;
+    // None: the game's HttpTransport.
+    Transport transport{};
+  };
+
+  LeaderboardService(Scheduler& scheduler, Setup setup);
+  ~LeaderboardService();
+  LeaderboardService(const LeaderboardService&) = delete;
+  LeaderboardService& operator=(const LeaderboardService&) = delete;
+
+  // The base URL when none is given: a parsable `environment` value (on any
+  // channel; an http value to another machine counts as unparsable), then on
+  // the "beta" channel a valid stored override, then production.
+  static WebURL chooseBaseURL(const std::optional<std::string>& environment,
+                              const std::optional<std::string>& releaseChannel, PreferencesStore* defaults);
+
+  const WebURL& baseURL() const { return baseURL_; }
+  const std::string& storageSuffix() const { return storageSuffix_; }
+  const std::shared_ptr<LeaderboardTokenStore>& tokens() const { return tokens_; }
+  PreferencesStore* defaults() const { return defaults_; }
+
+  // ---------------------------------------------------------- requests
+  // `text` percent-encoded as one path segment ("a/b" stays one segment).
+  static std::string pathSegment(std::string_view text);
+  // The request for `route`: the URL under the base, the method, the JSON
+  // content type with a body, the bearer token, a 60 s time-out that `send`
+  // replaces. Fails only when the body cannot be written.
+  Result<HttpRequest, EncodeError> makeRequest(const LeaderboardRequest& route) const;
+  // Sends with `timeout` seconds. Every status is an answer; the only
+  // failure is `unreachable`. A status of 500 or more is captured as
+  // "HTTP <status> <path>" with the context "leaderboard_server".
+  Async<Result<HttpResponse, LeaderboardError>> send(HttpRequest request, double timeout);
+
+  // ------------------------------------------------------------ token
+  // The store's load and save, off the main thread, awaited.
+  Async<std::optional<std::string>> installToken();
+  Async<bool> saveToken(std::string token);
+
+  // ---------------------------------------------------------- account
+  // The cached account; none without preferences, when absent or undecodable.
+  std::optional<LeaderboardAccount> account() const;
+  std::optional<std::string> pendingName() const;
+  // This install's id for this server: stored, else kept in memory, else a
+  // new upper-case UUID (stored when there are preferences).
+  std::string installID();
+
+  // POST "v1/players" with the cleaned name and the install id.
+  Async<Result<LeaderboardAccount, LeaderboardError>> registerPlayer(std::string username);
+  // GET "v1/players/me" with the trimmed recovery code as the bearer.
+  Async<Result<LeaderboardAccount, LeaderboardError>> restore(std::string recoveryCode);
+  // POST "v1/players/me/rotate"; the new token (the new recovery code).
+  Async<Result<std::string, LeaderboardError>> rotateToken();
+  // GET "v1/players/me" with the stored token; caches the account it gets.
+  Async<LeaderboardRefreshOutcome> refreshAccount();
+  // Removes both copies of the token, the cached account and the seen ranks.
+  // The install id, the pending name and the refusal stay.
+  void forgetAccount();
+
+  // -------------------------------------------------------- usernames
+  // Trimmed, with every inner run of white space one space.
+  static std::string cleanUsername(std::string_view text);
+  // None when the cleaned name is acceptable, else the one message to show.
+  static std::optional<std::string> validateUsername(std::string_view text);
+
+ private:
+  std::string key(std::string_view name) const { return std::string(name) + storageSuffix_; }
+  void cacheAccount(const LeaderboardAccount& account);
+  // Caches the account and clears the pending name and the refusal.
+  void settleRegistration(const LeaderboardAccount& account);
+
+  Scheduler& scheduler_;
+  WebURL baseURL_;
+  std::string storageSuffix_;
+  std::shared_ptr<LeaderboardTokenStore> tokens_;
+  PreferencesStore* defaults_;
+  std::shared_ptr<HttpTransport> ownTransport_;  // the default transport's client
+  Transport transport_;
+  std::optional<std::string> memoryInstallID_;
+  WorkerPool tokenWorker_{1};  // a strand: token reads, writes and removals in order
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,47 @@
+// WebURL: an absolute URL taken apart, for the game server's addresses.
+//
+// Parsing is strict: a scheme is required, and every character must be one
+// that a URL may hold as typed (no spaces, no characters outside ASCII; a
+// percent sign only before two hex digits). The host is kept lower-cased,
+// an IPv6 address without its brackets; the text is kept as given.
+//
+//   auto url = WebURL::parse("http://localhost:1337/api");
+//   url->host == "localhost", url->port == 1337, url->path == "/api"
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+struct WebURL {
+  std::string text;                 // the whole URL as parsed
+  std::string scheme;               // lower-cased, without the colon
+  std::optional<std::string> host;  // none without an authority part
+  std::optional<int> port;          // only when the URL names one
+  std::string path;                 // as typed, possibly empty
+  std::optional<std::string> query;
+  std::optional<std::string> fragment;
+
+  static std::optional<WebURL> parse(std::string_view text);
+
+  // The URL with `path` appended as path components, one slash between, and
+  // `query` (already encoded) in place of the base's own query and fragment.
+  std::string appending(std::string_view path, std::string_view query = {}) const;
+
+  friend bool operator==(const WebURL& a, const WebURL& b) { return a.text == b.text; }
+
+ private:
+  std::string authority_;  // as typed, between "//" and the path
+  bool hasAuthority_ = false;
+};
+
+// Whether `host` names this machine's loopback interface.
+bool isLoopbackHost(std::string_view host);
+
+// `text` with every byte outside the unreserved set percent-encoded, so that
+// it stays one path segment or one query value.
+std::string percentEncoded(std::string_view text);
+
+}  // namespace tarnwick

@@ -1,0 +1,263 @@
+#include "ui/symbols/Symbols.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace tarnwick::ui {
+
+namespace {
+
+using Draw = void (*)(QPainter&);
+
+QPen strokePen(QPainter& p, qreal width) {
+  QPen pen(p.brush().color(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  return pen;
+}
+
+void strokePath(QPainter& p, const QPainterPath& path, qreal width) {
+  p.save();
+  p.setPen(strokePen(p, width));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.restore();
+}
+
+void fillPath(QPainter& p, const QPainterPath& path) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.drawPath(path);
+  p.restore();
+}
+
+// A flame: a tall drop with a licking tip, hollowed by an inner tongue.
+void flame(QPainter& p) {
+  QPainterPath outer;
+  outer.moveTo(12, 1);
+  outer.cubicTo(13.5, 5, 19.5, 8.5, 19.5, 15);
+  outer.cubicTo(19.5, 19.6, 16.2, 23, 12, 23);
+  outer.cubicTo(7.8, 23, 4.5, 19.6, 4.5, 15);
+  outer.cubicTo(4.5, 11.5, 6.5, 9.5, 8, 7.5);
+  outer.cubicTo(8.3, 9.5, 9, 10.8, 10.2, 11.4);
+  outer.cubicTo(10, 7.5, 10.8, 4, 12, 1);
+  outer.closeSubpath();
+  QPainterPath inner;
+  inner.moveTo(12, 12.5);
+  inner.cubicTo(13, 14.6, 15.2, 16, 15.2, 18.4);
+  inner.cubicTo(15.2, 20.3, 13.8, 21.4, 12, 21.4);
+  inner.cubicTo(10.2, 21.4, 8.8, 20.3, 8.8, 18.4);
+  inner.cubicTo(8.8, 16.2, 11, 15, 12, 12.5);
+  inner.closeSubpath();
+  fillPath(p, outer.subtracted(inner));
+}
+
+QPainterPath shieldOutline() {
+  QPainterPath s;
+  s.moveTo(12, 1.5);
+  s.lineTo(20.5, 4.5);
+  s.lineTo(20.5, 11);
+  s.cubicTo(20.5, 16.5, 16.8, 20.3, 12, 22.5);
+  s.cubicTo(7.2, 20.3, 3.5, 16.5, 3.5, 11);
+  s.lineTo(3.5, 4.5);
+  s.closeSubpath();
+  return s;
+}
+
+// A shield outline with its left half filled.
+void shieldLeftHalf(QPainter& p) {
+  const QPainterPath outline = shieldOutline();
+  QPainterPath left;
+  left.addRect(0, 0, 12, 24);
+  fillPath(p, outline.intersected(left));
+  strokePath(p, outline, 2);
+}
+
+QPainterPath fourPointStar(QPointF c, qreal r) {
+  QPainterPath s;
+  const qreal k = r * 0.28;
+  s.moveTo(c.x(), c.y() - r);
+  s.quadTo(c.x() + k, c.y() - k, c.x() + r, c.y());
+  s.quadTo(c.x() + k, c.y() + k, c.x(), c.y() + r);
+  s.quadTo(c.x() - k, c.y() + k, c.x() - r, c.y());
+  s.quadTo(c.x() - k, c.y() - k, c.x(), c.y() - r);
+  s.closeSubpath();
+  return s;
+}
+
+// One large and two small glints.
+void sparkles(QPainter& p) {
+  fillPath(p, fourPointStar({10, 13}, 9));
+  fillPath(p, fourPointStar({19, 5}, 4.2));
+  fillPath(p, fourPointStar({19.5, 19.5}, 3.2));
+}
+
+// Two rounded squares, the front one over the back one.
+void squareOnSquare(QPainter& p) {
+  QPainterPath back;
+  back.addRoundedRect(QRectF(8, 2.5, 13.5, 13.5), 3, 3);
+  QPainterPath front;
+  front.addRoundedRect(QRectF(2.5, 8, 13.5, 13.5), 3, 3);
+  QPainterPath hidden;
+  hidden.addRoundedRect(QRectF(1, 6.5, 16.5, 16.5), 4, 4);
+  strokePath(p, back.subtracted(hidden), 2);
+  strokePath(p, front, 2);
+}
+
+// A ring with cross hairs that stop short of the centre.
+void scope(QPainter& p) {
+  QPainterPath ring;
+  ring.addEllipse(QPointF(12, 12), 8.5, 8.5);
+  strokePath(p, ring, 2);
+  QPainterPath hairs;
+  for (const auto& [a, b] : std::array<std::pair<QPointF, QPointF>, 4>{{
+           {{12, 1}, {12, 8}}, {{12, 16}, {12, 23}}, {{1, 12}, {8, 12}}, {{16, 12}, {23, 12}}}}) {
+    hairs.moveTo(a);
+    hairs.lineTo(b);
+  }
+  strokePath(p, hairs, 2);
+  QPainterPath dot;
+  dot.addEllipse(QPointF(12, 12), 1.4, 1.4);
+  fillPath(p, dot);
+}
+
+// A disc with eight rays.
+void sun(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 5.2, 5.2);
+  fillPath(p, disc);
+  QPainterPath rays;
+  for (int i = 0; i < 8; ++i) {
+    const qreal a = i * M_PI / 4;
+    rays.moveTo(12 + 8 * std::cos(a), 12 + 8 * std::sin(a));
+    rays.lineTo(12 + 10.8 * std::cos(a), 12 + 10.8 * std::sin(a));
+  }
+  strokePath(p, rays, 2.2);
+}
+
+// A crescent: a disc with an offset disc taken out.
+void moon(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(11.5, 12.5), 9.5, 9.5);
+  QPainterPath bite;
+  bite.addEllipse(QPointF(17, 7.5), 8, 8);
+  fillPath(p, disc.subtracted(bite));
+}
+
+// A seated figure with arms resting on crossed legs.
+void figureMindAndBody(QPainter& p) {
+  QPainterPath head;
+  head.addEllipse(QPointF(12, 4.2), 2.8, 2.8);
+  fillPath(p, head);
+  QPainterPath body;
+  body.moveTo(12, 8.5);
+  body.lineTo(12, 15);
+  body.moveTo(4, 13.5);
+  body.quadTo(8, 10, 12, 10);
+  body.quadTo(16, 10, 20, 13.5);
+  strokePath(p, body, 2.4);
+  QPainterPath legs;
+  legs.moveTo(3, 19);
+  legs.quadTo(8, 15, 12, 17.5);
+  legs.quadTo(16, 15, 21, 19);
+  legs.quadTo(12, 23, 3, 19);
+  legs.closeSubpath();
+  fillPath(p, legs);
+}
+
+// An eighth note: a slanted head, its stem and a flag.
+void musicNote(QPainter& p) {
+  p.save();
+  p.translate(8.5, 18.5);
+  p.rotate(-22);
+  QPainterPath headPath;
+  headPath.addEllipse(QPointF(0, 0), 4.4, 3.2);
+  fillPath(p, headPath);
+  p.restore();
+  QPainterPath stem;
+  stem.moveTo(12.2, 17.5);
+  stem.lineTo(12.2, 2.5);
+  strokePath(p, stem, 2);
+  QPainterPath flag;
+  flag.moveTo(12.2, 2.5);
+  flag.cubicTo(14.5, 6, 19.5, 6.5, 18.5, 12.5);
+  flag.cubicTo(17.8, 9.5, 15, 8.6, 12.2, 8.2);
+  flag.closeSubpath();
+  fillPath(p, flag);
+}
+
+void chevronRight(QPainter& p) {
+  QPainterPath c;
+  c.moveTo(8.5, 3.5);
+  c.lineTo(16.5, 12);
+  c.lineTo(8.5, 20.5);
+  strokePath(p, c, 3);
+}
+
+struct SymbolRow {
+  std::string_view name;
+  Draw draw;
+};
+// Alphabetical, for the lookup.
+constexpr std::array<SymbolRow, 10> kSymbols{{
+    {"chevron.right", chevronRight},
+    {"figure.mind.and.body", figureMindAndBody},
+    {"flame.fill", flame},
+    {"moon.fill", moon},
+    {"music.note", musicNote},
+    {"scope", scope},
+    {"shield.lefthalf.filled", shieldLeftHalf},
+    {"sparkles", sparkles},
+    {"square.on.square", squareOnSquare},
+    {"sun.max.fill", sun},
+}};
+
+const SymbolRow* find(std::string_view name) {
+  auto it = std::lower_bound(kSymbols.begin(), kSymbols.end(), name,
+                             [](const SymbolRow& row, std::string_view n) { return row.name < n; });
+  return it != kSymbols.end() && it->name == name ? &*it : nullptr;
+}
+
+}  // namespace
+
+bool hasSymbol(std::string_view name) { return find(name) != nullptr; }
+
+const std::vector<std::string_view>& symbolNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const SymbolRow& row : kSymbols) out.push_back(row.name);
+    return out;
+  }();
+  return names;
+}
+
+bool drawSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& tint) {
+  const SymbolRow* row = find(name);
+  if (!row || box.isEmpty()) return false;
+  const qreal side = std::min(box.width(), box.height());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(box.center().x() - side / 2, box.center().y() - side / 2);
+  painter.scale(side / 24, side / 24);
+  painter.setBrush(tint);
+  painter.setPen(Qt::NoPen);
+  row->draw(painter);
+  painter.restore();
+  return true;
+}
+
+QImage symbolImage(std::string_view name, QSizeF points, const QColor& tint, qreal scale) {
+  if (!hasSymbol(name)) return {};
+  QImage image(QSize(static_cast<int>(std::ceil(points.width() * scale)),
+                     static_cast<int>(std::ceil(points.height() * scale))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  drawSymbol(painter, name, QRectF(QPointF(0, 0), points), tint);
+  return image;
+}
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,62 @@
+// TestGameServer: the game server's v1 API on the tests' one server.
+//
+// It installs its routes on a TestHttpsServer and keeps the players it has
+// made in memory. The switches of TestHttpsServer (any status, a body of the
+// test's choosing, a delay, a redirect) act on these routes too.
+//
+//   TestHttpsServer server;
+//   TestGameServer game(server);
+//   std::string token = game.addPlayer("Rowan");    // a registered player
+//   server.answerBody("/v1/players", 422, R"({"reason":"No."})");
+//
+// Routes so far:
+// - POST /v1/players {"name", "installId"}: 200 {"id", "name", "token"};
+//   409 for a name already taken (any case), 400 for a body without both;
+// - GET /v1/players/me with "Authorization: Bearer <token>": 200 {"id",
+//   "name"}, 401 for an unknown or missing token;
+// - POST /v1/players/me/rotate with the bearer: 200 {"token"} with a new
+//   token, after which the old one is unknown; 401 as above.
+// Later services add their routes here. Safe from any thread.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "common/server/TestHttpsServer.h"
+
+namespace tarnwick::testing {
+
+class TestGameServer {
+ public:
+  explicit TestGameServer(TestHttpsServer& server);
+  TestGameServer(const TestGameServer&) = delete;
+  TestGameServer& operator=(const TestGameServer&) = delete;
+
+  struct Player {
+    std::string id;
+    std::string name;
+    std::string token;
+    std::string installId;
+  };
+
+  // Registers a player directly; its token.
+  std::string addPlayer(const std::string& name);
+  // The player holding `token`, if any.
+  std::optional<Player> playerWithToken(const std::string& token) const;
+  int playerCount() const;
+
+ private:
+  TestReply registerPlayer(const TestRequest& request);
+  TestReply me(const TestRequest& request) const;
+  TestReply rotate(const TestRequest& request);
+  Player& addLocked(const std::string& name, const std::string& installId);
+  std::optional<std::string> bearer(const TestRequest& request) const;
+
+  mutable std::mutex mutex_;
+  std::map<std::string, Player> players_;  // by id
+  int made_ = 0;
+};
+
+}  // namespace tarnwick::testing

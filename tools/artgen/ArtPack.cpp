@@ -1,0 +1,220 @@
+#include "ArtPack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "PalettePng.h"
+#include "progress/CreatureSize.h"
+#include "support/Hashing.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+namespace fs = std::filesystem;
+using BossSpriteSheet::Atlas;
+
+// Art pixels kept clear between a figure and its cell's edges.
+constexpr int kCellMargin = 3;
+// Device pixels per art pixel aimed for in the battle box at scale 2.
+constexpr double kTargetDensity = 2.6;
+// Never coarser than this, whatever the box allows.
+constexpr double kMostDensity = 3.8;
+
+struct BoxPoints {
+  double width, height;
+};
+
+BoxPoints battleBox(const std::string& name) {
+  switch (CreatureSizes::classify(name)) {
+    case CreatureSize::tiny: return {48, 26};
+    case CreatureSize::small: return {72, 46};
+    case CreatureSize::medium: return {180, CreatureSizes::displayHeight(name)};
+    case CreatureSize::large: return {134, 89};
+    case CreatureSize::huge: return {163, 110};
+    case CreatureSize::gargantuan: return {180, 130};
+  }
+  return {180, 130};
+}
+
+std::int64_t smallestCellHeight(const Atlas& atlas) {
+  std::int64_t least = atlas.rows.front().back();
+  for (const auto& rows : atlas.rows) {
+    for (std::size_t r = 0; r + 1 < rows.size(); ++r) least = std::min(least, rows[r + 1] - rows[r]);
+  }
+  return least;
+}
+
+std::int64_t smallestCellWidth(const Atlas& atlas) {
+  std::int64_t least = atlas.columns.back();
+  for (std::size_t c = 0; c + 1 < atlas.columns.size(); ++c) least = std::min(least, atlas.columns[c + 1] - atlas.columns[c]);
+  return least;
+}
+
+struct Trimmed {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool empty() const { return right < left; }
+};
+
+Trimmed bounds(const ArtRaster& raster) {
+  Trimmed t{raster.width(), raster.height(), -1, -1};
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) {
+      if (raster.at(x, y).empty()) continue;
+      t.left = std::min(t.left, x);
+      t.right = std::max(t.right, x);
+      t.top = std::min(t.top, y);
+      t.bottom = std::max(t.bottom, y);
+    }
+  }
+  return t;
+}
+
+// A cell in art pixels, less the margin on every side; right and bottom
+// exclusive.
+struct CellArea {
+  std::int64_t left, top, right, bottom;
+  std::int64_t width() const { return right - left; }
+  std::int64_t height() const { return bottom - top; }
+};
+
+CellArea cellArea(const Atlas& atlas, std::size_t column, std::size_t row, int k) {
+  return {(atlas.columns[column] + k - 1) / k + kCellMargin, (atlas.rows[column][row] + k - 1) / k + kCellMargin,
+          atlas.columns[column + 1] / k - kCellMargin, atlas.rows[column][row + 1] / k - kCellMargin};
+}
+
+}  // namespace
+
+double battleDevicePixels(const std::string& name, double poseWidth, double poseHeight, double standingHeight) {
+  const BoxPoints box = battleBox(name);
+  const double scale = CreatureSizes::classify(name) == CreatureSize::medium
+                           ? std::min(box.width / poseWidth, box.height / standingHeight)
+                           : std::min(box.width / poseWidth, box.height / poseHeight);
+  return 2 * scale;
+}
+
+std::string sheetPath(const Atlas& atlas) { return "creatures/" + atlas.asset + ".png"; }
+
+int artPixelSize(const Atlas& atlas) {
+  // Grid sheets of ten rows draw one picture pixel an art pixel, so that even
+  // their gargantuan creatures keep their size; sheets of a few tall rows use
+  // two, the tall one-row sheets three.
+  const std::int64_t height = smallestCellHeight(atlas);
+  return height < 200 ? 1 : height < 400 ? 2 : 3;
+}
+
+ArtBox creatureBox(const CreatureSpec& creature, const Atlas& atlas) {
+  const int k = artPixelSize(atlas);
+  const BoxPoints points = battleBox(creature.name);
+  const double aspect = planAspect(creature.plan);
+  // What the cell leaves, with room for the lean of the damaged pose.
+  const double cellWidth = static_cast<double>(smallestCellWidth(atlas) / k - 2 * kCellMargin - 2);
+  const double cellHeight = static_cast<double>(smallestCellHeight(atlas) / k - 2 * kCellMargin - 2);
+  const double aimWidth = 2 * points.width / kTargetDensity;
+  const double aimHeight = 2 * points.height / kTargetDensity;
+  // Older and higher-ranked forms stand a little larger than their kin.
+  const double growth = 1 + 0.07 * creature.traits.age;
+  double height = std::min(aimHeight, aimWidth / aspect) * growth;
+  double width = height * aspect;
+  const double roomHeight = cellHeight * 0.86;
+  const double roomWidth = std::min(cellWidth * 0.84, cellHeight * 1.6);
+  if (height > roomHeight) {
+    height = roomHeight;
+    width = std::max(height * aspect, 2 * points.width / kMostDensity);
+  }
+  if (width > roomWidth) {
+    width = roomWidth;
+    height = std::min(height, width / std::max(aspect, 0.5));
+  }
+  return {std::floor(width), std::floor(height)};
+}
+
+std::vector<Pose> framePoses(const Atlas& atlas) {
+  if (atlas.frameCount() == 3) return {Pose::idle, Pose::damaged, Pose::defeated};
+  return {Pose::idle, Pose::idleAlt, Pose::damaged, Pose::defeated};
+}
+
+PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box) {
+  const ArtRaster raster = drawCreature(creature, pose, box);
+  const Trimmed t = bounds(raster);
+  if (t.empty()) return PixelCanvas(1, 1);
+  PixelCanvas frame(t.right - t.left + 1, t.bottom - t.top + 1);
+  const bool greyed = pose == Pose::defeated;
+  for (int y = t.top; y <= t.bottom; ++y) {
+    for (int x = t.left; x <= t.right; ++x) {
+      const Cell& cell = raster.at(x, y);
+      if (!cell.empty()) frame.set(x - t.left, y - t.top, creature.palette.colour(cell, greyed));
+    }
+  }
+  return frame;
+}
+
+Result<PixelCanvas, std::string> drawSheet(const Atlas& atlas) {
+  const int k = artPixelSize(atlas);
+  PixelCanvas sheet(static_cast<int>(atlas.columns.back()), static_cast<int>(atlas.rows.front().back()));
+  const std::vector<Pose> poses = framePoses(atlas);
+  for (const auto& [name, row] : atlas.creatures) {
+    const std::optional<CreatureSpec> creature = describeCreature(name);
+    if (!creature) return fail("no body plan for \"" + name + "\"");
+    const auto r = static_cast<std::size_t>(row);
+    // A figure that spreads wider than its plan's box (many heads, long
+    // wings) is drawn a little smaller until every pose fits.
+    ArtBox box = creatureBox(*creature, atlas);
+    std::vector<PixelCanvas> frames;
+    for (int attempt = 0;; ++attempt) {
+      frames.clear();
+      bool fits = true;
+      for (std::size_t f = 0; f < poses.size() && fits; ++f) {
+        frames.push_back(creatureFrame(*creature, poses[f], box));
+        const CellArea area = cellArea(atlas, f, r, k);
+        fits = frames.back().width() <= area.width() && frames.back().height() <= area.height();
+      }
+      if (fits) break;
+      if (attempt == 6) return fail("\"" + name + "\" does not fit its cell on " + atlas.asset);
+      box = {std::floor(box.width * 0.9), std::floor(box.height * 0.9)};
+    }
+    for (std::size_t f = 0; f < poses.size(); ++f) {
+      const PixelCanvas& frame = frames[f];
+      const CellArea area = cellArea(atlas, f, r, k);
+      const std::int64_t x = area.left + (area.width() - frame.width()) / 2;
+      // Every pose stands on one floor a little above the cell's bottom.
+      const std::int64_t y = area.bottom - frame.height() - (area.height() - frame.height()) / 6;
+      sheet.stamp(frame, static_cast<int>(x * k), static_cast<int>(y * k), k);
+    }
+  }
+  return sheet;
+}
+
+Result<ArtworkManifest, std::string> writePack(const PackSettings& settings) {
+  ArtworkManifest manifest{settings.baseURL, settings.release, {}};
+  const fs::path release = settings.output / settings.release;
+  std::error_code error;
+  fs::create_directories(release / "creatures", error);
+  if (error) return fail("cannot create " + (release / "creatures").string() + ": " + error.message());
+  for (const Atlas& atlas : BossSpriteSheet::atlases()) {
+    auto sheet = drawSheet(atlas);
+    if (!sheet) return fail(sheet.error());
+    const std::optional<std::vector<std::uint8_t>> png = encodePalettePng(*sheet);
+    if (!png) return fail("cannot encode " + atlas.asset);
+    const std::string path = sheetPath(atlas);
+    const fs::path file = release / path;
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+      if (!out) return fail("cannot write " + file.string());
+    }
+    auto digest = sha256Hex(std::span<const std::uint8_t>(*png));
+    if (!digest) return fail("cannot hash " + atlas.asset);
+    manifest.assets[atlas.asset] = {path, *digest, static_cast<std::int64_t>(png->size())};
+  }
+  Json json;
+  toJson(json, manifest);
+  const std::string text = json.dump(2) + "\n";
+  fs::create_directories(settings.manifestFile.parent_path(), error);
+  std::ofstream out(settings.manifestFile, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) return fail("cannot write " + settings.manifestFile.string());
+  return manifest;
+}
+
+}  // namespace tarnwick::artgen

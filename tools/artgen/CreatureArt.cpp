@@ -1,0 +1,1358 @@
+#include "CreatureArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "art/sprites/BossSpriteAtlas.h"
+#include "support/Random.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+bool isUpright(BodyPlan plan) {
+  switch (plan) {
+    case BodyPlan::bipedBeast:
+    case BodyPlan::humanoid:
+    case BodyPlan::giant:
+    case BodyPlan::elemental:
+    case BodyPlan::skeletal:
+    case BodyPlan::spectral:
+    case BodyPlan::construct:
+    case BodyPlan::plant:
+    case BodyPlan::fungus:
+    case BodyPlan::flyer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool hasWord(const CreatureSpec& c, std::string_view word) {
+  const auto words = nameWords(c.name);
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Draws the parts of one plan. Coordinates: x from -w/2 (the facing side) to
+// w/2, y from -h (top) to 0 (the ground).
+class Painter {
+ public:
+  Painter(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box)
+      : r(raster), c(creature), w(box.width), h(box.height), random(creature.seed) {
+    t = pose == Pose::idleAlt ? 1.0 : 0.0;
+    hurt = pose == Pose::damaged;
+    down = pose == Pose::defeated;
+    eyes = hurt ? ArtRaster::EyeState::shut : down ? ArtRaster::EyeState::crossed : ArtRaster::EyeState::open;
+    eyeSize = std::clamp(static_cast<int>(std::lround(h / 20.0)), 1, 4);
+    age = creature.traits.age;
+  }
+
+  // A draw from the creature's seed; the same sequence in every pose.
+  double draw(double low, double high) { return uniformDouble(low, high, random); }
+  int drawInt(int low, int high) { return low + static_cast<int>(std::floor(draw(0, 1) * (high - low + 1) - 1e-9)); }
+  bool chance(double p) { return draw(0, 1) < p; }
+
+  void part(Material m) { r.beginPart(m); }
+  void eye(double x, double y, int size = 0) { r.eye(x, y, size > 0 ? size : eyeSize, eyes); }
+
+  // A leg from the hip down to the ground, bent at the knee; folded when down.
+  void leg(double x, double top, double thick, double bend, Material m = Material::body) {
+    const double bottom = 0;
+    const double length = bottom - top;
+    part(m);
+    const double kneeX = x + bend;
+    const double kneeY = top + length * 0.5;
+    r.capsule(x, top, kneeX, kneeY, thick, thick * 0.8);
+    r.capsule(kneeX, kneeY, x, bottom - thick * 0.5, thick * 0.8, thick * 0.65);
+    r.ellipse(x - thick * 0.5, bottom - thick * 0.45, thick * 1.1, thick * 0.6);
+  }
+
+  void drawHorns(double x, double y, double size, double lean) {
+    part(Material::accent);
+    const double length = size * (1.0 + 0.25 * age);
+    r.capsule(x, y, x + lean * length * 0.5, y - length * 0.7, size * 0.32, size * 0.2);
+    r.capsule(x + lean * length * 0.5, y - length * 0.7, x + lean * length, y - length, size * 0.2, 0.5);
+  }
+
+  void drawCrown(double x, double y, double width) {
+    part(Material::accent);
+    const double hh = std::max(2.0, width * 0.45);
+    r.polygon({{x - width / 2, y}, {x - width / 2, y - hh}, {x - width / 4, y - hh * 0.5}, {x, y - hh * 1.1},
+               {x + width / 4, y - hh * 0.5}, {x + width / 2, y - hh}, {x + width / 2, y}});
+  }
+
+  // Spikes along a line from (x0, y0) to (x1, y1), pointing up.
+  void spikes(double x0, double y0, double x1, double y1, int count, double size) {
+    if (count <= 0) return;
+    part(Material::accent);
+    for (int i = 0; i < count; ++i) {
+      const double f = (i + 0.5) / count;
+      const double x = x0 + (x1 - x0) * f;
+      const double y = y0 + (y1 - y0) * f;
+      r.polygon({{x - size * 0.5, y + 1}, {x + size * 0.15, y - size}, {x + size * 0.5, y + 1}});
+    }
+  }
+
+  void drawWings(double x, double y, double span, double height, bool feathered, Material m) {
+    // Raised in the first idle, lowered a little in the second.
+    const double lift = t > 0 ? 0.7 : 1.0;
+    part(m);
+    const double tipX = x + span * 0.55;
+    const double tipY = y - height * lift;
+    if (feathered) {
+      r.polygon({{x - span * 0.2, y}, {tipX - span * 0.1, tipY}, {tipX + span * 0.2, tipY + height * 0.15},
+                 {x + span * 0.45, y + height * 0.1}, {x + span * 0.1, y + height * 0.2}});
+      part(Material::second);
+      r.polygon({{x - span * 0.05, y + 1}, {tipX, tipY + height * 0.3}, {x + span * 0.4, y + height * 0.15}});
+    } else {
+      // A bat's wing: an arm to the elbow, three fingers and the scalloped
+      // skin between them.
+      const double ex = x + span * 0.18, ey = y - height * lift * 0.75;
+      const Point tips[3] = {{x + span * 0.08, y - height * lift},
+                             {x + span * 0.5, y - height * lift * 0.9},
+                             {x + span * 0.68, y - height * lift * 0.35}};
+      r.polygon({{x - span * 0.1, y}, {ex, ey}, tips[0], {x + span * 0.26, y - height * lift * 0.55}, tips[1],
+                 {x + span * 0.45, y - height * lift * 0.4}, tips[2], {x + span * 0.4, y + height * 0.05}});
+      part(Material::accent);
+      r.capsule(x - span * 0.05, y, ex, ey, 1.2, 1.0);
+      for (const Point& tip : tips) r.capsule(ex, ey, tip.x, tip.y, 0.8, 0.5);
+    }
+  }
+
+  void drawTail(double x, double y, double length, double thick, double angle) {
+    const double sway = t * 0.25;
+    part(Material::body);
+    const double midX = x + length * 0.5 * std::cos(angle - sway);
+    const double midY = y - length * 0.5 * std::sin(angle - sway);
+    r.capsule(x, y, midX, midY, thick, thick * 0.6);
+    r.capsule(midX, midY, midX + length * 0.5 * std::cos(angle + 0.5 - sway),
+              midY - length * 0.5 * std::sin(angle + 0.5 - sway), thick * 0.6, 0.6);
+  }
+
+  void quadruped(bool winged, bool dragon);
+  void bipedBeast();
+  void humanoid(bool giant);
+  void skeletal();
+  void spectral();
+  void construct();
+  void serpent();
+  void worm();
+  void bird();
+  void flyer();
+  void floater();
+  void blob();
+  void elemental();
+  void fish(bool shark);
+  void crab();
+  void tentacled();
+  void arachnid();
+  void insect();
+  void plant();
+  void fungus();
+  void swarm();
+  void horror();
+
+  ArtRaster& r;
+  const CreatureSpec& c;
+  double w, h;
+  SplitMix64 random;
+  double t = 0;
+  bool hurt = false;
+  bool down = false;
+  ArtRaster::EyeState eyes;
+  int eyeSize = 1;
+  int age = 0;
+};
+
+void Painter::quadruped(bool winged, bool dragon) {
+  const bool heavy = c.traits.has(tusks) || hasWord(c, "Elephant") || hasWord(c, "Mammoth") ||
+                     hasWord(c, "Rhinoceros") || hasWord(c, "Turtle") || hasWord(c, "Tortoise");
+  const bool low = hasWord(c, "Alligator") || hasWord(c, "Crocodile") || hasWord(c, "Lizard") ||
+                   hasWord(c, "Salamander") || hasWord(c, "Basilisk") || c.traits.has(shell);
+  const bool frog = hasWord(c, "Frog") || hasWord(c, "Toad") || hasWord(c, "Riftfrog");
+  const double topRoom = winged ? 0.3 : (c.traits.has(longNeck) || dragon ? 0.2 : 0.0);
+  const double bodyLen = w * draw(0.46, 0.56);
+  const double bodyH = h * (1 - topRoom) * (heavy ? draw(0.42, 0.5) : frog ? 0.5 : draw(0.32, 0.42));
+  double legLen = h * (1 - topRoom) * (low ? draw(0.14, 0.2) : frog ? 0.16 : dragon ? draw(0.22, 0.28) : draw(0.28, 0.4));
+  if (down) legLen *= 0.25;
+  const double thick = std::max(1.5, bodyH * (heavy ? 0.24 : dragon ? 0.2 : 0.15));
+  const double bodyCx = w * 0.1;
+  const double bodyCy = -(legLen + bodyH * 0.5);
+  const double frontX = bodyCx - bodyLen * 0.34;
+  const double backX = bodyCx + bodyLen * 0.34;
+  const double headR = std::max(2.5, h * (1 - topRoom) * (heavy ? 0.2 : 0.16) * draw(0.9, 1.15));
+  const bool longNeck = c.traits.has(Feature::longNeck) || dragon;
+  const double neckRise = longNeck ? h * 0.3 : bodyH * 0.35;
+  const double headX = -w / 2 + headR * 1.4;
+  const double headY = bodyCy - bodyH * 0.3 - neckRise * (down ? 0.2 : 1.0);
+  const int heads = c.traits.has(manyHeads) ? (hasWord(c, "Cerberus") ? 3 : 3 + std::min(age, 2)) : 1;
+
+  if (winged) drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * 0.55, h * 0.55, !dragon && chance(0.6),
+                    Material::second);
+  // Far legs, a shade behind the near ones.
+  leg(frontX + thick * 1.2, bodyCy, thick * 0.9, draw(-1, 1));
+  leg(backX + thick * 1.2, bodyCy, thick * 0.9, draw(0.5, 2));
+  if (!low || dragon || chance(0.5)) drawTail(bodyCx + bodyLen * 0.45, bodyCy - bodyH * 0.1, w * (dragon ? 0.32 : 0.2),
+                                           std::max(1.0, thick * (dragon ? 0.9 : 0.5)), dragon ? 0.3 : 0.9);
+  part(Material::body);
+  r.ellipse(bodyCx, bodyCy, bodyLen / 2, bodyH / 2);
+  if (chance(0.6) || heavy) {
+    part(Material::second);
+    r.ellipse(bodyCx - bodyLen * 0.05, bodyCy + bodyH * 0.22, bodyLen * 0.38, bodyH * 0.24);
+  }
+  if (c.traits.has(shell)) {
+    part(Material::second);
+    r.ellipse(bodyCx, bodyCy - bodyH * 0.2, bodyLen * 0.52, bodyH * 0.6);
+    // The plates of the shell.
+    part(Material::accent);
+    for (int i = -1; i <= 1; ++i) {
+      const double px = bodyCx + i * bodyLen * 0.25;
+      r.capsule(px - bodyLen * 0.06, bodyCy - bodyH * 0.55, px + bodyLen * 0.04, bodyCy - bodyH * 0.05, 0.6, 0.6);
+    }
+    r.capsule(bodyCx - bodyLen * 0.45, bodyCy - bodyH * 0.28, bodyCx + bodyLen * 0.45, bodyCy - bodyH * 0.3, 0.6, 0.6);
+  } else if (chance(0.45)) {
+    // Stripes or spots.
+    part(Material::second);
+    const int marks = drawInt(2, 4);
+    for (int i = 0; i < marks; ++i) {
+      const double x = bodyCx - bodyLen * 0.25 + i * bodyLen * 0.5 / std::max(1, marks - 1);
+      r.capsule(x, bodyCy - bodyH * 0.45, x + 1.5, bodyCy - bodyH * 0.05, 1.0, 0.7);
+    }
+  }
+  if (dragon || hasWord(c, "Stegosaurus") || hasWord(c, "Ankylosaurus") || age >= 2) {
+    spikes(bodyCx - bodyLen * 0.3, bodyCy - bodyH * 0.48, bodyCx + bodyLen * 0.45, bodyCy - bodyH * 0.3,
+           2 + age + (dragon ? 1 : 0), std::max(2.0, bodyH * 0.22));
+  }
+  leg(frontX, bodyCy + bodyH * 0.1, thick, draw(-1.5, 0.5));
+  leg(backX, bodyCy + bodyH * 0.1, thick, draw(0.5, 2));
+  for (int i = 0; i < heads; ++i) {
+    const double spread = heads > 1 ? (i - (heads - 1) / 2.0) : 0;
+    const double hx = headX + spread * headR * 0.9 + (heads > 1 ? headR * 0.6 : 0);
+    const double hy = headY + std::abs(spread) * headR * 0.7 - (heads > 1 ? headR * 0.2 : 0);
+    part(Material::body);
+    r.capsule(frontX + bodyLen * 0.05, bodyCy - bodyH * 0.15, hx + headR * 0.5, hy, std::max(1.5, bodyH * 0.28),
+              headR * 0.6);
+    if (c.traits.has(mane) && i == 0) {
+      part(Material::second);
+      r.ellipse(hx + headR * 0.7, hy + headR * 0.2, headR * 1.35, headR * 1.3);
+    }
+    part(Material::body);
+    r.ellipse(hx, hy, headR, headR * 0.85);
+    const double snout = dragon ? 1.3 : heavy ? 0.9 : frog ? 0.6 : draw(0.8, 1.2);
+    r.ellipse(hx - headR * snout * 0.8, hy + headR * 0.25, headR * snout * 0.7, headR * 0.5);
+    if (!frog && !low) {
+      r.polygon({{hx + headR * 0.1, hy - headR * 0.6}, {hx + headR * 0.5, hy - headR * 1.5},
+                 {hx + headR * 0.8, hy - headR * 0.4}});
+    }
+    if (c.traits.has(horns) || dragon) drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * 0.9, 0.6);
+    if (c.traits.has(tusks)) {
+      part(Material::accent);
+      r.capsule(hx - headR * snout * 1.1, hy + headR * 0.5, hx - headR * snout * 1.5, hy + headR * 1.2, 1.0, 0.6);
+    }
+    if (c.traits.has(crown) && i == 0) drawCrown(hx + headR * 0.2, hy - headR * 0.7, headR * 1.2);
+    eye(hx - headR * 0.35, hy - headR * 0.35);
+  }
+}
+
+void Painter::bipedBeast() {
+  const bool tailed = hasWord(c, "Velociraptor") || hasWord(c, "Tyrannosaurus") || hasWord(c, "Allosaurus") ||
+                      hasWord(c, "Deinonychus") || hasWord(c, "Spinosaurus") || hasWord(c, "Tarrasque") ||
+                      hasWord(c, "Lizardfolk") || hasWord(c, "Troglodyte") || hasWord(c, "Sahuagin") ||
+                      hasWord(c, "Kobold") || hasWord(c, "Serpentfolk");
+  const double legTop = -h * draw(0.36, 0.44);
+  const double thick = std::max(1.5, w * 0.09);
+  const double torsoW = w * draw(0.26, 0.34);
+  const double torsoH = h * 0.36;
+  const double torsoCx = w * 0.02;
+  const double torsoCy = legTop - torsoH * 0.35;
+  const double headR = std::max(2.5, h * draw(0.11, 0.14));
+  const double headX = torsoCx - torsoW * 0.7;
+  const double headY = torsoCy - torsoH * 0.55;
+  if (c.traits.has(wings)) drawWings(torsoCx + torsoW * 0.2, torsoCy - torsoH * 0.3, w * 0.6, h * 0.35, false, Material::second);
+  if (tailed) drawTail(torsoCx + torsoW * 0.6, legTop, w * 0.4, thick * 0.9, 0.15);
+  leg(torsoCx + torsoW * 0.35, legTop, thick, 2);
+  part(Material::body);
+  r.capsule(torsoCx + torsoW * 0.7, torsoCy - torsoH * 0.2, torsoCx + torsoW * 0.9, torsoCy + torsoH * 0.25, thick * 0.8, thick * 0.6);
+  part(Material::body);
+  r.ellipse(torsoCx, torsoCy, torsoW, torsoH * 0.62);
+  part(Material::second);
+  r.ellipse(torsoCx - torsoW * 0.3, torsoCy + torsoH * 0.1, torsoW * 0.55, torsoH * 0.42);
+  if (age >= 1 || c.traits.has(horns)) spikes(torsoCx - torsoW * 0.2, torsoCy - torsoH * 0.55, torsoCx + torsoW * 0.9, torsoCy - torsoH * 0.2, 2 + age, std::max(2.0, h * 0.06));
+  leg(torsoCx - torsoW * 0.25, legTop, thick * 1.1, -1);
+  // Head, snout, ears.
+  part(Material::body);
+  r.ellipse(headX, headY, headR, headR * 0.9);
+  r.ellipse(headX - headR * 0.9, headY + headR * 0.3, headR * 0.75, headR * 0.5);
+  r.polygon({{headX + headR * 0.1, headY - headR * 0.6}, {headX + headR * 0.4, headY - headR * 1.6}, {headX + headR * 0.8, headY - headR * 0.3}});
+  if (c.traits.has(horns)) drawHorns(headX, headY - headR * 0.6, headR, 0.8);
+  if (c.traits.has(crown)) drawCrown(headX + headR * 0.1, headY - headR * 0.8, headR * 1.2);
+  eye(headX - headR * 0.4, headY - headR * 0.3);
+  // The near arm reaches forward, claws out.
+  const double reach = t * 1.5;
+  part(Material::body);
+  r.capsule(torsoCx - torsoW * 0.4, torsoCy - torsoH * 0.25, torsoCx - torsoW * 1.2 - reach, torsoCy + torsoH * 0.2, thick * 0.9, thick * 0.7);
+  part(Material::accent);
+  const double hx = torsoCx - torsoW * 1.2 - reach;
+  const double hy = torsoCy + torsoH * 0.2;
+  r.polygon({{hx, hy - 1}, {hx - thick * 1.4, hy + thick * 0.4}, {hx - thick * 0.2, hy + thick * 1.2}});
+  if (c.traits.has(axe)) {
+    part(Material::accent);
+    r.capsule(hx, hy + thick, hx - 2, hy - h * 0.3, 1.0, 1.0);
+    r.ellipse(hx - 3, hy - h * 0.3, thick * 1.2, thick * 1.6);
+  }
+}
+
+void Painter::humanoid(bool giant) {
+  const auto& f = c.traits;
+  const double legTop = -h * (f.has(robe) ? 0.42 : draw(0.42, 0.48));
+  const double scale = giant ? 1.35 : 1.0;
+  const double thick = std::max(1.5, h * 0.045 * scale * draw(0.9, 1.15));
+  const double torsoW = h * 0.13 * scale * draw(0.9, 1.1);
+  const double torsoTop = legTop - h * 0.3;
+  const double headR = std::max(2.5, h * (giant ? 0.085 : 0.1));
+  const double headY = torsoTop - headR * 0.8;
+  const double headX = -torsoW * 0.15;
+  const bool headless = f.has(Feature::headless);
+  const bool cyclops = hasWord(c, "Cyclops") || hasWord(c, "Biclops");
+  const Material clothes = Material::second;
+  const double breath = t * 0.6;
+
+  if (f.has(wings)) drawWings(torsoW * 0.2, torsoTop + h * 0.08, h * 0.7, h * 0.45, !f.has(horns), Material::second);
+  if (f.has(tail) || (f.has(horns) && hasWord(c, "Devil"))) drawTail(torsoW * 0.6, legTop - 1, h * 0.3, 1.0, 0.4);
+  // Rulers and champions wear a cape that sways behind them.
+  if ((f.has(crown) || (f.has(plate) && age >= 1)) && !f.has(wings)) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.6, torsoTop}, {torsoW * 0.9, torsoTop}, {torsoW * 1.6 + t, -1.0}, {torsoW * 0.1, -1.0}});
+  }
+  // Long hair falls behind the head.
+  const bool longHair = !f.has(hood) && !f.has(plate) && !headless && chance(0.45);
+  if (longHair) {
+    part(Material::second);
+    r.capsule(-torsoW * 0.05 + headR * 0.3, headY - headR * 0.3, torsoW * 0.5, torsoTop + h * 0.12, headR * 0.8, headR * 0.5);
+  }
+  // The far arm, behind the body, with a shield on a knight.
+  part(Material::body);
+  r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.1, legTop - thick, thick * 0.9, thick * 0.8);
+  if (f.has(plate) && !f.has(staff) && chance(0.6)) {
+    part(Material::accent);
+    r.ellipse(torsoW * 1.2, legTop - h * 0.08, std::max(2.0, h * 0.08), std::max(2.5, h * 0.11));
+    part(clothes);
+    r.ellipse(torsoW * 1.15, legTop - h * 0.08, std::max(1.0, h * 0.035), std::max(1.2, h * 0.06));
+  }
+  // Staff in the far hand.
+  if (f.has(staff)) {
+    part(Material::accent);
+    r.capsule(torsoW * 1.3, -1, torsoW * 1.2, torsoTop - h * 0.18, 0.9, 0.9);
+    part(Material::eye);
+    r.ellipse(torsoW * 1.2, torsoTop - h * 0.2, std::max(1.5, h * 0.035), std::max(1.5, h * 0.035));
+  }
+  // Legs or robe.
+  if (f.has(robe)) {
+    part(clothes);
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * 1.25, -0.5}, {-torsoW * 1.3, -0.5}});
+    part(Material::accent);
+    r.rect(-torsoW * 1.3, -2.5, torsoW * 1.25, -0.5);
+  } else {
+    leg(torsoW * 0.4, legTop, thick * 1.05, 1.0, f.has(plate) ? Material::accent : clothes);
+    leg(-torsoW * 0.4, legTop, thick * 1.1, -1.0, f.has(plate) ? Material::accent : clothes);
+  }
+  // Torso.
+  part(f.has(plate) ? Material::accent : clothes);
+  r.polygon({{-torsoW, torsoTop - breath}, {torsoW, torsoTop - breath}, {torsoW * 0.75, legTop + 1}, {-torsoW * 0.75, legTop + 1}});
+  if (f.has(plate)) {
+    part(Material::accent);
+    r.ellipse(-torsoW * 0.9, torsoTop + 1, thick * 1.3, thick * 1.1);
+    part(clothes);
+    r.rect(-torsoW * 0.75, legTop - 2, torsoW * 0.75, legTop + 1);
+  } else {
+    part(Material::accent);
+    r.rect(-torsoW * 0.8, legTop - 1.5, torsoW * 0.8, legTop + 0.5);
+  }
+  // Head.
+  if (!headless) {
+    part(Material::body);
+    r.ellipse(headX, headY - breath, headR * 0.9, headR);
+    if (f.has(hood)) {
+      part(clothes);
+      r.polygon({{headX - headR * 1.1, headY + headR * 0.6}, {headX - headR * 0.9, headY - headR * 0.8},
+                 {headX + headR * 0.6, headY - headR * 1.7}, {headX + headR * 1.3, headY + headR * 0.9}});
+      part(Material::body);
+      r.ellipse(headX - headR * 0.3, headY + headR * 0.1 - breath, headR * 0.6, headR * 0.7);
+    } else if (f.has(plate)) {
+      part(Material::accent);
+      r.ellipse(headX, headY - headR * 0.25, headR * 1.0, headR * 0.9);
+      r.rect(headX - headR, headY - headR * 0.3, headX + headR, headY + headR * 0.3);
+    } else if (!f.has(undead) || chance(0.5)) {
+      part(Material::second);
+      r.ellipse(headX + headR * 0.35, headY - headR * 0.45, headR * 0.85, headR * 0.7);
+    }
+    if (f.has(horns)) drawHorns(headX + headR * 0.1, headY - headR * 0.7, headR * 0.8, 0.5);
+    if (f.has(crown)) drawCrown(headX, headY - headR * 0.85, headR * 1.4);
+    if (f.has(halo)) {
+      part(Material::eye);
+      r.ellipse(headX + headR * 0.2, headY - headR * 1.6, headR * 0.9, std::max(1.0, headR * 0.3));
+    }
+    if (cyclops) {
+      eye(headX - headR * 0.45, headY - headR * 0.3, eyeSize + 1);
+    } else {
+      eye(headX - headR * 0.55, headY - headR * 0.2);
+    }
+  } else {
+    part(Material::accent);
+    r.ellipse(headX, torsoTop - 1, torsoW * 0.6, 1.5);
+  }
+  if (f.has(manyHeads) && !headless) {
+    part(Material::body);
+    r.ellipse(headX + headR * 1.8, headY + headR * 0.3, headR * 0.85, headR * 0.9);
+    eye(headX + headR * 1.3, headY + headR * 0.1);
+  }
+  // The near arm, with its weapon.
+  const double handX = -torsoW * 1.5 - t;
+  const double handY = legTop - h * 0.04;
+  part(f.has(plate) ? Material::accent : Material::body);
+  r.capsule(-torsoW * 0.8, torsoTop + thick, handX, handY, thick * 0.95, thick * 0.85);
+  if (f.has(blade) && !f.has(axe)) {
+    part(Material::accent);
+    r.capsule(handX, handY, handX - h * 0.08, handY - h * 0.32, std::max(0.9, thick * 0.4), 0.6);
+    r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
+  } else if (f.has(axe) || giant) {
+    part(Material::accent);
+    r.capsule(handX, handY + 2, handX - h * 0.04, handY - h * 0.3, 0.9, 0.9);
+    if (giant && !f.has(axe)) {
+      r.ellipse(handX - h * 0.04, handY - h * 0.3, thick * 1.4, thick * 1.8);
+    } else {
+      r.polygon({{handX - h * 0.04, handY - h * 0.32}, {handX - h * 0.17, handY - h * 0.36}, {handX - h * 0.15, handY - h * 0.2},
+                 {handX - h * 0.04, handY - h * 0.24}});
+    }
+  }
+  part(Material::body);
+  r.ellipse(handX, handY, thick * 0.9, thick * 0.9);
+}
+
+void Painter::skeletal() {
+  const bool beast = hasWord(c, "Warhorse") || hasWord(c, "Lwyd") || hasWord(c, "Ravager");
+  if (hasWord(c, "Claw")) {
+    // A crawling hand: a palm and five bony fingers.
+    part(Material::body);
+    r.ellipse(w * 0.05, -h * 0.35, w * 0.22, h * 0.3);
+    for (int i = 0; i < 4; ++i) {
+      part(Material::body);
+      const double x = -w * 0.15 + i * w * 0.1;
+      r.capsule(x, -h * 0.4, x - w * 0.22, -1.2 - (i % 2) * t, 1.4, 1.0);
+    }
+    part(Material::body);
+    r.capsule(w * 0.2, -h * 0.3, w * 0.42, -1.5, 1.6, 1.0);
+    eye(-w * 0.02, -h * 0.45);
+    return;
+  }
+  if (beast) {
+    const double legTop = -h * 0.42;
+    for (double x : {-w * 0.15, w * 0.25}) {
+      part(Material::body);
+      r.capsule(x, legTop, x + 1, -1, 1.3, 1.0);
+    }
+    part(Material::body);
+    r.capsule(-w * 0.2, legTop - h * 0.12, w * 0.3, legTop - h * 0.08, h * 0.06, h * 0.05);
+    for (int i = 0; i < 4; ++i) {
+      part(Material::body);
+      r.capsule(-w * 0.12 + i * w * 0.09, legTop - h * 0.16, -w * 0.1 + i * w * 0.09, legTop + h * 0.02, 0.8, 0.6);
+    }
+    for (double x : {-w * 0.22, w * 0.18}) {
+      part(Material::body);
+      r.capsule(x, legTop, x - 1, -1, 1.4, 1.0);
+    }
+    part(Material::body);
+    r.capsule(-w * 0.25, legTop - h * 0.12, -w * 0.36, -h * 0.82, h * 0.05, h * 0.04);
+    r.ellipse(-w * 0.38, -h * 0.82, h * 0.1, h * 0.08);
+    r.ellipse(-w * 0.47, -h * 0.78, h * 0.08, h * 0.05);
+    if (c.traits.has(horns)) drawHorns(-w * 0.36, -h * 0.88, h * 0.08, 0.5);
+    eye(-w * 0.42, -h * 0.85);
+    return;
+  }
+  const auto& f = c.traits;
+  const double legTop = -h * 0.44;
+  const double ribTop = legTop - h * 0.28;
+  const double bone = std::max(1.0, h * 0.025);
+  const double skullR = std::max(2.5, h * 0.1);
+  if (f.has(wings)) drawWings(w * 0.05, ribTop + h * 0.05, h * 0.6, h * 0.4, false, Material::second);
+  part(Material::body);
+  r.capsule(h * 0.08, ribTop + 2, h * 0.14, legTop - 2, bone, bone);
+  if (f.has(robe) || hasWord(c, "Lich") || hasWord(c, "Archlich") || hasWord(c, "God")) {
+    part(Material::second);
+    r.polygon({{-h * 0.12, ribTop}, {h * 0.12, ribTop}, {h * 0.18, -0.5}, {-h * 0.2, -0.5}});
+  } else {
+    for (double x : {h * 0.05, -h * 0.06}) {
+      part(Material::body);
+      r.capsule(x, legTop, x + (x > 0 ? 1 : -1), legTop + h * 0.22, bone * 1.1, bone);
+      r.capsule(x + (x > 0 ? 1 : -1), legTop + h * 0.22, x, -1, bone, bone);
+      r.ellipse(x - bone, -0.8, bone * 1.8, 1.0);
+    }
+    part(Material::body);
+    r.ellipse(0, legTop, h * 0.08, h * 0.035);
+  }
+  // Spine and ribs.
+  part(Material::body);
+  r.capsule(h * 0.02, ribTop - 1, h * 0.02, legTop, bone, bone);
+  const int ribs = 3;
+  for (int i = 0; i < ribs; ++i) {
+    part(Material::body);
+    const double y = ribTop + 1 + i * (legTop - ribTop - 2) / ribs;
+    r.capsule(-h * 0.09, y + 1, h * 0.09, y, bone * 0.8, bone * 0.8);
+  }
+  if (f.has(plate)) {
+    part(Material::accent);
+    r.ellipse(-h * 0.08, ribTop + 1, bone * 2.5, bone * 2);
+  }
+  // Skull.
+  part(Material::body);
+  r.ellipse(-h * 0.01, ribTop - skullR * 0.9, skullR * 0.9, skullR);
+  r.ellipse(-h * 0.03, ribTop - skullR * 0.1, skullR * 0.55, skullR * 0.45);
+  if (f.has(hood)) {
+    part(Material::second);
+    r.polygon({{-skullR * 1.2, ribTop}, {-skullR * 0.8, ribTop - skullR * 2.1}, {skullR * 1.4, ribTop + 1}});
+  }
+  if (f.has(crown) || hasWord(c, "Lich") || hasWord(c, "Archlich") || hasWord(c, "God")) drawCrown(-h * 0.01, ribTop - skullR * 1.7, skullR * 1.5);
+  if (f.has(horns)) drawHorns(0, ribTop - skullR * 1.6, skullR * 0.8, 0.5);
+  eye(-skullR * 0.55, ribTop - skullR * 1.0);
+  // Arm and weapon.
+  const double handX = -h * 0.2 - t;
+  const double handY = legTop - h * 0.02;
+  part(Material::body);
+  r.capsule(-h * 0.08, ribTop + 1, handX, handY, bone, bone);
+  part(Material::accent);
+  if (f.has(staff) || hasWord(c, "Lich")) {
+    r.capsule(handX, -1, handX, ribTop - h * 0.15, 0.9, 0.9);
+    part(Material::eye);
+    r.ellipse(handX, ribTop - h * 0.17, h * 0.035, h * 0.035);
+  } else {
+    r.capsule(handX, handY, handX - h * 0.06, handY - h * 0.3, std::max(0.9, bone * 0.7), 0.6);
+    r.rect(handX - 2, handY - 1, handX + 2, handY);
+  }
+}
+
+void Painter::spectral() {
+  const double sway = t * 1.5;
+  const double top = -h;
+  const double headR = std::max(2.5, h * 0.12);
+  part(Material::body);
+  r.polygon({{-w * 0.3, top + headR * 1.5}, {w * 0.3, top + headR * 1.5}, {w * 0.42 + sway, -h * 0.3},
+             {w * 0.2 + sway, -h * 0.12}, {w * 0.1 + sway * 1.5, -0.5}, {-w * 0.05 + sway, -h * 0.15},
+             {-w * 0.2, -h * 0.08}, {-w * 0.38, -h * 0.35}});
+  part(Material::second);
+  r.polygon({{-w * 0.18, top + headR * 2}, {w * 0.22, top + headR * 2}, {w * 0.26 + sway, -h * 0.35}, {-w * 0.2, -h * 0.3}});
+  part(Material::body);
+  r.ellipse(-w * 0.05, top + headR * 1.1, headR * 1.1, headR * 1.05);
+  if (c.traits.has(hood) || chance(0.5)) {
+    part(Material::second);
+    r.polygon({{-w * 0.05 - headR * 1.3, top + headR * 1.8}, {-w * 0.05 - headR * 0.7, top}, {-w * 0.05 + headR * 1.4, top + headR * 2}});
+  }
+  if (c.traits.has(crown)) drawCrown(-w * 0.05, top + headR * 0.2, headR * 1.4);
+  part(Material::body);
+  r.capsule(-w * 0.2, top + headR * 2.6, -w * 0.45 - t, top + headR * 3.4, std::max(1.2, h * 0.04), std::max(1.0, h * 0.03));
+  eye(-w * 0.05 - headR * 0.7, top + headR * 0.9);
+  eye(-w * 0.05, top + headR * 0.9);
+}
+
+void Painter::construct() {
+  if (hasWord(c, "Sword")) {
+    const double tilt = t * 1.5;
+    part(Material::accent);
+    r.polygon({{-w * 0.06, -h * 0.2}, {w * 0.06, -h * 0.2}, {w * 0.04 + tilt, -h * 0.98}, {-w * 0.02 + tilt, -h}, {-w * 0.04, -h * 0.9}});
+    part(Material::second);
+    r.rect(-w * 0.3, -h * 0.24, w * 0.3, -h * 0.18);
+    part(Material::body);
+    r.capsule(0, -h * 0.18, 0, -h * 0.04, w * 0.06, w * 0.05);
+    part(Material::eye);
+    r.ellipse(0, -h * 0.02, w * 0.08, w * 0.07);
+    eye(-w * 0.02, -h * 0.22);
+    return;
+  }
+  const double legTop = -h * 0.36;
+  const double torsoW = w * 0.3;
+  const double torsoTop = legTop - h * 0.36;
+  const double limb = std::max(2.0, w * 0.1);
+  for (double x : {torsoW * 0.45, -torsoW * 0.45}) {
+    part(Material::body);
+    r.rect(x - limb, legTop, x + limb, -limb * 0.8);
+    part(Material::accent);
+    r.rect(x - limb * 1.3, -limb, x + limb * 1.1, -0.3);
+  }
+  part(Material::body);
+  r.rect(torsoW * 0.8, torsoTop + limb, torsoW * 0.8 + limb * 1.6, legTop + limb);
+  part(Material::body);
+  r.polygon({{-torsoW, torsoTop}, {torsoW, torsoTop}, {torsoW * 0.8, legTop + 1}, {-torsoW * 0.8, legTop + 1}});
+  part(Material::second);
+  r.rect(-torsoW * 0.55, torsoTop + limb * 0.8, torsoW * 0.45, legTop - limb * 0.6);
+  part(Material::eye);
+  r.ellipse(-torsoW * 0.05, (torsoTop + legTop) / 2, std::max(1.0, limb * 0.45), std::max(1.0, limb * 0.45));
+  // Head with a visor.
+  const double headH = h * 0.16;
+  part(Material::body);
+  r.rect(-torsoW * 0.55, torsoTop - headH, torsoW * 0.35, torsoTop + 1);
+  part(Material::accent);
+  r.rect(-torsoW * 0.7, torsoTop - limb * 0.6, torsoW * 0.1, torsoTop + limb * 0.3);
+  if (c.traits.has(horns)) drawHorns(0, torsoTop - headH, limb, 0.4);
+  if (c.traits.has(halo)) {
+    part(Material::eye);
+    r.ellipse(-torsoW * 0.1, torsoTop - headH - limb, limb * 1.4, std::max(1.0, limb * 0.35));
+  }
+  eye(-torsoW * 0.5, torsoTop - headH * 0.6);
+  // The near arm, a heavy fist.
+  part(Material::accent);
+  r.ellipse(-torsoW * 0.95, torsoTop + limb * 0.5, limb * 1.2, limb);
+  part(Material::body);
+  r.rect(-torsoW * 1.3 - limb - t, torsoTop + limb, -torsoW * 1.3 + limb * 0.6 - t, legTop + limb * 1.5);
+  part(Material::accent);
+  r.rect(-torsoW * 1.35 - limb * 1.2 - t, legTop + limb * 0.5, -torsoW * 1.3 + limb * 0.8 - t, legTop + limb * 2.3);
+}
+
+void Painter::serpent() {
+  const double thick = std::max(2.0, h * draw(0.12, 0.16));
+  const int segments = 14;
+  const double wave = draw(0.8, 1.3);
+  // The body lies in waves along the ground, then rises to the head.
+  double lastX = w / 2 - thick, lastY = -thick;
+  for (int i = 0; i <= segments; ++i) {
+    const double f = static_cast<double>(i) / segments;
+    const double x = w / 2 - thick - f * w * 0.6;
+    const double y = -thick - std::abs(std::sin((f + t * 0.05) * kPi * 2 * wave)) * h * 0.12;
+    const double radius = thick * (0.35 + 0.65 * f);
+    part(i % 2 == 0 ? Material::body : Material::body);
+    r.capsule(lastX, lastY, x, y, radius, radius);
+    lastX = x;
+    lastY = y;
+  }
+  const double headX = -w / 2 + thick * 1.3;
+  const double headY = -h + thick * 1.1;
+  part(Material::body);
+  r.capsule(lastX, lastY, headX + thick * 0.6, headY + thick * 0.8, thick, thick * 0.85);
+  part(Material::second);
+  r.capsule(lastX - thick * 0.3, lastY + thick * 0.3, headX + thick * 0.4, headY + thick * 1.4, thick * 0.45, thick * 0.4);
+  if (hasWord(c, "Cobra") || hasWord(c, "Naga") || chance(0.3)) {
+    part(Material::body);
+    r.ellipse(headX + thick * 0.6, headY + thick * 1.2, thick * 1.3, thick * 1.5);
+  }
+  part(Material::body);
+  r.ellipse(headX, headY, thick * 1.1, thick * 0.8);
+  r.ellipse(headX - thick * 0.9, headY + thick * 0.15, thick * 0.7, thick * 0.5);
+  if (c.traits.has(horns) || age >= 2) drawHorns(headX + thick * 0.3, headY - thick * 0.6, thick * 0.8, 0.7);
+  if (c.traits.has(wings)) drawWings(lastX + thick, lastY - thick, w * 0.4, h * 0.4, true, Material::second);
+  if (c.traits.has(crown)) drawCrown(headX, headY - thick * 0.7, thick * 1.3);
+  if (!hurt && !down) {
+    part(Material::accent);
+    r.capsule(headX - thick * 1.5, headY + thick * 0.4, headX - thick * 2.1, headY + thick * 0.7 + t, 0.6, 0.5);
+  }
+  eye(headX - thick * 0.5, headY - thick * 0.3);
+}
+
+void Painter::worm() {
+  const double thick = w * draw(0.18, 0.24);
+  const int rings = 9;
+  double x = w / 2 - thick, y = -thick * 0.6;
+  const double headX = -w / 2 + thick * 1.1;
+  const double headY = -h + thick * 1.1;
+  for (int i = 0; i <= rings; ++i) {
+    const double f = static_cast<double>(i) / rings;
+    const double px = x + (headX - x) * f + std::sin(f * kPi) * w * 0.12;
+    const double py = y + (headY - y) * (f * f * 0.6 + f * 0.4) - std::sin(f * kPi) * h * 0.08 * t;
+    part(i % 2 ? Material::body : Material::second);
+    r.ellipse(px, py, thick * (0.7 + 0.3 * f), thick * (0.7 + 0.3 * f));
+  }
+  // The round maw, teeth ringed inside.
+  part(Material::accent);
+  r.ellipse(headX - thick * 0.45, headY, thick * 0.45, thick * 0.75);
+  part(Material::second);
+  r.ellipse(headX - thick * 0.55, headY, thick * 0.25, thick * 0.5);
+  if (age >= 1 || chance(0.5)) spikes(headX, headY - thick * 0.9, w * 0.3, -thick * 1.2, 3 + age, std::max(2.0, thick * 0.35));
+  eye(headX + thick * 0.1, headY - thick * 0.6);
+}
+
+void Painter::bird() {
+  const double lift = down ? 0 : h * 0.18;
+  const double bodyCy = -lift - h * 0.3;
+  const double bodyW = w * 0.26;
+  const double bodyH = h * 0.2;
+  const double headR = std::max(2.5, h * 0.1);
+  const bool fiery = c.traits.has(flames);
+  drawWings(w * 0.02, bodyCy - bodyH * 0.4, w * 0.7, down ? h * 0.15 : h * 0.6, true, fiery ? Material::accent : Material::second);
+  part(Material::body);
+  r.polygon({{w * 0.15, bodyCy}, {w * 0.45, bodyCy + bodyH * 0.2 - t}, {w * 0.42, bodyCy + bodyH * 0.8 - t}, {w * 0.15, bodyCy + bodyH * 0.5}});
+  for (double x : {-bodyW * 0.1, bodyW * 0.3}) {
+    part(Material::accent);
+    r.capsule(x, bodyCy + bodyH * 0.6, x - 1, -0.5, 0.8, 0.8);
+    r.capsule(x - 1, -0.7, x - 3, -0.7, 0.6, 0.6);
+  }
+  part(Material::body);
+  r.ellipse(0, bodyCy, bodyW, bodyH);
+  part(Material::second);
+  r.ellipse(-bodyW * 0.35, bodyCy + bodyH * 0.2, bodyW * 0.5, bodyH * 0.6);
+  const double hx = -bodyW * 0.95;
+  const double hy = bodyCy - bodyH - headR * 0.3;
+  part(Material::body);
+  r.capsule(-bodyW * 0.6, bodyCy - bodyH * 0.3, hx, hy, bodyH * 0.5, headR * 0.8);
+  r.ellipse(hx, hy, headR, headR);
+  if (c.traits.has(crown) || chance(0.4)) {
+    part(fiery ? Material::accent : Material::second);
+    r.polygon({{hx, hy - headR * 0.6}, {hx + headR * 1.6, hy - headR * 1.8}, {hx + headR * 0.9, hy - headR * 0.1}});
+  }
+  part(Material::accent);
+  const double beak = hasWord(c, "Pteranodon") || hasWord(c, "Quetzalcoatlus") || hasWord(c, "Pterosaur") ? 2.2 : 1.1;
+  r.polygon({{hx - headR * 0.6, hy - headR * 0.3}, {hx - headR * (0.7 + beak), hy + headR * 0.4}, {hx - headR * 0.5, hy + headR * 0.55}});
+  eye(hx - headR * 0.3, hy - headR * 0.35);
+}
+
+void Painter::flyer() {
+  const double lift = down ? 0 : h * 0.15;
+  const double legTop = -lift - h * 0.3;
+  const double headR = std::max(2.5, h * 0.15);
+  const double torsoW = h * 0.12;
+  drawWings(0, legTop - h * 0.25, w * 0.75, h * 0.5, false, Material::second);
+  if (c.traits.has(horns)) drawTail(torsoW, legTop, h * 0.3, 0.8, 0.3);
+  for (double x : {torsoW * 0.4, -torsoW * 0.4}) {
+    part(Material::body);
+    r.capsule(x, legTop, x + 1, legTop + h * 0.24, std::max(1.0, h * 0.04), std::max(0.8, h * 0.03));
+  }
+  part(Material::accent);
+  r.polygon({{-torsoW, legTop - h * 0.22}, {torsoW, legTop - h * 0.22}, {torsoW * 1.3, legTop + 1}, {-torsoW * 1.3, legTop + 1}});
+  part(Material::body);
+  r.ellipse(-torsoW * 0.2, legTop - h * 0.22 - headR * 0.8, headR, headR);
+  if (c.traits.has(horns)) drawHorns(0, legTop - h * 0.22 - headR * 1.5, headR * 0.7, 0.4);
+  else {
+    part(Material::second);
+    r.ellipse(torsoW * 0.2, legTop - h * 0.22 - headR * 1.2, headR * 0.9, headR * 0.6);
+  }
+  part(Material::body);
+  r.capsule(-torsoW * 0.8, legTop - h * 0.15, -torsoW * 2.2 - t, legTop - h * 0.25, std::max(1.0, h * 0.035), std::max(0.8, h * 0.03));
+  eye(-torsoW * 0.2 - headR * 0.6, legTop - h * 0.22 - headR * 0.9);
+}
+
+void Painter::floater() {
+  const double bob = down ? 0 : t * 1.2;
+  const double radius = std::min(w, h) * 0.36;
+  const double cy = -h * 0.55 - bob;
+  const bool flame = hasWord(c, "wisp") || hasWord(c, "Flameskull") || hasWord(c, "Wanyudo") || c.traits.has(flames);
+  if (flame) {
+    part(Material::second);
+    r.polygon({{-radius * 0.9, cy}, {-radius * 0.3 + t, cy - radius * 2.0}, {radius * 0.2, cy - radius * 1.1},
+               {radius * 0.7 - t, cy - radius * 1.9}, {radius * 0.95, cy}});
+  }
+  // Dangling stalks or tendrils below.
+  const int stalks = hasWord(c, "Flumph") || hasWord(c, "Stalker") || hasWord(c, "Brain") ? 4 : chance(0.5) ? 3 : 0;
+  for (int i = 0; i < stalks; ++i) {
+    part(Material::second);
+    const double x = -radius * 0.6 + i * radius * 1.2 / std::max(1, stalks - 1);
+    r.capsule(x, cy + radius * 0.6, x + std::sin(i + t) * 2, cy + radius * 1.5, 1.2, 0.8);
+  }
+  part(Material::body);
+  r.ellipse(0, cy, radius, radius * (hasWord(c, "Brain") ? 0.8 : 0.95));
+  if (hasWord(c, "Brain")) {
+    part(Material::second);
+    r.capsule(-radius * 0.7, cy - radius * 0.2, radius * 0.7, cy - radius * 0.3, 0.6, 0.6);
+    r.capsule(-radius * 0.5, cy + radius * 0.3, radius * 0.6, cy + radius * 0.2, 0.6, 0.6);
+  }
+  if (hasWord(c, "Cog") || hasWord(c, "Warden")) spikes(-radius, cy - radius * 0.6, radius, cy - radius * 0.6, 4, radius * 0.4);
+  if (c.traits.has(crown)) drawCrown(0, cy - radius * 0.9, radius);
+  if (hasWord(c, "Bone") || hasWord(c, "Flameskull")) {
+    part(Material::second);
+    r.rect(-radius * 0.4, cy + radius * 0.55, radius * 0.4, cy + radius * 0.95);
+  }
+  // The great eye, or many.
+  const int big = std::max(2, static_cast<int>(radius * 0.45));
+  eye(-radius * 0.45, cy - radius * 0.25, big);
+  if (c.traits.has(manyEyes)) {
+    for (int i = 0; i < 3; ++i) {
+      part(Material::body);
+      const double ex = -radius * 0.8 + i * radius * 0.8;
+      r.capsule(ex, cy - radius * 0.7, ex * 1.2, cy - radius * 1.4 + t, 0.8, 0.8);
+      eye(ex * 1.2 - 1, cy - radius * 1.5);
+    }
+  }
+}
+
+void Painter::blob() {
+  const bool cube = c.traits.has(Feature::cube);
+  const bool mimic = hasWord(c, "Mimic");
+  const double breathe = t * 1.2;
+  if (cube || mimic) {
+    const double top = -h * (mimic ? 0.7 : 0.95) + breathe;
+    part(mimic ? Material::accent : Material::body);
+    r.rect(-w * 0.42, top, w * 0.42, -0.5);
+    part(Material::second);
+    r.rect(-w * 0.3, top + h * 0.12, w * 0.3, -h * 0.12);
+    if (cube) {
+      part(Material::accent);
+      r.ellipse(-w * 0.05, -h * 0.4, w * 0.08, h * 0.08);
+      r.capsule(-w * 0.05, -h * 0.3, w * 0.05, -h * 0.2, 1, 1);
+    } else {
+      part(Material::body);
+      r.rect(-w * 0.45, top - h * 0.1, w * 0.45, top + h * 0.12);
+      part(Material::glint);
+      for (int i = 0; i < 5; ++i) {
+        const double x = -w * 0.36 + i * w * 0.18;
+        r.polygon({{x - 1.5, top + h * 0.12}, {x + 1.5, top + h * 0.12}, {x, top + h * 0.24}});
+      }
+    }
+    eye(-w * 0.3, top + h * 0.06);
+    eye(-w * 0.1, top + h * 0.06);
+    return;
+  }
+  const double top = -h + breathe;
+  part(Material::body);
+  r.ellipse(0, -h * 0.45 + breathe * 0.5, w * 0.46, h * 0.45 - breathe * 0.5);
+  r.rect(-w * 0.48, -h * 0.3, w * 0.48, -0.5);
+  // Drips and bubbles.
+  for (int i = 0; i < 3; ++i) {
+    part(Material::second);
+    const double x = draw(-0.3, 0.3) * w;
+    const double y = draw(-0.7, -0.2) * h;
+    r.ellipse(x, y, std::max(1.2, w * 0.06), std::max(1.2, w * 0.06));
+  }
+  if (c.traits.has(crown)) drawCrown(0, top + 1, w * 0.3);
+  eye(-w * 0.25, top + h * 0.3);
+  eye(-w * 0.05, top + h * 0.28);
+}
+
+void Painter::elemental() {
+  const auto words = nameWords(c.name);
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const bool rock = any({"Earth", "Stone", "Galeb", "Xorn", "Dao", "Dust", "Mud", "Sandman", "Cinder", "Hulk"});
+  const bool flame = c.traits.has(flames) && !rock;
+  const bool small = hasWord(c, "Mephit") || hasWord(c, "Magmin") || hasWord(c, "Azer");
+  const double flick = t * 1.5;
+  const double torsoCy = -h * 0.58;
+  const double torsoW = w * 0.32;
+  const double torsoH = h * 0.26;
+  if (small) drawWings(0, torsoCy - torsoH * 0.5, w * 0.6, h * 0.35, false, Material::second);
+  // The lower body: a tapering column of the element, or legs of rock.
+  if (rock) {
+    for (double x : {-torsoW * 0.5, torsoW * 0.5}) {
+      part(Material::body);
+      r.ellipse(x, -h * 0.18, torsoW * 0.45, h * 0.18);
+    }
+  } else {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.8, torsoCy}, {torsoW * 0.8, torsoCy}, {torsoW * 0.3 + flick, -h * 0.12}, {flick, -0.5}, {-torsoW * 0.3, -h * 0.1}});
+  }
+  if (flame) {
+    part(Material::second);
+    r.polygon({{-torsoW * 1.1, torsoCy}, {-torsoW * 0.6 - flick, -h * 0.98}, {-torsoW * 0.1, torsoCy - torsoH},
+               {torsoW * 0.4 + flick, -h}, {torsoW * 1.1, torsoCy}});
+  }
+  part(Material::body);
+  r.ellipse(0, torsoCy, torsoW, torsoH);
+  part(Material::body);
+  r.ellipse(-torsoW * 0.25, torsoCy - torsoH * 1.15, torsoW * 0.55, torsoH * 0.6);
+  if (rock) {
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.ellipse(draw(-0.6, 0.6) * torsoW, torsoCy + draw(-0.4, 0.4) * torsoH, torsoW * 0.2, torsoH * 0.18);
+  } else {
+    part(Material::accent);
+    r.capsule(-torsoW * 0.6, torsoCy - torsoH * 0.1, torsoW * 0.5, torsoCy + torsoH * 0.3, 0.8, 0.8);
+  }
+  if (c.traits.has(crown)) drawCrown(-torsoW * 0.25, torsoCy - torsoH * 1.6, torsoW * 0.6);
+  if (c.traits.has(horns)) drawHorns(-torsoW * 0.1, torsoCy - torsoH * 1.6, torsoW * 0.4, 0.5);
+  // Arms.
+  for (double side : {1.0, -1.0}) {
+    part(rock ? Material::body : Material::second);
+    const double sx = side * torsoW * 0.9;
+    r.capsule(sx, torsoCy - torsoH * 0.3, sx + side * torsoW * 0.5 - (side < 0 ? flick : 0), torsoCy + torsoH * 0.9,
+              torsoW * 0.3, torsoW * 0.22);
+  }
+  eye(-torsoW * 0.55, torsoCy - torsoH * 1.2);
+  eye(-torsoW * 0.1, torsoCy - torsoH * 1.25);
+}
+
+void Painter::fish(bool shark) {
+  const double lift = down ? 0 : h * 0.1;
+  const double cy = -lift - h * 0.45;
+  const double bodyW = w * (shark ? 0.44 : 0.36);
+  const double bodyH = h * (shark ? 0.26 : 0.34);
+  const bool neck = c.traits.has(longNeck) || hasWord(c, "Plesiosaurus") || hasWord(c, "Plesiosaur");
+  const bool horse = hasWord(c, "Horse") || hasWord(c, "Hippocampus");
+  const double flap = t * 1.5;
+  part(Material::body);
+  r.polygon({{bodyW * 0.8, cy}, {w / 2 - 1, cy - bodyH * 1.1 + flap}, {w / 2 - bodyW * 0.25, cy}, {w / 2 - 1, cy + bodyH * 0.9 - flap}});
+  part(Material::second);
+  r.polygon({{-bodyW * 0.2, cy - bodyH * 0.8}, {bodyW * 0.25, cy - bodyH * (shark ? 1.9 : 1.5)}, {bodyW * 0.45, cy - bodyH * 0.7}});
+  part(Material::body);
+  r.ellipse(0, cy, bodyW, bodyH);
+  part(Material::second);
+  r.ellipse(-bodyW * 0.1, cy + bodyH * 0.45, bodyW * 0.8, bodyH * 0.4);
+  part(Material::body);
+  r.polygon({{-bodyW * 0.2, cy + bodyH * 0.3}, {bodyW * 0.1 + flap, cy + bodyH * 1.4}, {bodyW * 0.3, cy + bodyH * 0.3}});
+  double headX = -bodyW * 0.85, headY = cy - bodyH * 0.1;
+  if (neck || horse) {
+    headX = -bodyW * 0.9;
+    headY = -h + bodyH * 0.5;
+    part(Material::body);
+    r.capsule(-bodyW * 0.5, cy - bodyH * 0.3, headX, headY, bodyH * 0.35, bodyH * 0.3);
+    r.ellipse(headX, headY, bodyH * 0.45, bodyH * 0.38);
+    r.ellipse(headX - bodyH * 0.45, headY + bodyH * 0.1, bodyH * 0.35, bodyH * 0.22);
+    if (horse) {
+      part(Material::second);
+      r.capsule(headX + bodyH * 0.3, headY - bodyH * 0.2, -bodyW * 0.3, cy - bodyH * 0.8, 1.2, 1.0);
+    }
+  }
+  if (shark) {
+    part(Material::accent);
+    r.polygon({{-bodyW * 0.95, cy + bodyH * 0.25}, {-bodyW * 0.55, cy + bodyH * 0.15}, {-bodyW * 0.6, cy + bodyH * 0.45}});
+    part(Material::second);
+    r.capsule(-bodyW * 0.3, cy - bodyH * 0.2, -bodyW * 0.35, cy + bodyH * 0.2, 0.5, 0.5);
+  }
+  eye(headX + (neck || horse ? 0 : bodyW * 0.25), headY - (neck || horse ? bodyH * 0.15 : bodyH * 0.3));
+}
+
+void Painter::crab() {
+  const double cy = -h * (down ? 0.25 : 0.45);
+  const double shellW = w * 0.34;
+  const double shellH = h * 0.24;
+  const double legSpread = down ? 0.3 : 1.0;
+  // Three walking legs a side, splayed out from under the shell.
+  for (double side : {-1.0, 1.0}) {
+    for (int i = 0; i < 3; ++i) {
+      part(Material::accent);
+      const double x = side * shellW * (0.15 + 0.25 * i);
+      const double kneeX = x + side * shellW * 0.4;
+      const double kneeY = cy - shellH * 0.4 * legSpread;
+      r.capsule(x, cy, kneeX, kneeY, 1.2, 1.0);
+      r.capsule(kneeX, kneeY, kneeX + side * shellW * 0.15, -0.5, 1.0, 0.7);
+    }
+  }
+  part(Material::body);
+  r.ellipse(0, cy, shellW, shellH);
+  part(Material::second);
+  r.ellipse(-shellW * 0.1, cy + shellH * 0.4, shellW * 0.7, shellH * 0.35);
+  // Claws raised to the front.
+  const double clawY = cy - shellH * (1.2 + t * 0.2) * legSpread;
+  for (double dx : {0.0, shellW * 0.35}) {
+    part(Material::body);
+    r.capsule(-shellW * 0.6 + dx, cy - shellH * 0.2, -shellW * 1.0 + dx * 0.5, clawY, 1.6, 1.4);
+    r.ellipse(-shellW * 1.05 + dx * 0.5, clawY - shellH * 0.3, shellW * 0.32, shellH * 0.45);
+    part(Material::second);
+    r.polygon({{-shellW * 1.3 + dx * 0.5, clawY - shellH * 0.5}, {-shellW * 1.38 + dx * 0.5, clawY - shellH * 1.2},
+               {-shellW * 1.0 + dx * 0.5, clawY - shellH * 0.6}});
+  }
+  part(Material::body);
+  r.capsule(-shellW * 0.4, cy - shellH * 0.8, -shellW * 0.45, cy - shellH * 1.5, 0.8, 0.8);
+  eye(-shellW * 0.5, cy - shellH * 1.7, eyeSize);
+}
+
+void Painter::tentacled() {
+  const double headR = std::min(w * 0.28, h * 0.3);
+  const double cy = -h + headR * 1.25;
+  const int arms = 6 + std::min(age, 2);
+  for (int i = 0; i < arms; ++i) {
+    part(i % 2 ? Material::body : Material::second);
+    const double x0 = -headR * 0.7 + i * headR * 1.4 / (arms - 1);
+    const double side = x0 < 0 ? -1 : 1;
+    double px = x0, py = cy + headR * 0.6;
+    const double reach = w * 0.5 - headR * 0.3;
+    for (int s = 1; s <= 5; ++s) {
+      const double f = s / 5.0;
+      const double nx = x0 + side * f * reach * (0.4 + 0.6 * std::abs(x0) / headR) + std::sin(f * kPi * 2 + i + t) * 1.5;
+      const double ny = cy + headR * 0.6 + f * (-cy - headR * 0.6 - 1) - std::sin(f * kPi) * headR * 0.3;
+      r.capsule(px, py, nx, ny, std::max(0.9, headR * 0.22 * (1 - f * 0.7)), std::max(0.7, headR * 0.22 * (1 - f * 0.8)));
+      px = nx;
+      py = ny;
+    }
+  }
+  part(Material::body);
+  r.ellipse(headR * 0.1, cy - headR * 0.15, headR * 1.0, headR * 1.25);
+  part(Material::second);
+  for (int i = 0; i < 3; ++i) r.ellipse(headR * (0.4 - i * 0.25), cy - headR * (0.7 - i * 0.3), headR * 0.12, headR * 0.12);
+  if (c.traits.has(crown)) drawCrown(headR * 0.1, cy - headR * 1.3, headR);
+  eye(-headR * 0.55, cy + headR * 0.05, eyeSize + 1);
+}
+
+void Painter::arachnid() {
+  const bool scorpion = hasWord(c, "Scorpion");
+  const bool drider = hasWord(c, "Drider") || hasWord(c, "Aranea");
+  const double cy = -h * (down ? 0.22 : 0.42);
+  const double abdR = w * 0.2;
+  const double cephR = w * 0.12;
+  const double legLift = down ? 0.2 : 1.0;
+  for (int i = 0; i < 4; ++i) {
+    for (int side = 0; side < 2; ++side) {
+      part(side == 0 ? Material::second : Material::body);
+      const double x = -cephR * 0.8 + i * cephR * 0.5 + side * 1.5;
+      const double kneeX = x - w * 0.22 + i * w * 0.15;
+      const double kneeY = cy - h * 0.35 * legLift;
+      r.capsule(x, cy, kneeX, kneeY, 1.3, 1.1);
+      r.capsule(kneeX, kneeY, kneeX - w * 0.06 + i * w * 0.04, -0.5, 1.1, 0.7);
+    }
+  }
+  if (scorpion) {
+    part(Material::body);
+    double px = abdR * 1.5, py = cy;
+    for (int s = 1; s <= 4; ++s) {
+      const double a = s * 0.55 + t * 0.1;
+      const double nx = abdR * 1.5 + std::sin(a) * abdR * 0.9;
+      const double ny = cy - (1 - std::cos(a)) * h * 0.28 - s * 1.0;
+      r.capsule(px, py, nx, ny, abdR * 0.35, abdR * 0.3);
+      px = nx;
+      py = ny;
+    }
+    part(Material::accent);
+    r.polygon({{px - 1, py}, {px - abdR * 0.6, py + abdR * 0.5}, {px + 1, py + 1}});
+  }
+  part(Material::body);
+  r.ellipse(abdR * (scorpion ? 0.7 : 0.9), cy - abdR * 0.3, abdR * (scorpion ? 1.0 : 1.2), abdR * (scorpion ? 0.6 : 0.95));
+  if (!scorpion) {
+    part(Material::second);
+    r.ellipse(abdR * 1.0, cy - abdR * 0.5, abdR * 0.4, abdR * 0.3);
+  }
+  part(Material::body);
+  r.ellipse(-cephR * 0.6, cy, cephR * 1.1, cephR * 0.8);
+  if (scorpion) {
+    part(Material::body);
+    r.capsule(-cephR, cy, -w * 0.42, cy - h * 0.15, 1.5, 1.2);
+    r.ellipse(-w * 0.42, cy - h * 0.18, cephR * 0.6, cephR * 0.45);
+  }
+  if (drider) {
+    part(Material::second);
+    r.capsule(-cephR * 1.2, cy - cephR * 0.3, -cephR * 1.5, cy - h * 0.45, cephR * 0.5, cephR * 0.4);
+    part(Material::body);
+    r.ellipse(-cephR * 1.6, cy - h * 0.52, cephR * 0.45, cephR * 0.5);
+    eye(-cephR * 1.9, cy - h * 0.54);
+  }
+  if (c.traits.has(crown)) drawCrown(-cephR * 0.5, cy - cephR * 0.6, cephR);
+  part(Material::accent);
+  r.capsule(-cephR * 1.5, cy + cephR * 0.2, -cephR * 1.7, cy + cephR * 0.8, 0.8, 0.6);
+  eye(-cephR * 1.2, cy - cephR * 0.35);
+  eye(-cephR * 0.7, cy - cephR * 0.5, 1);
+  if (age >= 1) eye(-cephR * 0.3, cy - cephR * 0.55, 1);
+}
+
+void Painter::insect() {
+  const bool long_ = hasWord(c, "Centipede") || hasWord(c, "Megapede") || hasWord(c, "Spine") || hasWord(c, "Reaver");
+  const double cy = -h * (down ? 0.22 : 0.38);
+  if (long_) {
+    const int segments = 7;
+    for (int i = segments - 1; i >= 0; --i) {
+      const double x = -w * 0.32 + i * w * 0.11;
+      const double y = cy - std::sin(i * 0.9 + t) * h * 0.08;
+      part(Material::accent);
+      r.capsule(x, y, x - 2, -0.5, 0.9, 0.7);
+      part(i % 2 ? Material::body : Material::second);
+      r.ellipse(x, y, w * 0.08, h * 0.13);
+    }
+    eye(-w * 0.36, cy - h * 0.05);
+    part(Material::accent);
+    r.capsule(-w * 0.38, cy - h * 0.1, -w * 0.46, cy - h * 0.3, 0.6, 0.5);
+    return;
+  }
+  const double abdW = w * 0.22, thoraxW = w * 0.12, headR = std::max(2.5, w * 0.08);
+  if (c.traits.has(wings) || hasWord(c, "Stirge") || hasWord(c, "Chasme")) {
+    part(Material::second);
+    r.ellipse(w * 0.05, cy - h * (0.35 + 0.1 * t), w * 0.22, h * 0.16);
+  }
+  for (int i = 0; i < 3; ++i) {
+    part(Material::accent);
+    const double x = -thoraxW * 0.6 + i * thoraxW * 0.6;
+    r.capsule(x, cy, x - w * 0.08 + i * w * 0.06, cy - h * 0.15 * (down ? 0.2 : 1), 1.1, 1.0);
+    r.capsule(x - w * 0.08 + i * w * 0.06, cy - h * 0.15 * (down ? 0.2 : 1), x - w * 0.12 + i * w * 0.1, -0.5, 1.0, 0.7);
+  }
+  part(Material::body);
+  r.ellipse(abdW * 1.0, cy - h * 0.02, abdW, h * 0.2);
+  part(Material::second);
+  r.capsule(abdW * 0.6, cy - h * 0.18, abdW * 0.7, cy + h * 0.15, 0.7, 0.7);
+  part(Material::body);
+  r.ellipse(-thoraxW * 0.2, cy - h * 0.03, thoraxW, h * 0.15);
+  part(Material::body);
+  r.ellipse(-thoraxW - headR * 0.8, cy - h * 0.08, headR, headR * 0.9);
+  part(Material::accent);
+  r.capsule(-thoraxW - headR * 1.2, cy - h * 0.08 - headR * 0.7, -thoraxW - headR * 2.2, cy - h * 0.4 - t, 0.6, 0.5);
+  r.polygon({{-thoraxW - headR * 1.6, cy - h * 0.02}, {-thoraxW - headR * 2.4, cy + headR * 0.6}, {-thoraxW - headR * 1.4, cy + headR * 0.5}});
+  if (hasWord(c, "Mantis")) {
+    part(Material::body);
+    r.capsule(-thoraxW * 0.6, cy - h * 0.1, -thoraxW * 1.2, cy - h * 0.5, 1.2, 1.0);
+    r.capsule(-thoraxW * 1.2, cy - h * 0.5, -thoraxW * 2.2, cy - h * 0.3, 1.0, 0.7);
+  }
+  eye(-thoraxW - headR * 1.2, cy - h * 0.08 - headR * 0.3);
+}
+
+void Painter::plant() {
+  const bool vine = hasWord(c, "Vine") || hasWord(c, "Flower") || hasWord(c, "Mantrap") || hasWord(c, "Tendriculos");
+  const bool mound = hasWord(c, "Mound") || hasWord(c, "Shrub") || hasWord(c, "Blight") || hasWord(c, "Thornling");
+  const double sway = t * 1.2;
+  if (vine) {
+    for (int i = 0; i < 3; ++i) {
+      part(Material::body);
+      const double x0 = -w * 0.15 + i * w * 0.15;
+      r.capsule(x0, -0.5, x0 - w * 0.1 + sway, -h * (0.5 + i * 0.1), 1.6, 1.1);
+      r.capsule(x0 - w * 0.1 + sway, -h * (0.5 + i * 0.1), x0 - w * 0.05, -h * (0.75 + i * 0.05), 1.1, 0.8);
+    }
+    part(Material::second);
+    r.ellipse(w * 0.2, -h * 0.1, w * 0.25, h * 0.1);
+    const double fx = -w * 0.15 + sway, fy = -h * 0.72;
+    part(Material::accent);
+    for (int p = 0; p < 5; ++p) {
+      const double a = p * 2 * kPi / 5;
+      r.ellipse(fx + std::cos(a) * h * 0.1, fy + std::sin(a) * h * 0.1, h * 0.08, h * 0.08);
+    }
+    part(Material::second);
+    r.ellipse(fx, fy, h * 0.08, h * 0.08);
+    eye(fx - h * 0.04, fy - h * 0.03);
+    return;
+  }
+  if (mound) {
+    part(Material::second);
+    r.ellipse(0, -h * 0.45, w * 0.45, h * 0.45);
+    r.rect(-w * 0.45, -h * 0.3, w * 0.45, -0.5);
+    for (int i = 0; i < 5; ++i) {
+      part(i % 2 ? Material::body : Material::second);
+      const double x = draw(-0.35, 0.35) * w;
+      r.capsule(x, -h * draw(0.3, 0.8), x + draw(-3, 3), -h * draw(0.0, 0.3), 1.0, 0.8);
+    }
+    spikes(-w * 0.3, -h * 0.85, w * 0.3, -h * 0.85, 3 + age, std::max(2.0, h * 0.1));
+    eye(-w * 0.25, -h * 0.55);
+    eye(-w * 0.05, -h * 0.58);
+    return;
+  }
+  // A walking tree: roots, trunk, branch arms and a crown of leaves.
+  const double trunkW = w * draw(0.16, 0.22);
+  for (double x : {-trunkW * 0.9, trunkW * 0.9}) {
+    part(Material::body);
+    r.capsule(0, -h * 0.2, x * 1.4, -0.8, trunkW * 0.35, trunkW * 0.22);
+  }
+  part(Material::body);
+  r.polygon({{-trunkW, -0.5}, {trunkW, -0.5}, {trunkW * 0.75, -h * 0.72}, {-trunkW * 0.75, -h * 0.72}});
+  part(Material::second);
+  const int clumps = 3 + std::min(age, 2);
+  for (int i = 0; i < clumps; ++i) {
+    const double x = (i - (clumps - 1) / 2.0) * w * 0.18;
+    r.ellipse(x + sway * (i % 2), -h * (0.78 + 0.06 * (i % 2)), w * 0.2, h * 0.16);
+  }
+  part(Material::body);
+  r.capsule(-trunkW * 0.5, -h * 0.55, -w * 0.4 - sway, -h * 0.45, trunkW * 0.28, trunkW * 0.18);
+  r.capsule(trunkW * 0.5, -h * 0.6, w * 0.38, -h * 0.62, trunkW * 0.25, trunkW * 0.16);
+  part(Material::accent);
+  r.capsule(-trunkW * 0.6, -h * 0.38, trunkW * 0.2, -h * 0.36, 0.8, 0.8);
+  eye(-trunkW * 0.6, -h * 0.55);
+  eye(-trunkW * 0.05, -h * 0.56);
+}
+
+void Painter::fungus() {
+  const double capW = w * 0.45;
+  const double capH = h * 0.3;
+  const double stemW = w * 0.14;
+  const double sway = t * 1.0;
+  if (hasWord(c, "folk") || hasWord(c, "Sporefolk") || hasWord(c, "Sporeling") || hasWord(c, "Queen")) {
+    for (double x : {-stemW * 0.5, stemW * 0.5}) {
+      part(Material::body);
+      r.capsule(x, -h * 0.3, x, -0.6, std::max(1.0, stemW * 0.35), std::max(1.0, stemW * 0.3));
+    }
+  }
+  part(Material::body);
+  r.polygon({{-stemW, -h * 0.25}, {stemW, -h * 0.25}, {stemW * 0.8, -h + capH}, {-stemW * 0.8, -h + capH}});
+  if (!(hasWord(c, "Sporefolk") || hasWord(c, "Sporeling") || hasWord(c, "Queen"))) {
+    part(Material::body);
+    r.ellipse(0, -h * 0.15, stemW * 1.6, h * 0.15);
+  }
+  part(Material::second);
+  r.ellipse(sway, -h + capH * 0.9, capW, capH * 0.9);
+  r.rect(-capW + sway, -h + capH * 0.9, capW + sway, -h + capH * 1.15);
+  part(Material::accent);
+  for (int i = 0; i < 3 + age; ++i) {
+    r.ellipse(sway + draw(-0.6, 0.6) * capW, -h + capH * draw(0.4, 0.9), std::max(1.0, capW * 0.1), std::max(1.0, capW * 0.08));
+  }
+  if (c.traits.has(crown)) drawCrown(sway, -h + capH * 0.1, capW * 0.5);
+  eye(-stemW * 0.6, -h * 0.5);
+  eye(stemW * 0.1, -h * 0.5);
+}
+
+void Painter::swarm() {
+  // A heap of small bodies, each touching the next so the swarm reads as one.
+  const int count = 6;
+  const bool flying = hasWord(c, "Bats") || hasWord(c, "Ravens") || hasWord(c, "Insects");
+  const bool snakes = hasWord(c, "Snakes");
+  const bool fish = hasWord(c, "Quippers");
+  const double unit = std::min(w / 4.2, h / 2.4);
+  for (int i = 0; i < count; ++i) {
+    const double col = i % 3;
+    const double row = i / 3;
+    const double x = -w * 0.3 + col * unit * 0.95 + row * unit * 0.5 + ((i * 7) % 3) * 0.6;
+    const double y = -unit * 0.6 - row * unit * 0.85 - (flying ? unit * 0.2 + std::sin(i + t * 2) * 1.2 : 0);
+    part(i % 2 ? Material::body : Material::second);
+    if (snakes) {
+      r.capsule(x + unit * 0.6, y + unit * 0.3, x - unit * 0.4, y - unit * 0.2, unit * 0.18, unit * 0.22);
+    } else if (fish) {
+      r.ellipse(x, y, unit * 0.55, unit * 0.4);
+      r.polygon({{x + unit * 0.3, y}, {x + unit * 0.8, y - unit * 0.35}, {x + unit * 0.8, y + unit * 0.35}});
+    } else {
+      r.ellipse(x, y, unit * 0.5, unit * 0.34);
+      if (flying) {
+        r.polygon({{x - unit * 0.2, y}, {x + unit * 0.4, y - unit * 0.7 + t}, {x + unit * 0.5, y}});
+      } else {
+        r.capsule(x + unit * 0.4, y, x + unit * 0.75, y - unit * 0.2, 0.6, 0.5);
+      }
+    }
+    part(i % 2 ? Material::body : Material::second);
+    r.ellipse(x - unit * 0.45, y - unit * 0.12, unit * 0.24, unit * 0.22);
+    eye(x - unit * 0.55, y - unit * 0.2, 1);
+  }
+}
+
+void Painter::horror() {
+  const double cy = -h * 0.48;
+  const double rx = w * 0.32, ry = h * 0.38;
+  const int arms = 5 + std::min(age, 3);
+  for (int i = 0; i < arms; ++i) {
+    part(i % 2 ? Material::second : Material::body);
+    const double a = kPi * (0.15 + 0.7 * i / (arms - 1));
+    const double sx = -std::cos(a) * rx * 0.8;
+    const double sy = cy + std::sin(a) * ry * 0.3;
+    double px = sx, py = sy;
+    for (int s = 1; s <= 4; ++s) {
+      const double f = s / 4.0;
+      const double nx = sx - std::cos(a) * f * w * 0.25 + std::sin(f * 5 + i + t) * 1.5;
+      const double ny = std::min(-0.8, sy + f * h * 0.35 - std::sin(a) * f * 3);
+      r.capsule(px, py, nx, ny, std::max(0.9, rx * 0.14 * (1 - f * 0.6)), std::max(0.7, rx * 0.14 * (1 - f * 0.7)));
+      px = nx;
+      py = ny;
+    }
+  }
+  part(Material::body);
+  r.ellipse(0, cy, rx, ry);
+  part(Material::body);
+  r.ellipse(rx * 0.4, cy - ry * 0.5, rx * 0.6, ry * 0.55);
+  part(Material::second);
+  r.ellipse(-rx * 0.45, cy + ry * 0.3, rx * 0.35, ry * 0.22);
+  part(Material::glint);
+  for (int i = 0; i < 4; ++i) r.rect(-rx * 0.7 + i * rx * 0.15, cy + ry * 0.15, -rx * 0.63 + i * rx * 0.15, cy + ry * 0.25);
+  const int eyesCount = 3 + (c.traits.has(manyEyes) ? 3 : 0) + std::min(age, 2);
+  for (int i = 0; i < eyesCount; ++i) {
+    eye(draw(-0.75, 0.5) * rx, cy + draw(-0.8, 0.05) * ry, chance(0.3) ? eyeSize + 1 : std::max(1, eyeSize));
+  }
+  if (c.traits.has(crown)) drawCrown(rx * 0.2, cy - ry * 0.95, rx * 0.6);
+}
+
+}  // namespace
+
+double planAspect(BodyPlan plan) {
+  switch (plan) {
+    case BodyPlan::quadruped: return 1.45;
+    case BodyPlan::bipedBeast: return 0.9;
+    case BodyPlan::humanoid: return 0.62;
+    case BodyPlan::giant: return 0.8;
+    case BodyPlan::serpent: return 1.5;
+    case BodyPlan::worm: return 1.05;
+    case BodyPlan::dragon: return 1.5;
+    case BodyPlan::wingedBeast: return 1.4;
+    case BodyPlan::bird: return 1.25;
+    case BodyPlan::flyer: return 1.0;
+    case BodyPlan::floater: return 1.0;
+    case BodyPlan::blob: return 1.2;
+    case BodyPlan::elemental: return 0.85;
+    case BodyPlan::skeletal: return 0.7;
+    case BodyPlan::spectral: return 0.8;
+    case BodyPlan::construct: return 0.8;
+    case BodyPlan::fish: return 1.6;
+    case BodyPlan::shark: return 2.0;
+    case BodyPlan::crab: return 1.5;
+    case BodyPlan::tentacled: return 1.0;
+    case BodyPlan::arachnid: return 1.6;
+    case BodyPlan::insect: return 1.6;
+    case BodyPlan::plant: return 0.9;
+    case BodyPlan::fungus: return 0.9;
+    case BodyPlan::swarm: return 1.5;
+    case BodyPlan::horror: return 1.2;
+  }
+  return 1.0;
+}
+
+std::optional<CreatureSpec> describeCreature(std::string_view name) {
+  const std::optional<PlanChoice> choice = choosePlan(name);
+  if (!choice) return std::nullopt;
+  CreatureSpec spec;
+  spec.name = std::string(name);
+  spec.plan = choice->plan;
+  spec.traits = traitsOf(name);
+  spec.seed = fnv1a64(spec.traits.baseName);
+  SplitMix64 colours(spec.seed ^ 0x9e3779b97f4a7c15ull);
+  spec.palette = paletteFor(name, spec.plan, spec.traits, colours);
+  spec.facesRight = BossSpriteSheet::isMirrored(name);
+  return spec;
+}
+
+namespace {
+
+// The width and height of a drawn figure.
+std::pair<int, int> figureSize(const ArtRaster& raster) {
+  int left = raster.width(), right = -1, top = raster.height(), bottom = -1;
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) {
+      if (raster.at(x, y).empty()) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return {right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box) {
+  const double extent = std::max(box.width, box.height);
+  const int side = static_cast<int>(std::ceil(extent * 1.6)) + 24;
+  ArtRaster raster(side, side);
+  Affine placement = Affine::translate(side / 2.0, side * 0.7);
+  if (creature.facesRight) placement = placement.after(Affine::scale(-1, 1));
+  Affine posed;
+  // Tall figures fall over and lie on their back; the others collapse where
+  // they stand.
+  bool upright = false;
+  if (pose == Pose::defeated && isUpright(creature.plan)) {
+    const auto [width, height] = figureSize(drawCreature(creature, Pose::idle, box));
+    upright = width <= height * 0.72;
+  }
+  switch (pose) {
+    case Pose::idle: break;
+    case Pose::idleAlt: posed = Affine::scale(1, 0.97); break;
+    case Pose::damaged: posed = Affine::translate(1.5, 0).after(Affine::rotate(0.12)); break;
+    case Pose::defeated:
+      posed = upright ? Affine::rotate(kPi / 2) : Affine::scale(1.0, 0.66);
+      break;
+  }
+  raster.setTransform(placement.after(posed));
+  Painter painter(raster, creature, pose, box);
+  switch (creature.plan) {
+    case BodyPlan::quadruped: painter.quadruped(false, false); break;
+    case BodyPlan::wingedBeast: painter.quadruped(true, false); break;
+    case BodyPlan::dragon: painter.quadruped(creature.traits.has(wings), true); break;
+    case BodyPlan::bipedBeast: painter.bipedBeast(); break;
+    case BodyPlan::humanoid: painter.humanoid(false); break;
+    case BodyPlan::giant: painter.humanoid(true); break;
+    case BodyPlan::skeletal: painter.skeletal(); break;
+    case BodyPlan::spectral: painter.spectral(); break;
+    case BodyPlan::construct: painter.construct(); break;
+    case BodyPlan::serpent: painter.serpent(); break;
+    case BodyPlan::worm: painter.worm(); break;
+    case BodyPlan::bird: painter.bird(); break;
+    case BodyPlan::flyer: painter.flyer(); break;
+    case BodyPlan::floater: painter.floater(); break;
+    case BodyPlan::blob: painter.blob(); break;
+    case BodyPlan::elemental: painter.elemental(); break;
+    case BodyPlan::fish: painter.fish(false); break;
+    case BodyPlan::shark: painter.fish(true); break;
+    case BodyPlan::crab: painter.crab(); break;
+    case BodyPlan::tentacled: painter.tentacled(); break;
+    case BodyPlan::arachnid: painter.arachnid(); break;
+    case BodyPlan::insect: painter.insect(); break;
+    case BodyPlan::plant: painter.plant(); break;
+    case BodyPlan::fungus: painter.fungus(); break;
+    case BodyPlan::swarm: painter.swarm(); break;
+    case BodyPlan::horror: painter.horror(); break;
+  }
+  raster.finish();
+  if (pose == Pose::damaged) raster.flashFacingSide(0.3, creature.facesRight);
+  return raster;
+}
+
+}  // namespace tarnwick::artgen
