@@ -46,7 +46,9 @@ ArtworkStore::ArtworkStore(Scheduler& scheduler, ArtworkManifest manifest, Servi
       manifest_(std::move(manifest)),
       allowsPrefetch_(std::move(services.allowsPrefetch)),
       catalog_(services.catalog),
-      bundleImages_(std::move(services.bundleImages)) {
+      bundleImages_(std::move(services.bundleImages)),
+      bossFrames_(scheduler, std::move(services.bossFrameLauncher)),
+      heroSheets_(services.heroSheets) {
   const auto environment = services.environment ? services.environment : processEnvironment;
   // No folder is made here: the disk cache and the still writer make theirs
   // when they first write.
@@ -70,6 +72,9 @@ ArtworkStore::~ArtworkStore() {
   tasks_.cancelAll();
   for (auto& [name, fetch] : pending_) {
     for (const auto& waiter : fetch->waiters) waiter.fulfill(false);
+  }
+  for (auto& [key, run] : pendingThumbnails_) {
+    for (const auto& waiter : run->waiters) waiter.fulfill(nullptr);
   }
 }
 

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "art/layers/ArtworkRevisionFeed.h"
+#include "art/sprites/BossFrameStore.h"
 #include "art/store/ArtworkDiskCache.h"
 #include "art/store/ArtworkManifest.h"
 #include "art/store/Bitmap.h"
@@ -61,6 +62,9 @@
 namespace tarnwick {
 
 struct HeroSpriteCatalog;
+namespace HeroSpriteSheet {
+class Sheets;
+}
 
 // What an artwork store reaches outside itself; each has a default.
 struct ArtworkStoreServices {
@@ -79,6 +83,10 @@ struct ArtworkStoreServices {
   std::filesystem::path bundleImages;
   // The process environment (MIREFOLD_ARTWORK_CACHE_DIR, XDG_DATA_HOME, HOME).
   std::function<const char*(const char*)> environment;
+  // Where the store's boss frame store cuts; null: a thread per cut.
+  BossSpriteSheet::FrameStore::WorkLauncher bossFrameLauncher;
+  // The hero sheets the hero preparation fills; null: Sheets::shared().
+  HeroSpriteSheet::Sheets* heroSheets = nullptr;
 };
 
 class ArtworkStore {
@@ -142,6 +150,57 @@ class ArtworkStore {
   // Scene preparation's pin: the current scene's names, and of them the
   // images memory has now; later loads of these names pin theirs too.
   void pinScene(NameSet names);
+
+  // ---- scenes, creatures and heroes (ScenePreparation.cpp)
+  //
+  //   if (!store.isSceneReady(level, boss)) tasks.spawn(store.prepareScene(level, boss, nextBoss));
+  //
+  // Each preparation loads its art, hands sheets to the cutters and raises
+  // `revision` for what they cut. A task cancelled while it waits stops there.
+
+  // The background and the creature's sheet of a classic scene.
+  static std::vector<std::string> sceneArtNames(int level, std::string_view creature);
+  // Both images are in memory and the creature's standing frame is cut.
+  bool isSceneReady(int level, std::string_view creature);
+  // Pins and prepares the scene; when it is still the current one and ready,
+  // warms the next level's scene (up to level 99, and only with a next boss).
+  Async<void> prepareScene(int level, std::string creature, std::optional<std::string> next);
+  // Cuts each creature's frames from its sheet, raising `revision` per creature.
+  Async<void> prepareCreatures(std::vector<std::string> names, std::optional<std::string> focus);
+  // Cuts the hero's sheets not cut yet; raises `revision` at most once.
+  Async<void> prepareHero(std::string heroID, std::optional<std::string> skinID);
+  // Cuts one creature's frames when its sheet is in memory.
+  Async<void> prepareBossFrames(std::string creature);
+
+  BossSpriteSheet::FrameStore& bossFrames() { return bossFrames_; }
+  HeroSpriteSheet::Sheets& heroSheets();
+  const NameSet& currentAssets() const { return currentAssets_; }
+  bool isPinned(std::string_view name) const { return encounterImages_.contains(name); }
+
+  // ---- thumbnails and creature stills (Thumbnails.cpp)
+  //
+  //   if (BitmapRef icon = store.cachedThumbnail("relic-ember", 88)) draw(icon);
+  //   else tasks.spawn(showWhenMade(store.thumbnail("relic-ember", 88)));
+  //
+  // Thumbnails live in memory only; a still is also kept as a PNG in the
+  // thumbnail folder and read from there by later requests. Nothing here
+  // reports a failure, and none is remembered: the next request tries again.
+
+  // The thumbnail "name@size" if memory has it; starts nothing.
+  BitmapRef cachedThumbnail(std::string_view name, int size);
+  // A bundle hero sheet reduced to fit `size` (never enlarged), or a
+  // manifest asset thumbnailed from its verified file on disk.
+  Async<BitmapRef> thumbnail(std::string name, int size);
+  // The creature's standing frame reduced to fit 128 pixels.
+  Async<BitmapRef> creatureStill(std::string creature);
+  static constexpr int kStillSize = 128;
+  // The still file's name: nothing when the atlas lacks the creature or the
+  // manifest its sheet.
+  static std::optional<std::string> stillFileName(const ArtworkManifest& manifest, std::string_view creature);
+  // One running piece of work per key; its image, if any, is kept under the key.
+  using ThumbnailWork = std::function<Async<BitmapRef>()>;
+  Async<BitmapRef> coalescedThumbnail(std::string key, ThumbnailWork work);
+  bool isMakingThumbnail(std::string_view key) const { return pendingThumbnails_.contains(key); }
 
   // ---- what observers read
 
@@ -224,6 +283,15 @@ class ArtworkStore {
   void store(const std::string& name, BitmapRef image);
   void recordFailure(const std::string& name);
   Async<Result<BitmapRef, ArtworkCacheError>> decodeOffMain(std::filesystem::path file);
+  // Runs `job` on a decoder thread and gives its result back on the main thread.
+  Async<BitmapRef> offMain(std::function<BitmapRef()> job);
+
+  struct ThumbnailRun {
+    std::vector<Promise<BitmapRef>> waiters;
+  };
+  Async<void> runThumbnail(std::string key, ThumbnailWork work);
+  Async<BitmapRef> manifestThumbnail(ArtworkResource resource, std::string url, int size);
+  Async<BitmapRef> makeStill(std::string creature, std::string sheet, std::filesystem::path file);
 
   Async<void> runPrefetchAfter(double delaySeconds, std::vector<PrefetchItem> list, int maxConcurrent);
   Async<void> runPrefetch(std::vector<PrefetchItem> list, int maxConcurrent);
@@ -242,6 +310,7 @@ class ArtworkStore {
   std::map<std::string, std::shared_ptr<Fetch>, std::less<>> pending_;
   CostCache<std::string, ImageBox> thumbnails_{kThumbnailCostLimit};
   std::filesystem::path thumbnailDirectory_;
+  std::map<std::string, std::shared_ptr<ThumbnailRun>, std::less<>> pendingThumbnails_;
   std::optional<TaskHandle> prefetchTask_;
   std::optional<TaskHandle> heroPrefetchTask_;
 
@@ -249,6 +318,8 @@ class ArtworkStore {
   const HeroSpriteCatalog* catalog_;
   std::filesystem::path bundleImages_;
   WorkerPool decoders_{2};
+  BossSpriteSheet::FrameStore bossFrames_;
+  HeroSpriteSheet::Sheets* heroSheets_;
   TaskScope tasks_{scheduler_};  // last: its tasks reach every member above
 };
 

@@ -1,0 +1,106 @@
+// The artwork store's preparations: the art of a classic scene, of raid
+// creatures and of a hero, loaded and handed to the sheet cutters.
+
+#include <cstdio>
+
+#include "art/scenery/SceneryTables.h"
+#include "art/sprites/HeroSpriteSheet.h"
+#include "art/store/ArtworkStore.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Five consecutive dungeons of the realm table share one biome background.
+std::string sceneBackground(int level) {
+  if (const RoguelikeDungeon* dungeon = classicLevelDungeon(level)) {
+    const auto& realms = RoguelikeDungeon::all();
+    for (std::size_t p = 0; p < realms.size(); ++p) {
+      if (realms[p].id == dungeon->id) return "biomes_" + std::to_string(p / 5 + 1);
+    }
+  }
+  return classicChapterPictureName(classicChapterIndex(level));
+}
+
+}  // namespace
+
+HeroSpriteSheet::Sheets& ArtworkStore::heroSheets() {
+  if (!heroSheets_) heroSheets_ = &HeroSpriteSheet::Sheets::shared();
+  return *heroSheets_;
+}
+
+std::vector<std::string> ArtworkStore::sceneArtNames(int level, std::string_view creature) {
+  std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(creature);
+  return {sceneBackground(level), sheet ? std::move(*sheet) : std::string(creature)};
+}
+
+bool ArtworkStore::isSceneReady(int level, std::string_view creature) {
+  for (const std::string& name : sceneArtNames(level, creature)) {
+    if (!image(name)) return false;
+  }
+  return bossFrames_.frame(creature, BossPose::idle).has_value();
+}
+
+Async<void> ArtworkStore::prepareBossFrames(std::string creature) {
+  const std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(creature);
+  if (!sheet) co_return;
+  BitmapRef picture = image(*sheet);
+  if (!picture) co_return;
+  co_await bossFrames_.prepare(creature, std::move(picture));
+  revisions_.raise();
+}
+
+Async<void> ArtworkStore::prepareScene(int level, std::string creature, std::optional<std::string> next) {
+  scheduler_.assertOnMain();
+  std::vector<std::string> names = sceneArtNames(level, creature);
+  BossSpriteSheet::NameSet kept{creature};
+  if (next) kept.insert(*next);
+  bossFrames_.focus(std::move(kept), BossSpriteSheet::Owner::classic);
+  const NameSet scene(names.begin(), names.end());
+  pinScene(scene);
+
+  co_await load(names);
+  co_await prepareBossFrames(creature);
+  // A cancelled task ends at the wait above and never gets here. Only the
+  // latest scene warms its next level.
+  if (currentAssets_ != scene || !isSceneReady(level, creature) || level > 98 || !next) co_return;
+  co_await load(sceneArtNames(level + 1, *next));
+  co_await prepareBossFrames(*next);
+}
+
+Async<void> ArtworkStore::prepareCreatures(std::vector<std::string> names, std::optional<std::string> focus) {
+  scheduler_.assertOnMain();
+  if (focus) bossFrames_.focus(BossSpriteSheet::NameSet{std::string(*focus)}, BossSpriteSheet::Owner::roguelike);
+  std::vector<std::string> sheets;
+  for (const std::string& name : names) {
+    if (std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name)) sheets.push_back(std::move(*sheet));
+  }
+  co_await load(std::move(sheets));
+  for (const std::string& name : names) {
+    const std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name);
+    if (!sheet) continue;
+    BitmapRef picture = image(*sheet);
+    if (!picture) continue;
+    co_await bossFrames_.prepare(name, std::move(picture));
+    revisions_.raise();
+  }
+}
+
+Async<void> ArtworkStore::prepareHero(std::string heroID, std::optional<std::string> skinID) {
+  scheduler_.assertOnMain();
+  HeroSpriteSheet::Sheets& sheets = heroSheets();
+  std::optional<std::string_view> skin;
+  if (skinID) skin = *skinID;
+  bool changed = false;
+  for (const std::string& sheet : sheets.load(heroID, skin)) {
+    if (sheets.cache().contains(sheet)) continue;
+    co_await load(std::vector<std::string>(1, sheet));
+    if (BitmapRef picture = image(sheet)) {
+      co_await sheets.prepare(sheet, std::move(picture));
+      changed = true;
+    }
+  }
+  if (changed) revisions_.raise();
+}
+
+}  // namespace tarnwick
