@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ScopedEnv.h"
 #include "common/TempDir.h"
 #include "support/PrefValue.h"
 #include "support/PreferencesStore.h"
@@ -31,6 +32,7 @@ using Data = PrefValue::Data;
 using Array = PrefValue::Array;
 using Dictionary = PrefValue::Dictionary;
 
+using testing::ScopedEnv;
 using testing::TempDir;
 
 std::shared_ptr<SqlitePreferencesStore> openStore(const fs::path& file) {
@@ -581,30 +583,6 @@ TEST(SqlitePreferencesStoreTest, AKilledBatchLeavesAllOfItOrNone) {
 }
 
 // ----------------------------------------------------------- standard store
-
-// Puts an environment variable back as it was.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class StandardStoreTest : public ::testing::Test {
  protected:
