@@ -42,7 +42,7 @@ class LoginItemService {
   virtual Status<LoginItemError> unregisterItem() = 0;
 };
 
-// The autostart entry of the XDG autostart specification. `executable` is the
+// The autostart entry in the XDG autostart format. `executable` is the
 // absolute path of the running program; none when it could not be resolved,
 // which makes the status "not found".
 class XdgAutostartLoginItem final : public LoginItemService {
