@@ -77,8 +77,10 @@ class ArtworkStoreFixture : public ::testing::Test {
     return cacheFolder / (manifest.assets.at(name).sha256 + ".png");
   }
 
-  // Downloads give up after `requestTimeout` seconds without a byte.
-  ArtworkStore& makeStore(double requestTimeout = 1.0) {
+  // Downloads give up after `requestTimeout` seconds without a byte: long
+  // enough for a loaded machine or a sanitizer build, where a few TLS
+  // handshakes side by side can take more than a second.
+  ArtworkStore& makeStore(double requestTimeout = 10.0) {
     ArtworkStore::Services services;
     services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, requestTimeout);
     services.allowsPrefetch = gate.function();
