@@ -17,7 +17,8 @@ namespace tarnwick {
 
 enum class KeyModifier { command, control, option, shift };
 
-// "⌘", "⌃", "⌥", "⇧".
+// The key names players see on a Linux keyboard: "Super", "Ctrl", "Alt",
+// "Shift".
 std::string_view keyModifierSymbol(KeyModifier modifier);
 
 // Whether the stroke holds the modifier.
