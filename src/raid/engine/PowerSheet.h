@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
 #include "raid/catalogue/RelicItem.h"
-#include "raid/engine/KeyContext.h"
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/pets/RaidPets.h"
 #include "raid/rules/Boon.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
 
 namespace tarnwick {
 

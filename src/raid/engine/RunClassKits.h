@@ -2,8 +2,8 @@
 // run's power sheet.
 #pragma once
 
+#include "heroes/HeroClassKits.h"
 #include "raid/engine/PowerSheet.h"
-#include "raid/rules/HeroClassKits.h"
 
 namespace tarnwick {
 
