@@ -15,7 +15,7 @@
 #include "heroes/ItemEffect.h"
 #include "heroes/KeyCondition.h"
 #include "heroes/KeyContext.h"
-#include "raid/engine/PowerSheet.h"
+#include "heroes/PowerSheet.h"
 
 namespace {
 

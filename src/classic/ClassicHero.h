@@ -11,7 +11,7 @@
 #include "heroes/HeroClassKits.h"
 #include "heroes/HeroClassState.h"
 #include "heroes/KeyContext.h"
-#include "raid/engine/PowerSheet.h"
+#include "heroes/PowerSheet.h"
 #include "raid/engine/RunSong.h"
 #include "support/Json.h"
 

@@ -11,7 +11,7 @@
 
 #include "heroes/HeroClassKits.h"
 #include "heroes/ItemEffect.h"
-#include "raid/engine/PowerSheet.h"
+#include "heroes/PowerSheet.h"
 
 namespace tarnwick {
 

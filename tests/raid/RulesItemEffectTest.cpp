@@ -8,8 +8,8 @@
 #include "heroes/ItemEffect.h"
 #include "heroes/KeyCondition.h"
 #include "heroes/KeyContext.h"
+#include "heroes/PowerSheet.h"
 #include "heroes/RunTexts.h"
-#include "raid/engine/PowerSheet.h"
 
 namespace tarnwick {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "heroes/HeroClassKits.h"
-#include "raid/engine/PowerSheet.h"
+#include "heroes/PowerSheet.h"
 
 namespace tarnwick {
 
