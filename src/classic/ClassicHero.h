@@ -12,7 +12,7 @@
 #include "heroes/HeroClassState.h"
 #include "heroes/KeyContext.h"
 #include "heroes/PowerSheet.h"
-#include "raid/engine/RunSong.h"
+#include "heroes/SongRule.h"
 #include "support/Json.h"
 
 namespace tarnwick {

@@ -13,7 +13,7 @@
 #include "RunFightFixture.h"
 #include "classic/ClassicHero.h"
 #include "heroes/RoguelikeHero.h"
-#include "raid/engine/RunSong.h"
+#include "heroes/SongRule.h"
 
 namespace tarnwick {
 namespace {
