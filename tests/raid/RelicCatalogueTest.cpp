@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
-#include "raid/engine/KeyContext.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
 
 namespace tarnwick {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/KeyContext.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/KeyCondition.h"
-#include "raid/rules/KeySets.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
+#include "heroes/KeySets.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 namespace {

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "raid/engine/KeyContext.h"
-#include "raid/rules/ItemCategory.h"
+#include "heroes/ItemCategory.h"
+#include "heroes/KeyContext.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
-#include "raid/rules/KeyCondition.h"
+#include "heroes/KeyCondition.h"
 
 #include <algorithm>
 
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/KeySets.h"
+#include "heroes/KeySets.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 
