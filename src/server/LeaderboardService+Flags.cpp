@@ -1,6 +1,7 @@
 // The flag request of the game server client: which of the five features
 // are on for this player.
 #include "server/LeaderboardService.h"
+#include "server/ServiceReplies.h"
 
 namespace tarnwick {
 
@@ -49,9 +50,8 @@ Async<std::optional<std::map<std::string, FlagValue>>> LeaderboardService::fetch
     request->headers.insert(request->headers.begin(), {"Content-Type", "application/json"});
   }
   auto reply = co_await send(std::move(request).value(), kFlagsTimeout);
-  if (!reply || reply->status < 200 || reply->status > 299) co_return std::nullopt;
-  const auto& bytes = reply->body;
-  auto answer = decodeJsonText<Answer>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!reply || !replies::isSuccess(reply->status)) co_return std::nullopt;
+  std::optional<Answer> answer = replies::decodeReply<Answer>(*reply);
   if (!answer) co_return std::nullopt;
   std::map<std::string, FlagValue> values;
   for (auto& [name, lossy] : answer->flags) {

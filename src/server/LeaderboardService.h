@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "bugreport/BugReport.h"
+#include "server/BugReportOutcome.h"
 #include "server/FlagRecords.h"
 #include "server/HttpTransport.h"
 #include "server/ServerAddress.h"
@@ -178,6 +180,11 @@ class LeaderboardService {
   // token. The answered values that decode, or none on any failure.
   Async<std::optional<std::map<std::string, FlagValue>>> fetchFlags(std::map<std::string, FlagValue> flags,
                                                                     FlagContext context);
+
+  // POST "v1/reports": a report that passes its own check, under this
+  // install's token, with the bundle's version and the system's. Never
+  // fails otherwise: every way out is an outcome.
+  Async<BugReportOutcome> sendReport(BugReport report, BundleInfo bundle = BundleInfo::main());
 
  private:
   std::string key(std::string_view name) const { return std::string(name) + storageSuffix_; }

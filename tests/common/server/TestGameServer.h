@@ -28,6 +28,7 @@
 
 #include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestReportRoutes.h"
 
 namespace tarnwick::testing {
 
@@ -52,6 +53,7 @@ class TestGameServer {
 
   // Flags, boards and winners, reports.
   TestFlagRoutes flags;
+  TestReportRoutes reports;
 
  private:
   TestReply registerPlayer(const TestRequest& request);
