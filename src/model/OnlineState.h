@@ -12,6 +12,7 @@
 #include "model/stubs/LeaderboardGroupsStandIn.h"
 #include "model/stubs/ServerStandIn.h"
 #include "model/stubs/WorldEventsStandIn.h"
+#include "server/LeaderboardBatcher.h"
 #include "support/Observable.h"
 
 namespace tarnwick {

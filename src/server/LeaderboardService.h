@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "server/HttpTransport.h"
+#include "server/LeaderboardBatch.h"
 #include "server/ServerAddress.h"
 #include "server/TokenStores.h"
 #include "server/WebURL.h"
@@ -166,6 +167,13 @@ class LeaderboardService {
   static std::string cleanUsername(std::string_view text);
   // None when the cleaned name is acceptable, else the one message to show.
   static std::optional<std::string> validateUsername(std::string_view text);
+
+  // --------------------------------------------------- attack batches
+  // POST "v1/batches" with the stored token: `batches` in queue order (never
+  // their offsets) and the hero fields. `notRegistered` without a token,
+  // with nothing sent; the verdict per batch id, the season total, the
+  // server's clock and the standing with a 2xx reply.
+  Async<LeaderboardSendOutcome> uploadBatches(std::vector<LeaderboardBatch> batches, LeaderboardHeroFields heroes);
 
  private:
   std::string key(std::string_view name) const { return std::string(name) + storageSuffix_; }
