@@ -3,7 +3,6 @@
 #include "server/LeaderboardBatcher.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "support/Random.h"
 
@@ -16,12 +15,6 @@ constexpr double kLongestWindow = 600;    // a window this old closes at the nex
 constexpr double kShortestBatch = 1;      // a batch spans at least this much
 constexpr double kLongestBatch = 840;     // and never more than this
 constexpr double kLastEndAllowance = 60;  // a previous end further ahead of a stroke is forgotten
-
-std::string newBatchID() {
-  std::string id = randomUUID();
-  for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return id;
-}
 
 }  // namespace
 
@@ -56,7 +49,7 @@ void LeaderboardBatcher::closeWindow() {
   const Date last = lastAttack.value_or(start);
   const Date end = std::min(std::max(last, start.addingSeconds(kShortestBatch)), start.addingSeconds(kLongestBatch));
   queue.push_back(LeaderboardBatch{
-      .batchId = newBatchID(),
+      .batchId = randomLowercaseUUID(),
       .deviceId = deviceID_,
       .windowStart = start,
       .windowEnd = end,
