@@ -326,8 +326,9 @@ void TarnwickAppDelegate::closeBatchWindow() { game_->leaderboardBatcher->closeW
 void TarnwickAppDelegate::saveBatchQueue() { game_->leaderboardBatcher->save(); }
 
 void TarnwickAppDelegate::drainBatchQueue() {
-  // The batcher writes its queue file on a queue of its own; the real
-  // batcher waits here for that write. The stand-in writes nothing.
+  // The queue file is written on a thread of its own; waiting for it here
+  // puts the last batch on the disk before the process ends.
+  LeaderboardBatcher::drainWriterQueue();
 }
 
 void TarnwickAppDelegate::terminate() { QCoreApplication::exit(0); }

@@ -10,9 +10,9 @@
 
 #include "model/stubs/CloudSaveStandIn.h"
 #include "model/stubs/LeaderboardGroupsStandIn.h"
-#include "model/stubs/ServerStandIn.h"
 #include "model/stubs/WorldEventsStandIn.h"
 #include "server/FeatureFlags.h"
+#include "server/LeaderboardBatcher.h"
 #include "support/Observable.h"
 
 namespace tarnwick {

@@ -29,6 +29,7 @@
 #include "server/BugReportOutcome.h"
 #include "server/FlagRecords.h"
 #include "server/HttpTransport.h"
+#include "server/LeaderboardBatch.h"
 #include "server/ServerAddress.h"
 #include "server/TokenStores.h"
 #include "server/WebURL.h"
@@ -185,6 +186,13 @@ class LeaderboardService {
   // install's token, with the bundle's version and the system's. Never
   // fails otherwise: every way out is an outcome.
   Async<BugReportOutcome> sendReport(BugReport report, BundleInfo bundle = BundleInfo::main());
+
+  // --------------------------------------------------- attack batches
+  // POST "v1/batches" with the stored token: `batches` in queue order (never
+  // their offsets) and the hero fields. `notRegistered` without a token,
+  // with nothing sent; the verdict per batch id, the season total, the
+  // server's clock and the standing with a 2xx reply.
+  Async<LeaderboardSendOutcome> uploadBatches(std::vector<LeaderboardBatch> batches, LeaderboardHeroFields heroes);
 
  private:
   std::string key(std::string_view name) const { return std::string(name) + storageSuffix_; }

@@ -37,6 +37,7 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   server.route("POST", "/v1/players/me/rotate", [this](const TestRequest& r) { return rotate(r); });
   flags.install(server);
   reports.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
+  batches.install(server, *this);
 }
 
 std::string TestGameServer::addPlayer(const std::string& name) {

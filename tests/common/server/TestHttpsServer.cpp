@@ -343,6 +343,10 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
       return;
     }
     const TestReply reply = (*handler)(logged);
+    if (reply.hangUp) {
+      response.set_content_provider(1, reply.contentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+      return;
+    }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
     return;

@@ -72,6 +72,7 @@ struct TestReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
+  bool hangUp = false;  // the connection is closed before any answer
 };
 
 using TestRoute = std::function<TestReply(const TestRequest&)>;
