@@ -16,6 +16,7 @@
 //   "name"}, 401 for an unknown or missing token;
 // - POST /v1/players/me/rotate with the bearer: 200 {"token"} with a new
 //   token, after which the old one is unknown; 401 as above.
+// - POST /v1/shares: `shares` (TestShareRoute.h).
 // Later services add their routes here. Safe from any thread.
 #pragma once
 
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestShareRoute.h"
 
 namespace tarnwick::testing {
 
@@ -46,6 +48,8 @@ class TestGameServer {
   // The player holding `token`, if any.
   std::optional<Player> playerWithToken(const std::string& token) const;
   int playerCount() const;
+
+  TestShareRoute shares;  // POST /v1/shares
 
  private:
   TestReply registerPlayer(const TestRequest& request);

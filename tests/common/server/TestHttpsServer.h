@@ -71,6 +71,7 @@ struct TestReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
+  bool hangUp = false;  // the status line and headers, then the connection closes
 };
 
 using TestRoute = std::function<TestReply(const TestRequest&)>;
