@@ -37,6 +37,7 @@ std::optional<HeroVictoryStrip> HeroVictoryStrip::make(std::span<const HeroSprit
   const double halfWidth = std::ceil(reach), cellWidth = 2 * halfWidth;
   const double height = std::ceil(up) + std::ceil(down);
   if (!(cellWidth > 0 && cellWidth <= kMaxSide && height > 0 && height <= kMaxSide)) return std::nullopt;
+  // Past this many frames the strip is wider than a picture can be.
   if (frames.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / kMaxSide)) return std::nullopt;
 
   const int cell = static_cast<int>(cellWidth);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "art/store/ArtworkStore.h"
+#include "art/store/ImageCodec.h"
 #include "social/RunSharePayload.h"
 #include "social/SharePicture.h"
 
@@ -23,7 +24,9 @@ std::optional<RunShareAtlas> RunShareAtlas::make(std::span<const BitmapRef> item
     return std::nullopt;
   }
 
-  const int rows = static_cast<int>((all.size() + kColumns - 1) / kColumns);
+  const std::size_t rowCount = (all.size() + kColumns - 1) / kColumns;
+  if (rowCount > static_cast<std::size_t>(ImageCodec::kMaxSide / kCell)) return std::nullopt;
+  const int rows = static_cast<int>(rowCount);
   SharePicture picture(kColumns * kCell, kCell * rows);
   if (!picture.valid()) return std::nullopt;
   for (std::size_t k = 0; k < all.size(); ++k) {

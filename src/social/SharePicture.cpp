@@ -10,9 +10,13 @@ namespace tarnwick {
 
 int roundedPixel(double value) { return static_cast<int>(std::round(value)); }
 
-SharePicture::SharePicture(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  if (valid()) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+SharePicture::SharePicture(int width, int height) : width_(width), height_(height) {
+  const auto fits = [](int side) { return side >= 1 && side <= ImageCodec::kMaxSide; };
+  if (!fits(width) || !fits(height)) {
+    width_ = height_ = 0;
+    return;
+  }
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
 void SharePicture::draw(const Bitmap& image, int left, int top, int drawnWidth, int drawnHeight) {

@@ -23,10 +23,11 @@ namespace tarnwick {
 
 class SharePicture {
  public:
-  // A clear picture; `valid()` is false for a side below 1.
+  // A clear picture; `valid()` is false, and nothing is allocated, for a
+  // side below 1 or above the largest side the codec reads back.
   SharePicture(int width, int height);
 
-  bool valid() const { return width_ > 0 && height_ > 0; }
+  bool valid() const { return !pixels_.empty(); }
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -125,6 +125,14 @@ TEST(HeroVictoryStrip, NoneWithoutFramesOrOutOfBounds) {
        "a later scale of 0 leaves its centre unknown"},
   };
   for (const Case& c : cases) EXPECT_EQ(HeroVictoryStrip::make(c.frames).has_value(), c.made) << c.what;
+
+  // Cells of 512: 32 make a strip as wide as a picture can be, 33 are wider.
+  const std::vector<HeroSpriteSheet::Frame> widest(32, frame(solid(4, 4, kRed), 256, 4, 1, 0));
+  const auto strip = HeroVictoryStrip::make(widest);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(decoded(strip->image).width, 16384);
+  const std::vector<HeroSpriteSheet::Frame> wider(33, frame(solid(4, 4, kRed), 256, 4, 1, 0));
+  EXPECT_FALSE(HeroVictoryStrip::make(wider));
 }
 
 TEST(RunShareAtlas, LaysTheIconsOutTenARowFromTheTop) {
