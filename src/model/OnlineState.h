@@ -13,6 +13,7 @@
 #include "model/stubs/WorldEventsStandIn.h"
 #include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"
+#include "social/RunShareOutcome.h"
 #include "support/Observable.h"
 
 namespace tarnwick {
@@ -35,6 +36,8 @@ class OnlineState {
   Observable<std::optional<LeaderboardStanding>> leaderboardStanding;
   Observable<std::optional<std::string>> dismissedStanding;
   Observable<bool> needsLeaderboardAccount{false};
+  // The link of the raid run shared last; in memory only, never saved.
+  Observable<std::optional<RunShareLink>> sharedRunLink;
   bool leaderboardRecording = false;
 
   Observable<std::optional<SaveConflict>> saveConflict;

@@ -42,6 +42,9 @@
 
 namespace tarnwick {
 
+struct RunSharePayload;
+struct RunShareOutcome;
+
 inline constexpr std::string_view kLeaderboardURLVariable = "MIREFOLD_LEADERBOARD_URL";
 inline constexpr std::string_view kLeaderboardAccountKey = "Mirefold.leaderboard.account";
 inline constexpr std::string_view kLeaderboardInstallIDKey = "Mirefold.leaderboard.installID";
@@ -165,6 +168,12 @@ class LeaderboardService {
   // Removes both copies of the token, the cached account and the seen ranks.
   // The install id, the pending name and the refusal stay.
   void forgetAccount();
+
+  // ------------------------------------------------------------ share
+  // POST "v1/shares" with the payload (social/RunSharePayload.h) and the
+  // bearer token, 60 s: `shared` with the page's URL, `notRegistered` with
+  // nothing sent when there is no token. Never fails otherwise.
+  Async<RunShareOutcome> share(RunSharePayload payload);
 
   // -------------------------------------------------------- usernames
   // Trimmed, with every inner run of white space one space.

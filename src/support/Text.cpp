@@ -180,16 +180,12 @@ std::string collapsedWhitespace(std::string_view utf8) {
 
 namespace {
 
-// Walks the character boundaries of `utf8` up to `limit` characters: how
-// many were passed and the byte offset after the last of them.
-struct GraphemeWalk {
-  std::size_t count = 0;
-  std::size_t end = 0;
-};
-
-GraphemeWalk walkGraphemes(std::string_view utf8, std::size_t limit) {
-  if (utf8.empty() || limit == 0) return {};
-  if (!fitsIcu(utf8)) return {};
+// Walks the grapheme cluster boundaries of `utf8` after its start, in order,
+// as byte offsets, until `step` answers false. False when ICU could not
+// walk the text at all.
+template <class Step>
+bool walkGraphemeBoundaries(std::string_view utf8, Step step) {
+  if (!fitsIcu(utf8)) return false;
 
   // Building a break iterator loads its rules; keystroke handling asks often,
   // so each thread keeps one and rebinds it to the text.
@@ -200,20 +196,19 @@ GraphemeWalk walkGraphemes(std::string_view utf8, std::size_t limit) {
     if (U_FAILURE(status)) made.reset();
     return made;
   }();
-  if (!iterator) return {};
+  if (!iterator) return false;
 
   UErrorCode status = U_ZERO_ERROR;
   UText text = UTEXT_INITIALIZER;
   utext_openUTF8(&text, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
-  if (U_FAILURE(status)) return {};
+  if (U_FAILURE(status)) return false;
   iterator->setText(&text, status);
-  GraphemeWalk walk;
-  if (U_SUCCESS(status)) {
+  const bool walked = U_SUCCESS(status);
+  if (walked) {
     iterator->first();
-    // Offsets of a UTF-8 text are byte offsets.
-    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE && walk.count < limit; at = iterator->next()) {
-      ++walk.count;
-      walk.end = static_cast<std::size_t>(at);
+    // Over a UTF-8 text the iterator's positions are byte offsets.
+    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
+      if (!step(static_cast<std::size_t>(at))) break;
     }
   }
   // Unbind before the UText goes away; the iterator outlives this call.
@@ -223,15 +218,30 @@ GraphemeWalk walkGraphemes(std::string_view utf8, std::size_t limit) {
   iterator->setText(&empty, resetStatus);
   utext_close(&empty);
   utext_close(&text);
-  return walk;
+  return walked;
 }
 
 }  // namespace
 
-std::size_t graphemeCount(std::string_view utf8) { return walkGraphemes(utf8, std::numeric_limits<std::size_t>::max()).count; }
+std::size_t graphemeCount(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  std::size_t count = 0;
+  if (!walkGraphemeBoundaries(utf8, [&](std::size_t) { return ++count, true; })) return 0;
+  return count;
+}
 
 std::string_view graphemePrefix(std::string_view utf8, std::size_t count) {
-  return utf8.substr(0, walkGraphemes(utf8, count).end);
+  if (count == 0) return utf8.substr(0, 0);
+  std::size_t seen = 0;
+  std::size_t end = utf8.size();
+  if (!walkGraphemeBoundaries(utf8, [&](std::size_t at) {
+        if (++seen < count) return true;
+        end = at;
+        return false;
+      })) {
+    return utf8;
+  }
+  return utf8.substr(0, end);
 }
 
 std::string currentLocaleId() { return icu::Locale::getDefault().getName(); }

@@ -39,8 +39,8 @@ std::string uppercased(std::string_view utf8, std::string_view localeId);
 // each count once.
 std::size_t graphemeCount(std::string_view utf8);
 
-// The first `count` user-perceived characters of `utf8` (all of it when it
-// has no more), never cutting inside one.
+// The first `count` grapheme clusters of `utf8` (all of it when it has no
+// more); a cut never splits a cluster. A view into `utf8`.
 std::string_view graphemePrefix(std::string_view utf8, std::size_t count);
 
 // `utf8` without the Unicode white space (spaces, tabs, line breaks, the

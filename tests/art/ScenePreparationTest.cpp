@@ -7,6 +7,7 @@
 #include "art/ArtworkStoreFixture.h"
 #include "art/SpriteCanvas.h"
 #include "art/sprites/HeroSpriteSheet.h"
+#include "social/RunSharePayload.h"
 
 namespace tarnwick {
 namespace {
@@ -296,6 +297,19 @@ TEST_F(ScenePreparationTest, AStillWithoutAListedSheetIsNotMadeAndFailuresAreTri
   EXPECT_EQ(made(clock, store->creatureStill("Wolf")), nullptr);
   server->clearSwitches(pathOf(sheetOf("Wolf")));
   EXPECT_NE(made(clock, store->creatureStill("Wolf")), nullptr);
+}
+
+TEST_F(ScenePreparationTest, ShareFoeStillsGiveOneEntryPerFoe) {
+  publishSheetOf("Wolf");
+  makeStore();
+  const std::vector<SharedFoe> foes{{.name = "Wolf"}, {.name = "Nobody Known"}, {.name = "Wolf", .level = 3}};
+  const std::optional<std::vector<BitmapRef>> stills =
+      testing::runToEnd(clock, RunShareAtlas::foeStills(foes, store.get()));
+  ASSERT_TRUE(stills);
+  ASSERT_EQ(stills->size(), 3u);
+  EXPECT_NE((*stills)[0], nullptr);
+  EXPECT_EQ((*stills)[1], nullptr) << "a foe without art";
+  EXPECT_EQ((*stills)[2], (*stills)[0]);
 }
 
 }  // namespace

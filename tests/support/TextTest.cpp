@@ -116,23 +116,27 @@ TEST(GraphemeCount, IllFormedSequencesCountAsReplacementCharacters) {
   EXPECT_EQ(graphemeCount("\xF0\x9F\x90"), 1u) << "a truncated sequence is one replacement";
 }
 
-TEST(GraphemePrefix, CutsBetweenCharactersNeverInsideOne) {
+TEST(GraphemePrefix, CutsBetweenClustersOnly) {
   const std::string flag = "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8";
+  const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9";
   struct Case {
     std::string text;
     std::size_t count;
     std::string prefix;
+    const char* what;
   };
   const std::vector<Case> cases{
-      {"Kobold", 3, "Kob"},
-      {"Kobold", 6, "Kobold"},
-      {"Kobold", 40, "Kobold"},
-      {"Kobold", 0, ""},
-      {flag + flag + "x", 1, flag},
-      {"a" + kDecomposedE + "b", 2, "a" + kDecomposedE},
-      {"a\xFF" "b", 2, "a\xFF"},
+      {"Kobold", 3, "Kob", "plain letters"},
+      {"Kobold", 0, "", "nothing"},
+      {"Kobold", 6, "Kobold", "exactly the whole"},
+      {"Kobold", 40, "Kobold", "more than there is"},
+      {"", 5, "", "empty"},
+      {"a" + kDecomposedE + "b", 2, "a" + kDecomposedE, "a combining mark stays with its letter"},
+      {flag + flag + "x", 1, flag, "a flag is never halved"},
+      {family + "!", 1, family, "a joined emoji stays whole"},
+      {"a\xFF" "b", 2, "a\xFF", "an ill-formed byte is one cluster"},
   };
-  for (const Case& c : cases) EXPECT_EQ(graphemePrefix(c.text, c.count), c.prefix) << c.text << " " << c.count;
+  for (const Case& c : cases) EXPECT_EQ(graphemePrefix(c.text, c.count), c.prefix) << c.what;
 }
 
 TEST(FormatGroupedInteger, GroupsByLocale) {

@@ -384,6 +384,9 @@ struct RoguelikeRun : HeroClassState {
   std::vector<std::string> openNemeses() const;
   // The share of the run done, 0 ... 1.
   double progress() const;
+  // Seconds from `startedAt` to the recap's end date; 0 without a recorded
+  // end, and never below 0.
+  double elapsedSeconds() const;
   // The journey map, one row per realm.
   std::vector<JourneyRealm> journey() const;
   // A wounded knight's resolve shrinks to the roster kit's share.

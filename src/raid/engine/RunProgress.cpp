@@ -34,6 +34,11 @@ double RoguelikeRun::progress() const {
   return std::clamp(done / (3 * static_cast<double>(rows)), 0.0, 1.0);
 }
 
+double RoguelikeRun::elapsedSeconds() const {
+  const Date end = recapStored && recapStored->endedAt ? *recapStored->endedAt : startedAt;
+  return std::max(0.0, end.secondsSince(startedAt));
+}
+
 std::vector<JourneyRealm> RoguelikeRun::journey() const {
   const int64_t rows = realmRows();
   std::vector<JourneyRealm> map;

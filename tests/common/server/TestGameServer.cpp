@@ -38,6 +38,7 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   flags.install(server);
   reports.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
   batches.install(server, *this);
+  shares.install(server);
 }
 
 std::string TestGameServer::addPlayer(const std::string& name) {

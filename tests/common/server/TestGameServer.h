@@ -17,6 +17,7 @@
 // - POST /v1/players/me/rotate with the bearer: 200 {"token"} with a new
 //   token, after which the old one is unknown; 401 as above;
 // - POST /v1/batches: TestBatchRoutes.h;
+// - POST /v1/shares: `shares` (TestShareRoute.h);
 // - the flag, board and report routes: see their own headers
 //   (TestFlagRoutes.h, TestBoardRoutes.h, TestReportRoutes.h).
 // Later services add their routes here. Safe from any thread.
@@ -31,6 +32,7 @@
 #include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
 #include "common/server/TestReportRoutes.h"
+#include "common/server/TestShareRoute.h"
 
 namespace tarnwick::testing {
 
@@ -57,6 +59,7 @@ class TestGameServer {
   // Flags, boards and winners, reports.
   TestFlagRoutes flags;
   TestReportRoutes reports;
+  TestShareRoute shares;  // POST /v1/shares
 
  private:
   TestReply registerPlayer(const TestRequest& request);

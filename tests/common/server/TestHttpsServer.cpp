@@ -344,6 +344,7 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
     }
     const TestReply reply = (*handler)(logged);
     if (reply.hangUp) {
+      // A body is announced and never comes: the client sees a broken transfer.
       response.set_content_provider(1, reply.contentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
       return;
     }
