@@ -13,6 +13,7 @@
 #include "art/scenery/views/FightBackgroundViews.h"
 #include "art/sprites/views/SpriteViews.h"
 #include "art/store/ArtworkStore.h"
+#include "common/RunAsync.h"
 #include "common/ScratchFolder.h"
 #include "server/HttpTransport.h"
 #include "art/scenery/SceneryTables.h"
@@ -40,6 +41,7 @@ struct ViewFixture : ::testing::Test {
     services.disk = std::make_unique<ArtworkDiskCache>(scheduler, scratch.path() / "cache", transport, 1.0);
     services.catalog = &catalog;
     services.heroSheets = &sheets;
+    services.bundleImages = scratch.path() / "bundle";
     services.environment = [this](const char* name) -> const char* {
       return std::string_view(name) == "HOME" ? home.c_str() : nullptr;
     };
@@ -216,6 +218,35 @@ TEST_F(ViewFixture, ACachedStillShowsAtOnceAndAnUnknownCreatureShowsTheQuestionM
   scheduler.advance(0.05);
   view.set("Wolf", 64, true);  // back within the debounce: no still was asked for
   EXPECT_EQ(view.shownImage(), still);
+}
+
+// ---- the hero
+
+TEST_F(ViewFixture, AHeroViewDrawsOnceItsSheetIsPreparedAndLoadsAgainOnlyForAnotherSheet) {
+  // A bundle sheet of two idle cells of 16 pixels, a 4 × 10 figure in each.
+  catalog.sheets = {{"knight-sheet", {16, 16, 8, 14, 35, {{"idle", 2, 0.8, std::nullopt}}}}};
+  catalog.heroes["knight"] = {std::nullopt, {{"default", "Knight", "knight-sheet"}}};
+  Canvas canvas(32, 16);
+  for (int c = 0; c < 2; ++c) canvas.fill(c * 16 + 6, 4, 4, 10);
+  std::filesystem::create_directories(scratch.path() / "bundle");
+  const auto png = *ImageCodec::encode(*canvas.bitmap());
+  std::FILE* file = std::fopen((scratch.path() / "bundle" / "knight-sheet.png").c_str(), "wb");
+  std::fwrite(png.data(), 1, png.size(), file);
+  std::fclose(file);
+  ArtworkStore& s = makeStore();
+
+  HeroSpriteView view(motion, s, sheets, catalog, clock, scheduler);
+  HeroSpriteView::Options options;
+  options.heroID = "knight";
+  view.set(options);
+  EXPECT_TRUE(view.figure().sprite.cels.empty()) << "nothing is cut before the view is shown";
+  view.show();
+  ASSERT_TRUE(testing::runUntil(scheduler, [&] { return !view.figure().sprite.cels.empty(); }));
+  EXPECT_EQ(view.figure().sprite.cels.size(), 2u);
+  EXPECT_EQ(view.loader().key(), "knight-sheet");
+  options.pose = HeroPose::victory();  // the same sheets: no new preparation
+  view.set(options);
+  EXPECT_EQ(view.loader().starts(), 1);
 }
 
 // ---- the pet pair

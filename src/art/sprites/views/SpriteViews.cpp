@@ -25,12 +25,6 @@ void makeDecorative(QWidget* w) {
 
 std::string stillKey(std::string_view name) { return "creature:" + std::string(name); }
 
-// The work the views' art tasks run. Coroutines of their own, taking their
-// arguments by value: a task outlives the closure that started it.
-Async<void> prepareHero(ArtworkStore* store, std::string hero, std::optional<std::string> skin) {
-  co_await store->prepareHero(std::move(hero), std::move(skin));
-}
-
 // Halves away from zero.
 double roundHalfAway(double v) { return std::round(v); }
 
@@ -124,10 +118,12 @@ void HeroSpriteView::set(Options options) {
   std::string key;
   const auto skin = options_.skinID ? std::optional<std::string_view>(*options_.skinID) : std::nullopt;
   for (const std::string& name : sheets_.load(options_.heroID, skin)) key += name;
-  ArtworkStore* store = &store_;
-  loader_->setKey(key, [store, hero = options_.heroID, skinID = options_.skinID] {
-    return prepareHero(store, hero, skinID);
-  });
+  loader_->setKey(key, [this, hero = options_.heroID, skinID = options_.skinID] { return prepare(hero, skinID); });
+  rebuild();
+}
+
+Async<void> HeroSpriteView::prepare(std::string heroID, std::optional<std::string> skinID) {
+  co_await store_.prepareHero(std::move(heroID), std::move(skinID));
   rebuild();
 }
 
@@ -181,10 +177,14 @@ void RaidPetPair::set(std::shared_ptr<const RaidPetSheet> sheet, std::string her
   heroID_ = std::move(heroID);
   clip_ = clip;
   rowWidth_ = rowWidth;
-  ArtworkStore* store = &store_;
-  loader_->setKey(heroID_, [store, hero = heroID_] { return prepareHero(store, hero, std::nullopt); });
+  loader_->setKey(heroID_, [this, hero = heroID_] { return prepare(hero); });
   rebuild();
   if (isVisible()) followClip();
+}
+
+Async<void> RaidPetPair::prepare(std::string heroID) {
+  co_await store_.prepareHero(std::move(heroID), std::nullopt);
+  rebuild();
 }
 
 void RaidPetPair::showEvent(QShowEvent* event) {

@@ -76,6 +76,9 @@ class HeroSpriteView : public QWidget {
 
  private:
   void rebuild();
+  // The art task's work (the task is the view's child): prepares the art,
+  // then draws with it.
+  Async<void> prepare(std::string heroID, std::optional<std::string> skinID);
 
   std::function<bool()> reduceMotion_;
   ArtworkStore& store_;
@@ -121,6 +124,7 @@ class RaidPetPair : public QWidget {
 
  private:
   void rebuild();
+  Async<void> prepare(std::string heroID);
   // Falls on a new clip of defeat, stands up on any other.
   void followClip();
   void setFallen(bool fallen, bool animated);
