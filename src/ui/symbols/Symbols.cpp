@@ -239,12 +239,26 @@ void crown(QPainter& p) {
   fillPath(p, path);
 }
 
+// A question mark: a hook curling into a stem, and a dot below it.
+void questionMark(QPainter& p) {
+  QPainterPath hook;
+  hook.moveTo(7, 8);
+  hook.cubicTo(7, 4.5, 9.5, 2.5, 12, 2.5);
+  hook.cubicTo(14.8, 2.5, 17, 4.5, 17, 7.5);
+  hook.cubicTo(17, 10.5, 14.5, 11.5, 13, 12.8);
+  hook.cubicTo(12.2, 13.5, 12, 14.5, 12, 16);
+  strokePath(p, hook, 2.6);
+  QPainterPath dot;
+  dot.addEllipse(QPointF(12, 20.5), 1.7, 1.7);
+  fillPath(p, dot);
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 13> kSymbols{{
+constexpr std::array<SymbolRow, 14> kSymbols{{
     {"bolt.fill", bolt},
     {"burst.fill", burst},
     {"chevron.right", chevronRight},
@@ -253,6 +267,7 @@ constexpr std::array<SymbolRow, 13> kSymbols{{
     {"flame.fill", flame},
     {"moon.fill", moon},
     {"music.note", musicNote},
+    {"questionmark", questionMark},
     {"scope", scope},
     {"shield.lefthalf.filled", shieldLeftHalf},
     {"sparkles", sparkles},

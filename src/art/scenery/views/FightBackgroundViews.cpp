@@ -1,0 +1,204 @@
+#include "art/scenery/views/FightBackgroundViews.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "art/layers/Palette.h"
+#include "art/render/LayerRenderer.h"
+#include "art/scenery/SceneryTables.h"
+#include "art/store/ArtworkStore.h"
+
+namespace tarnwick::render {
+
+namespace {
+
+QColor nearBlack(double alpha = 1) { return toQColor(layers::Palette::nearBlack().withAlpha(alpha)); }
+
+QRectF toQRect(const layers::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+Async<void> loadAtlas(ArtworkStore* store, std::string name) {
+  std::vector<std::string> names{std::move(name)};
+  co_await store->load(std::move(names));
+}
+
+void makeDecorative(QWidget* w) {
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  w->setAccessibleName(QString());
+  w->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+// The near-black gradient laid over a drifting picture's last points.
+class FightBackgroundImage::FadeOverlay : public QWidget {
+ public:
+  explicit FadeOverlay(QWidget* parent) : QWidget(parent) {
+    makeDecorative(this);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void set(double top, double height) {
+    top_ = top;
+    height_ = height;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!(height_ > 0)) return;
+    QPainter p(this);
+    QLinearGradient fade(0, top_, 0, top_ + height_);
+    fade.setColorAt(0, nearBlack(0));
+    fade.setColorAt(1, nearBlack(1));
+    p.fillRect(QRectF(0, top_, width(), height_), fade);
+  }
+
+ private:
+  double top_ = 0;
+  double height_ = 0;
+};
+
+FightBackgroundImage::FightBackgroundImage(std::function<bool()> reduceMotion, QWidget* parent)
+    : QWidget(parent), reduceMotion_(std::move(reduceMotion)) {
+  makeDecorative(this);
+}
+
+FightBackgroundImage::~FightBackgroundImage() = default;
+
+void FightBackgroundImage::set(BitmapRef image, double groundAnchor, double feetY, bool drift) {
+  image_ = std::move(image);
+  groundAnchor_ = groundAnchor;
+  feetY_ = feetY;
+  drift_ = drift;
+  relayout();
+}
+
+void FightBackgroundImage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void FightBackgroundImage::relayout() {
+  placed_ = {};
+  if (image_) {
+    placed_ = ::tarnwick::FightBackgroundImage::layout({static_cast<double>(width()), static_cast<double>(height())},
+                                                      {static_cast<double>(image_->width()),
+                                                       static_cast<double>(image_->height())},
+                                                      groundAnchor_, feetY_);
+  }
+  const bool drifting = drift_ && image_;
+  if (drifting) {
+    if (!backdrop_) {
+      backdrop_ = std::make_unique<DriftingBackdrop>(this, reduceMotion_);
+      overlay_ = new FadeOverlay(this);
+    }
+    if (auto* host = backdrop_->hostView()) {
+      host->setGeometry(rect());
+      host->setVisible(true);
+      host->lower();
+    }
+    backdrop_->update(image_, placed_.rect, placed_.anchorY);
+    overlay_->setGeometry(rect());
+    overlay_->set(std::max(placed_.rect.maxY() - placed_.fade, 0.0), placed_.endsAbove ? placed_.fade : 0);
+    overlay_->setVisible(placed_.endsAbove);
+    overlay_->raise();
+  } else if (backdrop_) {
+    if (auto* host = backdrop_->hostView()) host->setVisible(false);
+    overlay_->setVisible(false);
+  }
+  update();
+}
+
+void FightBackgroundImage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setClipRect(rect());
+  p.fillRect(rect(), nearBlack());
+  if (!image_ || drift_ || placed_.rect.isEmpty()) return;
+
+  // The picture fades to transparent over its last points: drawn into its
+  // own layer, masked there, then laid on the near-black.
+  const QRectF target = toQRect(placed_.rect);
+  const QRect visible = target.toAlignedRect().intersected(rect());
+  if (visible.isEmpty()) return;
+  const qreal ratio = devicePixelRatioF();
+  QImage layer(visible.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(ratio);
+  layer.fill(Qt::transparent);
+  {
+    QPainter lp(&layer);
+    lp.setRenderHint(QPainter::SmoothPixmapTransform);
+    lp.translate(-visible.topLeft());
+    lp.drawImage(target, LayerRenderer::toImage(*image_));
+    if (placed_.endsAbove) {
+      lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+      const double top = std::max(placed_.rect.maxY() - placed_.fade, 0.0);
+      QLinearGradient mask(0, top, 0, top + placed_.fade);
+      mask.setColorAt(0, Qt::white);
+      mask.setColorAt(1, Qt::transparent);
+      if (placed_.fade > 0) lp.fillRect(QRectF(target.left(), top, target.width(), placed_.fade), mask);
+    }
+  }
+  p.drawImage(visible.topLeft(), layer);
+}
+
+BiomeBackgroundView::BiomeBackgroundView(std::function<bool()> reduceMotion, QWidget* parent)
+    : BiomeBackgroundView(std::move(reduceMotion), ArtworkStore::shared(), parent) {}
+
+BiomeBackgroundView::BiomeBackgroundView(std::function<bool()> reduceMotion, ArtworkStore& store, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      anchored_(new FightBackgroundImage(std::move(reduceMotion), this)),
+      loader_(new ArtTask(this, store)) {
+  makeDecorative(this);
+  anchored_->hide();
+  loader_->setOnArtworkChange([this] { refresh(); });
+}
+
+void BiomeBackgroundView::set(const RoguelikeDungeon& dungeon, bool map, std::optional<double> feetY, bool drift) {
+  dungeon_ = dungeon;
+  map_ = map;
+  feetY_ = feetY;
+  drift_ = drift;
+  const std::optional<std::string> name = ::tarnwick::BiomeBackgroundView::artName(dungeon, map);
+  ArtworkStore* store = &store_;
+  loader_->setKey(name, [store, name] { return loadAtlas(store, name.value_or("")); });
+  refresh();
+}
+
+bool BiomeBackgroundView::isGroundAnchored() const {
+  return band_ && feetY_ && dungeon_ && ::tarnwick::BiomeBackgroundView::groundAnchor(*dungeon_);
+}
+
+void BiomeBackgroundView::refresh() {
+  band_ = dungeon_ ? ::tarnwick::BiomeBackgroundView::mapSlice(*dungeon_, map_, store_) : nullptr;
+  if (isGroundAnchored()) {
+    anchored_->setGeometry(rect());
+    anchored_->set(band_, *::tarnwick::BiomeBackgroundView::groundAnchor(*dungeon_), *feetY_, drift_);
+    anchored_->show();
+  } else {
+    anchored_->hide();
+  }
+  update();
+}
+
+void BiomeBackgroundView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  anchored_->setGeometry(rect());
+}
+
+void BiomeBackgroundView::paintEvent(QPaintEvent*) {
+  if (isGroundAnchored()) return;
+  QPainter p(this);
+  p.setClipRect(rect());
+  p.fillRect(rect(), nearBlack());
+  if (!band_) return;
+  // Aspect fill, centred, clipped.
+  const double s = std::max(width() / static_cast<double>(band_->width()), height() / static_cast<double>(band_->height()));
+  const QSizeF size(band_->width() * s, band_->height() * s);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+              LayerRenderer::toImage(*band_));
+}
+
+}  // namespace tarnwick::render

@@ -1,0 +1,88 @@
+// The painted backdrop of a fight. `FightBackgroundImage` draws one picture
+// with its ground line on the figures' feet line (still, or drifting through
+// a DriftingBackdrop) and fades a picture that ends above the view's bottom
+// into near-black; `BiomeBackgroundView` loads a dungeon's biome atlas and
+// shows its band, ground-anchored when it has a feet line, else filling.
+//
+//   auto* backdrop = new BiomeBackgroundView(reduceMotion, scene);
+//   backdrop->set(dungeon, false, feetY, true);
+//
+// Both are decoration: hidden from accessibility, clicks pass through.
+// Main thread only.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "art/render/ArtTask.h"
+#include "art/render/DriftingBackdrop.h"
+#include "art/scenery/FightBackground.h"
+#include "art/store/Bitmap.h"
+#include "raid/catalogue/RealmCatalogue.h"
+
+namespace tarnwick {
+class ArtworkStore;
+}
+
+namespace tarnwick::render {
+
+class FightBackgroundImage : public QWidget {
+ public:
+  explicit FightBackgroundImage(std::function<bool()> reduceMotion, QWidget* parent = nullptr);
+  ~FightBackgroundImage() override;
+
+  void set(BitmapRef image, double groundAnchor, double feetY, bool drift);
+  // Where the picture lies now (empty without a picture).
+  const ::tarnwick::FightBackgroundImage::Layout& placed() const { return placed_; }
+  DriftingBackdrop* backdrop() const { return backdrop_.get(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class FadeOverlay;
+  void relayout();
+
+  std::function<bool()> reduceMotion_;
+  BitmapRef image_;
+  double groundAnchor_ = 0;
+  double feetY_ = 0;
+  bool drift_ = false;
+  ::tarnwick::FightBackgroundImage::Layout placed_;
+  std::unique_ptr<DriftingBackdrop> backdrop_;
+  FadeOverlay* overlay_ = nullptr;
+};
+
+class BiomeBackgroundView : public QWidget {
+ public:
+  BiomeBackgroundView(std::function<bool()> reduceMotion, ArtworkStore& store, QWidget* parent = nullptr);
+  explicit BiomeBackgroundView(std::function<bool()> reduceMotion, QWidget* parent = nullptr);
+
+  void set(const RoguelikeDungeon& dungeon, bool map, std::optional<double> feetY, bool drift);
+  ArtTask& loader() const { return *loader_; }
+  // Whether the band is drawn through the ground-anchored picture.
+  bool isGroundAnchored() const;
+  const BitmapRef& band() const { return band_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void refresh();
+
+  ArtworkStore& store_;
+  std::optional<RoguelikeDungeon> dungeon_;
+  bool map_ = false;
+  std::optional<double> feetY_;
+  bool drift_ = false;
+  BitmapRef band_;
+  FightBackgroundImage* anchored_;
+  ArtTask* loader_;
+};
+
+}  // namespace tarnwick::render
