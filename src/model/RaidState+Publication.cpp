@@ -126,7 +126,7 @@ void RaidState::syncPetFind() {
                                                       : run.realmIDs.back();
     find.realmID = RoguelikeDungeon::named(realm).id;
   }
-  find.heroName = RoguelikeHero::lookup(run.heroID).name;
+  find.heroName = run.hero().name;
   find.walksAlong = knownPet(run.petStored) == found;
   find.owned = static_cast<int>(legacy.peek().pets().size());
   petFind.set(std::move(find));
