@@ -91,8 +91,11 @@ Async<void> IdleClockState::runIdleClock() {
   // The scope that runs this belongs to the model, so the loop can never
   // outlive it; cancelling ends it at its sleep.
   GameViewModel& m = self();
+  // One timer for every tick: the game idles in the tray all day, and a
+  // fresh timer per tick would wake the main loop twice a tick.
+  Sleeper sleeper(m.scheduler());
   for (;;) {
-    co_await sleepFor(m.scheduler(), kIdleTickInterval);
+    co_await sleeper.sleep(kIdleTickInterval);
     idleTick(m.missionDate());
   }
 }

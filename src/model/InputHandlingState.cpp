@@ -239,7 +239,7 @@ LocalEventFate InputHandlingState::filterLocalEvent(const InputEvent& event, con
 bool InputHandlingState::heroTakesPointerStrokes() const {
   const GameViewModel& m = self();
   if (m.mode.get() == GameMode::roguelike) {
-    return m.runStorage && heroDefinition(m.runStorage->heroID).arcane.has_value();
+    return m.runStorage && m.runStorage->hero().arcane.has_value();
   }
   return m.classicHeroStorage && m.classicHeroStorage->arcane().has_value();
 }
@@ -248,7 +248,7 @@ bool InputHandlingState::heroTracksFocus() const {
   const GameViewModel& m = self();
   if (m.mode.get() == GameMode::roguelike) {
     return m.runStorage && m.runStorage->phase == RoguelikeRun::Phase::fighting &&
-           heroDefinition(m.runStorage->heroID).evocation.has_value();
+           m.runStorage->hero().evocation.has_value();
   }
   return m.classicHeroStorage && m.classicHeroStorage->evocation().has_value() && !m.isComplete.get();
 }
@@ -279,7 +279,7 @@ void InputHandlingState::noteFocusSwitch() {
     if (!m.runStorage) return;
     lastFrontWindow.set(key);
     RoguelikeRun& run = *m.runStorage;
-    if (run.phase == RoguelikeRun::Phase::fighting && heroDefinition(run.heroID).evocation &&
+    if (run.phase == RoguelikeRun::Phase::fighting && run.hero().evocation &&
         run.swapApp != key) {
       run.swapApp = std::move(key);
       m.runChanged();

@@ -183,8 +183,9 @@ void MonitoringState::startPermissionPoll() {
 
 Async<void> MonitoringState::permissionPoll(std::uint64_t number) {
   // The scope that runs this task is a member, so `this` outlives it.
+  Sleeper sleeper(self().scheduler());
   for (;;) {
-    co_await sleepFor(self().scheduler(), kPermissionPollInterval);
+    co_await sleeper.sleep(kPermissionPollInterval);
     if (permissionCheckTask.peek() != number) co_return;
     // The refresh sees this poll stored and starts no second one.
     refreshKeyboardMonitoring();

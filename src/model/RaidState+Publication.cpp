@@ -29,11 +29,22 @@ std::optional<RaidPet> knownPet(const std::optional<std::string>& id) {
 // ------------------------------------------------------------ the run changed
 
 void RaidState::runChanged() {
+  if (runChangeHolds_ > 0 && runStorage && runStorage->isFighting()) {
+    runChangeNoted_ = true;
+    return;
+  }
+  runChangeNoted_ = false;
   syncPetFind();
   refreshStage();
   refreshTreasureShimmer();
   if (isOnScreen_) runPulse.set(runPulse.peek() + 1);
   scheduleRunPublish();
+}
+
+void RaidState::RunChangeHold::release() {
+  if (!state_) return;
+  RaidState& state = *std::exchange(state_, nullptr);
+  if (--state.runChangeHolds_ == 0 && state.runChangeNoted_) state.runChanged();
 }
 
 const RoguelikeRun* RaidState::activeRun() const {
@@ -126,7 +137,7 @@ void RaidState::syncPetFind() {
                                                       : run.realmIDs.back();
     find.realmID = RoguelikeDungeon::named(realm).id;
   }
-  find.heroName = RoguelikeHero::lookup(run.heroID).name;
+  find.heroName = run.hero().name;
   find.walksAlong = knownPet(run.petStored) == found;
   find.owned = static_cast<int>(legacy.peek().pets().size());
   petFind.set(std::move(find));

@@ -236,7 +236,7 @@ FightStage RaidState::buildStage() const {
     s.name = run.foeName();
     const auto& realms = run.realmIDs;
     s.dungeonID = RoguelikeDungeon::named(foe ? foe->realmID : (realms.empty() ? "" : realms.back())).id;
-    s.heroID = RoguelikeHero::lookup(run.heroID).id;
+    s.heroID = run.hero().id;
     if (run.petStored) s.pet = raidPetFromRawValue(*run.petStored);
     s.isBoss = foe && foe->threat != FoeThreat::standard;
     s.isDungeonBoss = foe && run.isDungeonBoss(*foe);

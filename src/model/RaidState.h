@@ -72,6 +72,23 @@ class RaidState {
   void refreshStage();
   // After every change of the stored run.
   void runChanged();
+  // Holds a raid stroke's run notices for one: while a hold lives, a change
+  // that leaves the fight going is only noted, and the hold's end (or an
+  // earlier release) gives the one notice, so the stage is rebuilt once a
+  // stroke. A change that ends the fight or the run is announced at once,
+  // as without a hold.
+  class RunChangeHold {
+   public:
+    explicit RunChangeHold(RaidState& state) : state_(&state) { ++state.runChangeHolds_; }
+    ~RunChangeHold() { release(); }
+    RunChangeHold(const RunChangeHold&) = delete;
+    RunChangeHold& operator=(const RunChangeHold&) = delete;
+    // Ends the hold now: a noted change is announced.
+    void release();
+
+   private:
+    RaidState* state_;
+  };
   // The stored run in raid mode, else none, for the screens: reading it
   // registers `mode` and, in raid mode, `runRevision`, so a screen sees the
   // run at most once every 2 s.
@@ -168,6 +185,9 @@ class RaidState {
   // Uptime of the last publication; minus infinity: never published.
   double lastRunPublish_ = -std::numeric_limits<double>::infinity();
   bool runPublishPending_ = false;
+  // Live run-change holds, and whether a change waits for their end.
+  int runChangeHolds_ = 0;
+  bool runChangeNoted_ = false;
   std::unique_ptr<MainTimer> runPublisher_;
   TaskHandle shimmerTask_;
   TaskHandle hurtTask_;

@@ -30,6 +30,9 @@ void RaidStrikeState::showVictoryStances() {
 
 void RaidStrikeState::raidStrike() {
   GameViewModel& m = self();
+  // The idle tick's change of the run and the blow's are announced as one,
+  // after the blow.
+  RaidState::RunChangeHold hold(m);
   // The foe's blows and mending up to this moment land before the stroke.
   m.idleTick(m.missionDate());
   if (!m.runStorage) return;
@@ -58,9 +61,15 @@ void RaidStrikeState::raidStrike() {
   const bool slain = outcome->defeated;
   const bool critical = outcome->critical || outcome->bonusDamage > 0;
 
-  if (!slain && m.isOnScreen()) m.lightFoeSkills(outcome->skillHits);
+  if (!slain && m.isOnScreen()) {
+    // Lit skills belong to the foe on the stage: one the idle tick brought
+    // takes the stage first.
+    if (!(m.runStorage->foe == m.stage.peek().foe)) hold.release();
+    m.lightFoeSkills(outcome->skillHits);
+  }
   if (m.runStorage->isFightingWorldEventFoe() && m.worldEvents) m.worldEvents->lastStroke = m.missionDate();
   m.runChanged();
+  hold.release();
   if (slain) {
     m.reportRaidFightWon(heroLevel);
     m.announceBossFall();

@@ -260,6 +260,51 @@ class SleepAwaiter {
 
 inline SleepAwaiter sleepFor(Scheduler& scheduler, double seconds) { return SleepAwaiter(scheduler, seconds); }
 
+// One timer for all the sleeps of a task that sleeps in a loop:
+//   Sleeper sleeper(scheduler);
+//   for (;;) { co_await sleeper.sleep(2.5); tick(); }
+// Each sleep re-arms the same timer. A new timer per sleep (sleepFor) is
+// registered with the main loop and dropped from it every time, and on the
+// desktop each of those wakes the loop once more. Keep the sleeper in the
+// task's frame: cancelling the task destroys it with its timer.
+class Sleeper {
+ public:
+  explicit Sleeper(Scheduler& scheduler) : scheduler_(scheduler) {}
+  Sleeper(const Sleeper&) = delete;
+  Sleeper& operator=(const Sleeper&) = delete;
+
+  class Awaiter {
+   public:
+    Awaiter(Sleeper& sleeper, double seconds) : sleeper_(sleeper), seconds_(seconds) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) {
+      sleeper_.ticket_ = handle.promise().state->suspend(handle);
+      if (!sleeper_.timer_) {
+        sleeper_.timer_ = sleeper_.scheduler_.createTimer([&sleeper = sleeper_] {
+          // Copied first: the task may sleep again, or end, while it runs.
+          const TaskState::Ticket ticket = sleeper.ticket_;
+          ticket.resume();
+        });
+      }
+      fireAfter(*sleeper_.timer_, sleeper_.scheduler_, seconds_);
+    }
+    void await_resume() noexcept {}
+
+   private:
+    Sleeper& sleeper_;
+    double seconds_;
+  };
+
+  // Suspends the task for `seconds` (0 or less: until the scheduler's next turn).
+  Awaiter sleep(double seconds) { return Awaiter(*this, seconds); }
+
+ private:
+  Scheduler& scheduler_;
+  TaskState::Ticket ticket_;
+  std::unique_ptr<TimerSource> timer_;
+};
+
 // A value delivered once, possibly from another thread, to one awaiting task.
 //   auto [promise, future] = makePromise<Bytes>(scheduler);
 //   worker.run([promise] { promise.fulfill(load()); });

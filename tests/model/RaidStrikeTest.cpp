@@ -297,15 +297,53 @@ struct SkilledFoe {
   FoeOffer offer;
   std::uint8_t bit = 0;
 };
-std::optional<SkilledFoe> armoredFoe() {
+std::optional<SkilledFoe> skilledFoe(FoeSkill::Case skill) {
   for (const std::string_view name : Bestiary::legacyBosses()) {
     const RoguelikeRun probe = fightingRun("rogue", foeOffer(std::string(name)));
     const auto skills = probe.foeSkills();
     for (std::size_t i = 0; i < skills.size(); ++i)
-      if (skills[i].which() == FoeSkill::Case::armored)
+      if (skills[i].which() == skill)
         return SkilledFoe{foeOffer(std::string(name)), static_cast<std::uint8_t>(1u << i)};
   }
   return std::nullopt;
+}
+std::optional<SkilledFoe> armoredFoe() { return skilledFoe(FoeSkill::Case::armored); }
+
+// The idle tick before a blow and the blow reach the views as one change of
+// the run: one pulse a stroke, and whoever hears of the stroke (the pulse,
+// the hit list) finds the stage already showing the blow, here a foe it
+// drove below half its health into its frenzy.
+TEST_F(RaidStrikeTest, AStrokeAnnouncesTheRunOnceWithTheStageCaughtUp) {
+  const std::optional<SkilledFoe> frenzied = skilledFoe(FoeSkill::Case::frenzied);
+  ASSERT_TRUE(frenzied);
+  RoguelikeRun run = fightingRun("rogue", frenzied->offer);
+  run.enemyMaxHP = 1e6;
+  run.enemyHP = 0.5e6 + 1;
+  GameViewModel& m = raid(run);
+  m.setOnScreen(true);
+  ASSERT_FALSE(m.stage.peek().foeFrenzied);
+  m.idleTick(clock.now());
+  int pulses = 0;
+  std::vector<bool> frenzyShown;
+  const Subscription pulse = m.runPulse.observe([&] {
+    ++pulses;
+    frenzyShown.push_back(m.stage.peek().foeFrenzied);
+  });
+  const Subscription hits = m.combatHits.observe([&] { frenzyShown.push_back(m.stage.peek().foeFrenzied); });
+
+  // On its own, the idle tick's fight clock announces its change.
+  clock.advance(1);
+  m.idleTick(clock.now());
+  ASSERT_EQ(pulses, 1);
+  frenzyShown.clear();
+
+  // In a stroke, its idle tick and its blow are one notice.
+  clock.advance(1);
+  m.raidStrike();
+  ASSERT_TRUE(m.runStorage->isFoeFrenzied());
+  EXPECT_EQ(pulses, 2);
+  ASSERT_FALSE(frenzyShown.empty());
+  for (const bool shown : frenzyShown) EXPECT_TRUE(shown);
 }
 
 TEST_F(RaidStrikeTest, ABluntedSkillLightsOnlyOnScreenAndNeverOnAKill) {

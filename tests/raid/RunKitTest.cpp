@@ -142,6 +142,32 @@ TEST(RunKitTest, RunAnswersOnlyItsHerosKits) {
   }
 }
 
+// The run remembers the roster record it found; a new hero id (written
+// straight into the field, as loading and the setup do) is looked up anew,
+// and a copy that changes its hero leaves the original's alone.
+TEST(RunKitTest, TheHeroFollowsAChangeOfItsIdAfterBeingRead) {
+  RoguelikeRun run = fightingRun("knight");
+  EXPECT_EQ(run.hero().id, "knight");
+  EXPECT_TRUE(run.chivalry());
+
+  run.heroID = "archer";
+  EXPECT_EQ(run.hero().id, "archer");
+  EXPECT_TRUE(run.marksmanship());
+  EXPECT_FALSE(run.chivalry());
+
+  RoguelikeRun copy = run;
+  copy.heroID = "bard";
+  EXPECT_EQ(copy.hero().id, "bard");
+  EXPECT_EQ(run.hero().id, "archer");
+
+  // An id the roster lacks reads as the knight, read after read.
+  run.heroID = "no-such-hero";
+  EXPECT_EQ(run.hero().id, "knight");
+  EXPECT_EQ(run.hero().id, "knight");
+  run.heroID = "archer";
+  EXPECT_EQ(run.hero().id, "archer");
+}
+
 TEST(RunKitTest, StrokesAdvanceTheRunsMechanics) {
   RoguelikeRun archer = fightingRun("archer");
   archer.enemyMaxHP = archer.enemyHP = 1e12;

@@ -55,6 +55,59 @@ TEST(TaskTest, CancelStopsAtTheSuspensionAndReleasesTheTimer) {
   EXPECT_EQ(scope.runningCount(), 0u);
 }
 
+// The manual clock, counting the timers made on it.
+class TimerCountingClock final : public Scheduler {
+ public:
+  explicit TimerCountingClock(ManualScheduler& clock) : clock_(clock) {}
+  double uptime() const override { return clock_.uptime(); }
+  Date now() const override { return clock_.now(); }
+  void post(Closure task) override { clock_.post(std::move(task)); }
+  std::unique_ptr<TimerSource> createTimer(Closure onFire) override {
+    ++made;
+    return clock_.createTimer(std::move(onFire));
+  }
+  std::unique_ptr<FdWatch> watchReadable(int fd, Closure onReadable) override {
+    return clock_.watchReadable(fd, std::move(onReadable));
+  }
+  int made = 0;
+
+ private:
+  ManualScheduler& clock_;
+};
+
+Async<void> tickWithOneSleeper(Scheduler& s, double seconds, int count, std::vector<double>* ticks) {
+  Sleeper sleeper(s);
+  for (int i = 0; i < count; ++i) {
+    ticks->push_back(s.uptime());
+    co_await sleeper.sleep(seconds);
+  }
+}
+
+// A sleeper keeps the times of a loop of sleeps with one timer, and the timer
+// goes when the task ends or is cancelled at a sleep.
+TEST(TaskTest, ASleeperSleepsInALoopOnOneTimer) {
+  ManualScheduler clock(0.0);
+  TimerCountingClock counting(clock);
+  TaskScope scope(counting);
+  std::vector<double> ticks;
+  TaskHandle endless = scope.spawn(tickWithOneSleeper(counting, 2.5, 1000, &ticks));
+  clock.advance(10);
+  EXPECT_EQ(ticks, (std::vector<double>{0, 2.5, 5, 7.5, 10}));
+  EXPECT_EQ(counting.made, 1);
+  endless.cancel();
+  EXPECT_EQ(clock.armedTimerCount(), 0u);
+  clock.advance(10);
+  EXPECT_EQ(ticks.size(), 5u);
+
+  std::vector<double> few;
+  TaskHandle ending = scope.spawn(tickWithOneSleeper(counting, 1, 3, &few));
+  clock.advance(5);
+  EXPECT_EQ(few, (std::vector<double>{20, 21, 22}));
+  EXPECT_FALSE(ending.isRunning());
+  EXPECT_EQ(clock.armedTimerCount(), 0u);
+  EXPECT_EQ(scope.runningCount(), 0u);
+}
+
 TEST(TaskTest, DestroyingTheScopeCancelsItsTasks) {
   ManualScheduler clock(0.0);
   std::vector<double> ticks;

@@ -418,8 +418,13 @@ struct RoguelikeRun : HeroClassState {
   std::optional<Daylight> daylight() const;
   std::optional<Balladry> ballad() const;
 
-  // The roster record of `heroID` (the knight's for an unknown id).
-  const RoguelikeHero& hero() const { return heroDefinition(heroID); }
+  // The roster record of `heroID` (the knight's for an unknown id). A stroke
+  // reads it a dozen times and more; it is looked up in the roster once per
+  // change of the id (`heroMemo`), and each read only checks the id.
+  const RoguelikeHero& hero() const {
+    if (heroMemo == nullptr || heroMemo->id != heroID) heroMemo = &heroDefinition(heroID);
+    return *heroMemo;
+  }
   HeroClassState& classState() noexcept { return *this; }
   const HeroClassState& classState() const noexcept { return *this; }
 
@@ -541,6 +546,10 @@ struct RoguelikeRun : HeroClassState {
     std::uint64_t cacheRevision = 0;
   };
   mutable std::optional<PowerSheetMemo> powerSheetMemo;
+  // Not part of the run's value either: the roster record `hero()` found
+  // last. Roster records live as long as the program, so a copy of the run
+  // may keep the pointer.
+  mutable const RoguelikeHero* heroMemo = nullptr;
 
  private:
   bool matchesPowerKey(const PowerKey& key) const;

@@ -37,7 +37,7 @@ std::optional<StrokeOutcome> RoguelikeRun::hit(KeyContext context, Rolls rolls, 
   const int64_t levelBefore = level;
   const auto sheetPointer = powerSheet();
   const PowerSheet& sheet = *sheetPointer;
-  const RoguelikeHero& hero = RoguelikeHero::lookup(heroID);
+  const RoguelikeHero& hero = this->hero();
   const double maxHealth = unroundedMaxHealth();
 
   context.healthPercent = health / maxHealth * 100;
@@ -122,7 +122,7 @@ std::optional<StrokeOutcome> RoguelikeRun::hit(KeyContext context, Rolls rolls, 
 
 double RoguelikeRun::strokeDamage() const {
   const auto sheet = powerSheet();
-  const double raw = RoguelikeHero::lookup(heroID).baseDamage + sheet->flat;
+  const double raw = hero().baseDamage + sheet->flat;
   return raw * std::max(0.2, 1 + sheet->keyedMultiplier(KeyContext::neutral())) * overmatchFactor(*this, *sheet) *
          levelGrowth(level) * fightLevelCurve();
 }

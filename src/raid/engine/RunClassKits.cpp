@@ -101,15 +101,15 @@ std::optional<Kit> runKit(const RoguelikeRun& run, const std::optional<Kit>& ros
 
 }  // namespace
 
-std::optional<Fury> RoguelikeRun::fury() const { return runKit(*this, heroDefinition(heroID).fury); }
-std::optional<Stances> RoguelikeRun::stances() const { return runKit(*this, heroDefinition(heroID).stances); }
-std::optional<ArcaneCraft> RoguelikeRun::arcane() const { return runKit(*this, heroDefinition(heroID).arcane); }
-std::optional<Evocation> RoguelikeRun::evocation() const { return runKit(*this, heroDefinition(heroID).evocation); }
-std::optional<Chivalry> RoguelikeRun::chivalry() const { return runKit(*this, heroDefinition(heroID).chivalry); }
-std::optional<Flamecraft> RoguelikeRun::flame() const { return runKit(*this, heroDefinition(heroID).flame); }
-std::optional<Marksmanship> RoguelikeRun::marksmanship() const { return runKit(*this, heroDefinition(heroID).marksmanship); }
-std::optional<Daylight> RoguelikeRun::daylight() const { return runKit(*this, heroDefinition(heroID).daylight); }
-std::optional<Balladry> RoguelikeRun::ballad() const { return runKit(*this, heroDefinition(heroID).ballad); }
+std::optional<Fury> RoguelikeRun::fury() const { return runKit(*this, hero().fury); }
+std::optional<Stances> RoguelikeRun::stances() const { return runKit(*this, hero().stances); }
+std::optional<ArcaneCraft> RoguelikeRun::arcane() const { return runKit(*this, hero().arcane); }
+std::optional<Evocation> RoguelikeRun::evocation() const { return runKit(*this, hero().evocation); }
+std::optional<Chivalry> RoguelikeRun::chivalry() const { return runKit(*this, hero().chivalry); }
+std::optional<Flamecraft> RoguelikeRun::flame() const { return runKit(*this, hero().flame); }
+std::optional<Marksmanship> RoguelikeRun::marksmanship() const { return runKit(*this, hero().marksmanship); }
+std::optional<Daylight> RoguelikeRun::daylight() const { return runKit(*this, hero().daylight); }
+std::optional<Balladry> RoguelikeRun::ballad() const { return runKit(*this, hero().ballad); }
 
 ClassStrokeYield RoguelikeRun::applyClassKits(const KeyContext& context, double base) {
   return tarnwick::applyClassKits(*this, context, base, 1 + powerSheet()->burstPower);

@@ -113,7 +113,7 @@ double RoguelikeRun::blowStrength(const std::optional<FoeOffer>& of, bool frenzi
   const double base = kStageBases[std::clamp<int64_t>(stage, 1, 5) - 1] /
                       std::max(std::pow(0.92, static_cast<double>(std::max<int64_t>(stage - 5, 0))), 0.3);
 
-  double v = base * RoguelikeHero::lookup(heroID).blowTaken * (1 - sheet->blowResist);
+  double v = base * hero().blowTaken * (1 - sheet->blowResist);
   if (rule) v *= rule->foeBlowFactor();
   if (frenzied) v *= 1 + 0.5 * x;
   const double w = relentless ? 1 + 0.3 * x : 1;
@@ -196,7 +196,7 @@ std::optional<StrokeOutcome> RoguelikeRun::petStrike(Date now, Rolls rolls, doub
   const double r = rule ? rule->factor(context) : 1;
   const double o = foe->threat != FoeThreat::standard ? 1 + sheet->overmatch : 1;
   const double p = difficultyStored ? difficultyStored->gearFactor() : 1;
-  const double one = (RoguelikeHero::lookup(heroID).baseDamage + sheet->flat) * std::max(0.2, 1 + sheet->multiplier) *
+  const double one = (hero().baseDamage + sheet->flat) * std::max(0.2, 1 + sheet->multiplier) *
                      o * levelGrowth(level) * fightLevelCurve() * r * foeFactor * petAttack->strokesPerStrike() * p;
   const double damage = strikes * one;
 

@@ -91,7 +91,7 @@ std::shared_ptr<const PowerSheet> RoguelikeRun::powerSheet() const {
   auto sheet = cache.sheet(key, [this] {
     const std::vector<RelicItem> worn = wornItems();
     RunPowerInputs inputs;
-    inputs.innate = RoguelikeHero::lookup(heroID).innate;
+    inputs.innate = hero().innate;
     inputs.worn = worn;
     inputs.pet = petStored ? raidPetFromRawValue(*petStored) : std::nullopt;
     inputs.boons = boons;
@@ -104,7 +104,7 @@ std::shared_ptr<const PowerSheet> RoguelikeRun::powerSheet() const {
   return sheet;
 }
 
-double RoguelikeRun::baseHealth() const { return RoguelikeHero::baseHealth(RoguelikeHero::lookup(heroID).id); }
+double RoguelikeRun::baseHealth() const { return RoguelikeHero::baseHealth(hero().id); }
 
 double RoguelikeRun::difficultyHealthFactor() const {
   if (!difficultyStored) return 1;

@@ -110,7 +110,7 @@ std::vector<JourneyRealm> RoguelikeRun::journey() const {
 
 void RoguelikeRun::shakeResolve() {
   // The roster's own kit, not the one the sheet adjusts.
-  const RoguelikeHero& hero = RoguelikeHero::lookup(heroID);
+  const RoguelikeHero& hero = this->hero();
   if (!hero.chivalry) return;
   resolveStrokes = hero.chivalry->woundKeep * resolveStrokes.value_or(0);
 }

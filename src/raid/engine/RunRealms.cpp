@@ -215,7 +215,7 @@ void RoguelikeRun::clearDungeon(Date now) {
   phase = Phase::cleared;
   if (!recapStored) recapStored.emplace();
   recapStored->endedAt = now;
-  news = {RoguelikeHero::lookup(heroID).name + " clears the dungeon at level " + std::to_string(level) +
+  news = {hero().name + " clears the dungeon at level " + std::to_string(level) +
           ", in realm " + std::to_string(realmIDs.size()) + "."};
 }
 
@@ -370,7 +370,7 @@ namespace {
 // (overmatched) one, at the run's fight curve and level growth.
 double strokeEstimate(const RoguelikeRun& run, bool overmatched, const KeyContext& context) {
   const auto sheet = run.powerSheet();
-  const RoguelikeHero& hero = RoguelikeHero::lookup(run.heroID);
+  const RoguelikeHero& hero = run.hero();
   const double base = (hero.baseDamage + sheet->flat) * std::max(1 + sheet->keyedMultiplier(context), 0.2);
   const double over = overmatched ? 1 + sheet->overmatch : 1;
   const double crit =
