@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "common/server/TestBoardRoutes.h"
 #include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
 #include "common/server/TestReportRoutes.h"
@@ -53,6 +54,7 @@ class TestGameServer {
 
   // Flags, boards and winners, reports.
   TestFlagRoutes flags;
+  TestBoardRoutes boards;
   TestReportRoutes reports;
 
  private:
