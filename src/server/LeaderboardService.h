@@ -30,6 +30,7 @@
 #include "server/FlagRecords.h"
 #include "server/HttpTransport.h"
 #include "server/LeaderboardBatch.h"
+#include "server/LeaderboardBoard.h"
 #include "server/ServerAddress.h"
 #include "server/TokenStores.h"
 #include "server/WebURL.h"
@@ -195,6 +196,19 @@ class LeaderboardService {
   // install's token, with the bundle's version and the system's. Never
   // fails otherwise: every way out is an outcome.
   Async<BugReportOutcome> sendReport(BugReport report, BundleInfo bundle = BundleInfo::main());
+
+  // GET "v1/leaderboard" for a period and mode, the bearer only with a
+  // token; the board as sent, or none on any failure.
+  Async<std::optional<LeaderboardBoard>> board(LeaderboardPeriod period, LeaderboardBoardMode mode);
+  // GET "v1/leaderboard/winners" for a mode, never with a token.
+  Async<std::optional<LeaderboardWinners>> winners(LeaderboardBoardMode mode);
+  // The board with the player's movement since it was last shown under
+  // `key` ("scope:period:mode"), and the player's rank recorded for next
+  // time; unchanged, with nothing recorded, when the player is not on it.
+  LeaderboardBoard applySeenRank(const LeaderboardBoard& board, std::string_view key);
+  // The rank last seen under `key` minus `rank`, or none.
+  std::optional<std::int64_t> seenRankDelta(std::string_view key, std::int64_t rank) const;
+  void storeSeenRank(std::string_view key, std::int64_t rank);
 
   // --------------------------------------------------- attack batches
   // POST "v1/batches" with the stored token: `batches` in queue order (never

@@ -36,6 +36,7 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   server.route("GET", "/v1/players/me", [this](const TestRequest& r) { return me(r); });
   server.route("POST", "/v1/players/me/rotate", [this](const TestRequest& r) { return rotate(r); });
   flags.install(server);
+  boards.install(server);
   reports.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
   batches.install(server, *this);
   shares.install(server);

@@ -29,6 +29,7 @@
 #include <string>
 
 #include "common/server/TestBatchRoutes.h"
+#include "common/server/TestBoardRoutes.h"
 #include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
 #include "common/server/TestReportRoutes.h"
@@ -58,6 +59,7 @@ class TestGameServer {
   TestBatchRoutes batches;  // POST /v1/batches
   // Flags, boards and winners, reports.
   TestFlagRoutes flags;
+  TestBoardRoutes boards;
   TestReportRoutes reports;
   TestShareRoute shares;  // POST /v1/shares
 
