@@ -199,6 +199,7 @@ std::optional<Bytes> BugReportMedia::jpegData(const BitmapRef& image, const BugR
 }
 
 Async<Result<BugReportMedia, MediaFailure>> BugReportMedia::load(std::filesystem::path file, BugReportIntake intake) {
+  intake.scheduler->assertOnMain();
   // A player's file here is readable or not: there is no sandbox access to
   // ask for, and so none to give back on the way out.
   const std::optional<std::uint64_t> size = reportedSize(file);
