@@ -6,6 +6,12 @@ namespace tarnwick {
 
 namespace {
 
+constexpr EnumName<BugReport::Category> kCategories[] = {
+    {BugReport::Category::bug, "bug"},
+    {BugReport::Category::crash, "crash"},
+    {BugReport::Category::other, "other"},
+};
+
 bool charactersWithin(std::string_view text, std::size_t least, std::size_t most) {
   const std::size_t count = graphemeCount(trimmedWhitespace(text));
   return count >= least && count <= most;
@@ -22,23 +28,14 @@ std::string BugReport::trimmedTitle() const { return std::string(trimmedWhitespa
 std::string BugReport::trimmedMessage() const { return std::string(trimmedWhitespace(message)); }
 
 std::string_view rawValue(BugReport::Category category) {
-  switch (category) {
-    case BugReport::Category::bug:
-      return "bug";
-    case BugReport::Category::crash:
-      return "crash";
-    case BugReport::Category::other:
-      return "other";
-  }
-  return "bug";
+  return enumToName<BugReport::Category>(kCategories, category);
 }
 
 std::optional<BugReport::Category> bugReportCategory(std::string_view text) {
-  for (const BugReport::Category category : BugReport::allCategories) {
-    if (rawValue(category) == text) return category;
-  }
-  return std::nullopt;
+  return enumFromName<BugReport::Category>(kCategories, text);
 }
+
+std::span<const EnumName<BugReport::Category>> jsonEnumNames(BugReport::Category) { return kCategories; }
 
 std::string_view BugReportMedia::text(Failure failure) {
   switch (failure) {

@@ -24,11 +24,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "art/store/Bitmap.h"
+#include "support/Json.h"
 #include "support/Result.h"
 #include "support/Task.h"
 
@@ -115,5 +117,7 @@ struct BugReport {
 std::string_view rawValue(BugReport::Category category);
 // The category of a raw value; none for any other text (also "Bug").
 std::optional<BugReport::Category> bugReportCategory(std::string_view rawValue);
+// The raw values as JSON names, so a category reads and writes as its text.
+std::span<const EnumName<BugReport::Category>> jsonEnumNames(BugReport::Category);
 
 }  // namespace tarnwick
