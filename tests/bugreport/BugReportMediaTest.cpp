@@ -128,7 +128,7 @@ TEST_F(BugReportMediaTest, ShrinkingRoundsHalvesAwayFromZeroAndKeepsThinImagesVi
   const Case cases[] = {
       {3200, 1001, 1600, 501},  // 500.5 rounds up
       {4001, 3, 1600, 1},
-      {3, 5000, 1, 1600},  // 0.96 rounds to 1
+      {1, 5000, 1, 1600},  // 0.32 would round to no column at all
       {1, 1, 1, 1},
   };
   for (const Case c : cases) {
