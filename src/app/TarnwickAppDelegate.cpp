@@ -13,6 +13,7 @@
 
 #include "app/standins/AppServicesStandIn.h"
 #include "art/seeding/ArtworkCacheSeeding.h"
+#include "art/sprites/RaidPetSheet.h"
 #include "art/store/ArtworkDiskCache.h"
 #include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
@@ -296,7 +297,7 @@ Async<void> TarnwickAppDelegate::loadArtwork(std::vector<std::string> names) {
   return ArtworkStore::shared().load(std::move(names));
 }
 
-void TarnwickAppDelegate::loadPetSheet(RaidPet pet) { RaidPetSheet::load(pet, std::nullopt); }
+void TarnwickAppDelegate::loadPetSheet(RaidPet pet) { (void)RaidPetSheet::load(pet, std::nullopt); }
 
 void TarnwickAppDelegate::autoOpenWindowOnce() {
   if (statusItem_) shell::autoOpenPopoverOnce(*statusItem_, PreferencesStore::standard(), Scheduler::main());

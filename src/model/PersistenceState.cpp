@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
 #include "raid/catalogue/Bestiary.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 #include "support/NumberFormat.h"
 #include "support/Random.h"

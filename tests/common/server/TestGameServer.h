@@ -16,6 +16,8 @@
 //   "name"}, 401 for an unknown or missing token;
 // - POST /v1/players/me/rotate with the bearer: 200 {"token"} with a new
 //   token, after which the old one is unknown; 401 as above.
+// - the flag, board and report routes: see their own headers
+//   (TestFlagRoutes.h, TestBoardRoutes.h, TestReportRoutes.h).
 // Later services add their routes here. Safe from any thread.
 #pragma once
 
@@ -24,7 +26,9 @@
 #include <optional>
 #include <string>
 
+#include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestReportRoutes.h"
 
 namespace tarnwick::testing {
 
@@ -46,6 +50,10 @@ class TestGameServer {
   // The player holding `token`, if any.
   std::optional<Player> playerWithToken(const std::string& token) const;
   int playerCount() const;
+
+  // Flags, boards and winners, reports.
+  TestFlagRoutes flags;
+  TestReportRoutes reports;
 
  private:
   TestReply registerPlayer(const TestRequest& request);

@@ -61,6 +61,7 @@ namespace tarnwick::testing {
 struct TestRequest {
   std::string method;
   std::string path;
+  std::string query;  // as sent, after the "?", without it
   std::map<std::string, std::string> headers;
   std::string body;
 
