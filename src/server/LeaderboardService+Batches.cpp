@@ -4,6 +4,7 @@
 
 #include "server/LeaderboardService.h"
 #include "server/ServerDate.h"
+#include "server/ServiceReplies.h"
 
 namespace tarnwick {
 
@@ -84,7 +85,7 @@ Async<LeaderboardSendOutcome> LeaderboardService::uploadBatches(std::vector<Lead
   auto reply = co_await send(std::move(request).value(), kUploadTimeout);
   if (!reply) co_return outcomeOf(Kind::retryLater);
   const HttpResponse& response = *reply;
-  if (response.status < 200 || response.status > 299) {
+  if (!replies::isSuccess(response.status)) {
     switch (response.status) {
       case 400:
         co_return outcomeOf(Kind::rejectedFormat);
@@ -96,8 +97,7 @@ Async<LeaderboardSendOutcome> LeaderboardService::uploadBatches(std::vector<Lead
         co_return outcomeOf(Kind::retryLater);
     }
   }
-  auto decoded = decodeJsonText<UploadReply>(
-      std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()));
+  const std::optional<UploadReply> decoded = replies::decodeReply<UploadReply>(response);
   if (!decoded) co_return outcomeOf(Kind::retryLater);
 
   LeaderboardSendOutcome outcome = outcomeOf(Kind::delivered);

@@ -1,6 +1,7 @@
 // The share post: a finished run or rush described to the server, which
 // answers with the link of a public page.
 #include "server/LeaderboardService.h"
+#include "server/ServiceReplies.h"
 #include "social/RunSharePayload.h"
 
 namespace tarnwick {
@@ -35,9 +36,8 @@ Async<RunShareOutcome> LeaderboardService::share(RunSharePayload payload) {
   auto reply = co_await send(std::move(request).value(), kShareTimeout);
   if (!reply) co_return RunShareOutcome::of(Kind::failed);
   const HttpResponse& response = *reply;
-  if (response.status >= 200 && response.status <= 299) {
-    auto created = decodeJsonText<Created>(
-        std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()));
+  if (replies::isSuccess(response.status)) {
+    const std::optional<Created> created = replies::decodeReply<Created>(response);
     if (!created) co_return RunShareOutcome::of(Kind::failed);
     std::optional<WebURL> url = WebURL::parse(created->url);
     if (!url) co_return RunShareOutcome::of(Kind::failed);
