@@ -1,0 +1,61 @@
+#include "FigurePalette.h"
+
+#include <algorithm>
+
+namespace tarnwick::artgen {
+
+Rgba8 FigurePalette::colour(const Cell& cell) const {
+  if (cell.empty()) return {};
+  const auto& shades = ramps[static_cast<std::size_t>(cell.material)];
+  if (cell.material == Material::eye) return shades[0];
+  if (cell.material == Material::glint) return shades[3];
+  return shades[cell.shade < kShadeCount ? cell.shade : kShadeCount - 1];
+}
+
+void paintRaster(PixelCanvas& canvas, const ArtRaster& raster, const FigurePalette& colours, int left, int top,
+                 int k) {
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) {
+      const Cell& cell = raster.at(x, y);
+      if (!cell.empty()) canvas.fillRect(left + x * k, top + y * k, k, k, colours.colour(cell));
+    }
+  }
+}
+
+PixelBounds opaqueBounds(const PixelCanvas& canvas, int x0, int y0, int width, int height) {
+  PixelBounds b{x0 + width, y0 + height, -1, -1};
+  for (int y = y0; y < y0 + height; ++y) {
+    for (int x = x0; x < x0 + width; ++x) {
+      if (canvas.at(x, y).a == 0) continue;
+      b.left = std::min(b.left, x);
+      b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y);
+      b.bottom = std::max(b.bottom, y);
+    }
+  }
+  return b;
+}
+
+PixelBounds rasterBounds(const ArtRaster& raster) {
+  PixelBounds b{raster.width(), raster.height(), -1, -1};
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) {
+      if (raster.at(x, y).empty()) continue;
+      b.left = std::min(b.left, x);
+      b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y);
+      b.bottom = std::max(b.bottom, y);
+    }
+  }
+  return b;
+}
+
+PixelCanvas mirrored(const PixelCanvas& canvas) {
+  PixelCanvas out(canvas.width(), canvas.height());
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) out.set(canvas.width() - 1 - x, y, canvas.at(x, y));
+  }
+  return out;
+}
+
+}  // namespace tarnwick::artgen
