@@ -213,12 +213,13 @@ class HeroPainter {
 
     if (look.weapon == Weapon::nozzle) fuelTank();
     // Legs: the back leg first.
-    r.beginPart(look.robe ? Material::body : Material::second);
+    const Material legs = look.robe ? Material::body : look.head == Headgear::helmet ? Material::metal : Material::second;
+    r.beginPart(legs);
     r.capsule(-1, hipY, -1 - half, -1.8, 2.0, 1.8);
     r.beginPart(Material::second);
     r.rect(-3.2 - half, -2.2, 0.6 - half, 0);  // back boot
     backArm();
-    r.beginPart(look.robe ? Material::body : Material::second);
+    r.beginPart(legs);
     r.capsule(1, hipY, 1 + half, -1.8, 2.1, 1.9);
     r.beginPart(Material::second);
     r.rect(-0.8 + half, -2.4, 3.6 + half, 0);  // front boot
@@ -376,7 +377,7 @@ class HeroPainter {
   void shield() {
     // Held at the chest on the far arm; pushed out in the bash.
     const double push = s.effect > 0.5 ? 7.0 : s.effect > 0 ? 3.0 : 0.0;
-    const Point c = rotate({4.4 + push, -19 + s.bob});
+    const Point c = rotate({5.6 + push, -19 + s.bob});
     r.beginPart(Material::metal);
     r.polygon({{c.x - 2.6, c.y - 5.6}, {c.x + 2.6, c.y - 5.6}, {c.x + 2.8, c.y + 1.0}, {c.x, c.y + 5.4},
                {c.x - 2.8, c.y + 1.0}});
@@ -461,11 +462,13 @@ class HeroPainter {
     const Point top = along(hand, s.weapon, 13.0);
     r.beginPart(Material::second);
     r.capsule(foot.x, foot.y, top.x, top.y, 0.9, 0.9);
+    // A broad bearded head: the edge sweeps past both ends of its socket.
     r.beginPart(Material::metal);
-    const Point b0 = along(top, s.weapon + kPi, 5.0);
-    const Point e0 = along(b0, s.weapon + kPi / 2, 5.4), e1 = along(top, s.weapon + kPi / 2, 6.0);
-    const Point back = along(along(top, s.weapon + kPi, 2.5), s.weapon - kPi / 2, 2.4);
-    r.polygon({top, e1, e0, b0, back});
+    const Point b0 = along(top, s.weapon + kPi, 6.0);
+    const Point e0 = along(along(b0, s.weapon + kPi, 1.5), s.weapon + kPi / 2, 7.0);
+    const Point e1 = along(along(top, s.weapon, 1.5), s.weapon + kPi / 2, 7.5);
+    const Point back = along(along(top, s.weapon + kPi, 3.0), s.weapon - kPi / 2, 2.6);
+    r.polygon({along(top, s.weapon, 0.5), e1, e0, b0, back});
   }
 
   void mace() {
@@ -621,10 +624,11 @@ class HeroPainter {
         // The palm strike's ring of force.
         r.beginPart(Material::glow);
         const double radius = 2 + 5 * e;
-        for (int i = 0; i < 8; ++i) {
-          const double a = i * kPi / 4;
-          r.ellipse(hand.x + 4 + 6 * e, hand.y + std::sin(a) * radius, 0.8 + std::abs(std::cos(a)) * 0.6, 0.8);
+        for (int i = 0; i < 10; ++i) {
+          const double a = i * kPi / 5;
+          r.ellipse(hand.x + 5 + 6 * e + std::cos(a) * radius * 0.6, hand.y + std::sin(a) * radius, 0.8, 0.8);
         }
+        r.ellipse(hand.x + 5 + 6 * e, hand.y, 1.2 + e, 1.2 + e);
         break;
       }
       case Weapon::nozzle: {

@@ -136,6 +136,10 @@ class ScenePainter {
 
  private:
   double draw(double lo, double hi) { return uniformDouble(lo, hi, random); }
+  // The moonlit lands: moors and dark woods.
+  bool nightSky() const {
+    return t.far == Far::deadTrees || t.far == Far::hills || t.far == Far::twistedTrees || t.far == Far::mushroomTrees;
+  }
   int drawInt(int lo, int hi) { return lo + static_cast<int>(random.nextModulo(static_cast<std::uint64_t>(hi - lo + 1))); }
 
   void put(int x, int y, Rgba8 colour) {
@@ -187,7 +191,7 @@ class ScenePainter {
     }
     switch (t.top) {
       case Top::sky:
-        if (t.skyLift < 0.1) disc(w * 0.78, g * 0.2, std::max(3.0, g * 0.07), c.farLight);  // the moon
+        if (nightSky()) disc(w * 0.78, g * 0.2, std::max(3.0, g * 0.07), c.farLight);  // the moon
         break;
       case Top::cave:
         for (int x = 0; x < w; x += drawInt(3, 7)) icicle(x, 0, drawInt(1, 3), draw(g * 0.08, g * 0.3), c.far);
@@ -491,7 +495,8 @@ class ScenePainter {
   }
 
   void motes() {
-    const int count = w / 4;
+    // A few motes; the starless void is full of them.
+    const int count = t.motes == Motes::stars ? w / 3 : w / 7;
     for (int i = 0; i < count; ++i) {
       const int x = drawInt(0, w - 1);
       int y = drawInt(0, std::max(0, g - 3));
