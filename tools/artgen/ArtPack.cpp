@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "FigurePalette.h"
 #include "HeroArt.h"
 #include "IconArt.h"
 #include "PetArt.h"
@@ -55,25 +56,6 @@ std::int64_t smallestCellWidth(const Atlas& atlas) {
   std::int64_t least = atlas.columns.back();
   for (std::size_t c = 0; c + 1 < atlas.columns.size(); ++c) least = std::min(least, atlas.columns[c + 1] - atlas.columns[c]);
   return least;
-}
-
-struct Trimmed {
-  int left = 0, top = 0, right = -1, bottom = -1;
-  bool empty() const { return right < left; }
-};
-
-Trimmed bounds(const ArtRaster& raster) {
-  Trimmed t{raster.width(), raster.height(), -1, -1};
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) {
-      if (raster.at(x, y).empty()) continue;
-      t.left = std::min(t.left, x);
-      t.right = std::max(t.right, x);
-      t.top = std::min(t.top, y);
-      t.bottom = std::max(t.bottom, y);
-    }
-  }
-  return t;
 }
 
 // A cell in art pixels, less the margin on every side; right and bottom
@@ -140,9 +122,9 @@ std::vector<Pose> framePoses(const Atlas& atlas) {
   return {Pose::idle, Pose::idleAlt, Pose::damaged, Pose::defeated};
 }
 
-PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box) {
-  const ArtRaster raster = drawCreature(creature, pose, box);
-  const Trimmed t = bounds(raster);
+PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box, const Affine& extra) {
+  const ArtRaster raster = drawCreature(creature, pose, box, extra);
+  const PixelBounds t = rasterBounds(raster);
   if (t.empty()) return PixelCanvas(1, 1);
   PixelCanvas frame(t.right - t.left + 1, t.bottom - t.top + 1);
   const bool greyed = pose == Pose::defeated;

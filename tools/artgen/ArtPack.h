@@ -74,8 +74,8 @@ double battleDevicePixels(const std::string& name, double poseWidth, double pose
 std::vector<Pose> framePoses(const BossSpriteSheet::Atlas& atlas);
 
 // One creature's frame as colours, trimmed to the figure: one pixel per art
-// pixel.
-PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box);
+// pixel. `extra` moves the posed figure once more (drawCreature).
+PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box, const Affine& extra = {});
 
 // The whole sheet at its reference size, or a text naming the creature that
 // has no plan or does not fit its cell.

@@ -22,11 +22,15 @@ void paintRaster(PixelCanvas& canvas, const ArtRaster& raster, const FigurePalet
   }
 }
 
-PixelBounds opaqueBounds(const PixelCanvas& canvas, int x0, int y0, int width, int height) {
+namespace {
+
+// The smallest rectangle of a region holding every pixel that counts.
+template <typename Counts>
+PixelBounds boundsWhere(int x0, int y0, int width, int height, Counts counts) {
   PixelBounds b{x0 + width, y0 + height, -1, -1};
   for (int y = y0; y < y0 + height; ++y) {
     for (int x = x0; x < x0 + width; ++x) {
-      if (canvas.at(x, y).a == 0) continue;
+      if (!counts(x, y)) continue;
       b.left = std::min(b.left, x);
       b.right = std::max(b.right, x);
       b.top = std::min(b.top, y);
@@ -36,18 +40,10 @@ PixelBounds opaqueBounds(const PixelCanvas& canvas, int x0, int y0, int width, i
   return b;
 }
 
+}  // namespace
+
 PixelBounds rasterBounds(const ArtRaster& raster) {
-  PixelBounds b{raster.width(), raster.height(), -1, -1};
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) {
-      if (raster.at(x, y).empty()) continue;
-      b.left = std::min(b.left, x);
-      b.right = std::max(b.right, x);
-      b.top = std::min(b.top, y);
-      b.bottom = std::max(b.bottom, y);
-    }
-  }
-  return b;
+  return boundsWhere(0, 0, raster.width(), raster.height(), [&](int x, int y) { return !raster.at(x, y).empty(); });
 }
 
 PixelCanvas mirrored(const PixelCanvas& canvas) {

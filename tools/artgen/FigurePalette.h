@@ -30,14 +30,13 @@ struct FigurePalette {
 void paintRaster(PixelCanvas& canvas, const ArtRaster& raster, const FigurePalette& colours, int left, int top,
                  int k);
 
-// The opaque bounds of a canvas region, for trimming and placing figures.
+// The bounds of a finished figure, for trimming and placing it.
 struct PixelBounds {
   int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty when right < left
   bool empty() const { return right < left; }
   int width() const { return right - left + 1; }
   int height() const { return bottom - top + 1; }
 };
-PixelBounds opaqueBounds(const PixelCanvas& canvas, int x, int y, int width, int height);
 PixelBounds rasterBounds(const ArtRaster& raster);
 
 // The canvas turned to face the other way.

@@ -170,17 +170,7 @@ Dress dressOf(const PetLookArt& art) {
 
 // The figure as colours, trimmed to its art pixels.
 PixelCanvas colouredFigure(const PetFigure& figure, Pose pose, const Affine& extra) {
-  const ArtRaster raster = drawCreature(figure.spec, pose, figure.box, extra);
-  const PixelBounds b = rasterBounds(raster);
-  if (b.empty()) return PixelCanvas(1, 1);
-  PixelCanvas out(b.width(), b.height());
-  for (int y = b.top; y <= b.bottom; ++y) {
-    for (int x = b.left; x <= b.right; ++x) {
-      const Cell& cell = raster.at(x, y);
-      if (!cell.empty()) out.set(x - b.left, y - b.top, figure.spec.palette.colour(cell, false));
-    }
-  }
-  return out;
+  return creatureFrame(figure.spec, pose, figure.box, extra);
 }
 
 // A mark of a few art pixels in the skin's accent and light colours, at
