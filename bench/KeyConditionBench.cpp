@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/KeyContext.h"
-#include "raid/engine/PowerSheet.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
+#include "heroes/PowerSheet.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "app/standins/AppServicesStandIn.h"
 #include "art/seeding/ArtworkCacheSeeding.h"
+#include "art/sprites/RaidPetSheet.h"
 #include "art/store/ArtworkDiskCache.h"
 #include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
@@ -296,7 +297,7 @@ Async<void> TarnwickAppDelegate::loadArtwork(std::vector<std::string> names) {
   return ArtworkStore::shared().load(std::move(names));
 }
 
-void TarnwickAppDelegate::loadPetSheet(RaidPet pet) { RaidPetSheet::load(pet, std::nullopt); }
+void TarnwickAppDelegate::loadPetSheet(RaidPet pet) { (void)RaidPetSheet::load(pet, std::nullopt); }
 
 void TarnwickAppDelegate::autoOpenWindowOnce() {
   if (statusItem_) shell::autoOpenPopoverOnce(*statusItem_, PreferencesStore::standard(), Scheduler::main());
@@ -325,8 +326,9 @@ void TarnwickAppDelegate::closeBatchWindow() { game_->leaderboardBatcher->closeW
 void TarnwickAppDelegate::saveBatchQueue() { game_->leaderboardBatcher->save(); }
 
 void TarnwickAppDelegate::drainBatchQueue() {
-  // The batcher writes its queue file on a queue of its own; the real
-  // batcher waits here for that write. The stand-in writes nothing.
+  // The queue file is written on a thread of its own; waiting for it here
+  // puts the last batch on the disk before the process ends.
+  LeaderboardBatcher::drainWriterQueue();
 }
 
 void TarnwickAppDelegate::terminate() { QCoreApplication::exit(0); }

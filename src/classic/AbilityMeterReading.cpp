@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

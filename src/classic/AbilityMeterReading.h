@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "heroes/HeroClassKit.h"
-#include "raid/rules/HeroClassKits.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/HeroClassKits.h"
+#include "heroes/RoguelikeHero.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
 

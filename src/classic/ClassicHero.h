@@ -8,11 +8,11 @@
 
 #include "heroes/ClassMechanics.h"
 #include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassKits.h"
 #include "heroes/HeroClassState.h"
-#include "raid/engine/KeyContext.h"
-#include "raid/engine/PowerSheet.h"
-#include "raid/engine/RunSong.h"
-#include "raid/rules/HeroClassKits.h"
+#include "heroes/KeyContext.h"
+#include "heroes/PowerSheet.h"
+#include "heroes/SongRule.h"
 #include "support/Json.h"
 
 namespace tarnwick {

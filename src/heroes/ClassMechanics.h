@@ -11,9 +11,9 @@
 #pragma once
 
 #include "heroes/HeroClassKit.h"
+#include "heroes/HeroClassKits.h"
 #include "heroes/HeroClassState.h"
-#include "raid/engine/KeyContext.h"
-#include "raid/rules/HeroClassKits.h"
+#include "heroes/KeyContext.h"
 
 namespace tarnwick {
 

@@ -26,11 +26,11 @@
 #include <string_view>
 #include <type_traits>
 
+#include "heroes/HeroClassKits.h"
 #include "heroes/HeroClassState.h"
+#include "heroes/RoguelikeHero.h"
+#include "heroes/SongRule.h"
 #include "heroes/SongState.h"
-#include "raid/engine/RunSong.h"
-#include "raid/rules/HeroClassKits.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
 #include "support/Saturating.h"

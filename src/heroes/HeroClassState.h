@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "heroes/HeroClassKits.h"
 #include "heroes/SongState.h"
-#include "raid/rules/HeroClassKits.h"
 #include "support/Json.h"
 
 namespace tarnwick {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {

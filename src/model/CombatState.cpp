@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "classic/ClassicLadder.h"
+#include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 #include "support/Calendar.h"
 #include "support/Random.h"

@@ -14,7 +14,7 @@
 
 #include "classic/CadenceGuard.h"
 #include "classic/CombatInputGate.h"
-#include "raid/engine/KeyContext.h"
+#include "heroes/KeyContext.h"
 #include "support/Observable.h"
 
 namespace tarnwick {

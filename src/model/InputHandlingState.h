@@ -25,10 +25,10 @@
 #include <string_view>
 #include <vector>
 
+#include "heroes/PointerStroke.h"
 #include "input/InputEvent.h"
 #include "input/KeyStatistics.h"
 #include "model/MonitoringState.h"
-#include "raid/engine/PointerStroke.h"
 #include "support/Observable.h"
 
 namespace tarnwick {

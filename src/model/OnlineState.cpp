@@ -10,7 +10,7 @@ GameViewModel& OnlineState::self() { return static_cast<GameViewModel&>(*this); 
 const GameViewModel& OnlineState::self() const { return static_cast<const GameViewModel&>(*this); }
 
 void OnlineState::refreshFeatureFlagsSoon() {
-  if (self().saveDefaults && featureFlags) featureFlags->refreshSoon();
+  if (self().saveDefaults && featureFlags) ++earlyFlagRefreshRequests;
 }
 
 void OnlineState::installOnlineHooks() {
@@ -69,7 +69,7 @@ bool OnlineState::leaderboardDeclined() const {
 }
 
 bool OnlineState::cloudSaveEnabled() const {
-  return featureFlags && featureFlags->isOn("cloud-saves") && leaderboardAccount.get().has_value() &&
+  return featureFlags && featureFlags->isOn(FeatureFlag::cloudSaves) && leaderboardAccount.get().has_value() &&
          self().saveDefaults != nullptr && !leaderboardDeclined();
 }
 

@@ -10,8 +10,9 @@
 
 #include "model/stubs/CloudSaveStandIn.h"
 #include "model/stubs/LeaderboardGroupsStandIn.h"
-#include "model/stubs/ServerStandIn.h"
 #include "model/stubs/WorldEventsStandIn.h"
+#include "server/FeatureFlags.h"
+#include "server/LeaderboardBatcher.h"
 #include "support/Observable.h"
 
 namespace tarnwick {
@@ -57,8 +58,9 @@ class OnlineState {
   // the online services.
   void completeOnboarding();
   // Asks the feature flags for an early refresh (a mode change), when the
-  // model has a store.
+  // model has a store. Until the flag task comes, the request is counted.
   void refreshFeatureFlagsSoon();
+  int earlyFlagRefreshRequests = 0;
 
  protected:
   void installOnlineHooks();

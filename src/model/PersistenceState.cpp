@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
 #include "raid/catalogue/Bestiary.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 #include "support/NumberFormat.h"
 #include "support/Random.h"
@@ -40,28 +40,6 @@ bool isSoundRecord(const SavedGame& game) {
   const double maximum =
       game.bossMaxHP.value_or(roundHalfAwayFromZero(500.0 * std::pow(1.12, static_cast<double>(game.bossLevel - 1))));
   return std::isfinite(maximum) && maximum > 0 && maximum >= game.bossCurrentHP;
-}
-
-std::string newLowercaseUUID() {
-  std::uint64_t high = systemRandom64();
-  std::uint64_t low = systemRandom64();
-  high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
-  low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;    // RFC 4122 variant
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  auto put = [&](std::uint64_t word, int fromNibble, int toNibble) {
-    for (int i = fromNibble; i < toNibble; ++i) out.push_back(kHex[(word >> (60 - 4 * i)) & 0xF]);
-  };
-  put(high, 0, 8);
-  out.push_back('-');
-  put(high, 8, 12);
-  out.push_back('-');
-  put(high, 12, 16);
-  out.push_back('-');
-  put(low, 0, 4);
-  out.push_back('-');
-  put(low, 4, 16);
-  return out;
 }
 
 }  // namespace
@@ -413,7 +391,7 @@ bool PersistenceState::applySavedGame(std::string_view bytes, std::optional<std:
 std::string PersistenceState::leaderboardDeviceID(PreferencesStore* store) {
   if (store)
     if (auto stored = store->stringValue(kDeviceIDKey)) return *stored;
-  std::string id = newLowercaseUUID();
+  std::string id = randomLowercaseUUID();
   if (store) store->setString(kDeviceIDKey, id);
   return id;
 }

@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "social/WorldEventTag.h"
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RelicItem.h"
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunLength.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "social/WorldEventTag.h"
 #include "support/Date.h"
 #include "support/Task.h"
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
-#include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "classic/ClassicLadder.h"
+#include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {

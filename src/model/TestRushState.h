@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "heroes/RoguelikeHero.h"
 #include "model/PersistenceState.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Observable.h"
 
 namespace tarnwick {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/LeaderboardService.h"
+#include "server/ServiceReplies.h"
 #include "support/Random.h"
 #include "support/Text.h"
 
@@ -40,21 +41,8 @@ struct Rotated {
 bool fromJson(const Json& in, Rotated& r, JsonDecoder& d) { return d.object(in) && d.required(in, "token", r.token); }
 void toJson(Json& out, const Rotated& r) { JsonObjectBuilder(out).field("token", r.token); }
 
-struct Rejection {
-  std::optional<std::string> reason;
-};
-bool fromJson(const Json& in, Rejection& r, JsonDecoder& d) { return d.object(in) && d.optional(in, "reason", r.reason); }
-void toJson(Json& out, const Rejection& r) { JsonObjectBuilder(out).optional("reason", r.reason); }
-
-template <class T>
-std::optional<T> decodeReply(const HttpResponse& response) {
-  auto decoded = decodeJsonText<T>(std::string_view(reinterpret_cast<const char*>(response.body.data()),
-                                                    response.body.size()));
-  if (!decoded) return std::nullopt;
-  return std::move(decoded).value();
-}
-
-bool isSuccess(int status) { return status >= 200 && status <= 299; }
+using replies::decodeReply;
+using replies::isSuccess;
 
 // One row of an operation's status table: the error for that status.
 struct StatusError {
@@ -140,9 +128,8 @@ Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::register
   }
   if (response.status == 422) {
     // The server's own words when it gives a reason.
-    const std::optional<Rejection> rejection = decodeReply<Rejection>(response);
-    std::string reason = rejection && rejection->reason ? *rejection->reason : "That username is not allowed.";
-    co_return fail(LeaderboardError::of(Kind::rejected, std::move(reason)));
+    co_return fail(
+        LeaderboardError::of(Kind::rejected, replies::rejectionReason(response, "That username is not allowed.")));
   }
   co_return fail(errorFor(response.status,
                           {{403, LeaderboardError::of(Kind::banned)},

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,11 @@
 #include <utility>
 #include <vector>
 
+#include "bugreport/BugReport.h"
+#include "server/BugReportOutcome.h"
+#include "server/FlagRecords.h"
 #include "server/HttpTransport.h"
+#include "server/LeaderboardBatch.h"
 #include "server/ServerAddress.h"
 #include "server/TokenStores.h"
 #include "server/WebURL.h"
@@ -166,6 +171,28 @@ class LeaderboardService {
   static std::string cleanUsername(std::string_view text);
   // None when the cleaned name is acceptable, else the one message to show.
   static std::optional<std::string> validateUsername(std::string_view text);
+
+  // ------------------------------------------ flags, boards and reports
+  // LeaderboardService+Flags.cpp, +Boards.cpp and +Reports.cpp.
+  Scheduler& scheduler() const { return scheduler_; }
+
+  // POST "v1/flags" with `flags` (name to the value offered) and `context`,
+  // its install id replaced by this install's; the bearer only with a
+  // token. The answered values that decode, or none on any failure.
+  Async<std::optional<std::map<std::string, FlagValue>>> fetchFlags(std::map<std::string, FlagValue> flags,
+                                                                    FlagContext context);
+
+  // POST "v1/reports": a report that passes its own check, under this
+  // install's token, with the bundle's version and the system's. Never
+  // fails otherwise: every way out is an outcome.
+  Async<BugReportOutcome> sendReport(BugReport report, BundleInfo bundle = BundleInfo::main());
+
+  // --------------------------------------------------- attack batches
+  // POST "v1/batches" with the stored token: `batches` in queue order (never
+  // their offsets) and the hero fields. `notRegistered` without a token,
+  // with nothing sent; the verdict per batch id, the season total, the
+  // server's clock and the standing with a 2xx reply.
+  Async<LeaderboardSendOutcome> uploadBatches(std::vector<LeaderboardBatch> batches, LeaderboardHeroFields heroes);
 
  private:
   std::string key(std::string_view name) const { return std::string(name) + storageSuffix_; }

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "support/DataHome.h"
+#include "server/DataFolder.h"
 #include "support/Text.h"
 
 namespace tarnwick {
@@ -83,30 +82,6 @@ void KeychainTokenStore::remove() {
 
 namespace {
 
-std::optional<fs::path> absoluteFolderFromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || *value != '/') return std::nullopt;
-  return fs::path(value);
-}
-
-// A folder of this user's alone, for when there is no data home.
-fs::path privateFallbackFolder() {
-  if (auto runtime = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")) return *runtime / "tarnwick";
-  return fs::path("/tmp") / ("tarnwick-" + std::to_string(::geteuid()));
-}
-
-// Creates the missing folders of `folder`, each 0700, and checks that the
-// folder itself is a folder of this user's.
-bool preparePrivateFolder(const fs::path& folder) {
-  fs::path built;
-  for (const fs::path& part : folder) {
-    built /= part;
-    if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  struct stat info {};
-  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
-}
-
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -121,9 +96,7 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 fs::path FileTokenStore::defaultURL(std::string_view storageSuffix) {
-  const std::optional<fs::path> data = userDataHome();
-  const fs::path folder = data ? *data / "Tarnwick" : privateFallbackFolder();
-  return folder / ("leaderboard-token" + std::string(storageSuffix));
+  return serverDataFolder() / ("leaderboard-token" + std::string(storageSuffix));
 }
 
 std::optional<std::string> FileTokenStore::load() {

@@ -36,9 +36,11 @@ std::error_code writeNewFile(const fs::path& file, std::span<const std::uint8_t>
   return error;
 }
 
+}  // namespace
+
 // Moves `from` to `to` unless `to` exists. Where the file system cannot
 // rename without replacing, a hard link does the same (it fails on an
-// existing name) and the temporary name is then removed.
+// existing name) and the old name is then removed.
 std::error_code moveWithoutReplacing(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return lastError();
@@ -46,8 +48,6 @@ std::error_code moveWithoutReplacing(const fs::path& from, const fs::path& to) {
   ::unlink(from.c_str());
   return {};
 }
-
-}  // namespace
 
 std::error_code writeFileAtomically(std::span<const std::uint8_t> bytes, const fs::path& destination,
                                     ReplaceExisting replace, unsigned mode) {

@@ -22,4 +22,7 @@ enum class ReplaceExisting { yes, no };
 std::error_code writeFileAtomically(std::span<const std::uint8_t> bytes, const std::filesystem::path& destination,
                                     ReplaceExisting replace, unsigned mode = 0644);
 
+// Renames `from` to `to`, failing with "file exists" when `to` is there.
+std::error_code moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace tarnwick

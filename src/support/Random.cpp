@@ -1,5 +1,6 @@
 #include "support/Random.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include <cerrno>
@@ -104,6 +105,12 @@ std::string randomUUID() {
                 static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
                 static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
   return text;
+}
+
+std::string randomLowercaseUUID() {
+  std::string id = randomUUID();
+  for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return id;
 }
 
 }  // namespace tarnwick

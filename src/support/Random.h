@@ -69,6 +69,8 @@ std::uint64_t systemRandom64();
 // A random (version 4) UUID from the system random source, in its standard
 // text form: 36 characters, upper-case hexadecimal, with hyphens.
 std::string randomUUID();
+// The same in lower case, the form of the leaderboard's device and batch ids.
+std::string randomLowercaseUUID();
 
 // A uniform double in [lower, upper), from the system random source.
 //

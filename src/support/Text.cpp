@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -177,9 +178,18 @@ std::string collapsedWhitespace(std::string_view utf8) {
   return out;
 }
 
-std::size_t graphemeCount(std::string_view utf8) {
-  if (utf8.empty()) return 0;
-  if (!fitsIcu(utf8)) return 0;
+namespace {
+
+// Walks the character boundaries of `utf8` up to `limit` characters: how
+// many were passed and the byte offset after the last of them.
+struct GraphemeWalk {
+  std::size_t count = 0;
+  std::size_t end = 0;
+};
+
+GraphemeWalk walkGraphemes(std::string_view utf8, std::size_t limit) {
+  if (utf8.empty() || limit == 0) return {};
+  if (!fitsIcu(utf8)) return {};
 
   // Building a break iterator loads its rules; keystroke handling asks often,
   // so each thread keeps one and rebinds it to the text.
@@ -190,17 +200,21 @@ std::size_t graphemeCount(std::string_view utf8) {
     if (U_FAILURE(status)) made.reset();
     return made;
   }();
-  if (!iterator) return 0;
+  if (!iterator) return {};
 
   UErrorCode status = U_ZERO_ERROR;
   UText text = UTEXT_INITIALIZER;
   utext_openUTF8(&text, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
-  if (U_FAILURE(status)) return 0;
+  if (U_FAILURE(status)) return {};
   iterator->setText(&text, status);
-  std::size_t count = 0;
+  GraphemeWalk walk;
   if (U_SUCCESS(status)) {
     iterator->first();
-    while (iterator->next() != icu::BreakIterator::DONE) ++count;
+    // Offsets of a UTF-8 text are byte offsets.
+    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE && walk.count < limit; at = iterator->next()) {
+      ++walk.count;
+      walk.end = static_cast<std::size_t>(at);
+    }
   }
   // Unbind before the UText goes away; the iterator outlives this call.
   UErrorCode resetStatus = U_ZERO_ERROR;
@@ -209,7 +223,15 @@ std::size_t graphemeCount(std::string_view utf8) {
   iterator->setText(&empty, resetStatus);
   utext_close(&empty);
   utext_close(&text);
-  return count;
+  return walk;
+}
+
+}  // namespace
+
+std::size_t graphemeCount(std::string_view utf8) { return walkGraphemes(utf8, std::numeric_limits<std::size_t>::max()).count; }
+
+std::string_view graphemePrefix(std::string_view utf8, std::size_t count) {
+  return utf8.substr(0, walkGraphemes(utf8, count).end);
 }
 
 std::string currentLocaleId() { return icu::Locale::getDefault().getName(); }

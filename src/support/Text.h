@@ -39,6 +39,10 @@ std::string uppercased(std::string_view utf8, std::string_view localeId);
 // each count once.
 std::size_t graphemeCount(std::string_view utf8);
 
+// The first `count` user-perceived characters of `utf8` (all of it when it
+// has no more), never cutting inside one.
+std::string_view graphemePrefix(std::string_view utf8, std::size_t count);
+
 // `utf8` without the Unicode white space (spaces, tabs, line breaks, the
 // other White_Space characters) at either end.
 std::string_view trimmedWhitespace(std::string_view utf8);

@@ -6,7 +6,7 @@
 #include "classic/AbilityMeterReading.h"
 #include "classic/ClassTestSupport.h"
 #include "classic/ClassicHero.h"
-#include "raid/engine/RunSong.h"
+#include "heroes/SongRule.h"
 
 namespace tarnwick {
 namespace {

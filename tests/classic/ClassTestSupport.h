@@ -11,9 +11,9 @@
 #include "common/ScopedNumberMarks.h"
 #include "heroes/HeroClassKit.h"
 #include "heroes/HeroClassState.h"
-#include "raid/engine/KeyContext.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/KeyContext.h"
+#include "heroes/RoguelikeHero.h"
+#include "heroes/RunTexts.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
 

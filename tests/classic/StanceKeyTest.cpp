@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "raid/engine/KeyContext.h"
+#include "heroes/KeyContext.h"
 
 namespace tarnwick {
 namespace {

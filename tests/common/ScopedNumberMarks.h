@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick::testing {
 

@@ -177,7 +177,7 @@ TEST_F(ConstructionTest, ModelWithoutStoreWritesNothingAndHasNoCloudSave) {
   EXPECT_FALSE(m.isFirstRun.peek());
   EXPECT_FALSE(m.leaderboardRecording);
   EXPECT_EQ(m.bossMaxHP.peek(), 8400);
-  EXPECT_FALSE(m.leaderboardBatcher->queueFile());
+  EXPECT_FALSE(m.leaderboardBatcher->fileURL());
   EXPECT_TRUE(std::dynamic_pointer_cast<InMemoryTokenStore>(m.leaderboard->tokens()));
   // Settings take their defaults and stay in memory.
   EXPECT_TRUE(m.chimesEnabled.peek());

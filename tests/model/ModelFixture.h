@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "common/ScopedEnv.h"
+#include "common/TempDir.h"
 #include "model/GameViewModel.h"
 #include "support/Analytics.h"
 #include "support/ManualScheduler.h"
@@ -128,6 +130,10 @@ class ModelTest : public ::testing::Test {
     return n;
   }
 
+  // The model's files (the batch queue, the token's copy) go to a folder of
+  // the test's own, never the user's.
+  testing::TempDir dataHome;
+  testing::ScopedEnv dataHomeVariable{"XDG_DATA_HOME", dataHome.path().string()};
   std::shared_ptr<MemoryPreferencesStore> standard = std::make_shared<MemoryPreferencesStore>();
   std::shared_ptr<RecordingAnalyticsClient> analytics = std::make_shared<RecordingAnalyticsClient>();
   ManualScheduler clock;

@@ -65,19 +65,19 @@ TEST_F(RaidStateTest, OnlyARealChangeOfModeAsksForTheFlagsAgain) {
   GameViewModel& m = build();
   const FightStage classicStage = m.stage.peek();
   m.mode.set(GameMode::free);
-  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 0);
+  EXPECT_EQ(m.earlyFlagRefreshRequests, 0);
   m.mode.set(GameMode::roguelike);
-  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 1);
+  EXPECT_EQ(m.earlyFlagRefreshRequests, 1);
   m.mode.set(GameMode::roguelike);
-  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 1);
+  EXPECT_EQ(m.earlyFlagRefreshRequests, 1);
   m.mode.set(GameMode::free);
-  EXPECT_EQ(m.featureFlags->earlyRefreshRequests, 2);
+  EXPECT_EQ(m.earlyFlagRefreshRequests, 2);
   EXPECT_EQ(m.stage.peek(), classicStage);
 
   // Without a store there are no flags to refresh.
   GameViewModel& bare = build(arguments(nullptr));
   bare.mode.set(GameMode::roguelike);
-  EXPECT_EQ(bare.featureFlags->earlyRefreshRequests, 0);
+  EXPECT_EQ(bare.earlyFlagRefreshRequests, 0);
 }
 
 TEST_F(RaidStateTest, DraftAtTheModeChoiceForcesThePicker) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "heroes/ItemEffect.h"
 #include "raid/rules/Boon.h"
-#include "raid/rules/ItemEffect.h"
 #include "support/Json.h"
 
 namespace tarnwick {

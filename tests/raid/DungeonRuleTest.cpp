@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "heroes/RunTexts.h"
 #include "raid/catalogue/RealmCatalogue.h"
-#include "raid/engine/RunTexts.h"
 #include "raid/rules/DungeonRule.h"
 
 namespace tarnwick {

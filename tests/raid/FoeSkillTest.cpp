@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "heroes/RunTexts.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
-#include "raid/engine/RunTexts.h"
 #include "raid/rules/FoeSkill.h"
 #include "raid/rules/FoeSkillAffinity.h"
 

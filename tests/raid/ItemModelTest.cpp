@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
 #include "raid/catalogue/RelicItem.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
 #include "support/Json.h"
 
 namespace tarnwick {

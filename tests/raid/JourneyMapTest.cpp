@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/RunTexts.h"
+#include "common/ScopedNumberMarks.h"
+#include "heroes/RunTexts.h"
 #include "raid/pets/RaidPets.h"
 #include "support/Json.h"
-#include "common/ScopedNumberMarks.h"
 
 namespace tarnwick {
 namespace {

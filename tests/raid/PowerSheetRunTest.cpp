@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/RelicPicks.h"
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RelicCatalogue.h"
-#include "raid/engine/PowerSheet.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "raid/engine/RunPowerSheet.h"
 
 namespace tarnwick {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/catalogue/RelicItem.h"
-#include "raid/engine/KeyContext.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
 
 namespace tarnwick {
 namespace {
@@ -356,7 +356,7 @@ TEST(RelicCatalogueTest, EffectPayloadsSpotChecks) {
   EXPECT_EQ(item("infernal-contract").baseEffects, (V{E::damageMultiplier(0.11), E::blowSlow(-0.06)}));
   EXPECT_EQ(item("seekers-spyglass").baseEffects[0],
             E::keyedDamage(K::anyOf({K::chord({KeyModifier::command, KeyModifier::control}, "F"),
-                                     K::chord({KeyModifier::command}, "G"), K::arrows()}),
+                                     K::chord({KeyModifier::control}, "G"), K::arrows()}),
                            1.5));
   EXPECT_EQ(item("butlers-bell").baseEffects[0],
             E::keyedDamage(K::anyOf({K::chord({KeyModifier::option, KeyModifier::command}, "Space"),
@@ -408,7 +408,8 @@ TEST(RelicCatalogueTest, NamedConditionsMatchTheirKeys) {
   const auto& correction = RelicCatalog::correctionKeys();
   EXPECT_TRUE(correction.matches(key("Delete")));
   EXPECT_TRUE(correction.matches(key("Del \u2192")));
-  EXPECT_TRUE(correction.matches(key("Z", true)));
+  EXPECT_TRUE(correction.matches(key("Z", false, true)));
+  EXPECT_FALSE(correction.matches(key("Z", true)));  // Super+Z is no undo
   EXPECT_FALSE(correction.matches(key("Z")));
 
   const auto& navigation = RelicCatalog::navigationKeys();
@@ -417,13 +418,16 @@ TEST(RelicCatalogueTest, NamedConditionsMatchTheirKeys) {
   EXPECT_FALSE(navigation.matches(key("A")));
 
   EXPECT_TRUE(RelicCatalog::upperRowKeys().matches(key("7")));
-  EXPECT_TRUE(RelicCatalog::escapeKeys().matches(key("W", true)));
+  EXPECT_TRUE(RelicCatalog::escapeKeys().matches(key("W", false, true)));
   EXPECT_FALSE(RelicCatalog::escapeKeys().matches(key("W")));
   EXPECT_TRUE(RelicCatalog::controlKeys().matches(key("A", false, true)));
   EXPECT_TRUE(RelicCatalog::commandKeys().matches(key("A", true)));
   EXPECT_TRUE(RelicCatalog::commandKeys().matches(key("Return")));
   EXPECT_FALSE(RelicCatalog::commandKeys().matches(key("A")));
-  for (const char* letter : {"C", "X", "V"}) EXPECT_TRUE(RelicCatalog::clipboardChords().matches(key(letter, true)));
+  for (const char* letter : {"C", "X", "V"}) {
+    EXPECT_TRUE(RelicCatalog::clipboardChords().matches(key(letter, false, true))) << letter;
+    EXPECT_FALSE(RelicCatalog::clipboardChords().matches(key(letter, true))) << letter;
+  }
   EXPECT_FALSE(RelicCatalog::clipboardChords().matches(key("C")));
 }
 

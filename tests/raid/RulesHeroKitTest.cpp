@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/HeroClassKits.h"
-#include "raid/rules/RoguelikeHero.h"
-#include "support/Json.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/HeroClassKits.h"
+#include "heroes/RoguelikeHero.h"
+#include "heroes/RunTexts.h"
+#include "support/Json.h"
 
 namespace tarnwick {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/RoguelikeHero.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 namespace {

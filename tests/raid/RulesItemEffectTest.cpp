@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/KeyContext.h"
-#include "raid/engine/PowerSheet.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
+#include "heroes/PowerSheet.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 namespace {

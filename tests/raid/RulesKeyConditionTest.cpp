@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "raid/engine/KeyContext.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/KeyCondition.h"
-#include "raid/rules/KeySets.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
+#include "heroes/KeySets.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 namespace {
@@ -259,13 +259,13 @@ TEST(RulesKeyConditionTest, PhrasesAndSummaries) {
   } cases[] = {
       {KC::keys({"Space"}), "Space", "on Space"},
       {KC::keys({"Delete", "Del →"}), "Delete / Del →", "on Delete / Del →"},
-      {KC::holding(KeyModifier::command), "⌘ shortcuts", "on ⌘ shortcuts"},
-      {KC::holding(KeyModifier::control), "⌃ shortcuts", "on ⌃ shortcuts"},
-      {KC::holding(KeyModifier::option), "⌥ shortcuts", "on ⌥ shortcuts"},
-      {KC::holding(KeyModifier::shift), "capitals (⇧)", "on capitals (⇧)"},
+      {KC::holding(KeyModifier::command), "Super shortcuts", "on Super shortcuts"},
+      {KC::holding(KeyModifier::control), "Ctrl shortcuts", "on Ctrl shortcuts"},
+      {KC::holding(KeyModifier::option), "Alt shortcuts", "on Alt shortcuts"},
+      {KC::holding(KeyModifier::shift), "capitals (Shift)", "on capitals (Shift)"},
       {KC::afterKey({"Return", "Tab"}), "the key after Return / Tab", "on the key after Return / Tab"},
-      {KC::chord({KeyModifier::command, KeyModifier::option}, "S"), "⌘ or ⌥ + S", "on ⌘ or ⌥ + S"},
-      {KC::sequence("G", "G", KeyModifier::shift), "⇧G right after G", "on ⇧G right after G"},
+      {KC::chord({KeyModifier::command, KeyModifier::option}, "S"), "Super or Alt + S", "on Super or Alt + S"},
+      {KC::sequence("G", "G", KeyModifier::shift), "Shift+G right after G", "on Shift+G right after G"},
       {KC::flowing(0.25), "fast typing (keys under 0.25s apart)", "on fast typing (keys under 0.25s apart)"},
       {KC::flowing(0.4), "fast typing (keys under 0.4s apart)", "on fast typing (keys under 0.4s apart)"},
       {KC::afterPause(2), "the first key after a 2s pause", "on the first key after a 2s pause"},

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "heroes/RunTexts.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeLegacy.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunCurves.h"
-#include "raid/engine/RunTexts.h"
 #include "support/Json.h"
 #include "support/NumberFormat.h"
 

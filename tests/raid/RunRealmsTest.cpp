@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "RunFightFixture.h"
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
-#include "RunFightFixture.h"
 
 namespace tarnwick {
 namespace {

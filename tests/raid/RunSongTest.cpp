@@ -12,8 +12,8 @@
 
 #include "RunFightFixture.h"
 #include "classic/ClassicHero.h"
-#include "raid/engine/RunSong.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/RoguelikeHero.h"
+#include "heroes/SongRule.h"
 
 namespace tarnwick {
 namespace {

@@ -3,11 +3,11 @@
 #include <limits>
 #include <string>
 
-#include "raid/engine/RoguelikeRun.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/RoguelikeHero.h"
-#include "support/Calendar.h"
 #include "common/ScopedNumberMarks.h"
+#include "heroes/RoguelikeHero.h"
+#include "heroes/RunTexts.h"
+#include "raid/engine/RoguelikeRun.h"
+#include "support/Calendar.h"
 
 namespace tarnwick {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "common/ScopedNumberMarks.h"
-#include "raid/engine/RoguelikeRun.h"
-#include "raid/engine/RunTexts.h"
 #include "RunFightFixture.h"
+#include "common/ScopedNumberMarks.h"
+#include "heroes/RunTexts.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick {
 namespace {

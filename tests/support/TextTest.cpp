@@ -116,6 +116,25 @@ TEST(GraphemeCount, IllFormedSequencesCountAsReplacementCharacters) {
   EXPECT_EQ(graphemeCount("\xF0\x9F\x90"), 1u) << "a truncated sequence is one replacement";
 }
 
+TEST(GraphemePrefix, CutsBetweenCharactersNeverInsideOne) {
+  const std::string flag = "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8";
+  struct Case {
+    std::string text;
+    std::size_t count;
+    std::string prefix;
+  };
+  const std::vector<Case> cases{
+      {"Kobold", 3, "Kob"},
+      {"Kobold", 6, "Kobold"},
+      {"Kobold", 40, "Kobold"},
+      {"Kobold", 0, ""},
+      {flag + flag + "x", 1, flag},
+      {"a" + kDecomposedE + "b", 2, "a" + kDecomposedE},
+      {"a\xFF" "b", 2, "a\xFF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(graphemePrefix(c.text, c.count), c.prefix) << c.text << " " << c.count;
+}
+
 TEST(FormatGroupedInteger, GroupsByLocale) {
   struct Case {
     std::int64_t value;

@@ -1,7 +1,6 @@
 // Stand-ins for the process-wide services the launch starts that are not
-// built yet: the pet sprite sheets and the save-conflict window. They
-// accept what the launch hands them and do
-// nothing more. The types live in `tarnwick::standin` and are brought in by
+// built yet: the save-conflict window. It accepts what the launch hands it
+// and does nothing more. The types live in `tarnwick::standin` and are brought in by
 // `using`; when a real service lands, delete its stand-in here and include
 // the real header.
 #pragma once
@@ -15,11 +14,6 @@
 #include "support/Task.h"
 
 namespace tarnwick::standin {
-
-// The pet sprite sheets: loads none.
-struct RaidPetSheet {
-  static void load(RaidPet /*pet*/, std::optional<std::string> /*skin*/) {}
-};
 
 // The save-conflict chooser: holds the model, never shows.
 class SaveConflictWindow {
@@ -35,6 +29,5 @@ class SaveConflictWindow {
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
-using standin::RaidPetSheet;
 using standin::SaveConflictWindow;
 }  // namespace tarnwick

@@ -19,7 +19,7 @@
 
 #include "art/layers/MeterFill.h"
 #include "art/layers/TextLayer.h"
-#include "raid/rules/HeroClassKits.h"
+#include "heroes/HeroClassKits.h"
 
 namespace tarnwick::layers {
 

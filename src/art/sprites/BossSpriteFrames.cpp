@@ -16,26 +16,6 @@ constexpr std::size_t kBpp = Bitmap::kBytesPerPixel;
 // padded to one width so that the figure does not jump between them.
 constexpr std::string_view kPaddedStandingSheet = "monster_fixes_12";
 
-// A copy of the part of `source` inside the rectangle, clipped to the image;
-// null when nothing of it lies inside.
-BitmapRef crop(const Bitmap& source, std::int64_t x, std::int64_t y, std::int64_t width,
-               std::int64_t height) {
-  const std::int64_t left = std::max<std::int64_t>(x, 0);
-  const std::int64_t top = std::max<std::int64_t>(y, 0);
-  const std::int64_t right = std::min<std::int64_t>(x + width, source.width());
-  const std::int64_t bottom = std::min<std::int64_t>(y + height, source.height());
-  if (right <= left || bottom <= top) return nullptr;
-  const auto w = static_cast<std::size_t>(right - left);
-  const auto h = static_cast<std::size_t>(bottom - top);
-  std::vector<std::uint8_t> pixels(w * h * kBpp);
-  for (std::size_t row = 0; row < h; ++row) {
-    const std::uint8_t* from = source.data() + (static_cast<std::size_t>(top) + row) * source.bytesPerRow() +
-                               static_cast<std::size_t>(left) * kBpp;
-    std::memcpy(pixels.data() + row * w * kBpp, from, w * kBpp);
-  }
-  return Bitmap::make(static_cast<int>(w), static_cast<int>(h), std::move(pixels));
-}
-
 BitmapRef mirrored(const Bitmap& source) {
   const auto w = static_cast<std::size_t>(source.width());
   const auto h = static_cast<std::size_t>(source.height());
@@ -185,7 +165,7 @@ BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, cons
   const std::int64_t right = atlas.columns[column + 1] * width / atlas.columns.back();
   const std::int64_t top = rows[r] * height / rows.back();
   const std::int64_t bottom = rows[r + 1] * height / rows.back();
-  return crop(sheet, left, top, right - left, bottom - top);
+  return cropBitmap(sheet, left, top, right - left, bottom - top);
 }
 
 BitmapRef cleanFrame(const Bitmap& cell) {
@@ -223,7 +203,7 @@ BitmapRef cleanFrame(const Bitmap& cell) {
   const int y1 = std::min(maxY + kTrimMargin, h - 1);
   const BitmapRef cleaned = Bitmap::make(w, h, std::move(pixels));
   if (!cleaned) return nullptr;
-  return crop(*cleaned, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  return cropBitmap(*cleaned, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
 }
 
 std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64_t row, bool mirror) {

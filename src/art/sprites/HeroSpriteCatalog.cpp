@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/RoguelikeHero.h"
 #include "support/ResourceFolder.h"
 
 namespace tarnwick {

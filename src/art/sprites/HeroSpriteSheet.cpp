@@ -16,16 +16,9 @@ bool isCuttable(const HeroSheetLayout& layout) {
   return std::none_of(layout.clips.begin(), layout.clips.end(), [](const auto& clip) { return clip.frames < 0; });
 }
 
-// A copy of the sheet's pixels inside `bounds`, rows top to bottom.
+// A copy of the sheet's pixels inside `bounds`.
 BitmapRef crop(const Bitmap& image, const PixelRect& bounds) {
-  std::vector<std::uint8_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(bounds.width * bounds.height) * Bitmap::kBytesPerPixel);
-  for (std::int64_t y = bounds.y; y < bounds.y + bounds.height; ++y) {
-    const std::uint8_t* row = image.data() + static_cast<std::size_t>(y) * image.bytesPerRow() +
-                              static_cast<std::size_t>(bounds.x) * Bitmap::kBytesPerPixel;
-    pixels.insert(pixels.end(), row, row + static_cast<std::size_t>(bounds.width) * Bitmap::kBytesPerPixel);
-  }
-  return Bitmap::make(static_cast<int>(bounds.width), static_cast<int>(bounds.height), std::move(pixels));
+  return cropBitmap(image, bounds.x, bounds.y, bounds.width, bounds.height);
 }
 
 std::vector<std::string_view> candidates(const HeroPose& pose, bool alwaysFallBack) {

@@ -65,4 +65,9 @@ class Bitmap {
   std::vector<std::uint8_t> pixels_;
 };
 
+// A copy of the part of `source` inside the rectangle (pixels, from the top
+// left), clipped to the image; null when nothing of it lies inside.
+BitmapRef cropBitmap(const Bitmap& source, std::int64_t x, std::int64_t y, std::int64_t width,
+                     std::int64_t height);
+
 }  // namespace tarnwick

@@ -76,14 +76,7 @@ Async<void> ArtworkStore::prepareCreatures(std::vector<std::string> names, std::
     if (std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name)) sheets.push_back(std::move(*sheet));
   }
   co_await load(std::move(sheets));
-  for (const std::string& name : names) {
-    const std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name);
-    if (!sheet) continue;
-    BitmapRef picture = image(*sheet);
-    if (!picture) continue;
-    co_await bossFrames_.prepare(name, std::move(picture));
-    revisions_.raise();
-  }
+  for (const std::string& name : names) co_await prepareBossFrames(name);
 }
 
 Async<void> ArtworkStore::prepareHero(std::string heroID, std::optional<std::string> skinID) {

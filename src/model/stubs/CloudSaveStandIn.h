@@ -8,7 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "model/stubs/ServerStandIn.h"
+#include "server/LeaderboardService.h"
+#include "support/Date.h"
+#include "support/Json.h"
+#include "support/Observable.h"
+#include "support/PreferencesStore.h"
 #include "support/Date.h"
 
 namespace tarnwick::standin {

@@ -3,7 +3,11 @@
 
 #include <memory>
 
-#include "model/stubs/ServerStandIn.h"
+#include "server/LeaderboardService.h"
+#include "support/Date.h"
+#include "support/Json.h"
+#include "support/Observable.h"
+#include "support/PreferencesStore.h"
 
 namespace tarnwick::standin {
 

@@ -6,7 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "model/stubs/ServerStandIn.h"
+#include "server/LeaderboardService.h"
+#include "support/Date.h"
+#include "support/Json.h"
+#include "support/Observable.h"
+#include "support/PreferencesStore.h"
 #include "social/WorldEventTag.h"
 #include "support/Observable.h"
 #include "support/Task.h"

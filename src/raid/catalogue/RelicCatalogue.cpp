@@ -244,19 +244,19 @@ const RelicItem* ItemFamily::relic() const {
   }
 
 TARNWICK_NAMED_CONDITION(correctionKeys,
-                         K::anyOf({K::keys({"Delete", "Del \u2192"}), K::chord({KeyModifier::command}, "Z")}))
+                         K::anyOf({K::keys({"Delete", "Del \u2192"}), K::chord({KeyModifier::control}, "Z")}))
 TARNWICK_NAMED_CONDITION(navigationKeys,
                          K::anyOf({K::arrows(),
                                    K::keys({"Tab", "Return", "Home", "End", "Page \u2191", "Page \u2193"})}))
 TARNWICK_NAMED_CONDITION(upperRowKeys, K::anyOf({K::functionKeys(), K::digits(), K::keys({"Delete"})}))
 TARNWICK_NAMED_CONDITION(escapeKeys, K::anyOf({K::keys({"Tab", "Return", "Delete"}), K::functionKeys(),
-                                               K::chord({KeyModifier::command}, "W")}))
+                                               K::chord({KeyModifier::control}, "W")}))
 TARNWICK_NAMED_CONDITION(controlKeys,
                          K::anyOf({K::keys({"Tab", "Return", "Delete"}), K::holding(KeyModifier::control)}))
 TARNWICK_NAMED_CONDITION(commandKeys, K::anyOf({K::modified(), K::keys({"Return"})}))
 TARNWICK_NAMED_CONDITION(clipboardChords,
-                         K::anyOf({K::chord({KeyModifier::command}, "C"), K::chord({KeyModifier::command}, "X"),
-                                   K::chord({KeyModifier::command}, "V")}))
+                         K::anyOf({K::chord({KeyModifier::control}, "C"), K::chord({KeyModifier::control}, "X"),
+                                   K::chord({KeyModifier::control}, "V")}))
 
 #undef TARNWICK_NAMED_CONDITION
 

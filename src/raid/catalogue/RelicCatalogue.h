@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "heroes/ItemEffect.h"
+#include "heroes/KeyCondition.h"
 #include "raid/catalogue/RelicItem.h"
-#include "raid/rules/ItemEffect.h"
-#include "raid/rules/KeyCondition.h"
 #include "support/Result.h"
 
 namespace tarnwick {
@@ -103,19 +103,19 @@ struct RelicCatalog {
 
   // ---- key conditions shared by several items
 
-  // Delete, forward delete, or ⌘Z.
+  // Delete, forward delete, or Ctrl+Z (undo).
   static const KeyCondition& correctionKeys();
   // Arrows, Tab, Return, Home, End, Page Up and Page Down.
   static const KeyCondition& navigationKeys();
   // Function keys, digits, or Delete.
   static const KeyCondition& upperRowKeys();
-  // Tab, Return, Delete, function keys, or ⌘W.
+  // Tab, Return, Delete, function keys, or Ctrl+W (close).
   static const KeyCondition& escapeKeys();
   // Tab, Return, Delete, or any key with Control held.
   static const KeyCondition& controlKeys();
   // Any key with a modifier held, or Return.
   static const KeyCondition& commandKeys();
-  // ⌘C, ⌘X or ⌘V.
+  // Ctrl+C, Ctrl+X or Ctrl+V.
   static const KeyCondition& clipboardChords();
 
   // ---- loot queries

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "raid/rules/ItemEffect.h"
+#include "heroes/ItemEffect.h"
 #include "support/Json.h"
 
 namespace tarnwick {

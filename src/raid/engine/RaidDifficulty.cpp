@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/RunTexts.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/engine/RunCurves.h"
-#include "raid/engine/RunTexts.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick {
 

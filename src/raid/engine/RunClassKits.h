@@ -2,8 +2,8 @@
 // run's power sheet.
 #pragma once
 
-#include "raid/engine/PowerSheet.h"
-#include "raid/rules/HeroClassKits.h"
+#include "heroes/HeroClassKits.h"
+#include "heroes/PowerSheet.h"
 
 namespace tarnwick {
 

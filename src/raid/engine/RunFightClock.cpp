@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/Calendar.h"
 
 namespace tarnwick {

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#include "heroes/RoguelikeHero.h"
+#include "heroes/RunTexts.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

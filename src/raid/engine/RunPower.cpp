@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "heroes/RoguelikeHero.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/RoguelikeHero.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
 
 namespace tarnwick {
 

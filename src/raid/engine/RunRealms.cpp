@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/rules/RoguelikeHero.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

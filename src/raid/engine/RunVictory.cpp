@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heroes/ItemEffect.h"
+#include "heroes/RunTexts.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/ItemEffect.h"
 #include "support/Saturating.h"
 
 namespace tarnwick {

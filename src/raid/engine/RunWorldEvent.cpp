@@ -8,8 +8,8 @@
 #include <string>
 
 #include "heroes/HeroClassKit.h"
+#include "heroes/RunTexts.h"
 #include "raid/engine/RoguelikeRun.h"
-#include "raid/engine/RunTexts.h"
 #include "support/NumberFormat.h"
 #include "support/Saturating.h"
 

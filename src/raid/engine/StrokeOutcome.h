@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "raid/engine/KeyContext.h"
+#include "heroes/KeyContext.h"
 #include "raid/engine/RunValues.h"
 #include "raid/rules/FoeSkill.h"
 

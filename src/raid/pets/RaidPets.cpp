@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 

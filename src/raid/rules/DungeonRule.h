@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "heroes/KeyCondition.h"
+#include "heroes/KeyContext.h"
 #include "raid/catalogue/Bestiary.h"
-#include "raid/engine/KeyContext.h"
-#include "raid/rules/KeyCondition.h"
 
 namespace tarnwick {
 

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "heroes/RunTexts.h"
 #include "raid/catalogue/Bestiary.h"
-#include "raid/engine/RunTexts.h"
 #include "support/NumberFormat.h"
 #include "support/Random.h"
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "heroes/KeyCondition.h"
 #include "raid/rules/FoeSkillAffinity.h"
 #include "raid/rules/FoeThreat.h"
-#include "raid/rules/KeyCondition.h"
 
 namespace tarnwick {
 

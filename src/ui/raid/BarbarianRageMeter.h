@@ -10,7 +10,7 @@
 
 #include "art/layers/views/RageMeterHostView.h"
 #include "heroes/HeroClassKit.h"
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 class GameViewModel;

@@ -158,8 +158,7 @@ void AppLifecycle::newInstanceNotice(const std::optional<std::string>& senderPID
 }
 
 bool AppLifecycle::workspacesOn() const {
-  const FlagValue value = game_.featureFlags->value("workspaces");
-  return value.is_boolean() && value.get<bool>();
+  return game_.featureFlags->isOn(FeatureFlag::workspaces);
 }
 
 void AppLifecycle::openURLs(const std::vector<std::string>& urls) {

@@ -35,6 +35,9 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   server.route("POST", "/v1/players", [this](const TestRequest& r) { return registerPlayer(r); });
   server.route("GET", "/v1/players/me", [this](const TestRequest& r) { return me(r); });
   server.route("POST", "/v1/players/me/rotate", [this](const TestRequest& r) { return rotate(r); });
+  flags.install(server);
+  reports.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
+  batches.install(server, *this);
 }
 
 std::string TestGameServer::addPlayer(const std::string& name) {

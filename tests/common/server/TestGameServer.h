@@ -15,7 +15,10 @@
 // - GET /v1/players/me with "Authorization: Bearer <token>": 200 {"id",
 //   "name"}, 401 for an unknown or missing token;
 // - POST /v1/players/me/rotate with the bearer: 200 {"token"} with a new
-//   token, after which the old one is unknown; 401 as above.
+//   token, after which the old one is unknown; 401 as above;
+// - POST /v1/batches: TestBatchRoutes.h;
+// - the flag, board and report routes: see their own headers
+//   (TestFlagRoutes.h, TestBoardRoutes.h, TestReportRoutes.h).
 // Later services add their routes here. Safe from any thread.
 #pragma once
 
@@ -24,7 +27,10 @@
 #include <optional>
 #include <string>
 
+#include "common/server/TestBatchRoutes.h"
+#include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestReportRoutes.h"
 
 namespace tarnwick::testing {
 
@@ -46,6 +52,11 @@ class TestGameServer {
   // The player holding `token`, if any.
   std::optional<Player> playerWithToken(const std::string& token) const;
   int playerCount() const;
+
+  TestBatchRoutes batches;  // POST /v1/batches
+  // Flags, boards and winners, reports.
+  TestFlagRoutes flags;
+  TestReportRoutes reports;
 
  private:
   TestReply registerPlayer(const TestRequest& request);

@@ -308,7 +308,9 @@ bool TestHttpsServer::waitWhileStalled(const std::string& path, const std::funct
 
 void TestHttpsServer::handle(const httplib::Request& request, httplib::Response& response) {
   const std::string path = request.path;
-  TestRequest logged{request.method, path, {}, request.body};
+  const std::size_t mark = request.target.find('?');
+  TestRequest logged{request.method, path, mark == std::string::npos ? "" : request.target.substr(mark + 1), {},
+                     request.body};
   for (const auto& [name, value] : request.headers) {
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -341,6 +343,10 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
       return;
     }
     const TestReply reply = (*handler)(logged);
+    if (reply.hangUp) {
+      response.set_content_provider(1, reply.contentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+      return;
+    }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
     return;

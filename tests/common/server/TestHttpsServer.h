@@ -61,6 +61,7 @@ namespace tarnwick::testing {
 struct TestRequest {
   std::string method;
   std::string path;
+  std::string query;  // as sent, after the "?", without it
   std::map<std::string, std::string> headers;
   std::string body;
 
@@ -71,6 +72,7 @@ struct TestReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
+  bool hangUp = false;  // the connection is closed before any answer
 };
 
 using TestRoute = std::function<TestReply(const TestRequest&)>;

@@ -152,7 +152,7 @@ std::vector<RelicItem> weapons() {
                       {E::keyedDamage(RelicCatalog::controlKeys(), 1.45)},
                       "It keeps the tab and the control key in line."));
   list.push_back(item(ItemSlot::weapon, "seekers-spyglass", "Seeker's Spyglass", "magnifyingglass", 2, std::nullopt,
-                      {E::keyedDamage(K::anyOf({K::chord({KeyModifier::command, KeyModifier::control}, "F"), K::chord({KeyModifier::command}, "G"), K::arrows()}), 1.5), E::damageMultiplier(0.075)},
+                      {E::keyedDamage(K::anyOf({K::chord({KeyModifier::command, KeyModifier::control}, "F"), K::chord({KeyModifier::control}, "G"), K::arrows()}), 1.5), E::damageMultiplier(0.075)},
                       "It finds the weak spot and jumps straight to it."));
   list.push_back(item(ItemSlot::weapon, "mirror-twins", "Mirror Twins", "doc.on.doc", 2, std::nullopt,
                       {E::keyedDamage(RelicCatalog::clipboardChords(), 1.5), E::damageMultiplier(0.085)},

@@ -1,4 +1,4 @@
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/RoguelikeHero.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

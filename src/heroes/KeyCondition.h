@@ -10,14 +10,15 @@
 #include <variant>
 #include <vector>
 
-#include "raid/engine/KeyContext.h"
-#include "raid/rules/ItemCategory.h"
+#include "heroes/ItemCategory.h"
+#include "heroes/KeyContext.h"
 
 namespace tarnwick {
 
 enum class KeyModifier { command, control, option, shift };
 
-// "⌘", "⌃", "⌥", "⇧".
+// The key names players see on a Linux keyboard: "Super", "Ctrl", "Alt",
+// "Shift".
 std::string_view keyModifierSymbol(KeyModifier modifier);
 
 // Whether the stroke holds the modifier.

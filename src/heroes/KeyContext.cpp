@@ -1,4 +1,4 @@
-#include "raid/engine/KeyContext.h"
+#include "heroes/KeyContext.h"
 
 #include "support/Calendar.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "heroes/HeroClassKits.h"
 #include "heroes/SongState.h"
-#include "raid/rules/HeroClassKits.h"
 #include "support/Calendar.h"
 #include "support/Date.h"
 

@@ -1,9 +1,9 @@
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/RoguelikeHero.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 

@@ -9,7 +9,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "raid/engine/PointerStroke.h"
+#include "heroes/PointerStroke.h"
 #include "support/Date.h"
 
 namespace tarnwick {

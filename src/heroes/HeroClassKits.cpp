@@ -1,9 +1,9 @@
-#include "raid/rules/HeroClassKits.h"
+#include "heroes/HeroClassKits.h"
 
 #include <array>
 #include <cmath>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

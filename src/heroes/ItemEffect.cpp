@@ -1,9 +1,9 @@
-#include "raid/rules/ItemEffect.h"
+#include "heroes/ItemEffect.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "raid/engine/RunTexts.h"
+#include "heroes/RunTexts.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick {

@@ -1,9 +1,9 @@
-#include "raid/rules/KeyCondition.h"
+#include "heroes/KeyCondition.h"
 
 #include <algorithm>
 
-#include "raid/engine/RunTexts.h"
-#include "raid/rules/KeySets.h"
+#include "heroes/KeySets.h"
+#include "heroes/RunTexts.h"
 
 namespace tarnwick {
 
@@ -102,10 +102,10 @@ std::string gapText(double seconds) { return formatDecimal(seconds, 3, currentNu
 
 std::string_view keyModifierSymbol(KeyModifier modifier) {
   switch (modifier) {
-    case KeyModifier::command: return "⌘";
-    case KeyModifier::control: return "⌃";
-    case KeyModifier::option: return "⌥";
-    case KeyModifier::shift: return "⇧";
+    case KeyModifier::command: return "Super";
+    case KeyModifier::control: return "Ctrl";
+    case KeyModifier::option: return "Alt";
+    case KeyModifier::shift: return "Shift";
   }
   return "";
 }
@@ -156,7 +156,7 @@ std::string KeyCondition::phrase() const {
       return joined(std::get<Keys>(case_).names, " / ");
     case Kind::holding: {
       const KeyModifier m = std::get<Holding>(case_).modifier;
-      if (m == KeyModifier::shift) return "capitals (⇧)";
+      if (m == KeyModifier::shift) return "capitals (Shift)";
       return std::string(keyModifierSymbol(m)) + " shortcuts";
     }
     case Kind::afterKey:
@@ -172,7 +172,7 @@ std::string KeyCondition::phrase() const {
     }
     case Kind::sequence: {
       const auto& sequence = std::get<Sequence>(case_);
-      return std::string(keyModifierSymbol(sequence.holding)) + sequence.second + " right after " + sequence.first;
+      return std::string(keyModifierSymbol(sequence.holding)) + "+" + sequence.second + " right after " + sequence.first;
     }
     case Kind::flowing:
       return "fast typing (keys under " + gapText(std::get<Flowing>(case_).maxGap) + "s apart)";

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "raid/engine/PowerSheet.h"
-#include "raid/rules/HeroClassKits.h"
-#include "raid/rules/ItemEffect.h"
+#include "heroes/HeroClassKits.h"
+#include "heroes/ItemEffect.h"
+#include "heroes/PowerSheet.h"
 
 namespace tarnwick {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "raid/rules/ItemCategory.h"
-#include "raid/rules/KeyCondition.h"
+#include "heroes/ItemCategory.h"
+#include "heroes/KeyCondition.h"
 
 namespace tarnwick {
 

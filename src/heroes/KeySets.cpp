@@ -1,4 +1,4 @@
-#include "raid/rules/KeySets.h"
+#include "heroes/KeySets.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,118 @@
+// LeaderboardBatcher: counts the player's accepted strokes into windows of
+// time and keeps the closed windows in an upload queue on disk.
+//
+// One window is open at a time, tagged with its mode of play. It closes when
+// strokes pause for more than 120 s, when it is 600 s old, when the mode
+// changes, or when the owner asks (before each upload, at termination and
+// before a relaunch on another server). A closed window becomes a
+// LeaderboardBatch at the end of `queue` (at most 2000, oldest first), which
+// is written whole to the queue file on the process's one writer thread.
+// `flush` uploads the queue in chunks of 10 and settles each batch by the
+// server's verdict; the server's clock moves `clockOffset`; a ban forgets
+// everything pending.
+//
+//   LeaderboardBatcher batcher(deviceID, LeaderboardBatcher::queueFileURL(service.storageSuffix()));
+//   batcher.recordAttack(now.addingSeconds(batcher.clockOffset), LeaderboardMode::classic);
+//   ++batcher.openAttacks;                          // the caller counts the stroke
+//   batcher.openStats.record(at, "A");
+//   auto outcome = co_await batcher.flush(now, service, heroes);
+//   batcher.closeWindow(); batcher.save(); LeaderboardBatcher::drainWriterQueue();   // at the end
+//
+// Threads: main thread only. The queue file is written on the writer thread
+// from a private copy of the list; the batcher must outlive a running flush.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/LeaderboardBatch.h"
+#include "support/Date.h"
+#include "support/Task.h"
+
+namespace tarnwick {
+
+class LeaderboardService;
+
+// The name of the queue writer. Its thread shows "leaderboard-que": a
+// thread's name holds 15 bytes.
+inline constexpr std::string_view kLeaderboardQueueLabel = "quelmarsden.Mirefold.leaderboard-queue";
+inline constexpr std::string_view kLeaderboardInputFlaggedEvent = "leaderboard_input_flagged";
+
+class LeaderboardBatcher {
+ public:
+  static constexpr std::size_t kQueueLimit = 2000;
+  static constexpr std::size_t kChunkSize = 10;
+
+  // Loads the queue from `fileURL`; none persists nothing.
+  LeaderboardBatcher(std::string deviceID, std::optional<std::filesystem::path> fileURL);
+  LeaderboardBatcher(const LeaderboardBatcher&) = delete;
+  LeaderboardBatcher& operator=(const LeaderboardBatcher&) = delete;
+
+  const std::string& deviceID() const { return deviceID_; }
+  const std::optional<std::filesystem::path>& fileURL() const { return fileURL_; }
+
+  // ------------------------------------------------------------ windows
+  // Rolls the window for a stroke at `date` (server time) and sets
+  // `lastAttack`; the caller counts the stroke right after.
+  void recordAttack(Date date, LeaderboardMode mode);
+  // The open window as a batch at the end of the queue, which is then
+  // saved; nothing happens without a window or strokes.
+  void closeWindow();
+  // Empties the open window; keeps the mode, `lastEnd`, the queue and the offset.
+  void resetWindow();
+
+  // -------------------------------------------------------------- queue
+  // "<server data folder>/leaderboard-queue<suffix>.json".
+  static std::filesystem::path queueFileURL(std::string_view storageSuffix);
+  // The newest 2000 batches that decode. A file that is no JSON array is
+  // moved aside to "<file>.corrupt" (unless one is there already).
+  static std::vector<LeaderboardBatch> loadQueue(const std::optional<std::filesystem::path>& fileURL);
+  // Writes the whole list: a new private file, synced, renamed over the
+  // old one. Failures leave the old file. Blocks on the disk.
+  static void writeQueue(const std::vector<LeaderboardBatch>& batches, const std::filesystem::path& fileURL);
+  // Hands a copy of the queue to the writer thread.
+  void save();
+  // Returns once every write handed over before the call has finished.
+  static void drainWriterQueue();
+
+  // Drops the batches that ended before the later of `serverTime` − 47 h
+  // and the start of its ISO week (UTC).
+  void prune(Date serverTime);
+  // Uploads the queue from `deviceTime`, one chunk at a time. The last
+  // outcome, or none when nothing was sent or a flush was running.
+  Async<std::optional<LeaderboardSendOutcome>> flush(Date deviceTime, std::shared_ptr<LeaderboardService> service,
+                                                     LeaderboardHeroFields heroes);
+  // Follows the server's clock: an offset that moved more than 1 s
+  // re-stamps every queued batch.
+  void applyServerTime(Date serverTime, Date flushDeviceTime);
+  // After a ban: no queue, no window, no last end, an empty file.
+  void discardAll();
+  // The share of flagged strokes among the accepted batches of a chunk.
+  void reportFlaggedInput(const std::vector<LeaderboardBatch>& chunk,
+                          const std::map<std::string, LeaderboardBatchStatus>& results) const;
+
+  std::vector<LeaderboardBatch> queue;
+  std::optional<Date> openStart;
+  std::optional<Date> lastAttack;
+  std::int64_t openAttacks = 0;
+  std::int64_t openFlagged = 0;
+  LeaderboardMode openMode = LeaderboardMode::classic;
+  LeaderboardStatsAccumulator openStats;
+  std::optional<Date> lastEnd;
+  bool isFlushing = false;
+  double clockOffset = 0;  // server clock minus device clock, in seconds
+
+ private:
+  void removeBatches(const std::vector<std::string>& ids);
+
+  std::string deviceID_;
+  std::optional<std::filesystem::path> fileURL_;
+};
+
+}  // namespace tarnwick
