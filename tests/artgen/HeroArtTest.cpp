@@ -11,7 +11,7 @@
 #include "PackFixture.h"
 #include "art/sprites/HeroSpriteCatalog.h"
 #include "art/sprites/HeroSpriteSheet.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/RoguelikeHero.h"
 
 namespace tarnwick::artgen {
 namespace {

@@ -1,6 +1,7 @@
-// The pet sheets this build drew: every look of every pet at the geometry the
-// raid pet sheet loader cuts (512 × 384, twelve 128-pixel cells, the feet at
-// (64, 120) of each) and tall enough that its scale stays near 1.
+// The pet sheets this build drew: every look of every pet through the raid
+// pet sheet cutter (512 × 384, twelve 128-pixel cells), standing with its feet
+// at (64, 120) of each cell, tall enough that its scale stays near 1, and
+// fitting the defeat squash and the wardrobe preview.
 #include "PetArt.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "PackFixture.h"
+#include "art/sprites/RaidPetSheet.h"
 #include "raid/pets/RaidPets.h"
 
 namespace tarnwick::artgen {
@@ -65,15 +67,33 @@ TEST(PetArtTest, EverySheetHasTwelveCellsStandingOnTheFeetPointAtAScaleNearOne) 
       EXPECT_LT(b.right, kPetCell - 1) << look.asset << " cell " << cell;
       EXPECT_GT(b.top, 0) << look.asset << " cell " << cell;
     }
-    // The loader's scale: the catalogue height over half the opaque height of
-    // cell 0.
-    const CellBounds first = boundsOf(*sheet, 0);
-    const double scale = spriteHeight(look.pet) / std::max(0.5 * (first.bottom - first.top + 1), 1.0);
-    EXPECT_GE(scale, 0.8) << look.asset;
+    // The game's cutter: twelve crops and a finite scale near 1.
+    const std::optional<RaidPetSheet> cut = RaidPetSheet::cut(look.pet, *sheet);
+    ASSERT_TRUE(cut) << look.asset;
+    EXPECT_EQ(cut->frames.size(), 12u) << look.asset;
+    EXPECT_GE(cut->scale, 0.8) << look.asset;
     // The moss elk stands 70.9 points tall: twice that does not fit a
-    // 128-pixel cell, and its antlers take room across, so it is drawn
+    // 128-pixel cell, and its breadth takes room across, so it is drawn
     // smaller and scaled up more than the others.
-    EXPECT_LE(scale, look.pet == RaidPet::mossElk ? 1.5 : 1.35) << look.asset;
+    EXPECT_LE(cut->scale, look.pet == RaidPet::mossElk ? 1.5 : 1.35) << look.asset;
+    EXPECT_GT(cut->halfWidth, 0) << look.asset;
+    // The defeat squashes towards the ground: its cels keep their feet on the
+    // floor of the 64-point cell (scaled about the foot point) and shrink.
+    const layers::SpriteLayerView defeat = cut->spriteCels(RaidPetClip::defeat, 0, true, cut->scale, false);
+    ASSERT_FALSE(defeat.cels.empty()) << look.asset;
+    EXPECT_LE(defeat.cels.back().rect.height, defeat.cels.front().rect.height) << look.asset;
+    // The wardrobe preview fits the pet's drawn idle into its box.
+    const double box = 120;
+    const layers::SpriteLayerView preview = cut->preview(false, box, box, false);
+    ASSERT_EQ(preview.cels.size(), 1u) << look.asset;
+    const layers::Rect& square = preview.cels.front().rect;
+    const double e = square.width / RaidPetSheet::kCellPixels;
+    const layers::Rect& u = cut->idleBounds;
+    EXPECT_GE(square.x + u.x * e, -1e-9) << look.asset;
+    EXPECT_LE(square.x + u.maxX() * e, box + 1e-9) << look.asset;
+    EXPECT_GE(square.y + u.y * e, -1e-9) << look.asset;
+    EXPECT_LE(square.y + u.maxY() * e, box + 1e-9) << look.asset;
+    EXPECT_GT(u.width * e, box / 3) << look.asset << " is lost in its preview";
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "ArtRaster.h"
 #include "FigurePalette.h"
-#include "raid/rules/RoguelikeHero.h"
+#include "heroes/RoguelikeHero.h"
 
 namespace tarnwick::artgen {
 namespace {
