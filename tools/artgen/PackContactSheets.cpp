@@ -64,7 +64,8 @@ Result<int, std::string> writePackContactSheets(const fs::path& folder) {
   const auto heroes = cutHeroes();
   // One page per clip: a row per roster hero, its frames left to right.
   for (const HeroSheetLayout::Clip& clip : heroSheetLayout().clips) {
-    const int tileW = 180, tileH = 130;
+    // Tall enough for a raised weapon.
+    const int tileW = 180, tileH = 170;
     PixelCanvas page(6 * tileW, 10 * tileH);
     page.fillRect(0, 0, page.width(), page.height(), kBackground);
     int row = 0;
@@ -83,7 +84,7 @@ Result<int, std::string> writePackContactSheets(const fs::path& folder) {
   }
   {
     // Every skin, in its idle stance and its victory still.
-    const int tileW = 120, tileH = 130;
+    const int tileW = 120, tileH = 170;
     PixelCanvas page(6 * tileW, 10 * tileH);
     page.fillRect(0, 0, page.width(), page.height(), kBackground);
     int i = 0;
