@@ -1,5 +1,5 @@
-// The creature pack this build drew: every sheet against the atlas, every
-// creature through the real cutter, and the pack served and seeded.
+// The pack this build drew: every creature sheet against the atlas, every
+// creature through the real cutter, and the whole pack served and seeded.
 #include "ArtPack.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +51,15 @@ bool isSampled(std::size_t position) {
          position == 212;
 }
 
-// The manifest with only the sampled sheets.
+// The manifest with only the sampled sheets (and, under the sanitizer, every
+// 24th picture of the other kinds).
 ArtworkManifest sampled(ArtworkManifest manifest) {
   for (std::size_t i = 0; i < BossSpriteSheet::atlases().size(); ++i) {
     if (!isSampled(i)) manifest.assets.erase(BossSpriteSheet::atlases()[i].asset);
+  }
+  const std::vector<PackPicture> pictures = packPictures();
+  for (std::size_t i = BossSpriteSheet::atlases().size(); i < pictures.size(); ++i) {
+    if (i % kSheetStep != 0) manifest.assets.erase(pictures[i].name);
   }
   return manifest;
 }
@@ -211,7 +216,7 @@ const Atlas& atlasNamed(std::string_view asset) {
 
 TEST(ArtPackTest, TheManifestListsEverySheetAtItsReferenceSizeWithUnnamedRowsEmpty) {
   const ArtworkManifest manifest = builtManifest();
-  ASSERT_EQ(manifest.assets.size(), 267u);
+  ASSERT_EQ(manifest.assets.size(), packPictures().size());
   EXPECT_TRUE(ArtworkStore::assetURL(manifest, manifest.assets.begin()->second)) << "an https base URL";
   for (const Atlas& atlas : BossSpriteSheet::atlases()) {
     const auto entry = manifest.assets.find(atlas.asset);
@@ -329,7 +334,7 @@ int downloadAll(ManualScheduler& clock, ArtworkDiskCache& cache, const ArtworkMa
   return static_cast<int>(std::count_if(results.begin(), results.end(), [](const auto& r) { return r && r->ok(); }));
 }
 
-TEST(ArtPackTest, AnArtworkHostServingThePackFolderDeliversEverySheetVerified) {
+TEST(ArtPackTest, AnArtworkHostServingThePackFolderDeliversEveryPictureVerified) {
   ManualScheduler clock;
   testing::TestHttpsServer server;
   server.serveFolder("/pack", kPackFolder);
@@ -340,17 +345,20 @@ TEST(ArtPackTest, AnArtworkHostServingThePackFolderDeliversEverySheetVerified) {
   ArtworkDiskCache cache(clock, local.path() / "Artwork", transport);
   EXPECT_EQ(downloadAll(clock, cache, manifest), static_cast<int>(manifest.assets.size()));
   if (kSheetStep == 1) {
-    EXPECT_EQ(manifest.assets.size(), 267u);
+    EXPECT_EQ(manifest.assets.size(), packPictures().size());
   }
   const auto& [name, first] = *manifest.assets.begin();
   EXPECT_EQ(server.requestCount("/pack/" + manifest.release + "/" + first.path), 1) << name;
 }
 
-TEST(ArtPackTest, ASeededCacheHasEveryCreatureSheetWithoutTheNetwork) {
+TEST(ArtPackTest, ASeededCacheHasEveryPictureWithoutTheNetwork) {
   testing::ScratchFolder local;
   const fs::path folder = local.path() / "Artwork";
   const ArtworkSeedReport report = seedArtworkCache(ArtworkPack{kManifestFile, kPackFolder}, folder);
-  EXPECT_EQ(report.copied, 267);
+  // The cache keeps a file per digest.
+  std::set<std::string> digests;
+  for (const auto& [name, resource] : builtManifest().assets) digests.insert(resource.sha256);
+  EXPECT_EQ(report.copied, static_cast<int>(digests.size()));
   EXPECT_TRUE(report.failures.empty());
 
   // A host that answers nothing: every sheet must come from the disk.

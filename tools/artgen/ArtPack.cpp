@@ -4,6 +4,13 @@
 #include <cmath>
 #include <fstream>
 
+#include "FigurePalette.h"
+#include "HeroArt.h"
+#include "IconArt.h"
+#include "PetArt.h"
+#include "ResourceArt.h"
+#include "SceneArt.h"
+#include "art/scenery/SceneryTables.h"
 #include "PalettePng.h"
 #include "progress/CreatureSize.h"
 #include "support/Hashing.h"
@@ -49,25 +56,6 @@ std::int64_t smallestCellWidth(const Atlas& atlas) {
   std::int64_t least = atlas.columns.back();
   for (std::size_t c = 0; c + 1 < atlas.columns.size(); ++c) least = std::min(least, atlas.columns[c + 1] - atlas.columns[c]);
   return least;
-}
-
-struct Trimmed {
-  int left = 0, top = 0, right = -1, bottom = -1;
-  bool empty() const { return right < left; }
-};
-
-Trimmed bounds(const ArtRaster& raster) {
-  Trimmed t{raster.width(), raster.height(), -1, -1};
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) {
-      if (raster.at(x, y).empty()) continue;
-      t.left = std::min(t.left, x);
-      t.right = std::max(t.right, x);
-      t.top = std::min(t.top, y);
-      t.bottom = std::max(t.bottom, y);
-    }
-  }
-  return t;
 }
 
 // A cell in art pixels, less the margin on every side; right and bottom
@@ -134,9 +122,9 @@ std::vector<Pose> framePoses(const Atlas& atlas) {
   return {Pose::idle, Pose::idleAlt, Pose::damaged, Pose::defeated};
 }
 
-PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box) {
-  const ArtRaster raster = drawCreature(creature, pose, box);
-  const Trimmed t = bounds(raster);
+PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box, const Affine& extra) {
+  const ArtRaster raster = drawCreature(creature, pose, box, extra);
+  const PixelBounds t = rasterBounds(raster);
   if (t.empty()) return PixelCanvas(1, 1);
   PixelCanvas frame(t.right - t.left + 1, t.bottom - t.top + 1);
   const bool greyed = pose == Pose::defeated;
@@ -185,32 +173,109 @@ Result<PixelCanvas, std::string> drawSheet(const Atlas& atlas) {
   return sheet;
 }
 
+namespace {
+
+Status<std::string> writeBytes(const fs::path& file, std::span<const std::uint8_t> bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) return fail("cannot write " + file.string());
+  return {};
+}
+
+Status<std::string> makeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return fail("cannot create " + folder.string() + ": " + error.message());
+  return {};
+}
+
+// Draws and encodes one picture; its PNG bytes.
+Result<std::vector<std::uint8_t>, std::string> encodePicture(const PackPicture& picture) {
+  auto canvas = picture.draw();
+  if (!canvas) return fail(canvas.error());
+  std::optional<std::vector<std::uint8_t>> png = encodePalettePng(*canvas);
+  if (!png) return fail("cannot encode " + picture.name);
+  return std::move(*png);
+}
+
+}  // namespace
+
+std::vector<PackPicture> packPictures() {
+  std::vector<PackPicture> out;
+  for (const Atlas& atlas : BossSpriteSheet::atlases()) {
+    out.push_back({atlas.asset, sheetPath(atlas), [&atlas] { return drawSheet(atlas); }});
+  }
+  for (const HeroSkinArt& skin : heroSkins()) {
+    out.push_back({skin.sheet, "heroes/" + skin.sheet + ".png", [&skin] { return drawHeroSheet(skin); }});
+  }
+  for (const PetLookArt& look : petLooks()) {
+    out.push_back({look.asset, "pets/" + look.asset + ".png", [&look] { return drawPetSheet(look); }});
+  }
+  const auto drawn = [](PixelCanvas canvas) { return Result<PixelCanvas, std::string>(std::move(canvas)); };
+  for (int chapter = 0; chapter < kClassicChapterCount; ++chapter) {
+    const std::string name = classicChapterPictureName(chapter);
+    out.push_back({name, "scenes/" + name + ".png", [=] { return drawn(drawChapterPicture(chapter)); }});
+  }
+  for (const bool map : {false, true}) {
+    for (int atlas = 1; atlas <= 4; ++atlas) {
+      const std::string name = (map ? "biome_maps_" : "biomes_") + std::to_string(atlas);
+      out.push_back({name, "scenes/" + name + ".png", [=] { return drawn(drawBiomeAtlas(atlas, map)); }});
+    }
+  }
+  for (const std::string& name : iconNames()) {
+    out.push_back({name, "icons/" + name + ".png", [&name, drawn] { return drawn(drawIcon(name)); }});
+  }
+  return out;
+}
+
+std::vector<PackPicture> resourcePictures() {
+  const auto drawn = [](PixelCanvas canvas) { return Result<PixelCanvas, std::string>(std::move(canvas)); };
+  std::vector<PackPicture> out;
+  out.push_back({"tarnwick_logo", "images/tarnwick_logo.png", [=] { return drawn(drawLogo()); }});
+  for (int frame = 1; frame <= 4; ++frame) {
+    const std::string name = "campfire_" + std::to_string(frame);
+    out.push_back({name, "images/" + name + ".png", [=] { return drawn(drawCampfire(frame)); }});
+  }
+  out.push_back({"loot_chest", "images/loot_chest.png", [=] { return drawn(drawLootChest()); }});
+  return out;
+}
+
+std::string heroCatalogueText() {
+  Json json;
+  toJson(json, heroCatalogue());
+  return json.dump(2) + "\n";
+}
+
 Result<ArtworkManifest, std::string> writePack(const PackSettings& settings) {
   ArtworkManifest manifest{settings.baseURL, settings.release, {}};
   const fs::path release = settings.output / settings.release;
-  std::error_code error;
-  fs::create_directories(release / "creatures", error);
-  if (error) return fail("cannot create " + (release / "creatures").string() + ": " + error.message());
-  for (const Atlas& atlas : BossSpriteSheet::atlases()) {
-    auto sheet = drawSheet(atlas);
-    if (!sheet) return fail(sheet.error());
-    const std::optional<std::vector<std::uint8_t>> png = encodePalettePng(*sheet);
-    if (!png) return fail("cannot encode " + atlas.asset);
-    const std::string path = sheetPath(atlas);
-    const fs::path file = release / path;
-    {
-      std::ofstream out(file, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-      if (!out) return fail("cannot write " + file.string());
-    }
+  for (const PackPicture& picture : packPictures()) {
+    const fs::path file = release / picture.path;
+    if (auto made = makeFolder(file.parent_path()); !made) return fail(made.error());
+    auto png = encodePicture(picture);
+    if (!png) return fail(png.error());
+    if (auto written = writeBytes(file, *png); !written) return fail(written.error());
     auto digest = sha256Hex(std::span<const std::uint8_t>(*png));
-    if (!digest) return fail("cannot hash " + atlas.asset);
-    manifest.assets[atlas.asset] = {path, *digest, static_cast<std::int64_t>(png->size())};
+    if (!digest) return fail("cannot hash " + picture.name);
+    manifest.assets[picture.name] = {picture.path, *digest, static_cast<std::int64_t>(png->size())};
+  }
+  if (!settings.resourceFolder.empty()) {
+    if (auto made = makeFolder(settings.resourceFolder / "images"); !made) return fail(made.error());
+    for (const PackPicture& picture : resourcePictures()) {
+      auto png = encodePicture(picture);
+      if (!png) return fail(png.error());
+      if (auto written = writeBytes(settings.resourceFolder / picture.path, *png); !written) return fail(written.error());
+    }
+    const std::string catalogue = heroCatalogueText();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(catalogue.data());
+    if (auto written = writeBytes(settings.resourceFolder / "HeroSprites.json", {bytes, catalogue.size()}); !written) {
+      return fail(written.error());
+    }
   }
   Json json;
   toJson(json, manifest);
   const std::string text = json.dump(2) + "\n";
-  fs::create_directories(settings.manifestFile.parent_path(), error);
+  if (auto made = makeFolder(settings.manifestFile.parent_path()); !made) return fail(made.error());
   std::ofstream out(settings.manifestFile, std::ios::binary | std::ios::trunc);
   out << text;
   if (!out) return fail("cannot write " + settings.manifestFile.string());

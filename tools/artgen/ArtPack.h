@@ -13,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,35 @@
 
 namespace tarnwick::artgen {
 
-// Where a pack's files go: `<output>/<release>/creatures/<asset>.png`, and
-// `<manifestFile>`.
+// Where a pack's files go: `<output>/<release>/<kind>/<asset>.png` and
+// `<manifestFile>`; the hero catalogue "HeroSprites.json" and the pictures
+// the game ships with its program (`images/<name>.png`) go to
+// `<resourceFolder>`, which the game reads as its resource folder.
 struct PackSettings {
   std::filesystem::path output;
   std::filesystem::path manifestFile;
+  std::filesystem::path resourceFolder;
   std::string baseURL;
   std::string release;
 };
+
+// One picture of the pack: its artwork name, its path below the release
+// folder, and how it is drawn.
+struct PackPicture {
+  std::string name;
+  std::string path;
+  std::function<Result<PixelCanvas, std::string>()> draw;
+};
+
+// Every picture the manifest lists, in the order they are drawn: the creature
+// sheets, the hero sheets, the pet sheets, the scenes and the icons.
+std::vector<PackPicture> packPictures();
+
+// The pictures shipped beside the program rather than in the pack.
+std::vector<PackPicture> resourcePictures();
+
+// The text of "HeroSprites.json".
+std::string heroCatalogueText();
 
 // The path of a sheet below the release folder.
 std::string sheetPath(const BossSpriteSheet::Atlas& atlas);
@@ -52,8 +74,8 @@ double battleDevicePixels(const std::string& name, double poseWidth, double pose
 std::vector<Pose> framePoses(const BossSpriteSheet::Atlas& atlas);
 
 // One creature's frame as colours, trimmed to the figure: one pixel per art
-// pixel.
-PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box);
+// pixel. `extra` moves the posed figure once more (drawCreature).
+PixelCanvas creatureFrame(const CreatureSpec& creature, Pose pose, ArtBox box, const Affine& extra = {});
 
 // The whole sheet at its reference size, or a text naming the creature that
 // has no plan or does not fit its cell.

@@ -14,12 +14,16 @@
 // container reaches the result.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tarnwick::artgen {
 
-enum class Material : std::uint8_t { none = 0, body, second, accent, eye, glint };
+// The creatures use body, second, accent and the eye; heroes, pets and
+// icons also skin, metal, hair and glow (FigurePalette.h).
+enum class Material : std::uint8_t { none = 0, body, second, accent, eye, glint, skin, metal, hair, glow };
+inline constexpr std::size_t kMaterialCount = 10;
 
 // Shades of a material ramp, darkest first; the outline is shade 0.
 inline constexpr int kShadeCount = 4;

@@ -19,32 +19,6 @@ namespace fs = std::filesystem;
 constexpr Rgba8 kBattleBackground{18, 16, 24, 255};
 constexpr Rgba8 kTileFloor{30, 27, 38, 255};
 
-struct Drawn {
-  std::string name;
-  PixelCanvas idle;
-  int k;
-};
-
-Drawn drawIdle(const std::string& name) {
-  const auto index = BossSpriteSheet::cellIndex(name);
-  const auto& atlas = BossSpriteSheet::atlases()[index->sheet];
-  const auto creature = describeCreature(name);
-  return {name, creatureFrame(*creature, Pose::idle, creatureBox(*creature, atlas)), artPixelSize(atlas)};
-}
-
-// Draws `art` scaled by `factor` (nearest neighbour) with its bottom centre at
-// (x, y).
-void place(PixelCanvas& page, const PixelCanvas& art, double factor, int x, int y) {
-  const int w = static_cast<int>(std::floor(art.width() * factor));
-  const int h = static_cast<int>(std::floor(art.height() * factor));
-  for (int dy = 0; dy < h; ++dy) {
-    for (int dx = 0; dx < w; ++dx) {
-      const Rgba8 c = art.at(static_cast<int>(dx / factor), static_cast<int>(dy / factor));
-      if (c.a) page.set(x - w / 2 + dx, y - h + dy, c);
-    }
-  }
-}
-
 // The battle box at scale 2 is 360 × 260 device pixels; the factor is the
 // one the battle screen uses for the creature's class, in device pixels.
 Status<std::string> writePage(const fs::path& file, const std::vector<Drawn>& creatures, int tileW, int tileH,
@@ -66,6 +40,32 @@ Status<std::string> writePage(const fs::path& file, const std::vector<Drawn>& cr
     }
     place(page, art, factor, x + tileW / 2, y + tileH - 6);
   }
+  return writePagePng(file, page);
+}
+
+}  // namespace
+
+Drawn drawIdle(const std::string& name) {
+  const auto index = BossSpriteSheet::cellIndex(name);
+  const auto& atlas = BossSpriteSheet::atlases()[index->sheet];
+  const auto creature = describeCreature(name);
+  return {name, creatureFrame(*creature, Pose::idle, creatureBox(*creature, atlas)), artPixelSize(atlas)};
+}
+
+// Draws `art` scaled by `factor` (nearest neighbour) with its bottom centre at
+// (x, y).
+void place(PixelCanvas& page, const PixelCanvas& art, double factor, int x, int y) {
+  const int w = static_cast<int>(std::floor(art.width() * factor));
+  const int h = static_cast<int>(std::floor(art.height() * factor));
+  for (int dy = 0; dy < h; ++dy) {
+    for (int dx = 0; dx < w; ++dx) {
+      const Rgba8 c = art.at(static_cast<int>(dx / factor), static_cast<int>(dy / factor));
+      if (c.a) page.set(x - w / 2 + dx, y - h + dy, c);
+    }
+  }
+}
+
+Status<std::string> writePagePng(const fs::path& file, const PixelCanvas& page) {
   // Pages of many creatures hold more colours than a palette.
   auto png = encodePalettePng(page);
   if (!png) {
@@ -78,8 +78,6 @@ Status<std::string> writePage(const fs::path& file, const std::vector<Drawn>& cr
   if (!out) return fail("cannot write " + file.string());
   return {};
 }
-
-}  // namespace
 
 Result<int, std::string> writeContactSheets(const fs::path& folder) {
   std::error_code error;
@@ -115,7 +113,9 @@ Result<int, std::string> writeContactSheets(const fs::path& folder) {
   std::vector<Drawn> all;
   for (const std::string& name : names) all.push_back(drawn.at(name));
   if (auto s = writePage(folder / "tray.png", all, 64, 50, 28, true); !s) return fail(s.error());
-  return pages + 1;
+  auto rest = writePackContactSheets(folder);
+  if (!rest) return fail(rest.error());
+  return pages + 1 + *rest;
 }
 
 }  // namespace tarnwick::artgen

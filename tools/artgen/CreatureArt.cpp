@@ -1298,7 +1298,7 @@ std::pair<int, int> figureSize(const ArtRaster& raster) {
 
 }  // namespace
 
-ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box) {
+ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box, const Affine& extra) {
   const double extent = std::max(box.width, box.height);
   const int side = static_cast<int>(std::ceil(extent * 1.6)) + 24;
   ArtRaster raster(side, side);
@@ -1320,7 +1320,7 @@ ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box) {
       posed = upright ? Affine::rotate(kPi / 2) : Affine::scale(1.0, 0.66);
       break;
   }
-  raster.setTransform(placement.after(posed));
+  raster.setTransform(placement.after(posed).after(extra));
   Painter painter(raster, creature, pose, box);
   switch (creature.plan) {
     case BodyPlan::quadruped: painter.quadruped(false, false); break;

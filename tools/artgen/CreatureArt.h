@@ -44,7 +44,9 @@ struct ArtBox {
 // The width ÷ height a plan is drawn at when its box allows.
 double planAspect(BodyPlan plan);
 
-// The creature on a raster with room around it; `finish` has run.
-ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box);
+// The creature on a raster with room around it; `finish` has run. `extra`
+// moves the posed figure once more in its own coordinates (the pets' strike
+// leans it forward).
+ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box, const Affine& extra = {});
 
 }  // namespace tarnwick::artgen

@@ -213,18 +213,24 @@ CreaturePalette paletteFor(std::string_view name, BodyPlan plan, const Traits& t
   const Hsv body = nudge(family.body, 9, 0.06);
   const Hsv second = nudge(family.second, 12, 0.06);
   const Hsv accent = nudge(family.accent, 10, 0.05);
+  CreaturePalette palette = paletteOf({family.name, body, second, accent, family.eye});
+  palette.source = source;
+  return palette;
+}
 
+CreaturePalette paletteOf(const PaletteFamily& colours) {
   CreaturePalette palette;
-  palette.body = ramp(body);
-  palette.second = ramp(second);
-  palette.accent = accentRamp(accent);
-  palette.eye = toRgbClamped(family.eye);
+  palette.body = ramp(colours.body);
+  palette.second = ramp(colours.second);
+  palette.accent = accentRamp(colours.accent);
+  palette.eye = toRgbClamped(colours.eye);
   palette.glint = {250, 248, 236, 255};
   // The fallen are greyed: a faint tint of the body, below its saturation.
-  const double greySaturation = std::min(0.1, body.s * 0.5);
-  palette.grey = {toRgbClamped({body.h, greySaturation, 0.3}), toRgbClamped({body.h, greySaturation, 0.46}),
-                  toRgbClamped({body.h, greySaturation, 0.62})};
-  palette.source = source;
+  const double greySaturation = std::min(0.1, colours.body.s * 0.5);
+  palette.grey = {toRgbClamped({colours.body.h, greySaturation, 0.3}),
+                  toRgbClamped({colours.body.h, greySaturation, 0.46}),
+                  toRgbClamped({colours.body.h, greySaturation, 0.62})};
+  palette.source = std::string(colours.name);
   return palette;
 }
 

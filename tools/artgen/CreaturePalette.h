@@ -54,6 +54,8 @@ Rgba8 toRgb(Hsv colour);
 std::string firstRealmOf(std::string_view name);
 
 CreaturePalette paletteFor(std::string_view name, BodyPlan plan, const Traits& traits, SplitMix64& random);
+// The ramps of a family's four colours as they are, without a seed's nudge.
+CreaturePalette paletteOf(const PaletteFamily& colours);
 
 // The families of the twenty realms, for tests and the contact sheets.
 std::span<const std::pair<std::string_view, PaletteFamily>> realmFamilies();

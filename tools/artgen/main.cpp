@@ -1,6 +1,8 @@
-// tarnwick-artgen: draws the game's own creature artwork pack.
+// tarnwick-artgen: draws the game's own artwork: the pack the manifest
+// names, the hero catalogue and the pictures shipped with the program.
 //
 //   tarnwick-artgen --output build/artpack --manifest build/resources/ArtworkManifest.json
+//       --resources build/resources
 //       --base-url https://art.tarnwick.invalid/pack --release creatures-1
 //                   [--contact-sheets build/artpack-contact]
 //
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
       settings.output = value;
     } else if (key == "--manifest") {
       settings.manifestFile = value;
+    } else if (key == "--resources") {
+      settings.resourceFolder = value;
     } else if (key == "--base-url") {
       settings.baseURL = value;
     } else if (key == "--release") {
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
   if (settings.output.empty() || settings.manifestFile.empty() || settings.baseURL.empty() ||
       settings.release.empty() || argc % 2 == 0) {
     std::fputs("usage: tarnwick-artgen --output DIR --manifest FILE --base-url URL --release NAME "
-               "[--contact-sheets DIR]\n",
+               "[--resources DIR] [--contact-sheets DIR]\n",
                stderr);
     return 2;
   }

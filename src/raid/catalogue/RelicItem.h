@@ -124,6 +124,11 @@ struct RelicItem {
 
   // The family named by `familyID` in the catalogue; null when there is none.
   const ItemFamily* family() const;
+
+  // The artwork picture that shows the item: its row of the relic artwork
+  // table, else its slot's picture (trinkets and relics only); nothing for a
+  // weapon, armor or gear item the table lacks (RelicArtwork.h).
+  std::optional<std::string> artworkName() const;
 };
 
 // A named set of items tied to one realm. Identified by `id`.
