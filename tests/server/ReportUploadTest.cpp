@@ -132,7 +132,7 @@ TEST_F(ReportUploadTest, AnAttachmentGoesAsBase64AndAVideoWaitsLonger) {
     SCOPED_TRACE(video ? "video" : "image");
     timeouts.clear();
     BugReport report = validReport();
-    report.attachment = BugReportMedia{.data = bytes, .isVideo = video};
+    report.attachment = BugReportMedia{.data = bytes, .isVideo = video, .name = {}, .preview = {}};
     ASSERT_EQ(send(report), BugReportOutcome::of(Kind::sent));
     const std::string media = sentBody()["media"].get<std::string>();
     EXPECT_EQ(media.find('\n'), std::string::npos);

@@ -11,6 +11,7 @@
 #include "ResourceArt.h"
 #include "SceneArt.h"
 #include "art/scenery/SceneryTables.h"
+#include "art/sprites/BossSpriteView.h"
 #include "PalettePng.h"
 #include "progress/CreatureSize.h"
 #include "support/Hashing.h"
@@ -28,20 +29,9 @@ constexpr double kTargetDensity = 2.6;
 // Never coarser than this, whatever the box allows.
 constexpr double kMostDensity = 3.8;
 
-struct BoxPoints {
-  double width, height;
-};
-
-BoxPoints battleBox(const std::string& name) {
-  switch (CreatureSizes::classify(name)) {
-    case CreatureSize::tiny: return {48, 26};
-    case CreatureSize::small: return {72, 46};
-    case CreatureSize::medium: return {180, CreatureSizes::displayHeight(name)};
-    case CreatureSize::large: return {134, 89};
-    case CreatureSize::huge: return {163, 110};
-    case CreatureSize::gargantuan: return {180, 130};
-  }
-  return {180, 130};
+// The box the battle scene stands a creature in, in points.
+layers::Size battleBox(const std::string& name) {
+  return BossSpriteView::sizeClassBox(CreatureSizes::classify(name), name);
 }
 
 std::int64_t smallestCellHeight(const Atlas& atlas) {
@@ -74,7 +64,7 @@ CellArea cellArea(const Atlas& atlas, std::size_t column, std::size_t row, int k
 }  // namespace
 
 double battleDevicePixels(const std::string& name, double poseWidth, double poseHeight, double standingHeight) {
-  const BoxPoints box = battleBox(name);
+  const layers::Size box = battleBox(name);
   const double scale = CreatureSizes::classify(name) == CreatureSize::medium
                            ? std::min(box.width / poseWidth, box.height / standingHeight)
                            : std::min(box.width / poseWidth, box.height / poseHeight);
@@ -93,7 +83,7 @@ int artPixelSize(const Atlas& atlas) {
 
 ArtBox creatureBox(const CreatureSpec& creature, const Atlas& atlas) {
   const int k = artPixelSize(atlas);
-  const BoxPoints points = battleBox(creature.name);
+  const layers::Size points = battleBox(creature.name);
   const double aspect = planAspect(creature.plan);
   // What the cell leaves, with room for the lean of the damaged pose.
   const double cellWidth = static_cast<double>(smallestCellWidth(atlas) / k - 2 * kCellMargin - 2);
