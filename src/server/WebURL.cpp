@@ -35,8 +35,14 @@ std::string lowerCase(std::string_view text) {
   return out;
 }
 
-// host[:port] after any user information; false when malformed.
-bool parseAuthority(std::string_view authority, WebURL& url) {
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+// host[:port] after any user information; false when malformed. `written`
+// receives the host as typed.
+bool parseAuthority(std::string_view authority, WebURL& url, std::string& written) {
   if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
   std::string_view host;
   std::string_view rest;
@@ -53,6 +59,7 @@ bool parseAuthority(std::string_view authority, WebURL& url) {
     if (host.find_first_of("[]") != std::string_view::npos) return false;
   }
   url.host = lowerCase(host);
+  written = std::string(host);
   if (rest.empty()) return true;
   if (rest.front() != ':') return false;
   rest.remove_prefix(1);
@@ -93,7 +100,9 @@ std::optional<WebURL> WebURL::parse(std::string_view text) {
     const std::string_view authority = rest.substr(0, slash);
     url.authority_ = std::string(authority);
     url.hasAuthority_ = true;
-    if (!parseAuthority(authority, url)) return std::nullopt;
+    std::string written;
+    if (!parseAuthority(authority, url, written)) return std::nullopt;
+    url.writtenHost_ = std::move(written);
     rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash);
   }
   url.path = std::string(rest);
@@ -112,6 +121,35 @@ std::string WebURL::appending(std::string_view extra, std::string_view encodedQu
   if (!encodedQuery.empty()) {
     out += '?';
     out += encodedQuery;
+  }
+  return out;
+}
+
+std::string_view WebURL::writtenScheme() const { return std::string_view(text).substr(0, text.find(':')); }
+
+std::vector<std::string> WebURL::pathComponents() const {
+  std::vector<std::string> components;
+  std::string_view rest = path;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view piece = rest.substr(0, slash);
+    if (!piece.empty()) components.push_back(percentDecoded(piece));
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  return components;
+}
+
+std::string percentDecoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
+      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
   }
   return out;
 }

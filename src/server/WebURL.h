@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick {
 
@@ -32,8 +33,19 @@ struct WebURL {
 
   friend bool operator==(const WebURL& a, const WebURL& b) { return a.text == b.text; }
 
+  // The scheme and the host as written, case kept, for the comparisons that
+  // must be exact ("HTTPS" is not "https" there).
+  std::string_view writtenScheme() const;
+  const std::optional<std::string>& writtenHost() const { return writtenHost_; }
+
+  // The path's components between slashes, each percent-decoded; empty
+  // components (a lone or doubled "/") are dropped: "/a//b%2Dc/" gives
+  // "a" and "b-c".
+  std::vector<std::string> pathComponents() const;
+
  private:
   std::string authority_;  // as typed, between "//" and the path
+  std::optional<std::string> writtenHost_;
   bool hasAuthority_ = false;
 };
 
@@ -43,5 +55,9 @@ bool isLoopbackHost(std::string_view host);
 // `text` with every byte outside the unreserved set percent-encoded, so that
 // it stays one path segment or one query value.
 std::string percentEncoded(std::string_view text);
+
+// `text` with every "%" and two hex digits replaced by that byte; a "%" not
+// followed by two hex digits stays as it is.
+std::string percentDecoded(std::string_view text);
 
 }  // namespace tarnwick

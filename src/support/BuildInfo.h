@@ -1,7 +1,8 @@
 // BuildInfo: facts fixed when the game was built, as one typed table.
 //
 // The build writes the table from its settings (cmake/BuildInfo.cpp.in):
-// the release channel, the two built-in game servers, the version, the
+// the release channel, the two built-in game servers and their invitation
+// hosts, the version, the
 // analytics client's key, host and identity salt, and the update feed with
 // its public key. A setting left empty is absent from the table. Keys and
 // salts are given to a release build; the repository holds none.
@@ -32,6 +33,8 @@ enum class BuildInfoKey {
   analyticsIdentitySalt,  // put in front of an account id before hashing it
   updateFeedURL,          // the signed update feed's https URL
   updatePublicKey,        // the feed's Ed25519 public key, base64 of 32 bytes
+  productionInviteHost,   // the host of the guild invitation links players share
+  betaInviteHost,         // the beta server's invitation host, also answered
 };
 
 struct BuildInfoEntry {

@@ -21,6 +21,7 @@
 //            d.required(in, "damage", w.damage) && d.optional(in, "note", w.note);
 //   }
 // and is then coded with encodeJsonText(w) / decodeJsonText<Weapon>(bytes).
+// A record that is only read defines fromJson alone.
 #pragma once
 
 #include <cmath>
@@ -443,6 +444,19 @@ template <JsonRecord T>
   requires(!std::is_enum_v<T>)
 struct JsonCoding<T> {
   static void encode(Json& out, const T& value) { toJson(out, value); }
+  static bool decode(const Json& in, T& out, JsonDecoder& d) { return fromJson(in, out, d); }
+};
+
+// Records that are only ever read (server replies) define fromJson alone;
+// encoding one does not compile.
+template <class T>
+concept JsonReadOnlyRecord = !JsonRecord<T> && requires(const Json& in, T& v, JsonDecoder& d) {
+  { fromJson(in, v, d) } -> std::convertible_to<bool>;
+};
+
+template <JsonReadOnlyRecord T>
+  requires(!std::is_enum_v<T>)
+struct JsonCoding<T> {
   static bool decode(const Json& in, T& out, JsonDecoder& d) { return fromJson(in, out, d); }
 };
 

@@ -151,6 +151,54 @@ bool isWhiteAt(std::string_view utf8, std::size_t at, std::size_t& after) {
 
 }  // namespace
 
+namespace {
+
+bool isScalar(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
+bool inCategories(char32_t c, uint32_t mask) {
+  return isScalar(c) && (U_GET_GC_MASK(static_cast<UChar32>(c)) & mask) != 0;
+}
+
+}  // namespace
+
+bool isLetterScalar(char32_t scalar) { return inCategories(scalar, U_GC_L_MASK); }
+bool isNumberScalar(char32_t scalar) { return inCategories(scalar, U_GC_N_MASK); }
+bool isWhiteSpaceScalar(char32_t scalar) { return isScalar(scalar) && u_isUWhiteSpace(static_cast<UChar32>(scalar)); }
+bool isAlphanumericScalar(char32_t scalar) { return inCategories(scalar, U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK); }
+
+std::u32string unicodeScalars(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    // U8_NEXT takes int32_t offsets: walk long texts in windows.
+    const std::size_t window = std::min<std::size_t>(utf8.size() - at, 1u << 30);
+    const std::string_view part = utf8.substr(at, window);
+    int32_t next = 0;
+    const auto size = static_cast<int32_t>(part.size());
+    while (next < size) {
+      UChar32 c = 0;
+      U8_NEXT(part.data(), next, size, c);
+      out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    }
+    at += static_cast<std::size_t>(next);
+  }
+  return out;
+}
+
+std::string utf8FromScalars(std::u32string_view scalars) {
+  std::string out;
+  out.reserve(scalars.size());
+  for (char32_t c : scalars) {
+    if (!isScalar(c)) c = 0xFFFD;
+    uint8_t bytes[U8_MAX_LENGTH];
+    int32_t length = 0;
+    UBool error = false;
+    U8_APPEND(bytes, length, U8_MAX_LENGTH, static_cast<UChar32>(c), error);
+    out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+  }
+  return out;
+}
+
 std::string_view trimmedWhitespace(std::string_view utf8) {
   if (!fitsIcu(utf8)) return utf8;
   std::size_t start = 0;

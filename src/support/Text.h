@@ -51,6 +51,23 @@ std::string_view trimmedWhitespace(std::string_view utf8);
 // dropped, joined by one space each: "  a \t b " becomes "a b".
 std::string collapsedWhitespace(std::string_view utf8);
 
+// Unicode properties of one scalar (code point), for rules that judge text
+// character by character:
+// - a letter: general category L (Lu, Ll, Lt, Lm, Lo);
+// - a number: general category N (Nd, Nl, No);
+// - white space: the White_Space property (spaces, tabs, line breaks);
+// - alphanumeric: a letter, a mark (M) or a number.
+// Values that are not scalars (surrogates, above U+10FFFF) have none of them.
+bool isLetterScalar(char32_t scalar);
+bool isNumberScalar(char32_t scalar);
+bool isWhiteSpaceScalar(char32_t scalar);
+bool isAlphanumericScalar(char32_t scalar);
+
+// The scalars of `utf8` in order; each maximal ill-formed sequence reads as
+// one U+FFFD. And back: the UTF-8 of `scalars`, a non-scalar written as U+FFFD.
+std::u32string unicodeScalars(std::string_view utf8);
+std::string utf8FromScalars(std::u32string_view scalars);
+
 // The identifier of the user's current locale as ICU reads it from the
 // environment (for example "en_US" or "de_DE"); "en_US_POSIX" when the
 // environment names none.

@@ -200,6 +200,50 @@ TEST(FormatDecimal, UsesTheLocaleMarksAndToleratesOddArguments) {
   EXPECT_EQ(formatDecimal(-std::numeric_limits<double>::infinity(), 1, 0), "-\xE2\x88\x9E");
 }
 
+TEST(ScalarProperties, FollowTheGeneralCategoriesAndWhiteSpace) {
+  struct Case {
+    char32_t scalar;
+    bool letter, number, white, alphanumeric;
+    const char* what;
+  };
+  const std::vector<Case> cases{
+      {U'a', true, false, false, true, "Latin letter"},
+      {U'\u0416', true, false, false, true, "Cyrillic Zhe"},
+      {U'\u65E5', true, false, false, true, "CJK ideograph (Lo)"},
+      {U'\u02B0', true, false, false, true, "modifier letter (Lm)"},
+      {U'7', false, true, false, true, "ASCII digit"},
+      {U'\u0663', false, true, false, true, "Arabic-Indic digit"},
+      {U'\u2167', false, true, false, true, "Roman numeral eight (Nl)"},
+      {U'\u00BD', false, true, false, true, "vulgar fraction (No)"},
+      {U'\u0301', false, false, false, true, "combining acute: a mark, alphanumeric only"},
+      {U' ', false, false, true, false, "space"},
+      {U'\t', false, false, true, false, "tab"},
+      {U'\u2028', false, false, true, false, "line separator"},
+      {U'\u00A0', false, false, true, false, "no-break space"},
+      {U'_', false, false, false, false, "underscore"},
+      {U'-', false, false, false, false, "hyphen-minus"},
+      {U'\U0001F600', false, false, false, false, "emoji"},
+      {char32_t{0xD800}, false, false, false, false, "a surrogate is no scalar"},
+      {char32_t{0x110000}, false, false, false, false, "beyond U+10FFFF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isLetterScalar(c.scalar), c.letter) << c.what;
+    EXPECT_EQ(isNumberScalar(c.scalar), c.number) << c.what;
+    EXPECT_EQ(isWhiteSpaceScalar(c.scalar), c.white) << c.what;
+    EXPECT_EQ(isAlphanumericScalar(c.scalar), c.alphanumeric) << c.what;
+  }
+}
+
+TEST(UnicodeScalars, RoundTripAndReplaceIllFormedSequences) {
+  const std::string text = "a" + kDecomposedE + "\xF0\x9F\x90\x89";
+  EXPECT_EQ(unicodeScalars(text), (std::u32string{U'a', U'e', U'\u0301', U'\U0001F409'}));
+  EXPECT_EQ(utf8FromScalars(unicodeScalars(text)), text);
+  EXPECT_EQ(unicodeScalars("a\xFF" "b"), (std::u32string{U'a', U'\uFFFD', U'b'}));
+  EXPECT_EQ(unicodeScalars("\xE2\x82"), (std::u32string{U'\uFFFD'})) << "a truncated sequence is one replacement";
+  EXPECT_EQ(utf8FromScalars(std::u32string{U'x', char32_t{0xDC00}}), "x\xEF\xBF\xBD");
+  EXPECT_TRUE(unicodeScalars("").empty());
+}
+
 TEST(CurrentLocaleId, NamesALocale) { EXPECT_FALSE(currentLocaleId().empty()); }
 
 }  // namespace

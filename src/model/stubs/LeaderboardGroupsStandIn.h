@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "leaderboard/GroupRecords.h"
 #include "server/LeaderboardService.h"
 #include "support/Date.h"
 #include "support/Json.h"
@@ -13,6 +14,9 @@ namespace tarnwick::standin {
 
 class LeaderboardGroups {
  public:
+  // The board selection is the real record (leaderboard/GroupRecords.h).
+  using Board = LeaderboardGroupsBoard;
+
   LeaderboardGroups(std::shared_ptr<LeaderboardService> service, PreferencesStore* defaults)
       : service_(std::move(service)), defaults_(defaults) {}
   const std::shared_ptr<LeaderboardService>& service() const { return service_; }
