@@ -257,7 +257,6 @@ TEST_F(SaveTransportTest, AStoredUploadWhoseAnswerIsLostIsUnreachableYetOnTheSer
   join();
   game.saves.answer(Answer::storeThenHangUp);
   EXPECT_EQ(upload(anUpload()), SaveUploadOutcome::of(Upload::unreachable));
-  game.saves.answer(Answer::normal);
   const SaveFetchOutcome fetched = fetch();
   ASSERT_EQ(fetched.kind, Fetch::copy);
   EXPECT_EQ(fetched.save->revision, 1);

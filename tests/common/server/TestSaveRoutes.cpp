@@ -100,7 +100,6 @@ TestReply TestSaveRoutes::get(const TestRequest& request) {
   const std::optional<std::string> token = player(request);
   std::lock_guard lock(mutex_);
   if (auto reply = switched()) return *reply;
-  if (answer_ == Answer::storeThenHangUp) return TestReply{200, "", "application/json", true};
   if (!token) return reason(401, "unknown token");
   const auto it = copies_.find(*token);
   if (it == copies_.end()) return reason(404, "no copy");

@@ -41,7 +41,7 @@ class TestSaveRoutes {
     unauthorized,              // 401
     unavailable,               // 503
     hangUp,                    // the connection dropped, nothing stored
-    storeThenHangUp,           // a PUT is stored, then its answer is dropped
+    storeThenHangUp,           // a PUT is stored, then its answer is dropped; a GET answers
   };
 
   // `knows` tells whether a bearer token belongs to a player.
