@@ -46,4 +46,11 @@ std::string toLowerHex(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
+std::vector<std::string> hexDigits(const Sha256Digest& digest) {
+  std::vector<std::string> digits;
+  digits.reserve(digest.size());
+  for (const std::uint8_t byte : digest) digits.push_back(toLowerHex(std::span(&byte, 1)));
+  return digits;
+}
+
 }  // namespace tarnwick

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/Result.h"
 
@@ -32,5 +33,9 @@ Result<std::string, HashingError> sha256Hex(std::string_view bytes);
 
 // Bytes as lowercase hexadecimal, two characters a byte.
 std::string toLowerHex(std::span<const std::uint8_t> bytes);
+
+// One two-character lowercase text per digest byte ("%02x"), for callers
+// that join them themselves.
+std::vector<std::string> hexDigits(const Sha256Digest& digest);
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 // Stand-in for the cloud-save service: its construction fields, the host
 // protocol the model answers, and dirty marking (counted, nothing uploaded).
+// The transport it is given is the real one (cloudsave/SaveTransport.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "cloudsave/SaveTransport.h"
 #include "server/LeaderboardService.h"
 #include "support/Date.h"
 #include "support/Json.h"
@@ -16,17 +18,6 @@
 #include "support/Date.h"
 
 namespace tarnwick::standin {
-
-class SaveSyncTransport {
- public:
-  virtual ~SaveSyncTransport() = default;
-};
-
-class LeaderboardSaveTransport final : public SaveSyncTransport {
- public:
-  explicit LeaderboardSaveTransport(std::shared_ptr<LeaderboardService> service) : service(std::move(service)) {}
-  std::shared_ptr<LeaderboardService> service;
-};
 
 struct SaveConflict {
   std::string id;
@@ -82,9 +73,7 @@ class SaveSyncService {
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
-using standin::LeaderboardSaveTransport;
 using standin::SaveConflict;
 using standin::SaveSyncHost;
 using standin::SaveSyncService;
-using standin::SaveSyncTransport;
 }  // namespace tarnwick

@@ -40,6 +40,7 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   reports.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
   batches.install(server, *this);
   shares.install(server);
+  saves.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
 }
 
 std::string TestGameServer::addPlayer(const std::string& name) {

@@ -20,6 +20,7 @@
 // - POST /v1/shares: `shares` (TestShareRoute.h);
 // - the flag, board and report routes: see their own headers
 //   (TestFlagRoutes.h, TestBoardRoutes.h, TestReportRoutes.h).
+// - GET and PUT /v1/saves: `saves` (TestSaveRoutes.h).
 // Later services add their routes here. Safe from any thread.
 #pragma once
 
@@ -33,6 +34,7 @@
 #include "common/server/TestFlagRoutes.h"
 #include "common/server/TestHttpsServer.h"
 #include "common/server/TestReportRoutes.h"
+#include "common/server/TestSaveRoutes.h"
 #include "common/server/TestShareRoute.h"
 
 namespace tarnwick::testing {
@@ -62,6 +64,7 @@ class TestGameServer {
   TestBoardRoutes boards;
   TestReportRoutes reports;
   TestShareRoute shares;  // POST /v1/shares
+  TestSaveRoutes saves;   // GET and PUT /v1/saves
 
  private:
   TestReply registerPlayer(const TestRequest& request);
