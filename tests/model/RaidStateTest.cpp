@@ -311,9 +311,9 @@ TEST_F(RaidStateTest, ProgressForTheCloudCopy) {
 TEST_F(RaidStateTest, SaveConflictIsReportedOncePerAppearance) {
   GameViewModel& m = build();
   ASSERT_TRUE(m.saveSync);
-  m.saveSync->conflict = SaveConflict{"a", 1};
+  m.saveSync->conflict = SaveConflict{.id = "a", .raised = 1};
   m.refreshSaveSyncState();
-  m.saveSync->conflict = SaveConflict{"b", 2};  // replaced: no new report
+  m.saveSync->conflict = SaveConflict{.id = "b", .raised = 2};  // replaced: no new report
   m.refreshSaveSyncState();
   EXPECT_EQ(captures("save_conflict_raised"), 1u);
   EXPECT_EQ(m.saveConflict.peek()->id, "b");
@@ -322,7 +322,7 @@ TEST_F(RaidStateTest, SaveConflictIsReportedOncePerAppearance) {
   m.refreshSaveSyncState();
   EXPECT_FALSE(m.saveConflict.peek());
   EXPECT_FALSE(m.saveSyncOnline.peek());
-  m.saveSync->conflict = SaveConflict{"c", 3};
+  m.saveSync->conflict = SaveConflict{.id = "c", .raised = 3};
   m.refreshSaveSyncState();
   EXPECT_EQ(captures("save_conflict_raised"), 2u);
 }

@@ -9,21 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "cloudsave/SaveConflict.h"
 #include "cloudsave/SaveTransport.h"
 #include "server/LeaderboardService.h"
 #include "support/Date.h"
 #include "support/Json.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
-#include "support/Date.h"
 
 namespace tarnwick::standin {
-
-struct SaveConflict {
-  std::string id;
-  std::int64_t raised = 0;
-  friend bool operator==(const SaveConflict&, const SaveConflict&) = default;
-};
 
 // What the service asks of the game.
 class SaveSyncHost {
@@ -73,7 +67,6 @@ class SaveSyncService {
 }  // namespace tarnwick::standin
 
 namespace tarnwick {
-using standin::SaveConflict;
 using standin::SaveSyncHost;
 using standin::SaveSyncService;
 }  // namespace tarnwick
