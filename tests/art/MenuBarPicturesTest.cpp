@@ -1,44 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "art/menubar/MenuBarPictures.h"
+#include "MenuBarArtFixture.h"
 #include "progress/CreatureSize.h"
 
 namespace tarnwick {
 namespace {
 
-BitmapRef solid(int w, int h, Rgba8 colour) {
-  std::vector<std::uint8_t> bytes;
-  for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), {colour.r, colour.g, colour.b, colour.a});
-  return Bitmap::make(w, h, std::move(bytes));
-}
-
-constexpr Rgba8 kBlue{40, 60, 200, 255};
-constexpr Rgba8 kGreen{30, 180, 40, 255};
-constexpr Rgba8 kClear{0, 0, 0, 0};
-
-// A 6 × 6 unit hero standing with its anchor at x 10 and its floor at y 1.
-HeroSpriteSheet::Frame heroFrame(Rgba8 colour) { return {solid(6, 6, colour), 3, 6, 6, 0}; }
-
-class FakeArt final : public MenuBarArt {
- public:
-  std::vector<HeroSpriteSheet::Frame> heroFrames(const HeroPose& pose, std::string_view) const override {
-    auto it = hero.find(pose.rawValue);
-    return it == hero.end() ? std::vector<HeroSpriteSheet::Frame>{} : it->second;
-  }
-  std::optional<double> clipDuration(const HeroPose&, std::string_view) const override { return std::nullopt; }
-  std::optional<BossSpriteSheet::Frame> bossFrame(std::string_view, BossPose) const override { return boss; }
-  std::vector<BossSpriteSheet::Frame> bossCachedFrames(std::string_view) const override { return {}; }
-  const std::vector<BitmapRef>& campfireFrames() const override { return fires; }
-  BitmapRef lootChest() const override { return chest; }
-  std::int64_t revision() const override { return 3; }
-
-  std::map<std::string, std::vector<HeroSpriteSheet::Frame>> hero;
-  std::optional<BossSpriteSheet::Frame> boss;
-  std::vector<BitmapRef> fires;
-  BitmapRef chest;
-};
+using namespace testing_menubar;
 
 // Canvas unit point (x, y) as a pixel of the 120 × 48 picture.
 Rgba8 at(const BitmapRef& picture, double x, double y) {
