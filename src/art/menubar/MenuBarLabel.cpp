@@ -122,6 +122,8 @@ void MenuBarLabel::disappear() {
   model_.onMenuBarStrike = nullptr;
 }
 
+bool MenuBarLabel::reduceMotion() const { return model_.reduceMotion && model_.reduceMotion(); }
+
 void MenuBarLabel::update() {
   LabelState next = makeLabelState(readLabelInputs(model_, revision_()));
   if (next == state_) return;

@@ -108,6 +108,8 @@ class MenuBarLabel {
   void disappear();
 
   const LabelState& state() const { return state_; }
+  // The desktop's reduce-motion setting, as the model reads it.
+  bool reduceMotion() const;
   const layers::ModelFeed& feed() const { return feed_; }
 
  private:
