@@ -20,8 +20,7 @@ Async<void> prepareMenuBarArt(LabelState state) {
   if (state.scene == MenuBarScene::battle && !state.name.empty()) {
     if (state.classic) {
       co_await store.prepareScene(state.bossLevel, state.bossName, state.nextBossName);
-    }
-    else {
+    } else {
       std::vector<std::string> names(1, state.name);  // no brace list: GCC 12 cannot keep one in a coroutine frame
       co_await store.prepareCreatures(std::move(names), state.name);
     }
