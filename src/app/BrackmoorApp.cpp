@@ -44,11 +44,13 @@ void BrackmoorApp::buildScene() {
   scene_ = std::make_unique<shell::StatusItem>(shell::campfireIcon());
   scene_->setContent(placeholderContent());
   delegate_->attachStatusItem(scene_.get());
+  tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
 }
 
 int BrackmoorApp::run() {
   QTimer::singleShot(0, [this] {
     scene_->show();
+    tray_->appear();
     delegate_->applicationDidFinishLaunching();
     if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
     for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);

@@ -13,6 +13,7 @@
 #include "app/TarnwickAppDelegate.h"
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
+#include "ui/shell/TrayScene.h"
 
 namespace tarnwick::app {
 
@@ -39,6 +40,7 @@ class BrackmoorApp {
 
   std::unique_ptr<TarnwickAppDelegate> delegate_;
   std::unique_ptr<shell::StatusItem> scene_;
+  std::unique_ptr<shell::TrayPresence> tray_;  // follows the game on the item; goes before it
   StartLinks links_;
 };
 

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -30,12 +32,23 @@ class StandInWindow final : public QWidget {
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 4, 8, 4);
-    auto* picture = new QLabel;
-    picture->setPixmap(icon.pixmap(22, 22));
-    auto* name = new QLabel(QStringLiteral("Tarnwick"));
-    name->setTextFormat(Qt::PlainText);
-    layout->addWidget(picture);
-    layout->addWidget(name);
+    picture_ = new QLabel;
+    picture_->setPixmap(icon.pixmap(22, 22));
+    name_ = new QLabel(QStringLiteral("Tarnwick"));
+    name_->setTextFormat(Qt::PlainText);
+    layout->addWidget(picture_);
+    layout->addWidget(name_);
+  }
+
+  // The whole scene at 60 × 24 points; the name beside the plain icon goes.
+  void showScene(const QImage& scene) {
+    const double ratio = devicePixelRatioF();
+    QImage fitted = scene.scaled(qRound(60 * ratio), qRound(24 * ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    picture_->setPixmap(QPixmap::fromImage(fitted));
+    picture_->setFixedSize(60, 24);
+    name_->hide();
+    adjustSize();
   }
 
  protected:
@@ -47,6 +60,8 @@ class StandInWindow final : public QWidget {
  private:
   QMenu* menu_;
   std::function<void()> onClick_;
+  QLabel* picture_ = nullptr;
+  QLabel* name_ = nullptr;
 };
 
 // Whether the session runs a StatusNotifierItem host, which Qt then uses for
@@ -85,6 +100,7 @@ void StatusItem::show() {
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) toggleWindow();
   });
+  if (!scene_.isNull()) setScene(scene_);
   tray_->show();
 }
 
@@ -93,6 +109,8 @@ void StatusItem::showStandIn() {
   standIn_ = std::make_unique<StandInWindow>(icon_, &menu_, [this] { toggleWindow(); });
   standIn_->addAction(&quit_);
   standIn_->setToolTip(toolTip());
+  standIn_->setAccessibleName(accessibleLabel_);
+  if (!scene_.isNull()) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
   standIn_->adjustSize();
   standIn_->show();
 }
@@ -104,8 +122,54 @@ void StatusItem::setNotice(const std::optional<std::string>& notice) {
 }
 
 QString StatusItem::toolTip() const {
-  if (notice_.isEmpty()) return QStringLiteral("Tarnwick");
-  return QStringLiteral("Tarnwick\n") + notice_;
+  if (notice_.isEmpty()) return help_;
+  return help_ + QStringLiteral("\n") + notice_;
+}
+
+void StatusItem::setHelp(const QString& help) {
+  help_ = help;
+  if (tray_) tray_->setToolTip(toolTip());
+  if (standIn_) standIn_->setToolTip(toolTip());
+}
+
+void StatusItem::setAccessibleLabel(const QString& label) {
+  accessibleLabel_ = label;
+  if (standIn_) standIn_->setAccessibleName(label);
+}
+
+void StatusItem::setScene(const QImage& scene) {
+  scene_ = scene;
+  if (scene_.isNull()) return;
+  if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
+  if (tray_) {
+    const QScreen* screen = QApplication::primaryScreen();
+    const double scale = screen ? screen->devicePixelRatio() : 1;
+    QIcon icon;
+    for (int side : traySceneSizes(tray_->geometry().width(), scale))
+      icon.addPixmap(QPixmap::fromImage(sceneIconImage(scene_, side)));
+    tray_->setIcon(icon);
+  }
+}
+
+QList<int> traySceneSizes(int trayWidth, double scale) {
+  QList<int> sizes;
+  if (trayWidth > 0) {
+    sizes.append(trayWidth);
+    return sizes;
+  }
+  for (int side : {16, 22, 24, 32, 48}) sizes.append(qMax(1, qRound(side * scale)));
+  return sizes;
+}
+
+QImage sceneIconImage(const QImage& scene, int side) {
+  QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  if (scene.isNull() || scene.width() < 1) return icon;
+  const int height = qMax(1, qRound(static_cast<double>(side) * scene.height() / scene.width()));
+  const QImage fitted = scene.scaled(side, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  QPainter painter(&icon);
+  painter.drawImage(0, (side - height) / 2, fitted);
+  return icon;
 }
 
 bool StatusItem::isShown() const {

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -52,6 +53,15 @@ class StatusItem final : public QObject, public StatusButton {
   // (that progress is not being saved, say); none leaves the name alone.
   void setNotice(const std::optional<std::string>& notice);
   QString toolTip() const;
+  // The game's scene (a 120 × 48 pixel picture) in place of the item's own
+  // picture: fitted into the square tray icon at every size the desktop asks
+  // for, shown whole at 60 × 24 points in the stand-in window.
+  void setScene(const QImage& scene);
+  // What the tooltip says about the scene, and the stand-in's accessible name.
+  void setHelp(const QString& help);
+  void setAccessibleLabel(const QString& label);
+  const QImage& scene() const { return scene_; }
+  const QIcon& icon() const { return icon_; }
 
   bool usesTray() const { return tray_ != nullptr; }
   StatusWindow& window() { return window_; }
@@ -76,6 +86,16 @@ class StatusItem final : public QObject, public StatusButton {
   std::unique_ptr<QWidget> standIn_;
   bool notifierTray_ = false;
   QString notice_;
+  QString help_ = QStringLiteral("Tarnwick");
+  QString accessibleLabel_ = QStringLiteral("Tarnwick");
+  QImage scene_;
 };
+
+// The square icon sizes a scene is drawn at: the tray icon's width when it
+// has one, else 16, 22, 24, 32 and 48 pixels, each times `scale`.
+QList<int> traySceneSizes(int trayWidth, double scale);
+// The scene scaled by nearest neighbour to `side` pixels wide and centred in
+// a clear `side` × `side` picture.
+QImage sceneIconImage(const QImage& scene, int side);
 
 }  // namespace tarnwick::shell

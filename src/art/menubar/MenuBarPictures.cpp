@@ -1,0 +1,228 @@
+#include "art/menubar/MenuBarPictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/store/ArtworkStore.h"
+#include "progress/CreatureSize.h"
+#include "support/ResourceFolder.h"
+
+namespace tarnwick {
+namespace {
+
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+std::string joined(std::initializer_list<std::string> parts) {
+  std::string out;
+  for (const std::string& p : parts) {
+    if (!out.empty()) out += '-';
+    out += p;
+  }
+  return out;
+}
+
+// The stage factor of a creature by its size class.
+double stageFactor(CreatureSize size, double pw, double ph, double sh, std::string_view name) {
+  switch (size) {
+    case CreatureSize::tiny: return std::min(48 / pw, 26 / ph);
+    case CreatureSize::small: return std::min(72 / pw, 46 / ph);
+    case CreatureSize::medium: return std::min(180 / pw, CreatureSizes::displayHeight(name) / sh);
+    case CreatureSize::large: return std::min(134 / pw, 89 / ph);
+    case CreatureSize::huge: return std::min(163 / pw, 110 / ph);
+    case CreatureSize::gargantuan: return std::min(180 / pw, 130 / ph);
+  }
+  return std::min(180 / pw, 130 / ph);
+}
+
+class ProcessArt final : public MenuBarArt {
+ public:
+  ProcessArt() {
+    const auto images = resourceFile("images");
+    for (int i = 1; i <= 4; ++i)
+      if (BitmapRef fire = ArtworkStore::decodeFileIfPossible(images / ("campfire_" + std::to_string(i) + ".png")))
+        fires_.push_back(std::move(fire));
+    chest_ = ArtworkStore::decodeFileIfPossible(images / "loot_chest.png");
+  }
+  std::vector<HeroSpriteSheet::Frame> heroFrames(const HeroPose& pose, std::string_view heroID) const override {
+    return HeroSpriteSheet::Sheets::shared().frame(pose, heroID, std::nullopt);
+  }
+  std::optional<double> clipDuration(const HeroPose& pose, std::string_view heroID) const override {
+    return HeroSpriteSheet::Sheets::shared().clipDuration(pose, heroID, std::nullopt);
+  }
+  std::optional<BossSpriteSheet::Frame> bossFrame(std::string_view name, BossPose pose) const override {
+    return ArtworkStore::shared().bossFrames().frame(name, pose, false);
+  }
+  std::vector<BossSpriteSheet::Frame> bossCachedFrames(std::string_view name) const override {
+    return ArtworkStore::shared().bossFrames().cachedFrames(name);
+  }
+  const std::vector<BitmapRef>& campfireFrames() const override { return fires_; }
+  BitmapRef lootChest() const override { return chest_; }
+  std::int64_t revision() const override { return ArtworkStore::shared().revision().peek(); }
+
+ private:
+  std::vector<BitmapRef> fires_;
+  BitmapRef chest_;
+};
+
+}  // namespace
+
+MenuBarArt& processMenuBarArt() {
+  static ProcessArt art;
+  return art;
+}
+
+MenuBarPictures& MenuBarPictures::shared() {
+  static MenuBarPictures pictures(processMenuBarArt());
+  return pictures;
+}
+
+UnitRect heroRect(const HeroSpriteSheet::Frame& frame) {
+  const double s = frame.scale / 6;
+  const double w = frame.image ? frame.image->width() : 0;
+  const double h = frame.image ? frame.image->height() : 0;
+  return {10 + frame.offset / 6 - frame.anchorX * s, 1 - (h - frame.floorY) * s, w * s, h * s};
+}
+
+std::optional<UnitRect> bossRect(const BossSpriteSheet::Frame& frame, std::string_view name) {
+  if (!frame.image) return std::nullopt;
+  const double pw = frame.poseSize.width, ph = frame.poseSize.height, sh = frame.standingSize.height;
+  const CreatureSize size = CreatureSizes::classify(name);
+  // A frame that claims no size would be stretched without end.
+  if (!(pw > 0) || !(ph > 0) || (size == CreatureSize::medium && !(sh > 0))) return std::nullopt;
+  const double k = stageFactor(size, pw, ph, sh, name);
+  const double m = std::min({14 / ph, 19 / pw, k / 0.9 / 6});
+  if (!std::isfinite(m) || !(m > 0)) return std::nullopt;
+  const double w = frame.image->width() * m, h = frame.image->height() * m;
+  return UnitRect{30 - w / 2, 1, w, h};
+}
+
+template <typename Draw>
+BitmapRef MenuBarPictures::cached(const std::string& key, Draw draw) {
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  UnitCanvas canvas(kMenuBarPixelWidth, kMenuBarPixelHeight, kMenuBarUnit);
+  draw(canvas);
+  const BitmapRef drawn = canvas.toBitmap();
+  BitmapRef picture = drawn ? outlined(*drawn, kOutlineColour) : nullptr;
+  if (!picture) return nullptr;
+  if (cache_.size() >= kCacheLimit) {
+    cache_.erase(order_.front());
+    order_.pop_front();
+  }
+  cache_.emplace(key, picture);
+  order_.push_back(key);
+  return picture;
+}
+
+std::optional<HeroSpriteSheet::Frame> MenuBarPictures::heroStill(const HeroPose& pose, std::string_view heroID) const {
+  const auto frames = art_.heroFrames(pose, heroID);
+  if (frames.empty()) return std::nullopt;
+  const std::size_t wanted = pose == HeroPose::victory() ? 2 : 0;
+  return frames[std::min(wanted, frames.size() - 1)];
+}
+
+void MenuBarPictures::drawHero(UnitCanvas& canvas, const HeroSpriteSheet::Frame& frame, double shift,
+                               bool tint) const {
+  if (!frame.image) return;
+  const UnitRect rect = heroRect(frame).offsetBy(shift, 0);
+  canvas.drawImage(*frame.image, rect);
+  if (tint) {
+    canvas.setClip(rect, frame.image.get());
+    canvas.fillRect(rect, kHurtTint, UnitCanvas::Blend::color);
+  }
+}
+
+void MenuBarPictures::drawBoss(UnitCanvas& canvas, const std::optional<BossSpriteSheet::Frame>& frame,
+                               std::string_view name, double shift) const {
+  const auto rect = frame ? bossRect(*frame, name) : std::nullopt;
+  canvas.resetClip();
+  if (rect)
+    canvas.drawImage(*frame->image, rect->offsetBy(shift, 0));
+  else
+    canvas.fillRect(kMissingFoeRect, kMissingFoeColour);
+}
+
+std::optional<BossSpriteSheet::Frame> MenuBarPictures::damagedFrame(std::string_view name) const {
+  const auto frames = art_.bossCachedFrames(name);
+  if (frames.size() != 3 && frames.size() != 4) return std::nullopt;
+  return frames[frames.size() - 2];
+}
+
+BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, std::string_view heroID, bool slain,
+                                  bool hurt, bool won) {
+  const HeroPose heroPose = slain ? HeroPose::victory() : HeroPose::idle();
+  const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), heroPose.rawValue,
+                                  slain ? "defeated" : "idle", flag(hurt), flag(won), "-1"});
+  return cached(key, [&](UnitCanvas& canvas) {
+    if (won) {
+      if (auto victory = heroStill(HeroPose::victory(), heroID); victory && victory->image) {
+        canvas.drawImage(*victory->image, heroRect(*victory).offsetBy(10, 0));
+        return;
+      }
+    }
+    const double shift = hurt ? -1 : 0;
+    if (auto hero = heroStill(heroPose, heroID)) {
+      canvas.setClip(kMenuBarCanvasRect);
+      drawHero(canvas, *hero, shift, hurt);
+    }
+    if (!won) drawBoss(canvas, art_.bossFrame(name, slain ? BossPose::defeated : BossPose::idle), name, shift);
+  });
+}
+
+BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int campfireFrame, bool chest) {
+  const auto& fires = art_.campfireFrames();
+  const int index = fires.empty() ? 0 : std::clamp(campfireFrame, 0, static_cast<int>(fires.size()) - 1);
+  const std::string key = "camp-" + std::to_string(art_.revision()) + "-" + heroID.value_or("alone") + "-" +
+                          std::to_string(index) + "-" + flag(chest);
+  return cached(key, [&](UnitCanvas& canvas) {
+    if (heroID) {
+      if (auto hero = heroStill(HeroPose::idle(), *heroID)) {
+        canvas.setClip({0, 0, 19, 16});
+        drawHero(canvas, *hero, 0, false);
+        canvas.resetClip();
+      }
+    }
+    if (chest) {
+      if (const BitmapRef box = art_.lootChest()) {
+        const double f = std::min(13.5 / box->width(), 10.5 / box->height());
+        const double w = std::floor(box->width() * f), h = std::floor(box->height() * f);
+        canvas.drawImage(*box, {23.25 + std::floor((13.5 - w) * 0.5), 1, w, h});
+      }
+      return;
+    }
+    if (fires.empty()) return;
+    const Bitmap& fire = *fires[static_cast<std::size_t>(index)];
+    const double f = heroID ? 7.0 / fire.height() : std::min(16.0 / fire.width(), 14.0 / fire.height());
+    const double w = fire.width() * f;
+    canvas.drawImage(fire, {(heroID ? 25 : 20) - w / 2, 1, w, fire.height() * f});
+  });
+}
+
+BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view name, std::string_view heroID,
+                                       bool hurt) {
+  const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), "attack",
+                                  "damaged", flag(hurt), "false", "-1"});
+  return cached(key, [&](UnitCanvas& canvas) {
+    const double shift = hurt ? -1 : 0;
+    if (auto hero = heroStill(HeroPose::attack(), heroID)) {
+      canvas.setClip(kMenuBarCanvasRect);
+      drawHero(canvas, *hero, shift, hurt);
+    }
+    drawBoss(canvas, damagedFrame(name), name, shift);
+  });
+}
+
+BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view name, std::string_view heroID,
+                                       std::string_view clip, int index) {
+  const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), std::string(clip),
+                                  "damaged", "false", "false", std::to_string(index)});
+  return cached(key, [&](UnitCanvas& canvas) {
+    const auto frames = art_.heroFrames(HeroPose{std::string(clip)}, heroID);
+    if (!frames.empty()) {
+      canvas.setClip(kMenuBarCanvasRect);
+      drawHero(canvas, frames[std::min(static_cast<std::size_t>(std::max(index, 0)), frames.size() - 1)], 0, false);
+    }
+    drawBoss(canvas, damagedFrame(name), name, 0);
+  });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,106 @@
+#include "art/menubar/MenuBarSwing.h"
+
+#include <algorithm>
+#include <random>
+
+namespace tarnwick {
+
+HeroPose clipOf(HeroAttack move) {
+  switch (move) {
+    case HeroAttack::primary: return HeroPose::attack();
+    case HeroAttack::secondary: return HeroPose::secondary();
+    case HeroAttack::special: return HeroPose::special();
+  }
+  return HeroPose::attack();
+}
+
+double fallbackDuration(HeroAttack move) {
+  switch (move) {
+    case HeroAttack::primary: return 0.30;
+    case HeroAttack::secondary: return 0.36;
+    case HeroAttack::special: return 0.54;
+  }
+  return 0.30;
+}
+
+MenuBarSwing::MenuBarSwing(MenuBarPictures& pictures, Scheduler& scheduler, SwingItem& item, Flag reduceMotion,
+                           Roll roll)
+    : pictures_(pictures), scheduler_(scheduler), item_(item), reduceMotion_(std::move(reduceMotion)),
+      roll_(std::move(roll)) {
+  if (!roll_) {
+    roll_ = [engine = std::make_shared<std::mt19937_64>(std::random_device{}())] {
+      return std::uniform_real_distribution<double>(0, 1)(*engine);
+    };
+  }
+}
+
+MenuBarSwing::~MenuBarSwing() { cancelTimers(); }
+
+const std::vector<BitmapRef>& MenuBarSwing::attackFrames(HeroAttack move) const {
+  static const std::vector<BitmapRef> none;
+  auto it = attackFrames_.find(move);
+  return it == attackFrames_.end() ? none : it->second;
+}
+
+void MenuBarSwing::refresh(const LabelState& state) {
+  const bool fighting = state.scene == MenuBarScene::battle && !state.won;
+  frame_ = fighting && !state.name.empty()
+               ? pictures_.attackStill(state.artworkRevision, state.name, state.heroID, state.hurt)
+               : nullptr;
+  if (!frame_) stop();
+  heroID_ = state.heroID;
+  attackFrames_.clear();
+  for (HeroAttack move : allHeroAttacks()) {
+    std::vector<BitmapRef>& frames = attackFrames_[move];
+    if (!fighting) continue;
+    const HeroPose clip = clipOf(move);
+    const std::size_t count = std::max<std::size_t>(pictures_.art().heroFrames(clip, heroID_).size(), 3);
+    for (std::size_t i = 0; i < count; ++i)
+      if (BitmapRef f = pictures_.attackFrame(state.artworkRevision, state.name, heroID_, clip.rawValue,
+                                              static_cast<int>(i)))
+        frames.push_back(std::move(f));
+  }
+}
+
+void MenuBarSwing::strike(HeroAttack attack) {
+  const double t = scheduler_.uptime();
+  if (t < visibleUntil_ && !(attack == HeroAttack::special && currentMove_ != HeroAttack::special)) return;
+  if (!frame_) return;
+  if (!item_.isPresent() || item_.isHighlighted()) return;
+  if (reduceMotion_ && reduceMotion_()) return;
+  const HeroAttack move = attack == HeroAttack::special ? HeroAttack::special : mix_.next(roll_());
+  const std::vector<BitmapRef>& frames = attackFrames(move);
+  if (frames.empty()) return;
+
+  currentMove_ = move;
+  const double d = pictures_.art().clipDuration(clipOf(move), heroID_).value_or(fallbackDuration(move));
+  visibleUntil_ = t + d;
+  cancelTimers();
+  playing_ = true;
+  item_.showSwingFrame(frames.front());
+  const double count = static_cast<double>(frames.size());
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    BitmapRef f = frames[i];
+    timers_.push_back(scheduler_.postAfter(static_cast<double>(i) / count * d, [this, f] { item_.showSwingFrame(f); }));
+  }
+  timers_.push_back(scheduler_.postAfter(0.95 * d, [this] {
+    playing_ = false;
+    item_.endSwing();
+  }));
+}
+
+void MenuBarSwing::stop() {
+  visibleUntil_ = 0;
+  cancelTimers();
+  if (playing_) {
+    playing_ = false;
+    item_.endSwing();
+  }
+}
+
+void MenuBarSwing::cancelTimers() {
+  for (DelayedCall& call : timers_) call.cancel();
+  timers_.clear();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,62 @@
+#include "ui/shell/TrayScene.h"
+
+#include "art/menubar/MenuBarStatus.h"
+
+namespace tarnwick::shell {
+namespace {
+
+// A premultiplied RGBA bitmap as an image of its own.
+QImage imageOf(const Bitmap& bitmap) {
+  const QImage view(bitmap.data(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.bytesPerRow()),
+                    QImage::Format_RGBA8888_Premultiplied);
+  return view.copy();
+}
+
+class TrayScene final : public StatusSurface {
+ public:
+  explicit TrayScene(StatusItem& item) : item_(item) {}
+
+  bool isPresent() const override { return item_.isShown(); }
+  bool isHighlighted() const override { return item_.isWindowOpen(); }
+  void showSwingFrame(const BitmapRef& frame) override {
+    if (frame) item_.setScene(imageOf(*frame));
+  }
+  void endSwing() override { item_.setScene(still_); }
+  void setPicture(const BitmapRef& picture) override {
+    if (picture) {
+      still_ = imageOf(*picture);
+    } else {  // the empty picture: a clear scene of the usual size
+      still_ = QImage(kMenuBarPixelWidth, kMenuBarPixelHeight, QImage::Format_RGBA8888_Premultiplied);
+      still_.fill(Qt::transparent);
+    }
+    item_.setScene(still_);
+  }
+  void setTexts(const std::string& help, const std::string& accessibility) override {
+    item_.setHelp(QString::fromStdString(help));
+    item_.setAccessibleLabel(QString::fromStdString(accessibility));
+  }
+
+ private:
+  StatusItem& item_;
+  QImage still_;
+};
+
+class Presence final : public TrayPresence {
+ public:
+  Presence(GameViewModel& game, StatusItem& item) : scene_(item), status_(game, MenuBarPictures::shared(), scene_, {}) {}
+  void appear() override { status_.appear(); }
+  void disappear() override { status_.disappear(); }
+  int pictureUpdates() const override { return status_.pictureUpdates(); }
+
+ private:
+  TrayScene scene_;
+  MenuBarStatus status_;
+};
+
+}  // namespace
+
+std::unique_ptr<TrayPresence> makeTrayPresence(GameViewModel& game, StatusItem& item) {
+  return std::make_unique<Presence>(game, item);
+}
+
+}  // namespace tarnwick::shell

@@ -1,0 +1,37 @@
+// The tray item following the game: the scene, its tooltip and accessible
+// name on the status item, and the swing's frames in the picture's place.
+//
+// The model's records and the sprite sheets each name a `HeroPose`, so this
+// header names neither: the application makes the presence from the model
+// and the item and keeps it while the item is on the desktop.
+//
+//   auto tray = makeTrayPresence(game, item);
+//   tray->appear();
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+#include "ui/shell/StatusItem.h"
+
+namespace tarnwick {
+class GameViewModel;
+}
+
+namespace tarnwick::shell {
+
+class TrayPresence {
+ public:
+  virtual ~TrayPresence() = default;
+  // Follows the game and plays swings from now on; `disappear` stops both.
+  virtual void appear() = 0;
+  virtual void disappear() = 0;
+  // How many times the item was given a new picture.
+  virtual int pictureUpdates() const = 0;
+};
+
+// Over the process's pictures, art store and scheduler.
+std::unique_ptr<TrayPresence> makeTrayPresence(GameViewModel& game, StatusItem& item);
+
+}  // namespace tarnwick::shell

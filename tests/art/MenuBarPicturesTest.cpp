@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "art/menubar/MenuBarPictures.h"
+#include "MenuBarArtFixture.h"
+#include "progress/CreatureSize.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace testing_menubar;
+
+// Canvas unit point (x, y) as a pixel of the 120 × 48 picture.
+Rgba8 at(const BitmapRef& picture, double x, double y) {
+  return picture->pixel(static_cast<int>(x * 3), static_cast<int>((16 - y) * 3));
+}
+
+TEST(UnitCanvasTest, OutlineRimsEveryPixelOnItsFourSidesOnly) {
+  std::vector<std::uint8_t> bytes(5 * 5 * 4, 0);
+  bytes[(2 * 5 + 2) * 4 + 0] = 10;
+  bytes[(2 * 5 + 2) * 4 + 3] = 255;
+  const BitmapRef out = outlined(*Bitmap::make(5, 5, bytes), kOutlineColour);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->pixel(2, 2), (Rgba8{10, 0, 0, 255}));  // the image on top, unchanged
+  for (auto [x, y] : {std::pair{1, 2}, {3, 2}, {2, 1}, {2, 3}}) EXPECT_EQ(out->pixel(x, y), (Rgba8{179, 179, 179, 179}));
+  for (auto [x, y] : {std::pair{1, 1}, {3, 3}, {0, 2}, {2, 4}}) EXPECT_EQ(out->pixel(x, y), kClear);
+
+  // A pixel on the border keeps the rim that fits.
+  std::vector<std::uint8_t> corner(3 * 3 * 4, 0);
+  corner[3] = 255;
+  const BitmapRef edge = outlined(*Bitmap::make(3, 3, corner), kOutlineColour);
+  EXPECT_EQ(edge->pixel(1, 0).a, 179);
+  EXPECT_EQ(edge->pixel(0, 1).a, 179);
+  EXPECT_EQ(edge->pixel(1, 1).a, 0);
+}
+
+TEST(UnitCanvasTest, ColourBlendKeepsTheLuminosityAndOnlyTouchesTheMask) {
+  UnitCanvas canvas(4, 1, 1);
+  const BitmapRef sprite = Bitmap::make(4, 1, {128, 128, 128, 255, 0, 0, 0, 0, 128, 128, 128, 255, 0, 0, 0, 0});
+  canvas.drawImage(*sprite, {0, 0, 4, 1});
+  canvas.setClip({0, 0, 4, 1}, sprite.get());
+  canvas.fillRect({0, 0, 4, 1}, kHurtTint, UnitCanvas::Blend::color);
+  const BitmapRef out = canvas.toBitmap();
+  const Rgba8 tinted = out->pixel(0, 0);
+  EXPECT_GT(tinted.r, tinted.g);
+  EXPECT_GT(tinted.g, tinted.b - 1);
+  EXPECT_EQ(tinted.a, 255);
+  const double lum = 0.3 * tinted.r + 0.59 * tinted.g + 0.11 * tinted.b;
+  EXPECT_NEAR(lum, 128, 2);
+  EXPECT_EQ(out->pixel(1, 0), kClear);  // outside the sprite's mask
+}
+
+class MenuBarPicturesTest : public ::testing::Test {
+ protected:
+  FakeArt art;
+  MenuBarPictures pictures{art};
+};
+
+TEST_F(MenuBarPicturesTest, HeroStandsOnTheFloorAndTheHurtFlagShiftsAndReddensIt) {
+  art.hero["idle"] = {heroFrame(kBlue)};
+  const BitmapRef calm = pictures.battle(1, "", "knight", false, false, false);
+  ASSERT_TRUE(calm);
+  EXPECT_EQ(at(calm, 7.2, 1.2), kBlue);   // left foot
+  EXPECT_EQ(at(calm, 12.8, 6.8), kBlue);  // right shoulder
+  EXPECT_EQ(at(calm, 13.2, 4).a, 179);    // the rim just outside
+  EXPECT_EQ(at(calm, 6.5, 4), kClear);
+
+  const BitmapRef hurt = pictures.battle(1, "", "knight", false, true, false);
+  const Rgba8 red = at(hurt, 6.2, 1.2);  // one unit further left
+  EXPECT_EQ(red.a, 255);
+  EXPECT_GT(red.r, red.b);
+  EXPECT_EQ(at(hurt, 12.1, 4).a, 179);  // the rim moved along with it
+  // The boss block stands where it stands; clearing the flag gives the cached picture back.
+  EXPECT_EQ(pictures.battle(1, "", "knight", false, false, false), calm);
+}
+
+TEST_F(MenuBarPicturesTest, FoeWithoutUsableFramesIsTheOrangeBlock) {
+  const Rgba8 orange{255, 149, 0, 255};
+  const BitmapRef none = pictures.battle(1, "Mire Hag", "knight", false, false, false);
+  EXPECT_EQ(at(none, 24.2, 3.2), orange);
+  EXPECT_EQ(at(none, 34.8, 12.8), orange);
+  EXPECT_EQ(at(none, 23.5, 8), kClear);
+
+  // A frame that claims no size counts as none.
+  art.boss = BossSpriteSheet::Frame{solid(4, 4, kGreen), 1, {0, 0}, {0, 0}};
+  EXPECT_EQ(at(pictures.battle(2, "Mire Hag", "knight", false, false, false), 30, 8), orange);
+
+  // A real frame is sized by its class and stands centred on x 30.
+  art.boss = BossSpriteSheet::Frame{solid(10, 10, kGreen), 1, {10, 10}, {10, 10}};
+  const double m = std::min({1.4, 1.9, std::min(18.0, CreatureSizes::displayHeight("") / 10) / 0.9 / 6});
+  const BitmapRef foe = pictures.battle(3, "", "knight", false, false, false);
+  EXPECT_EQ(at(foe, 30 - 5 * m + 0.2, 1.2), kGreen);
+  EXPECT_EQ(at(foe, 30 + 5 * m - 0.2, 1 + 10 * m - 0.2), kGreen);
+  EXPECT_EQ(at(foe, 30, 1 + 10 * m + 0.5), kClear);
+}
+
+TEST_F(MenuBarPicturesTest, VictoryStillIsClampedAndStandsAloneInTheMiddle) {
+  art.hero["victory"] = {heroFrame(kBlue), heroFrame(kGreen)};
+  art.boss = BossSpriteSheet::Frame{solid(10, 10, kBlue), 1, {10, 10}, {10, 10}};
+  const BitmapRef won = pictures.battle(1, "", "knight", true, false, true);
+  EXPECT_EQ(at(won, 17.2, 1.2), kGreen);  // the last of two frames, anchor at x 20
+  EXPECT_EQ(at(won, 8, 4), kClear);
+  EXPECT_EQ(at(won, 28, 2), kClear);      // no boss
+
+  // Won without any victory clip: the idle hero alone at its usual place.
+  art.hero.erase("victory");
+  art.hero["idle"] = {heroFrame(kBlue)};
+  const BitmapRef waiting = pictures.battle(1, "", "knight", false, false, true);
+  EXPECT_EQ(at(waiting, 8, 4), kBlue);
+  EXPECT_EQ(at(waiting, 30, 2), kClear);
+}
+
+TEST_F(MenuBarPicturesTest, CampPictures) {
+  art.hero["idle"] = {heroFrame(kBlue)};
+  // No campfire frames: no fire, and every index keys as frame 0.
+  const BitmapRef alone = pictures.camp(std::nullopt, 3, false);
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(pictures.camp(std::nullopt, 0, false), alone);
+  EXPECT_EQ(alone->pixel(60, 40), kClear);
+
+  art.fires = {solid(8, 8, kGreen), solid(8, 8, kBlue)};
+  const BitmapRef fire = pictures.camp(std::nullopt, 9, false);  // clamped to the last
+  EXPECT_EQ(at(fire, 20, 7), kBlue);                            // 14 units tall, centred on 20
+  EXPECT_EQ(at(fire, 13.2, 1.2), kBlue);
+  const BitmapRef resting = pictures.camp("knight", 0, false);
+  EXPECT_EQ(at(resting, 8, 4), kBlue);     // the hero at the left
+  EXPECT_EQ(at(resting, 25, 4), kGreen);   // a 7 unit fire on x 25
+  EXPECT_EQ(at(resting, 25, 8.5), kClear);
+
+  art.chest = solid(9, 7, kGreen);
+  const BitmapRef loot = pictures.camp("knight", 0, true);
+  // f = min(1.5, 1.5): 13 × 10 at x 23.25, no campfire.
+  EXPECT_EQ(at(loot, 23.5, 1.2), kGreen);
+  EXPECT_EQ(at(loot, 36, 10.8), kGreen);
+  EXPECT_EQ(at(loot, 30, 11.5), kClear);
+}
+
+}  // namespace
+}  // namespace tarnwick

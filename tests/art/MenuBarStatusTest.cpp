@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "MenuBarArtFixture.h"
+#include "art/menubar/MenuBarStatus.h"
+#include "MenuBarModel.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace testing_menubar;
+
+class FakeSurface final : public StatusSurface {
+ public:
+  bool isPresent() const override { return true; }
+  bool isHighlighted() const override { return false; }
+  void showSwingFrame(const BitmapRef&) override { ++swingFrames; }
+  void endSwing() override {}
+  void setPicture(const BitmapRef& p) override { pictures.push_back(p); }
+  void setTexts(const std::string& h, const std::string& a) override {
+    help = h;
+    accessibility = a;
+    ++texts;
+  }
+  std::vector<BitmapRef> pictures;
+  std::string help, accessibility;
+  int texts = 0;
+  int swingFrames = 0;
+};
+
+class MenuBarStatusTest : public ::testing::Test {
+ protected:
+  MenuBarStatus::Options options() {
+    MenuBarStatus::Options o;
+    o.scheduler = &clock;
+    o.artwork = &revisions;
+    o.revision = [this] { return revisions.revision(); };
+    o.prepare = [this](LabelState s) { return record(s); };
+    o.roll = [] { return 0.2; };
+    return o;
+  }
+  Async<void> record(LabelState s) {
+    prepared.push_back(artTaskKey(s)[0] + "/" + s.heroID);
+    co_return;
+  }
+
+  ManualScheduler clock;
+  MenuBarModel model{clock};
+  layers::RevisionPublisher revisions;
+  FakeArt art;
+  MenuBarPictures pictures{art};
+  FakeSurface surface;
+  std::vector<std::string> prepared;
+};
+
+TEST_F(MenuBarStatusTest, ShowsTheFreshCampfireThenSetsAPictureOnlyWhenItIsAnother) {
+  model.setShowOnboarding(true);
+  MenuBarStatus status(model.game(), pictures, surface, options());
+  ASSERT_EQ(surface.pictures.size(), 1u);
+  EXPECT_EQ(surface.help, "Open Tarnwick");
+  EXPECT_EQ(surface.accessibility, "Tarnwick");
+
+  status.appear();
+  clock.runUntilIdle();
+  EXPECT_EQ(surface.accessibility, "Tarnwick — campfire. Prepare your adventure");
+  EXPECT_EQ(status.pictureUpdates(), 1);  // the same lone campfire
+  const BitmapRef campfire = surface.pictures.back();
+
+  model.setHeroHurt(true);  // read, but a camp state does not hold it
+  clock.runUntilIdle();
+  model.setHeroHurt(false);
+  clock.runUntilIdle();
+  EXPECT_EQ(status.pictureUpdates(), 1);
+
+  model.setShowOnboarding(false);
+  clock.runUntilIdle();
+  EXPECT_EQ(status.pictureUpdates(), 2);
+  model.setShowOnboarding(true);
+  clock.runUntilIdle();
+  EXPECT_EQ(status.pictureUpdates(), 3);
+  EXPECT_EQ(surface.pictures.back(), campfire);  // the cached picture again
+}
+
+TEST_F(MenuBarStatusTest, PreparesArtOncePerKeyAndHooksStrikesWhileShown) {
+  model.setShowOnboarding(true);
+  MenuBarStatus status(model.game(), pictures, surface, options());
+  status.appear();
+  clock.runUntilIdle();
+  EXPECT_EQ(prepared, std::vector<std::string>{"campfire/knight"});
+  revisions.raise();  // a new state, the same key
+  clock.runUntilIdle();
+  EXPECT_EQ(prepared.size(), 1u);
+
+  model.setShowOnboarding(false);
+  clock.runUntilIdle();
+  ASSERT_EQ(prepared.size(), 2u);
+  EXPECT_EQ(status.label().state().scene, MenuBarScene::battle);
+  EXPECT_EQ(prepared.back(), "battle/knight");
+  ASSERT_FALSE(status.label().state().name.empty());  // a fresh classic game faces its first boss
+  ASSERT_TRUE(model.strike(HeroAttack::primary));
+  EXPECT_GT(surface.swingFrames, 0);
+  clock.advance(1);
+
+  model.setReduceMotion(true);
+  const int frames = surface.swingFrames;
+  model.strike(HeroAttack::special);
+  EXPECT_EQ(surface.swingFrames, frames);
+
+  status.disappear();
+  EXPECT_FALSE(model.strike(HeroAttack::primary));
+}
+
+}  // namespace
+}  // namespace tarnwick
