@@ -56,6 +56,15 @@ ChapterBoxHeading chapterBoxHeading(std::optional<GuardianPhase> phase, int boss
   return {std::string(label.label), std::string(label.symbol), std::string(label.hint)};
 }
 
+FightHeaderState fightHeaderState(const FightStage& stage, int bossLevel, std::string_view encounterName,
+                                  std::optional<GuardianPhase> phase, bool raidRunActive, std::string goalLine) {
+  FightHeaderState state;
+  state.bar = healthBarArguments(stage, bossLevel, encounterName);
+  if (showsChapterBox(raidRunActive, bossLevel)) state.chapterBox = chapterBoxHeading(phase, bossLevel);
+  state.goalLine = std::move(goalLine);
+  return state;
+}
+
 std::string strikeFirstLine(bool isComplete, bool bossSlain, int bossLevel) {
   if (isComplete) return "The keep falls silent.";
   if (bossSlain) return "Boss slain · +" + std::to_string(classicKillReward(bossLevel)) + " gold";

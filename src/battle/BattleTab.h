@@ -75,6 +75,16 @@ struct ChapterBoxHeading {
 };
 ChapterBoxHeading chapterBoxHeading(std::optional<GuardianPhase> phase, int bossLevel);
 
+// What the header shows apart from its live fill and numbers.
+struct FightHeaderState {
+  HealthBarArguments bar;
+  std::optional<ChapterBoxHeading> chapterBox;  // none: no box
+  std::string goalLine;
+  friend bool operator==(const FightHeaderState&, const FightHeaderState&) = default;
+};
+FightHeaderState fightHeaderState(const FightStage& stage, int bossLevel, std::string_view encounterName,
+                                  std::optional<GuardianPhase> phase, bool raidRunActive, std::string goalLine);
+
 // --- strike panel
 
 // The first line: the finished rush wins over a slain boss.

@@ -55,6 +55,15 @@ TEST(FightHeader, TheChapterBoxNamesThePhaseOrTheReward) {
   EXPECT_EQ(chapterBoxHeading(std::nullopt, 99).title, "CHAPTER BOSS DEFEATED · +2970 GOLD");
 }
 
+TEST(FightHeader, TheBoxFollowsTheLevelAndStaysAwayDuringARaidRun) {
+  FightHeaderState ten = fightHeaderState(FightStage{}, 10, "Golem", GuardianPhase::armored, false, "Goal");
+  ASSERT_TRUE(ten.chapterBox.has_value());
+  EXPECT_EQ(ten.chapterBox->title, "I · Armored");
+  EXPECT_EQ(ten.goalLine, "Goal");
+  EXPECT_FALSE(fightHeaderState(FightStage{}, 10, "Golem", GuardianPhase::armored, true, "").chapterBox);
+  EXPECT_FALSE(fightHeaderState(FightStage{}, 11, "Golem", std::nullopt, false, "").chapterBox);
+}
+
 TEST(FightHeader, RaidFoesGetTheirRankBadgeAndFrame) {
   HealthBarArguments event = healthBarArguments(raidStage(BossRank::worldEvent, true, 40), 10, "Ignored");
   EXPECT_EQ(event, (HealthBarArguments{"Ghoul", true, "WORLD EVENT · LV 40", false, true, true}));
