@@ -228,10 +228,10 @@ class BarOverlay final : public QWidget {
   BossHealthBar* bar_;
 };
 
-FightHeader::FightHeader(GameViewModel* vm, QWidget* parent) : QWidget(parent) {
+FightHeader::FightHeader(GameViewModel* vm, QWidget* parent, render::LiveTiming timing) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  QWidget* fill = vm ? static_cast<QWidget*>(new render::HealthFill(*vm)) : nullptr;
-  QWidget* numbers = vm ? static_cast<QWidget*>(new render::HealthPoints(*vm)) : nullptr;
+  QWidget* fill = vm ? static_cast<QWidget*>(new render::HealthFill(*vm, nullptr, timing)) : nullptr;
+  QWidget* numbers = vm ? static_cast<QWidget*>(new render::HealthPoints(*vm, nullptr, timing)) : nullptr;
   bar_ = new BossHealthBar(fill, numbers, this);
   auto* overlay = new BarOverlay(bar_);
   overlay->raise();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "art/layers/views/LiveViewWrapper.h"
 #include "battle/BattleTab.h"
 
 class QLabel;
@@ -76,7 +77,7 @@ class BossHealthBar final : public QWidget {
 class FightHeader final : public QWidget {
  public:
   // Follows `vm`; with no model the header shows what setState gives it.
-  explicit FightHeader(GameViewModel* vm, QWidget* parent = nullptr);
+  explicit FightHeader(GameViewModel* vm, QWidget* parent = nullptr, render::LiveTiming timing = {});
   ~FightHeader() override;
 
   void setState(const FightHeaderState& state);

@@ -5,13 +5,15 @@
 
 #include "app/AppTestSupport.h"
 #include "battle/views/FightHeader.h"
+#include "support/ManualScheduler.h"
 
 namespace tarnwick::battle {
 namespace {
 
 TEST(FightHeaderView, MarksSitOnChapterBarsOnlyAndTheHeightIsReported) {
   testing_app::qtApp();
-  FightHeader header(nullptr);
+  ManualScheduler clock;
+  FightHeader header(nullptr, nullptr, {layers::mediaClock(), clock});
   header.resize(206, 10);
   std::vector<int> heights;
   header.setHeightObserver([&](int h) { heights.push_back(h); });
