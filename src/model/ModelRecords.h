@@ -13,6 +13,7 @@
 
 #include "art/scenery/BossRank.h"
 #include "art/sprites/BossPose.h"
+#include "art/sprites/HeroPose.h"
 #include "raid/engine/RoguelikeLegacy.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
@@ -62,15 +63,6 @@ struct PetFind {
   bool walksAlong = false;
   int owned = 0;
   friend bool operator==(const PetFind&, const PetFind&) = default;
-};
-
-// The hero's pose on the battle stage: "idle", "attack" or "victory".
-struct HeroPose {
-  std::string text = "idle";
-  static HeroPose idle() { return {"idle"}; }
-  static HeroPose attack() { return {"attack"}; }
-  static HeroPose victory() { return {"victory"}; }
-  friend bool operator==(const HeroPose&, const HeroPose&) = default;
 };
 
 // A classic kill the player has not acknowledged yet.

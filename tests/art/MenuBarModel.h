@@ -1,6 +1,4 @@
-// A game model for the tray status tests, kept in a source of its own: the
-// model's records and the hero sprite sheets each name a `HeroPose`, so the
-// two headers never meet in one file.
+// A game model for the tray status tests, with the artwork it reads.
 #pragma once
 
 #include <functional>

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/sprites/HeroPose.h"
 #include "art/sprites/HeroSpriteCatalog.h"
 #include "art/store/Bitmap.h"
 #include "model/stubs/WardrobeStandIn.h"
@@ -36,19 +37,6 @@
 #include "support/Task.h"
 
 namespace tarnwick {
-
-// The pose a hero is shown in: a clip id of the hero sprite catalogue.
-struct HeroPose {
-  std::string rawValue;
-
-  static HeroPose idle() { return {"idle"}; }
-  static HeroPose attack() { return {"attack"}; }
-  static HeroPose secondary() { return {"secondary"}; }
-  static HeroPose special() { return {"special"}; }
-  static HeroPose victory() { return {"victory"}; }
-  friend bool operator==(const HeroPose&, const HeroPose&) = default;
-  friend auto operator<=>(const HeroPose&, const HeroPose&) = default;
-};
 
 namespace HeroSpriteSheet {
 

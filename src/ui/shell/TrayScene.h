@@ -1,9 +1,8 @@
 // The tray item following the game: the scene, its tooltip and accessible
 // name on the status item, and the swing's frames in the picture's place.
 //
-// The model's records and the sprite sheets each name a `HeroPose`, so this
-// header names neither: the application makes the presence from the model
-// and the item and keeps it while the item is on the desktop.
+// The application makes the presence from the model and the item and keeps
+// it while the item is on the desktop.
 //
 //   auto tray = makeTrayPresence(game, item);
 //   tray->appear();
