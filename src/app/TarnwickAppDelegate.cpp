@@ -23,6 +23,7 @@
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/evdev/EvdevInputMonitor.h"
 #include "platform/evdev/InputAccess.h"
+#include "platform/posix/Relaunch.h"
 #include "platform/qt/PointerInsideWindows.h"
 #include "platform/x11/KeyboardInputMonitor.h"
 #include "services/AppUpdateManager.h"
@@ -64,6 +65,9 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   arguments.shortFirstBoss = true;
   arguments.cloudSaveDebounce = 20;
   arguments.scheduler = &Scheduler::main();
+  arguments.relaunchApp = [] {
+    if (!platform::relaunchApp()) std::fputs("tarnwick: the game could not be started again.\n", stderr);
+  };
 
   // Keys and clicks in other applications: the X server's where a real one
   // shows them, the kernel's input devices everywhere else (Wayland,
@@ -274,10 +278,7 @@ void TarnwickAppDelegate::answerNewerInstance(const std::string& newerPID) {
 
 // ------------------------------------------------- services of the launch
 
-void TarnwickAppDelegate::startOnlineServices() {
-  // The game server client starts the feature-flag task, cloud-save
-  // monitoring and the leaderboard sync here once it is built.
-}
+void TarnwickAppDelegate::startOnlineServices() { game_->startOnlineServices(); }
 
 void TarnwickAppDelegate::watchSaveConflicts() {
   SaveConflictWindow& conflicts = SaveConflictWindow::shared();

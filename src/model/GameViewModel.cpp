@@ -55,7 +55,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   }
 
   leaderboardAccount.set(leaderboard->account());
-  followAccountForAnalytics();
+  followAccountChanges();
 
   loadLeaderboardState();
   if (store) {
@@ -126,6 +126,8 @@ void GameViewModel::wireServices(Arguments& arguments) {
     if (store) queueFile = LeaderboardBatcher::queueFileURL(leaderboard->storageSuffix());
     leaderboardBatcher = std::make_shared<LeaderboardBatcher>(leaderboardDeviceID(store), std::move(queueFile));
   }
+  releaseChannel_ = std::move(arguments.releaseChannel);
+  relaunchApp_ = std::move(arguments.relaunchApp);
   missionDate = arguments.missionDate ? arguments.missionDate : WallClock(systemNow);
   saveBatch = arguments.saveBatch;
   missions.set(freshMissionBoard(1, 7));

@@ -38,6 +38,7 @@
 #include "model/RaidStrikeState.h"
 #include "model/SettingsState.h"
 #include "model/TestRushState.h"
+#include "support/BuildInfo.h"
 #include "support/Date.h"
 #include "support/Scheduler.h"
 
@@ -86,6 +87,10 @@ class GameViewModel final : public SaveSyncHost,
     std::shared_ptr<SaveSyncTransport> cloudSaveTransport;
     double cloudSaveDebounce = 20;
     std::shared_ptr<WorldEventTransport> worldEventTransport;
+    // The build's release channel; only "beta" may choose its server.
+    std::optional<std::string> releaseChannel = bundleReleaseChannel();
+    // Starts the game again (the server choice); none: it is not started.
+    std::function<void()> relaunchApp;
     // The main thread's scheduler; Scheduler::main() when none.
     Scheduler* scheduler = nullptr;
     // The desktop's senses; each may be absent. Without away notices the

@@ -1,5 +1,6 @@
 // The model's side of the online services: the state read back at
-// construction, the cloud-save switch, and the cloud-save host answers.
+// construction, the start of the online services, the cloud-save switch,
+// and the cloud-save host answers.
 
 #include "model/GameViewModel.h"
 #include "support/Analytics.h"
@@ -9,28 +10,18 @@ namespace tarnwick {
 GameViewModel& OnlineState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& OnlineState::self() const { return static_cast<const GameViewModel&>(*this); }
 
-void OnlineState::refreshFeatureFlagsSoon() {
-  if (self().saveDefaults && featureFlags) ++earlyFlagRefreshRequests;
+TaskScope& OnlineState::onlineTasks() {
+  if (!onlineTasks_) onlineTasks_ = std::make_unique<TaskScope>(self().scheduler());
+  return *onlineTasks_;
 }
 
 void OnlineState::installOnlineHooks() {
-  // A new account's follow-up (identifying analytics, refreshing groups)
-  // belongs to the server client's flows, which hook in here.
+  // The account's change hook is installed only once the account has been
+  // read back (followAccountChanges): the launch identifies that one itself.
 }
 
-void OnlineState::followAccountForAnalytics() {
-  auto accountID = [this]() -> std::optional<std::string> {
-    const auto& account = leaderboardAccount.peek();
-    return account ? std::optional(account->id) : std::nullopt;
-  };
-  // The launch identifies the account read back here, once analytics is set up.
-  analyticsAccountID_ = accountID();
-  accountForAnalytics_ = leaderboardAccount.observe([this, accountID] {
-    std::optional<std::string> id = accountID();
-    if (id == analyticsAccountID_) return;
-    analyticsAccountID_ = std::move(id);
-    Analytics::identify(analyticsAccountID_ ? std::optional<std::string_view>(*analyticsAccountID_) : std::nullopt);
-  });
+void OnlineState::followAccountChanges() {
+  leaderboardAccount.setDidSet([this](const std::optional<LeaderboardAccount>& old) { accountChanged(old); });
 }
 
 void OnlineState::loadLeaderboardState() {
@@ -50,9 +41,12 @@ void OnlineState::loadLeaderboardState() {
 }
 
 void OnlineState::startOnlineServices() {
-  // The feature-flag refresh loop, then the cloud-save monitoring, then the
-  // leaderboard sync loop start here, each only when it is not running yet;
-  // they come with the server client and the cloud-save service.
+  GameViewModel& m = self();
+  if (m.saveDefaults && !featureFlagTask) featureFlagTask = onlineTasks().spawn(featureFlagLoop());
+  // Monitoring starts even without a store; the service ignores a second start.
+  if (saveSync) saveSync->startMonitoring();
+  // The batch upload and the registration retry loops start here too, once
+  // they are built.
 }
 
 void OnlineState::completeOnboarding() {

@@ -63,21 +63,30 @@ TEST_F(RaidStateTest, MissingModeAsksForAChoiceWithoutAnalyticsMode) {
 
 TEST_F(RaidStateTest, OnlyARealChangeOfModeAsksForTheFlagsAgain) {
   GameViewModel& m = build();
+  m.startOnlineServices();
   const FightStage classicStage = m.stage.peek();
+  // Each real change starts a new early refresh; a cancelled one tells the
+  // next request apart from the one before.
+  auto askedAgain = [&] {
+    const bool asked = m.featureFlagSoon && m.featureFlagSoon->isRunning();
+    if (m.featureFlagSoon) m.featureFlagSoon->cancel();
+    return asked;
+  };
   m.mode.set(GameMode::free);
-  EXPECT_EQ(m.earlyFlagRefreshRequests, 0);
+  EXPECT_FALSE(askedAgain());
   m.mode.set(GameMode::roguelike);
-  EXPECT_EQ(m.earlyFlagRefreshRequests, 1);
+  EXPECT_TRUE(askedAgain());
   m.mode.set(GameMode::roguelike);
-  EXPECT_EQ(m.earlyFlagRefreshRequests, 1);
+  EXPECT_FALSE(askedAgain());
   m.mode.set(GameMode::free);
-  EXPECT_EQ(m.earlyFlagRefreshRequests, 2);
+  EXPECT_TRUE(askedAgain());
   EXPECT_EQ(m.stage.peek(), classicStage);
 
   // Without a store there are no flags to refresh.
   GameViewModel& bare = build(arguments(nullptr));
+  bare.startOnlineServices();
   bare.mode.set(GameMode::roguelike);
-  EXPECT_EQ(bare.earlyFlagRefreshRequests, 0);
+  EXPECT_FALSE(bare.featureFlagSoon.has_value());
 }
 
 TEST_F(RaidStateTest, DraftAtTheModeChoiceForcesThePicker) {

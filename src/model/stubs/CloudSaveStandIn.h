@@ -1,5 +1,6 @@
 // Stand-in for the cloud-save service: its construction fields, the host
-// protocol the model answers, and dirty marking (counted, nothing uploaded).
+// protocol the model answers, dirty marking, checks and the start of
+// monitoring (all counted; nothing is fetched or uploaded).
 // The transport it is given is the real one (cloudsave/SaveTransport.h).
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cloudsave/SaveConflict.h"
 #include "cloudsave/SaveTransport.h"
@@ -16,6 +18,7 @@
 #include "support/Json.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
+#include "support/Task.h"
 
 namespace tarnwick::standin {
 
@@ -54,6 +57,18 @@ class SaveSyncService {
   void markDirty() {
     if (!suspended) ++dirtyGeneration;
   }
+
+  // Fetches the server copy and reconciles; an unforced check is skipped
+  // within 60 s of the last one. Here each call only notes its `force`.
+  Async<void> check(bool force) {
+    checks.push_back(force);
+    co_return;
+  }
+  // Watches wake-ups and the network for checks; here only counted.
+  void startMonitoring() { ++monitoringStarts; }
+
+  std::vector<bool> checks;  // the `force` of every check, in order
+  int monitoringStarts = 0;
 
   std::optional<SaveConflict> conflict;
   bool isOnline = true;

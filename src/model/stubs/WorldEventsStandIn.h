@@ -49,6 +49,17 @@ class WorldEventService {
 
   // The party snapshot of the event fight joined last; none outside one.
   Observable<std::optional<WorldEventParty>> worldEventParty;
+  // The model's copy of the group's event of the day; never filled here.
+  Observable<std::optional<WorldEventParty>> worldEventToday;
+
+  // The service's own snapshot of the day's event; never filled here.
+  std::optional<WorldEventParty> today;
+  // Ends the local fight: clears its snapshot and stroke; counted.
+  void endFight() {
+    lastStroke.reset();
+    ++endFightCalls;
+  }
+  int endFightCalls = 0;
 
  private:
   std::shared_ptr<WorldEventTransport> transport_;
