@@ -4,6 +4,7 @@
 
 #include "leaderboard/InviteCodes.h"
 #include "support/Analytics.h"
+#include "support/JsonPreferences.h"
 
 namespace tarnwick {
 
@@ -25,23 +26,12 @@ std::string LeaderboardGroups::key(std::string_view name) const {
 template <class T>
 std::optional<T> LeaderboardGroups::read(std::string_view name) const {
   if (!defaults_) return std::nullopt;
-  const std::optional<PrefValue::Data> data = defaults_->dataValue(key(name));
-  if (!data) return std::nullopt;
-  auto decoded = decodeJsonText<T>(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
-  if (!decoded) return std::nullopt;
-  return std::move(decoded).value();
+  return readJsonData<T>(*defaults_, key(name));
 }
 
 template <class T>
 void LeaderboardGroups::write(std::string_view name, const T& value) const {
-  if (!defaults_) return;
-  auto encoded = encodeJsonText(value);
-  if (!encoded) {
-    defaults_->remove(key(name));
-    return;
-  }
-  const std::string& text = *encoded;
-  defaults_->setData(key(name), PrefValue::Data(text.begin(), text.end()));
+  if (defaults_) storeJsonData(*defaults_, key(name), value);
 }
 
 void LeaderboardGroups::load() {
