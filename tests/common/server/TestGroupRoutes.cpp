@@ -226,8 +226,8 @@ TestReply TestGroupRoutes::route(const TestRequest& request, const Player& playe
   Member* me = guild ? memberIn(*guild) : nullptr;
   if (!guild || !me) return notFound();
   const bool owner = me->owner;
-  const auto readOr = [&](const std::string&, std::optional<nlohmann::json> fallback) {
-    return fallback ? json(200, *fallback) : notFound();
+  const auto hasClan = [&](const std::string& id) {
+    return std::any_of(guild->clans.begin(), guild->clans.end(), [&](const Clan& c) { return c.id == id; });
   };
   const nlohmann::json emptyBoard = {
       {"period", period}, {"mode", mode}, {"season", "s1"}, {"entries", nlohmann::json::array()}};
@@ -287,29 +287,28 @@ TestReply TestGroupRoutes::route(const TestRequest& request, const Player& playe
     return json(200, guildJson(*guild, player.id));
   }
   if (rest.size() == 3 && rest[0] == "teams" && rest[2] == "join" && method == "POST") {
-    const bool known = std::any_of(guild->clans.begin(), guild->clans.end(),
-                                   [&](const Clan& c) { return c.id == rest[1]; });
-    if (!known) return notFound();
+    if (!hasClan(rest[1])) return notFound();
     guild->clanOf[player.id] = rest[1];
     return json(200, guildJson(*guild, player.id));
   }
   if (method != "GET") return notFound();
-  if (rest == std::vector<std::string>{"leaderboard"}) return readOr(readKey({"board", guild->id, period, mode}), emptyBoard);
+  // The reads of a member's guild that the test did not set.
+  if (rest == std::vector<std::string>{"leaderboard"}) return json(200, emptyBoard);
   if (rest == std::vector<std::string>{"leaderboard", "winners"}) {
-    return readOr(readKey({"winners", guild->id, mode}), nlohmann::json{{"seasons", nlohmann::json::array()}});
+    return json(200, {{"seasons", nlohmann::json::array()}});
   }
   if (rest == std::vector<std::string>{"teams", "leaderboard"}) {
-    return readOr(readKey({"standings", guild->id, period, mode}),
-                  nlohmann::json{{"period", period}, {"mode", mode}, {"season", "s1"}, {"countedPerTeam", 5},
-                                 {"entries", nlohmann::json::array()}});
+    return json(200, {{"period", period},
+                      {"mode", mode},
+                      {"season", "s1"},
+                      {"countedPerTeam", 5},
+                      {"entries", nlohmann::json::array()}});
   }
   if (rest.size() == 3 && rest[0] == "teams" && rest[2] == "leaderboard") {
-    const bool known = std::any_of(guild->clans.begin(), guild->clans.end(),
-                                   [&](const Clan& c) { return c.id == rest[1]; });
-    if (!known) return notFound();
-    return readOr(readKey({"team", guild->id, rest[1], period, mode}), emptyBoard);
+    if (!hasClan(rest[1])) return notFound();
+    return json(200, emptyBoard);
   }
-  if (rest == std::vector<std::string>{"recap"}) return readOr(readKey({"recap", guild->id}), std::nullopt);
+  if (rest == std::vector<std::string>{"recap"}) return notFound();  // no recap yet
   return notFound();
 }
 
