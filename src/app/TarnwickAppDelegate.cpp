@@ -316,12 +316,6 @@ void TarnwickAppDelegate::startUpdater(std::function<void()> saveBeforeRelaunch)
   updater.start();
 }
 
-bool TarnwickAppDelegate::handleJoinLink(const std::string& /*url*/) {
-  // The leaderboard groups take the join code from the link here once they
-  // are built; until then no link carries a code.
-  return false;
-}
-
 void TarnwickAppDelegate::closeBatchWindow() { game_->leaderboardBatcher->closeWindow(); }
 
 void TarnwickAppDelegate::saveBatchQueue() { game_->leaderboardBatcher->save(); }

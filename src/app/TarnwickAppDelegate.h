@@ -77,7 +77,6 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   void autoOpenWindowOnce() override;
   void openWindow() override;
   void startUpdater(std::function<void()> saveBeforeRelaunch) override;
-  bool handleJoinLink(const std::string& url) override;
   void closeBatchWindow() override;
   void saveBatchQueue() override;
   void drainBatchQueue() override;

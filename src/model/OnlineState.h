@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/stubs/CloudSaveStandIn.h"
-#include "model/stubs/LeaderboardGroupsStandIn.h"
 #include "model/stubs/WorldEventsStandIn.h"
 #include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"

@@ -6,6 +6,7 @@
 
 #include "server/LeaderboardService.h"
 #include "server/ServiceReplies.h"
+#include "support/JsonPreferences.h"
 #include "support/Random.h"
 #include "support/Text.h"
 
@@ -63,11 +64,7 @@ LeaderboardError errorFor(int status, std::initializer_list<StatusError> table) 
 
 std::optional<LeaderboardAccount> LeaderboardService::account() const {
   if (!defaults_) return std::nullopt;
-  auto data = defaults_->dataValue(key(kLeaderboardAccountKey));
-  if (!data) return std::nullopt;
-  auto decoded = decodeJsonText<LeaderboardAccount>(std::string(data->begin(), data->end()));
-  if (!decoded) return std::nullopt;
-  return std::move(decoded).value();
+  return readJsonData<LeaderboardAccount>(*defaults_, key(kLeaderboardAccountKey));
 }
 
 std::optional<std::string> LeaderboardService::pendingName() const {
@@ -86,14 +83,7 @@ std::string LeaderboardService::installID() {
 }
 
 void LeaderboardService::cacheAccount(const LeaderboardAccount& account) {
-  if (!defaults_) return;
-  auto encoded = encodeJsonText(account);
-  if (!encoded) {
-    defaults_->remove(key(kLeaderboardAccountKey));
-    return;
-  }
-  const std::string& text = *encoded;
-  defaults_->setData(key(kLeaderboardAccountKey), PrefValue::Data(text.begin(), text.end()));
+  if (defaults_) storeJsonData(*defaults_, key(kLeaderboardAccountKey), account);
 }
 
 void LeaderboardService::settleRegistration(const LeaderboardAccount& account) {

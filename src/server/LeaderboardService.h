@@ -45,6 +45,13 @@ namespace tarnwick {
 
 struct RunSharePayload;
 struct RunShareOutcome;
+struct LeaderboardGroup;
+struct LeaderboardGroupError;
+struct LeaderboardGroupMember;
+struct LeaderboardGroupPreview;
+struct LeaderboardRecap;
+struct LeaderboardTeamStandings;
+struct LeaderboardGroupBoardOutcome;
 
 inline constexpr std::string_view kLeaderboardURLVariable = "MIREFOLD_LEADERBOARD_URL";
 inline constexpr std::string_view kLeaderboardAccountKey = "Mirefold.leaderboard.account";
@@ -216,6 +223,62 @@ class LeaderboardService {
   // with nothing sent; the verdict per batch id, the season total, the
   // server's clock and the standing with a 2xx reply.
   Async<LeaderboardSendOutcome> uploadBatches(std::vector<LeaderboardBatch> batches, LeaderboardHeroFields heroes);
+
+  // ----------------------------------------------------------- groups
+  // LeaderboardService+Groups.cpp; the records, the error and the reply
+  // reading are in leaderboard/GroupRecords.h and leaderboard/GroupErrors.h.
+  // Every route sends the bearer token with a 15 s time-out; without a
+  // token nothing is sent. Ids made by the server go out as one path
+  // segment each ("me" is the player in the member routes).
+  using GroupBody = std::map<std::string, std::string>;
+  // "v1/groups" + `path` (empty or starting with "/"): the reply for any
+  // status, or `notRegistered` (no token) or `unreachable`.
+  Async<Result<HttpResponse, LeaderboardGroupError>> groupRequest(
+      std::string path, std::string method, std::vector<std::pair<std::string, std::string>> query = {},
+      std::optional<GroupBody> body = std::nullopt);
+  // A 2xx body as a `T`, else `server`; another status by `fromResponse`.
+  // Defined in leaderboard/GroupErrors.h.
+  template <class T>
+  static Result<T, LeaderboardGroupError> decodeGroupReply(const HttpResponse& response);
+  // An id as exactly one path segment: "a/b", "?", "#", "%" and the dot
+  // segments "." and ".." are encoded; ordinary ids are unchanged.
+  static std::string groupSegment(std::string_view id);
+
+  // GET "v1/groups": the player's groups in the server's order.
+  Async<Result<std::vector<LeaderboardGroup>, LeaderboardGroupError>> fetchGroups();
+  // POST "v1/groups" {"name"}: the name rules first (nothing sent when they refuse).
+  Async<Result<LeaderboardGroup, LeaderboardGroupError>> createGroup(std::string name);
+  // GET "v1/groups/preview?code=": `notFound` with nothing sent when the text holds no code.
+  Async<Result<LeaderboardGroupPreview, LeaderboardGroupError>> previewGroup(std::string typed);
+  // POST "v1/groups/join" {"code"}: the code found as for the preview.
+  Async<Result<LeaderboardGroup, LeaderboardGroupError>> joinGroup(std::string typed);
+  // GET "v1/groups/<id>/leaderboard?period=&mode=": board, gone (404) or unavailable.
+  Async<LeaderboardGroupBoardOutcome> groupBoard(std::string groupID, LeaderboardPeriod period,
+                                                 LeaderboardBoardMode mode);
+  // GET "v1/groups/<id>/leaderboard/winners?mode=", or none on any failure.
+  Async<std::optional<LeaderboardWinners>> groupWinners(std::string groupID, LeaderboardBoardMode mode);
+  // GET "v1/groups/<id>/members": in the server's order.
+  Async<Result<std::vector<LeaderboardGroupMember>, LeaderboardGroupError>> groupMembers(std::string groupID);
+  // POST "v1/groups/<id>/code": the group with the code the server chose.
+  Async<Result<LeaderboardGroup, LeaderboardGroupError>> newGroupCode(std::string groupID);
+  // PATCH "v1/groups/<id>" {"name"}: the name rules first, as for create.
+  Async<Result<LeaderboardGroup, LeaderboardGroupError>> renameGroup(std::string groupID, std::string name);
+  // DELETE "v1/groups/<id>/members/<member id>": also done when the server says 404.
+  Async<Status<LeaderboardGroupError>> removeMember(std::string groupID, std::string memberID);
+  // DELETE "v1/groups/<id>": also done when the server says 404.
+  Async<Status<LeaderboardGroupError>> deleteGroup(std::string groupID);
+  // POST "v1/groups/<id>/teams" {"name"}: the name rules first.
+  Async<Result<LeaderboardGroup, LeaderboardGroupError>> createTeam(std::string groupID, std::string name);
+  // POST "v1/groups/<id>/teams/<team id>/join".
+  Async<Result<LeaderboardGroup, LeaderboardGroupError>> joinTeam(std::string groupID, std::string teamID);
+  // GET "v1/groups/<id>/teams/leaderboard?period=&mode=", or none on any failure.
+  Async<std::optional<LeaderboardTeamStandings>> teamStandings(std::string groupID, LeaderboardPeriod period,
+                                                               LeaderboardBoardMode mode);
+  // GET "v1/groups/<id>/teams/<team id>/leaderboard?period=&mode=": as groupBoard.
+  Async<LeaderboardGroupBoardOutcome> teamBoard(std::string groupID, std::string teamID, LeaderboardPeriod period,
+                                                LeaderboardBoardMode mode);
+  // GET "v1/groups/<id>/recap", or none on any failure (404 included).
+  Async<std::optional<LeaderboardRecap>> groupRecap(std::string groupID);
 
  private:
   std::string key(std::string_view name) const { return std::string(name) + storageSuffix_; }

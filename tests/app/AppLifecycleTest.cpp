@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "leaderboard/InviteCodes.h"
 #include "model/ModelFixture.h"
 #include "support/Hashing.h"
 #include "ui/shell/AppLifecycle.h"
@@ -28,11 +29,8 @@ class FakeHost final : public LifecycleHost {
   std::function<void(const std::string&)> probe;
   std::vector<std::vector<std::string>> artworkLoads;
   std::vector<RaidPet> petSheets;
-  std::vector<std::string> joinLinks;
   std::function<void()> updaterHook;
   std::string handshakePID;
-  // Links containing this text carry a join code.
-  std::string codeMark = "join/";
 
   void becomeAccessory() override { note("becomeAccessory"); }
   void watchTerminationSignals() override { note("watchTerminationSignals"); }
@@ -61,10 +59,6 @@ class FakeHost final : public LifecycleHost {
   void startUpdater(std::function<void()> saveBeforeRelaunch) override {
     updaterHook = std::move(saveBeforeRelaunch);
     note("startUpdater");
-  }
-  bool handleJoinLink(const std::string& url) override {
-    joinLinks.push_back(url);
-    return url.find(codeMark) != std::string::npos;
   }
   void closeBatchWindow() override { note("closeBatchWindow"); }
   void saveBatchQueue() override { note("saveBatchQueue"); }
@@ -355,14 +349,16 @@ TEST_F(AppLifecycleTest, LinksAreHonouredOnlyWhileWorkspacesIsTheBooleanTrue) {
     build();
     if (c.flag) setWorkspaces(*c.flag);
     host.calls.clear();
-    host.joinLinks.clear();
     analytics->clear();
 
-    lifecycle().openURLs({"tarnwick://join/ABCD2345"});
+    lifecycle().openURLs({"tarnwick://join/K7M2QX9P"});
 
-    EXPECT_EQ(host.joinLinks.size(), c.honoured ? 1u : 0u);
+    const LeaderboardGroups& groups = *model->leaderboardGroups;
+    EXPECT_EQ(groups.pendingJoinCode.peek(), c.honoured ? std::optional<std::string>("K7M2QX9P") : std::nullopt);
     EXPECT_EQ(host.calls, c.honoured ? std::vector<std::string>{"openWindow"} : std::vector<std::string>{});
-    if (!c.honoured) {
+    if (c.honoured) {
+      EXPECT_EQ(analytics->eventNames(), std::vector<std::string>{"leaderboard_join_link_opened"});
+    } else {
       EXPECT_TRUE(analytics->calls().empty());
     }
   }
@@ -371,10 +367,13 @@ TEST_F(AppLifecycleTest, LinksAreHonouredOnlyWhileWorkspacesIsTheBooleanTrue) {
 TEST_F(AppLifecycleTest, SeveralLinksAreHandledInOrderAndOnlyACodeOpensTheWindow) {
   build();
   setWorkspaces(FlagValue(true));
-  lifecycle().openURLs({"tarnwick://join/FIRST234", "tarnwick://elsewhere", "tarnwick://join/SECOND23"});
-  EXPECT_EQ(host.joinLinks, (std::vector<std::string>{"tarnwick://join/FIRST234", "tarnwick://elsewhere",
-                                                      "tarnwick://join/SECOND23"}));
+  analytics->clear();
+  lifecycle().openURLs({"tarnwick://join/K7M2QX9P", "tarnwick://elsewhere/AB2CDE3F", "not a link",
+                        "tarnwick://join/AB2CDE3F"});
+  EXPECT_EQ(model->leaderboardGroups->pendingJoinCode.peek(), "AB2CDE3F");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"openWindow", "openWindow"}));
+  EXPECT_EQ(analytics->eventNames(),
+            (std::vector<std::string>{"leaderboard_join_link_opened", "leaderboard_join_link_opened"}));
 }
 
 TEST_F(AppLifecycleTest, AContinuedActivityAnswersTrueOnlyForAWebPageThatGaveACode) {
@@ -385,21 +384,27 @@ TEST_F(AppLifecycleTest, AContinuedActivityAnswersTrueOnlyForAWebPageThatGaveACo
     bool answer;
   };
   using K = UserActivity::Kind;
+  const std::string invite = "https://" + productionInviteHost() + "/K7M2-QX9P";
   const std::vector<Case> cases = {
-      {"web page with a code", {K::webBrowsing, "https://example.invalid/join/ABCD2345"}, true, true},
-      {"web page without a code", {K::webBrowsing, "https://example.invalid/about"}, true, false},
-      {"web page, workspaces off", {K::webBrowsing, "https://example.invalid/join/ABCD2345"}, false, false},
+      {"an invitation page", {K::webBrowsing, invite}, true, true},
+      {"another host's page", {K::webBrowsing, "https://example.invalid/K7M2QX9P"}, true, false},
+      {"an invitation page without a code", {K::webBrowsing, "https://" + productionInviteHost() + "/about"}, true,
+       false},
+      {"an invitation page, workspaces off", {K::webBrowsing, invite}, false, false},
       {"no web page", {K::webBrowsing, std::nullopt}, true, false},
-      {"another kind", {K::other, "https://example.invalid/join/ABCD2345"}, true, false},
+      {"another kind", {K::other, invite}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     lifecycle_.reset();
     build();
     setWorkspaces(FlagValue(c.workspaces));
+    model->leaderboardGroups->pendingJoinCode.set(std::nullopt);  // the last case's code is stored
     host.calls.clear();
     EXPECT_EQ(lifecycle().continueUserActivity(c.activity), c.answer);
     EXPECT_EQ(host.calls, c.answer ? std::vector<std::string>{"openWindow"} : std::vector<std::string>{});
+    EXPECT_EQ(model->leaderboardGroups->pendingJoinCode.peek(),
+              c.answer ? std::optional<std::string>("K7M2QX9P") : std::nullopt);
   }
 }
 

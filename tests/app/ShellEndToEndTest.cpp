@@ -390,7 +390,14 @@ TEST_F(ShellEndToEndTest, AnInvitationLinkWithWorkspacesOffDoesNothing) {
   EXPECT_TRUE(game.traced("signal SIGINT"));
   auto stored = preferences();
   ASSERT_TRUE(stored);
-  EXPECT_FALSE(stored->contains("Mirefold.leaderboard.invite"));
+  // The groups write their keys back at every launch (with the server's
+  // storage suffix): no pending code is stored as null.
+  for (const std::string& name : stored->keys()) {
+    if (!name.starts_with("Mirefold.leaderboard.invite")) continue;
+    const auto invite = stored->dataValue(name);
+    ASSERT_TRUE(invite) << name;
+    EXPECT_EQ(std::string(invite->begin(), invite->end()), "null") << name;
+  }
 }
 
 TEST_F(ShellEndToEndTest, WithoutATrayASmallWindowStandsInAndSaysSoOnce) {

@@ -17,10 +17,18 @@ const std::optional<std::optional<std::string>> kNoCode{std::in_place};
 
 class OnlineAccountTest : public OnlineModelTest {
  protected:
+  // The flag set as given, and a registered install holding one guild, so a
+  // groups reset shows as the guild forgotten and a refresh as a request.
   GameViewModel& withWorkspaces(GameViewModel& m, std::optional<FlagValue> workspaces) {
     std::map<std::string, FlagValue> values;
     if (workspaces) values.emplace("workspaces", *workspaces);
     m.featureFlags->values.set(values);
+    tokens->save("install-token");
+    LeaderboardGroup guild;
+    guild.id = "g-1";
+    guild.name = "Ashen Oath";
+    guild.code = "K7M2QX9P";
+    m.leaderboardGroups->groups.set({guild});
     return m;
   }
 
@@ -34,17 +42,30 @@ class OnlineAccountTest : public OnlineModelTest {
     return calls;
   }
 
-  // What the hook started and reset, once its tasks ran.
+  // What the hook started and reset, once its tasks ran. The fake server
+  // answers the guild list with 404, so a refresh keeps the guilds.
   struct Effects {
-    int groupResets = 0;
-    int groupRefreshes = 0;
+    std::size_t guildsHeld = 0;
+    std::size_t groupRefreshes = 0;
     std::vector<bool> cloudChecks;
     int fightsEnded = 0;
     friend bool operator==(const Effects&, const Effects&) = default;
   };
+  // The token is read on the service's worker, so the hook's requests go out
+  // only once that read is back: wait until nothing changes for a while.
   Effects effects(GameViewModel& m) {
+    Effects last = observe(m);
+    for (int quiet = 0; quiet < 20;) {
+      testing::runUntil(clock, [] { return false; }, 0.01);
+      const Effects now = observe(m);
+      quiet = now == last ? quiet + 1 : 0;
+      last = now;
+    }
+    return last;
+  }
+  Effects observe(GameViewModel& m) {
     clock.runUntilIdle();
-    return {m.leaderboardGroups->resetCalls, m.leaderboardGroups->refreshCalls, m.saveSync->checks,
+    return {m.leaderboardGroups->groups.peek().size(), server.count("GET v1/groups"), m.saveSync->checks,
             m.worldEvents->endFightCalls};
   }
 
@@ -81,7 +102,7 @@ TEST_F(OnlineAccountTest, AFirstAccountIdentifiesRefreshesAndChecksWithoutResett
   GameViewModel& m = withWorkspaces(buildOnline(), true);
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-1")});
-  EXPECT_EQ(effects(m), (Effects{.groupResets = 0, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 0}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 1, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 0}));
 }
 
 TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
@@ -95,7 +116,7 @@ TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
 
   m.leaderboardAccount.set(LeaderboardAccount{"p-2", "Bo"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-2")});
-  EXPECT_EQ(effects(m), (Effects{.groupResets = 1, .groupRefreshes = 2, .cloudChecks = {true, true}, .fightsEnded = 1}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 2, .cloudChecks = {true, true}, .fightsEnded = 1}));
   EXPECT_FALSE(m.worldEvents->today);
   EXPECT_FALSE(m.worldEvents->worldEventToday.peek());
   EXPECT_FALSE(m.worldEvents->worldEventParty.peek());
@@ -110,7 +131,7 @@ TEST_F(OnlineAccountTest, ARemovedAccountResetsEverythingAndStartsNothing) {
 
   m.leaderboardAccount.set(std::nullopt);
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"reset"});
-  EXPECT_EQ(effects(m), (Effects{.groupResets = 1, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 1}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 1}));
   EXPECT_FALSE(m.worldEvents->worldEventParty.peek());
 }
 
@@ -120,7 +141,7 @@ TEST_F(OnlineAccountTest, GroupsRefreshOnlyWhenWorkspacesIsTheBooleanTrue) {
     GameViewModel& m = withWorkspaces(buildOnline(), workspaces);
     m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
     const Effects seen = effects(m);
-    EXPECT_EQ(seen.groupRefreshes, 0);
+    EXPECT_EQ(seen.groupRefreshes, 0u);
     EXPECT_EQ(seen.cloudChecks, std::vector<bool>{true});  // the cloud check still runs
   }
 }
@@ -134,7 +155,7 @@ TEST_F(OnlineAccountTest, TheAccountReadBackAtLaunchRunsNoHook) {
   GameViewModel& m = withWorkspaces(buildOnline(), true);
   ASSERT_EQ(m.leaderboardAccount.peek(), (LeaderboardAccount{"p-1", "Ann"}));
   EXPECT_TRUE(identityCalls().empty());
-  EXPECT_EQ(effects(m), Effects{});
+  EXPECT_EQ(effects(m), Effects{.guildsHeld = 1});
 }
 
 // ------------------------------------------------------------ the flows

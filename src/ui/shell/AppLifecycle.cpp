@@ -161,6 +161,11 @@ bool AppLifecycle::workspacesOn() const {
   return game_.featureFlags->isOn(FeatureFlag::workspaces);
 }
 
+bool AppLifecycle::takeJoinLink(const std::string& url) {
+  const std::optional<WebURL> link = WebURL::parse(url);
+  return link && game_.leaderboardGroups->handleJoinLink(*link);
+}
+
 void AppLifecycle::openURLs(const std::vector<std::string>& urls) {
   for (const std::string& url : urls) {
     if (!workspacesOn()) {
@@ -168,7 +173,7 @@ void AppLifecycle::openURLs(const std::vector<std::string>& urls) {
       continue;
     }
     step("link handed to the groups");
-    if (host_.handleJoinLink(url)) {
+    if (takeJoinLink(url)) {
       step("openPopover");
       host_.openWindow();
     }
@@ -178,7 +183,7 @@ void AppLifecycle::openURLs(const std::vector<std::string>& urls) {
 bool AppLifecycle::continueUserActivity(const UserActivity& activity) {
   if (activity.kind != UserActivity::Kind::webBrowsing || !activity.webPageURL || !workspacesOn()) return false;
   step("link handed to the groups");
-  if (!host_.handleJoinLink(*activity.webPageURL)) return false;
+  if (!takeJoinLink(*activity.webPageURL)) return false;
   step("openPopover");
   host_.openWindow();
   return true;

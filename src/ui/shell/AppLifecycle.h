@@ -60,9 +60,6 @@ class LifecycleHost {
   virtual void openWindow() = 0;
   // The software updater, with the hook it calls before relaunching.
   virtual void startUpdater(std::function<void()> saveBeforeRelaunch) = 0;
-  // Hands an invitation link to the leaderboard groups; true when it took a
-  // join code from it.
-  virtual bool handleJoinLink(const std::string& url) = 0;
   // The leaderboard batcher at termination: close the open window, save the
   // queue, and wait for the queue's file write to finish.
   virtual void closeBatchWindow() = 0;
@@ -106,7 +103,8 @@ class AppLifecycle {
   // save is written, and quits.
   void newInstanceNotice(const std::optional<std::string>& senderPID);
   // Invitation links, in order; each is honoured only while the "workspaces"
-  // flag is the Boolean true.
+  // flag is the Boolean true. A link's join code becomes the groups' pending
+  // code (LeaderboardGroups::handleJoinLink) and opens the window.
   void openURLs(const std::vector<std::string>& urls);
   // A continued web-browsing activity; true when its link gave a join code.
   bool continueUserActivity(const UserActivity& activity);
@@ -117,6 +115,8 @@ class AppLifecycle {
  private:
   void step(std::string_view name);
   bool workspacesOn() const;
+  // Whether the link, as text, gave the groups a join code.
+  bool takeJoinLink(const std::string& url);
   void identifyAccount();
   void warmUpPetSheets();
   Async<void> loadPetSheets(std::vector<RaidPet> pets);

@@ -41,6 +41,11 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   batches.install(server, *this);
   shares.install(server);
   saves.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
+  groups.install(server, [this](const std::string& token) -> std::optional<TestGroupRoutes::Player> {
+    const std::optional<Player> player = playerWithToken(token);
+    if (!player) return std::nullopt;
+    return TestGroupRoutes::Player{player->id, player->name};
+  });
 }
 
 std::string TestGameServer::addPlayer(const std::string& name) {

@@ -21,6 +21,7 @@
 // - the flag, board and report routes: see their own headers
 //   (TestFlagRoutes.h, TestBoardRoutes.h, TestReportRoutes.h).
 // - GET and PUT /v1/saves: `saves` (TestSaveRoutes.h).
+// - every route under /v1/groups: `groups` (TestGroupRoutes.h).
 // Later services add their routes here. Safe from any thread.
 #pragma once
 
@@ -32,6 +33,7 @@
 #include "common/server/TestBatchRoutes.h"
 #include "common/server/TestBoardRoutes.h"
 #include "common/server/TestFlagRoutes.h"
+#include "common/server/TestGroupRoutes.h"
 #include "common/server/TestHttpsServer.h"
 #include "common/server/TestReportRoutes.h"
 #include "common/server/TestSaveRoutes.h"
@@ -65,6 +67,7 @@ class TestGameServer {
   TestReportRoutes reports;
   TestShareRoute shares;  // POST /v1/shares
   TestSaveRoutes saves;   // GET and PUT /v1/saves
+  TestGroupRoutes groups;  // everything under /v1/groups
 
  private:
   TestReply registerPlayer(const TestRequest& request);

@@ -7,6 +7,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -106,6 +107,17 @@ std::optional<std::string> TestRequest::header(const std::string& lowerCaseName)
   return found->second;
 }
 
+std::string TestRequest::queryValue(const std::string& name) const {
+  std::size_t at = 0;
+  while (at <= query.size()) {
+    const std::size_t end = std::min(query.find('&', at), query.size());
+    const std::string pair = query.substr(at, end - at);
+    if (pair.starts_with(name + "=")) return pair.substr(name.size() + 1);
+    at = end + 1;
+  }
+  return {};
+}
+
 TestHttpsServer::TestHttpsServer() : TestHttpsServer(Options{}) {}
 
 TestHttpsServer::TestHttpsServer(Options options) : plainHttp_(options.plainHttp) {
@@ -177,8 +189,20 @@ void TestHttpsServer::route(const std::string& method, const std::string& path, 
 std::optional<TestRoute> TestHttpsServer::routeFor(const std::string& method, const std::string& path) const {
   std::lock_guard lock(mutex_);
   auto found = routes_.find({method, path});
-  if (found == routes_.end()) return std::nullopt;
-  return found->second;
+  if (found != routes_.end()) return found->second;
+  for (const auto& [key, handler] : prefixRoutes_) {
+    const auto& [routeMethod, prefix] = key;
+    if (routeMethod == method && path.starts_with(prefix) &&
+        (path.size() == prefix.size() || path[prefix.size()] == '/')) {
+      return handler;
+    }
+  }
+  return std::nullopt;
+}
+
+void TestHttpsServer::routePrefix(const std::string& method, const std::string& prefix, TestRoute handler) {
+  std::lock_guard lock(mutex_);
+  prefixRoutes_[{method, prefix}] = std::move(handler);
 }
 
 void TestHttpsServer::answerBody(const std::string& path, int status, const std::string& body) {
@@ -310,7 +334,7 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
   const std::string path = request.path;
   const std::size_t mark = request.target.find('?');
   TestRequest logged{request.method, path, mark == std::string::npos ? "" : request.target.substr(mark + 1), {},
-                     request.body};
+                     request.body, request.target.substr(0, mark)};
   for (const auto& [name, value] : request.headers) {
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

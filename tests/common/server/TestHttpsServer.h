@@ -64,8 +64,11 @@ struct TestRequest {
   std::string query;  // as sent, after the "?", without it
   std::map<std::string, std::string> headers;
   std::string body;
+  std::string rawPath;  // the path as sent, percent-encoding kept
 
   std::optional<std::string> header(const std::string& lowerCaseName) const;
+  // The value of `name` in a query of plain name=value pairs, as sent; empty when absent.
+  std::string queryValue(const std::string& name) const;
 };
 
 struct TestReply {
@@ -103,6 +106,9 @@ class TestHttpsServer {
   // Answers `method` requests for exactly `path` (GET routes come before
   // served folders). A later route for the same method and path replaces it.
   void route(const std::string& method, const std::string& path, TestRoute handler);
+  // Answers `method` requests for `prefix` and every path below it
+  // ("<prefix>/…") that no exact route takes.
+  void routePrefix(const std::string& method, const std::string& prefix, TestRoute handler);
 
   void answerStatus(const std::string& path, int status);
   void answerBody(const std::string& path, int status, const std::string& body);
@@ -159,6 +165,7 @@ class TestHttpsServer {
   std::map<std::string, int> requests_;
   std::map<std::string, std::vector<TestRequest>> log_;
   std::map<std::pair<std::string, std::string>, TestRoute> routes_;
+  std::map<std::pair<std::string, std::string>, TestRoute> prefixRoutes_;
   std::map<std::string, std::size_t> sent_;
 };
 
