@@ -10,6 +10,7 @@
 #include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/HandThumbnails.h"
 #include "raid/screens/DurationText.h"
 #include "raid/screens/ItemArtwork.h"
 #include "raid/screens/ItemCards.h"
@@ -328,32 +329,9 @@ TEST(RelicFlames, CampfirePicturesAreCutToTheirTopRowsAndMissingOnesSkipped) {
 
 // ---- item pictures
 
-// A thumbnail source whose thumbnails arrive when the test says so.
-struct HandThumbnails final : ItemThumbnails {
-  explicit HandThumbnails(Scheduler& s) : scheduler(s) {}
-  BitmapRef cachedThumbnail(std::string_view name, int size) override {
-    auto it = cache.find(std::string(name) + "@" + std::to_string(size));
-    return it == cache.end() ? nullptr : it->second;
-  }
-  Async<BitmapRef> thumbnail(std::string name, int size) override {
-    asked.push_back(name + "@" + std::to_string(size));
-    auto [promise, future] = makePromise<BitmapRef>(scheduler);
-    pending.push_back(promise);
-    co_return co_await future;
-  }
-  const ObservableBase& revision() const override { return revisionValue; }
-  const ObservableBase& failures() const override { return revisionValue; }
-
-  Scheduler& scheduler;
-  std::map<std::string, BitmapRef> cache;
-  std::vector<std::string> asked;
-  std::vector<Promise<BitmapRef>> pending;
-  Observable<int> revisionValue{0};
-};
-
 TEST(ItemPictures, ALoadedPictureShowsOnlyForItsItemAndACachedOneNeedsNoLoad) {
   ManualScheduler scheduler;
-  HandThumbnails source(scheduler);
+  testing::HandThumbnails source(scheduler);
   RelicItem knife = makeItem(ItemSlot::weapon, 1, ItemQuality::standard);
   knife.id = "ember-knife";  // "item_whetstone_blade"
   const BitmapRef cached = Bitmap::make(2, 2, std::vector<std::uint8_t>(16, 9));
@@ -367,7 +345,7 @@ TEST(ItemPictures, ALoadedPictureShowsOnlyForItsItemAndACachedOneNeedsNoLoad) {
 
   std::vector<std::string> delivered;
   auto deliver = [&](std::string id, BitmapRef) { delivered.push_back(id); };
-  EXPECT_TRUE(testing::runToEnd(scheduler, [](HandThumbnails& s, auto d) -> Async<bool> {
+  EXPECT_TRUE(testing::runToEnd(scheduler, [](testing::HandThumbnails& s, auto d) -> Async<bool> {
     co_await ItemPicture::load(s, "ember-knife", "item_whetstone_blade", 88, d);
     co_await ItemPicture::load(s, "plain-sword", std::nullopt, 88, d);
     co_return true;
