@@ -275,11 +275,16 @@ double InventoryItemCard::layOut(double width, QPainter* p) const {
     const QSizeF badgeSize = badge ? qualityBadgeSize(*badge) : QSizeF();
     const double rowHeight = std::max(QFontMetricsF(caption).height(), badgeSize.height());
     if (p) {
+      // A long caption with a masterwork badge is cut at the column's edge,
+      // never drawn over the card's border.
+      p->save();
+      p->setClipRect(QRectF(x, y, w, rowHeight));
       p->setFont(caption);
       p->setPen(accent);
       p->drawText(QRectF(x, y, captionWidth + 1, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, tierCaption);
       if (badge)
         paintQualityBadge(*p, QPointF(x + captionWidth + 6, y + (rowHeight - badgeSize.height()) / 2), *badge);
+      p->restore();
     }
     y += std::ceil(rowHeight) + kColumnSpacing;
 

@@ -150,6 +150,19 @@ class RelicDiscoveryBanner::Picture final : public QWidget {
   RelicDiscoveryBanner& banner_;
 };
 
+// The banner's 1-point outline, over everything inside it.
+class RelicDiscoveryBanner::Outline final : public QWidget {
+ public:
+  explicit Outline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(qColor(ScreenPalette::relic(), 0.65), 1));
+    p.drawPath(pixelBorderPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)));
+  }
+};
+
 RelicDiscoveryBanner::RelicDiscoveryBanner(std::function<bool()> reduceMotion, QWidget* parent)
     : RelicDiscoveryBanner(std::move(reduceMotion), ItemThumbnails::shared(), ArtworkStore::shared(),
                            screens::RelicPixelFlames::campfireFrames(), Scheduler::main(), parent) {}
@@ -187,6 +200,14 @@ RelicDiscoveryBanner::RelicDiscoveryBanner(std::function<bool()> reduceMotion, I
   column->addWidget(heading_);
   column->addWidget(name_);
   column->addWidget(recovered_);
+  outline_ = new Outline(this);
+}
+
+void RelicDiscoveryBanner::resizeEvent(QResizeEvent*) {
+  // Everything, the art included, is clipped to the notched border.
+  setMask(QRegion(pixelBorderPath(QRectF(rect())).toFillPolygon().toPolygon()));
+  outline_->setGeometry(rect());
+  outline_->raise();
 }
 
 void RelicDiscoveryBanner::set(RelicItem item, RoguelikeDungeon dungeon) {
@@ -229,8 +250,6 @@ void RelicDiscoveryBanner::paintEvent(QPaintEvent*) {
   g.setColorAt(0, qColor(ScreenPalette::well()));
   g.setColorAt(1, qColor(ScreenPalette::relic(), 0.12));
   p.fillPath(shape, g);
-  p.setPen(QPen(qColor(ScreenPalette::relic(), 0.65), 1));
-  p.drawPath(pixelBorderPath(frame.adjusted(0.5, 0.5, -0.5, -0.5)));
 }
 
 }  // namespace tarnwick::ui

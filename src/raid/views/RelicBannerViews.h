@@ -85,9 +85,11 @@ class RelicDiscoveryBanner final : public QWidget, public render::AccessibleElem
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class Picture;
+  class Outline;
 
   screens::ItemThumbnails& thumbnails_;
   std::optional<RelicItem> item_;
@@ -97,6 +99,7 @@ class RelicDiscoveryBanner final : public QWidget, public render::AccessibleElem
   render::BiomeBackgroundView* biome_;
   RelicPixelFlames* flames_;
   Picture* picture_;
+  Outline* outline_;
   QLabel* heading_;
   QLabel* name_;
   QLabel* recovered_;
