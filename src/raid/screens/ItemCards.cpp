@@ -44,8 +44,6 @@ constexpr std::array<CategoryRow, 8> kCategories{{
     {ItemCategory::mechanic, "Class skill", "star.fill", "Sharpens your hero's own skill."},
 }};
 
-constexpr std::array<std::string_view, 7> kNumerals{"I", "II", "III", "IV", "V", "VI", "VII"};
-
 std::string lowercasedAscii(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -110,7 +108,7 @@ std::string_view slotPlaceholderSymbol(ItemSlot slot) {
 
 // ---- tiers
 
-std::string_view tierNumeral(int tier) { return kNumerals[static_cast<std::size_t>(std::clamp(tier, 1, 7) - 1)]; }
+std::string_view tierNumeral(int tier) { return romanNumeral(tier); }
 
 std::string_view rarityWord(int tier) {
   if (tier <= 1) return "Common";
