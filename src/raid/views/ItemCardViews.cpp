@@ -195,7 +195,7 @@ void InventoryItemCard::set(ItemSlot slot, std::optional<RelicItem> item, const 
   item_ = std::move(item);
   selected_ = selected;
   face_ = screens::InventoryItemCard::face(slot, item_ ? &*item_ : nullptr, hero, selected, mark);
-  setToolTip(qs(face_.tooltip));
+  setToolTip(plainToolTip(face_.tooltip));
   if (item_) {
     loader_->setKey(item_->id, [this, id = item_->id, name = item_->artworkName()] {
       return ItemPicture::load(thumbnails_, id, name, screens::InventoryItemCard::kThumbnailPixels,

@@ -42,6 +42,11 @@ QFont heavyMono(double points) {
 
 QFont plainText(double points, QFont::Weight weight) { return face("DejaVu Sans", points, weight); }
 
+QString plainToolTip(const std::string& text) {
+  if (text.empty()) return {};
+  return "<p style='white-space:pre-wrap'>" + QString::fromStdString(text).toHtmlEscaped() + "</p>";
+}
+
 void paintMasterworkBorder(QPainter& painter, const QRectF& art, ItemQuality quality, double inset) {
   const auto frame = masterworkBorderFrame(quality, {art.x(), art.y(), art.width(), art.height()}, inset);
   if (!frame) return;

@@ -37,6 +37,10 @@ QFont heavyMono(double points);
 // The plain small face of descriptions and effect lines.
 QFont plainText(double points, QFont::Weight weight = QFont::Normal);
 
+// A tooltip that shows `text` as written: Qt would read a text that looks
+// like markup ("<b>") as rich text, and item stories come from data.
+QString plainToolTip(const std::string& text);
+
 // Strokes the masterwork outline (1 point, the masterwork colour at 80 %)
 // `inset` points inside `art`; nothing for other qualities.
 void paintMasterworkBorder(QPainter& painter, const QRectF& art, ItemQuality quality, double inset);

@@ -171,11 +171,16 @@ TEST_F(KitFixture, SelectedAndUnselectedCardsAreEquallyTallAndSpeakAsOneElement)
   EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith("Weapon: " + QString::fromStdString(blade.name) + ", "));
   EXPECT_TRUE(spoken->state().selected);
   EXPECT_EQ(spoken->childCount(), 0);
-  EXPECT_EQ(chosen.toolTip().toStdString(), blade.story);
+  EXPECT_TRUE(chosen.toolTip().contains(QString::fromStdString(blade.story)));
+  // A story that looks like markup is shown as written.
+  RelicItem odd = blade;
+  odd.story = "<b>bold</b> & brave";
+  plain.set(ItemSlot::weapon, odd, knight, false, std::nullopt);
+  EXPECT_TRUE(plain.toolTip().contains("&lt;b&gt;bold&lt;/b&gt; &amp; brave"));
 
   InventoryItemCard empty(thumbnails, scheduler);
   empty.set(ItemSlot::gear, std::nullopt, RoguelikeHero::lookup("wizard"), true, std::nullopt);
-  EXPECT_EQ(empty.toolTip(), "Empty grimoire slot");
+  EXPECT_TRUE(empty.toolTip().contains("Empty grimoire slot"));
   EXPECT_FALSE(empty.loader().key()) << "an empty slot loads nothing";
 }
 
