@@ -1,5 +1,7 @@
 #include "heroes/RunTexts.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -158,6 +160,11 @@ std::string formatSignedPercent(double share) {
 
 std::string formatPercent(double share) {
   return formatGroupedInteger(roundToInt64(share * 100), currentNumberMarks()) + "%";
+}
+
+std::string_view romanNumeral(int value) {
+  static constexpr std::string_view kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
+  return kNumerals[std::clamp(value, 1, 7) - 1];
 }
 
 std::string formatClockTime(int64_t minutes) {

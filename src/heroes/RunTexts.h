@@ -83,6 +83,9 @@ std::string formatClockTime(int64_t minutes);
 // joined by a blank line.
 std::string classDescription(const RoguelikeHero& hero, std::optional<std::string_view> meterText);
 
+// The Roman numeral of `value` clamped to 1 ... 7: 0 -> "I", 2 -> "II", 9 -> "VII".
+std::string_view romanNumeral(int value);
+
 // Names joined as an English list: "A", "A and B", "A, B, and C".
 std::string joinedNames(std::span<const std::string> names);
 

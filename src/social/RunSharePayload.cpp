@@ -6,6 +6,7 @@
 
 #include "heroes/HeroClassKit.h"
 #include "raid/engine/RoguelikeRun.h"
+#include "raid/screens/ItemCards.h"
 #include "heroes/RoguelikeHero.h"
 #include "support/NumberFormat.h"
 #include "support/Text.h"
@@ -97,17 +98,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kRarities{"common", "rare", "legendary"};
 
-std::string_view slotWord(ItemSlot slot, const RoguelikeHero& hero) {
-  switch (slot) {
-    case ItemSlot::weapon: return "Weapon";
-    case ItemSlot::armor: return "Armor";
-    case ItemSlot::gear: return hero.gearName;
-    case ItemSlot::trinket: return "Trinket";
-    case ItemSlot::relic: return "Relic";
-  }
-  return "Weapon";
-}
-
 std::string_view tierRarity(int tier) {
   if (tier <= 1) return kRarities[0];
   if (tier == 2) return kRarities[1];
@@ -118,7 +108,7 @@ std::string_view tierRarity(int tier) {
 
 SharedItem RunSharePayload::sharedItem(const RelicItem& item, ItemSlot slot, const RoguelikeHero& hero) {
   const std::string summary = ItemEffect::listSummary(item.effects());
-  return {.slot = std::string(slotWord(slot, hero)),
+  return {.slot = screens::slotName(slot, hero),
           .name = item.name,
           .summary = std::string(graphemePrefix(summary, kSummaryLength)),
           .rarity = std::string(slot == ItemSlot::relic ? "relic" : tierRarity(item.tier))};

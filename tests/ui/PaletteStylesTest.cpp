@@ -57,6 +57,11 @@ TEST(PixelPanel, TheOutlineIsCentredOnTheEdge) {
   EXPECT_EQ(image.pixelColor(10, 20), QColor(Qt::red)) << "half inside";
   EXPECT_EQ(image.pixelColor(12, 20), QColor(Qt::blue));
   EXPECT_EQ(image.pixelColor(7, 20).alpha(), 0);
+  // Each corner is notched 4 × 4: the corner itself stays empty, the step
+  // inside it is outlined.
+  EXPECT_EQ(image.pixelColor(11, 11).alpha(), 0);
+  EXPECT_EQ(image.pixelColor(14, 14), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::blue));
 }
 
 }  // namespace

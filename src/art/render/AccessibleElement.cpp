@@ -18,8 +18,20 @@ class ElementInterface final : public QAccessibleWidget {
       : QAccessibleWidget(widget, QAccessible::NoRole), element_(element) {}
 
   QAccessible::Role role() const override {
-    return element_.accessibleRole() == AccessibleElement::Role::progressIndicator ? QAccessible::ProgressBar
-                                                                                   : QAccessible::StaticText;
+    switch (element_.accessibleRole()) {
+      case AccessibleElement::Role::progressIndicator: return QAccessible::ProgressBar;
+      case AccessibleElement::Role::heading: return QAccessible::Heading;
+      case AccessibleElement::Role::staticText: break;
+    }
+    return QAccessible::StaticText;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (element_.accessibleSelected()) {
+      s.selectable = true;
+      s.selected = true;
+    }
+    return s;
   }
   QString text(QAccessible::Text t) const override {
     switch (t) {

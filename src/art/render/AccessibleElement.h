@@ -22,7 +22,7 @@ namespace tarnwick::render {
 
 class AccessibleElement {
  public:
-  enum class Role { progressIndicator, staticText };
+  enum class Role { progressIndicator, staticText, heading };
 
   virtual ~AccessibleElement() = default;
   virtual Role accessibleRole() const = 0;
@@ -30,6 +30,8 @@ class AccessibleElement {
   virtual std::optional<std::string> accessibleLabel() const = 0;
   virtual std::optional<std::string> accessibleValue() const { return std::nullopt; }
   virtual std::string accessibleHelp() const { return {}; }
+  // A chosen card of a list says so.
+  virtual bool accessibleSelected() const { return false; }
 };
 
 // Installs the interface factory once per process.

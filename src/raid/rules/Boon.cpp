@@ -1,5 +1,7 @@
 #include "raid/rules/Boon.h"
 
+#include "heroes/RunTexts.h"
+
 #include <algorithm>
 
 namespace tarnwick {
@@ -30,9 +32,7 @@ std::string_view titleName(BoonKind kind) {
 std::span<const EnumName<BoonKind>> jsonEnumNames(BoonKind) { return kKindNames; }
 
 std::string Boon::title() const {
-  static constexpr std::string_view kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
-  const int shown = std::clamp(rank, 1, 7);
-  return std::string(titleName(kind)) + " " + std::string(kNumerals[shown - 1]);
+  return std::string(titleName(kind)) + " " + std::string(romanNumeral(rank));
 }
 
 std::vector<ItemEffect> Boon::effects() const {

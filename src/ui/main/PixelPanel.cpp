@@ -1,12 +1,20 @@
 #include "ui/main/PixelPanel.h"
 
 #include <QPen>
+#include <QPolygonF>
+
+#include "raid/screens/PixelControls.h"
 
 namespace tarnwick::ui {
 
 QPainterPath pixelBorderPath(const QRectF& rect) {
+  QPolygonF polygon;
+  for (const layers::Point& p :
+       screens::InventoryPixelBorder::points({rect.x(), rect.y(), rect.width(), rect.height()}))
+    polygon << QPointF(p.x, p.y);
   QPainterPath path;
-  path.addRect(rect);
+  path.addPolygon(polygon);
+  path.closeSubpath();
   return path;
 }
 

@@ -13,8 +13,8 @@
 
 namespace tarnwick::ui {
 
-// The panel's border shape for a rectangle. A plain rectangle until the
-// stepped pixel border of the inventory cards is drawn.
+// The panel's border shape for a rectangle: the stepped pixel border with a
+// 4 × 4 point notch cut from each corner (screens::InventoryPixelBorder).
 QPainterPath pixelBorderPath(const QRectF& rect);
 
 // Fills the shape and strokes its outline.

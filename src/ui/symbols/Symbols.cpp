@@ -253,26 +253,198 @@ void questionMark(QPainter& p) {
   fillPath(p, dot);
 }
 
+// ---- the item screens' symbols
+
+void chevronLeft(QPainter& p) {
+  QPainterPath c;
+  c.moveTo(15.5, 3.5);
+  c.lineTo(7.5, 12);
+  c.lineTo(15.5, 20.5);
+  strokePath(p, c, 3);
+}
+
+// One four-pointed glint.
+void sparkle(QPainter& p) { fillPath(p, fourPointStar({12, 12}, 10.5)); }
+
+// A five-pointed star.
+void star(QPainter& p) {
+  QPainterPath s;
+  for (int i = 0; i < 10; ++i) {
+    const qreal r = i % 2 == 0 ? 11 : 4.6;
+    const qreal a = -M_PI / 2 + i * M_PI / 5;
+    const QPointF at(12 + r * std::cos(a), 12.8 + r * std::sin(a));
+    if (i == 0) s.moveTo(at); else s.lineTo(at);
+  }
+  s.closeSubpath();
+  fillPath(p, s);
+}
+
+// A heart: two lobes meeting in a point below.
+void heart(QPainter& p) {
+  QPainterPath h;
+  h.moveTo(12, 21.5);
+  h.cubicTo(5, 16.5, 1.5, 12.5, 1.5, 8);
+  h.cubicTo(1.5, 4.8, 4, 2.5, 7, 2.5);
+  h.cubicTo(9.2, 2.5, 11, 3.8, 12, 5.8);
+  h.cubicTo(13, 3.8, 14.8, 2.5, 17, 2.5);
+  h.cubicTo(20, 2.5, 22.5, 4.8, 22.5, 8);
+  h.cubicTo(22.5, 12.5, 19, 16.5, 12, 21.5);
+  h.closeSubpath();
+  fillPath(p, h);
+}
+
+// A filled shield.
+void shield(QPainter& p) { fillPath(p, shieldOutline()); }
+
+// A keyboard: a rounded slab with two rows of keys and a space bar cut out.
+void keyboard(QPainter& p) {
+  QPainterPath slab;
+  slab.addRoundedRect(QRectF(1, 5, 22, 14), 2.5, 2.5);
+  QPainterPath keys;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 5; ++col) keys.addRect(QRectF(3.5 + col * 3.6, 7.5 + row * 3.4, 2.2, 2));
+  keys.addRect(QRectF(7, 14.4, 10, 2));
+  fillPath(p, slab.subtracted(keys));
+}
+
+// A metronome: a tapering case with its arm swung to one side.
+void metronome(QPainter& p) {
+  QPainterPath body;
+  body.moveTo(9, 2);
+  body.lineTo(15, 2);
+  body.lineTo(20, 22);
+  body.lineTo(4, 22);
+  body.closeSubpath();
+  QPainterPath window;
+  window.moveTo(10.3, 5);
+  window.lineTo(13.7, 5);
+  window.lineTo(16.4, 16);
+  window.lineTo(7.6, 16);
+  window.closeSubpath();
+  fillPath(p, body.subtracted(window));
+  QPainterPath arm;
+  arm.moveTo(12, 16);
+  arm.lineTo(17.5, 4.5);
+  strokePath(p, arm, 1.8);
+}
+
+// A folded map of three panels.
+void foldedMap(QPainter& p) {
+  QPainterPath m;
+  m.moveTo(1.5, 5);
+  m.lineTo(8, 2.5);
+  m.lineTo(16, 5);
+  m.lineTo(22.5, 2.5);
+  m.lineTo(22.5, 19);
+  m.lineTo(16, 21.5);
+  m.lineTo(8, 19);
+  m.lineTo(1.5, 21.5);
+  m.closeSubpath();
+  QPainterPath folds;
+  folds.addRect(QRectF(7.4, 2.5, 1.2, 17));
+  folds.addRect(QRectF(15.4, 5, 1.2, 17));
+  fillPath(p, m.subtracted(folds));
+}
+
+// A hammer: a block head on a slanted handle.
+void hammer(QPainter& p) {
+  p.save();
+  p.translate(12, 12);
+  p.rotate(-40);
+  QPainterPath head;
+  head.addRoundedRect(QRectF(-8, -9.5, 14, 6), 1.2, 1.2);
+  QPainterPath handle;
+  handle.addRoundedRect(QRectF(-1.6, -4, 3.2, 15), 1.4, 1.4);
+  fillPath(p, head.united(handle));
+  p.restore();
+}
+
+// A short-sleeved shirt.
+void tshirt(QPainter& p) {
+  QPainterPath t;
+  t.moveTo(8.5, 3);
+  t.cubicTo(9.5, 5, 14.5, 5, 15.5, 3);
+  t.lineTo(22, 6.5);
+  t.lineTo(19.5, 11);
+  t.lineTo(17, 9.8);
+  t.lineTo(17, 21);
+  t.lineTo(7, 21);
+  t.lineTo(7, 9.8);
+  t.lineTo(4.5, 11);
+  t.lineTo(2, 6.5);
+  t.closeSubpath();
+  strokePath(p, t, 1.8);
+}
+
+// A closed parcel seen from a corner, its taped seam across the lid.
+void shippingBox(QPainter& p) {
+  QPainterPath box;
+  box.moveTo(12, 1.5);
+  box.lineTo(21.5, 6);
+  box.lineTo(21.5, 17.5);
+  box.lineTo(12, 22.5);
+  box.lineTo(2.5, 17.5);
+  box.lineTo(2.5, 6);
+  box.closeSubpath();
+  box.moveTo(2.5, 6);
+  box.lineTo(12, 10.5);
+  box.lineTo(21.5, 6);
+  box.moveTo(12, 10.5);
+  box.lineTo(12, 22.5);
+  box.moveTo(7.2, 3.8);
+  box.lineTo(16.8, 8.3);
+  strokePath(p, box, 1.7);
+}
+
+// A wax seal: a scalloped disc with a ring pressed into it.
+void seal(QPainter& p) {
+  QPainterPath disc;
+  for (int i = 0; i <= 24; ++i) {
+    const qreal r = i % 2 == 0 ? 10.5 : 9;
+    const qreal a = i * M_PI / 12;
+    const QPointF at(12 + r * std::cos(a), 12 + r * std::sin(a));
+    if (i == 0) disc.moveTo(at); else disc.lineTo(at);
+  }
+  disc.closeSubpath();
+  QPainterPath ring;
+  ring.addEllipse(QPointF(12, 12), 5.5, 5.5);
+  QPainterPath inner;
+  inner.addEllipse(QPointF(12, 12), 4, 4);
+  fillPath(p, disc.subtracted(ring.subtracted(inner)));
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 14> kSymbols{{
+constexpr std::array<SymbolRow, 26> kSymbols{{
     {"bolt.fill", bolt},
     {"burst.fill", burst},
+    {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"crown.fill", crown},
     {"figure.mind.and.body", figureMindAndBody},
     {"flame.fill", flame},
+    {"hammer", hammer},
+    {"heart.fill", heart},
+    {"keyboard", keyboard},
+    {"map.fill", foldedMap},
+    {"metronome", metronome},
     {"moon.fill", moon},
     {"music.note", musicNote},
     {"questionmark", questionMark},
     {"scope", scope},
+    {"seal", seal},
+    {"shield.fill", shield},
     {"shield.lefthalf.filled", shieldLeftHalf},
+    {"shippingbox", shippingBox},
+    {"sparkle", sparkle},
     {"sparkles", sparkles},
     {"square.on.square", squareOnSquare},
+    {"star.fill", star},
     {"sun.max.fill", sun},
+    {"tshirt", tshirt},
 }};
 
 const SymbolRow* find(std::string_view name) {
