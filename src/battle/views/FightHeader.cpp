@@ -11,7 +11,9 @@
 #include "art/layers/views/HealthFill.h"
 #include "art/layers/views/LiveTextView.h"
 #include "art/render/LayerRenderer.h"
+#include "battle/views/FoeTraitIcons.h"
 #include "model/GameViewModel.h"
+#include "raid/catalogue/RealmCatalogue.h"
 #include "ui/symbols/Symbols.h"
 
 namespace tarnwick::battle {
@@ -111,7 +113,7 @@ void BossNameLabel::paintEvent(QPaintEvent*) {
 
 BossHealthBar::BossHealthBar(QWidget* fill, QWidget* numbers, QWidget* parent)
     : QWidget(parent), name_(new BossNameLabel(this)), fill_(fill), numbers_(numbers) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Not transparent to the mouse as a whole: the trait icons take clicks.
   if (fill_) fill_->setParent(this);
   if (numbers_) numbers_->setParent(this);
   setArguments({});
@@ -122,9 +124,24 @@ int BossHealthBar::headingHeight() const {
   return kNameHeight + (crownLine ? kCrownLineHeight : 0);
 }
 
+void BossHealthBar::setTraitRow(FoeTraitIcons* row) {
+  traitRow_ = row;
+  if (row) row->setParent(this);
+  setTraits(traits_);
+}
+
+void BossHealthBar::setTraits(const std::vector<FoeTrait>& traits) {
+  traits_ = traits;
+  if (!traitRow_) return;
+  traitRow_->setTraits(arguments_.hasTraits ? traits_ : std::vector<FoeTrait>{});
+  placeChildren();
+}
+
 void BossHealthBar::setArguments(const HealthBarArguments& arguments) {
+  const bool traitsChange = arguments.hasTraits != arguments_.hasTraits;
   arguments_ = arguments;
   name_->setText(qs(arguments.name));
+  if (traitsChange) setTraits(traits_);
   setFixedHeight(headingHeight() + kSpacing + kBarHeight + kSpacing + kNumbersHeight);
   placeChildren();
   update();
@@ -144,12 +161,17 @@ void BossHealthBar::resizeEvent(QResizeEvent*) { placeChildren(); }
 void BossHealthBar::placeChildren() {
   const int top = headingHeight() - kNameHeight;
   if (arguments_.hasTraits) {
-    // Badge pill, 8 points, the name: the row centred in the width.
+    // Badge pill, 8 points, the name, 8 points, the traits: the row centred
+    // in the width, the name giving way when it is too long.
     const QSizeF pill = pillSize(qs(arguments_.badge), arguments_.isGuardian);
-    const int nameWidth = std::min(name_->sizeHint().width(), std::max(width() - int(pill.width()) - 8, 0));
-    const int rowWidth = int(pill.width()) + 8 + nameWidth;
+    const bool withTraits = traitRow_ && traitRow_->isVisibleTo(this);
+    const int traitsWidth = withTraits ? traitRow_->width() + 8 : 0;
+    const int nameWidth =
+        std::min(name_->sizeHint().width(), std::max(width() - int(pill.width()) - 8 - traitsWidth, 0));
+    const int rowWidth = int(pill.width()) + 8 + nameWidth + traitsWidth;
     const int left = std::max((width() - rowWidth) / 2, 0);
     name_->setGeometry(left + int(pill.width()) + 8, top, nameWidth, kNameHeight);
+    if (withTraits) traitRow_->move(name_->geometry().right() + 1 + 8, top + (kNameHeight - traitRow_->height()) / 2);
   } else {
     name_->setGeometry(0, top, width(), kNameHeight);
   }
@@ -229,19 +251,25 @@ class BarOverlay final : public QWidget {
 };
 
 FightHeader::FightHeader(GameViewModel* vm, QWidget* parent, render::LiveTiming timing) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
   QWidget* fill = vm ? static_cast<QWidget*>(new render::HealthFill(*vm, nullptr, timing)) : nullptr;
   QWidget* numbers = vm ? static_cast<QWidget*>(new render::HealthPoints(*vm, nullptr, timing)) : nullptr;
   bar_ = new BossHealthBar(fill, numbers, this);
   auto* overlay = new BarOverlay(bar_);
   overlay->raise();
+  std::function<bool()> reduceMotion = [vm] { return vm && vm->reduceMotion && vm->reduceMotion(); };
+  bar_->setTraitRow(new FoeTraitIcons(timing.scheduler, reduceMotion));
   setState({});
   if (vm) {
     feed_ = std::make_unique<layers::ModelFeed>(false, &vm->scheduler());
     feed_->set(
         [this, vm] {
-          setState(fightHeaderState(vm->stage.get(), vm->bossLevel.get(), vm->currentEncounterName(),
-                                    vm->guardianPhase.get(), vm->isRaidRunActive(), vm->classicGoalLine()));
+          const FightStage& stage = vm->stage.get();
+          setState(fightHeaderState(stage, vm->bossLevel.get(), vm->currentEncounterName(), vm->guardianPhase.get(),
+                                    vm->isRaidRunActive(), vm->classicGoalLine()));
+          std::vector<FoeTrait> traits;
+          if (stage.foe && stage.dungeonID)
+            traits = foeTraits(*stage.foe, RoguelikeDungeon::named(*stage.dungeonID), stage, vm->litFoeSkills.get());
+          bar_->setTraits(traits);
         },
         false);
   }
