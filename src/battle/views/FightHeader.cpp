@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
@@ -28,6 +29,8 @@ constexpr int kCrownLineHeight = 13;
 constexpr int kBarHeight = 21;
 constexpr int kNumbersHeight = 16;
 constexpr int kSpacing = 10;
+// The phase line's 9-point monospaced text with room for its descenders.
+constexpr int kPhaseLineHeight = 15;
 const QColor kNameRed = QColor::fromRgbF(0.95f, 0.27f, 0.22f);
 
 QFont serifFont(double points, QFont::Weight weight) {
@@ -86,7 +89,8 @@ void BossNameLabel::setText(const QString& text) {
 }
 
 QSize BossNameLabel::sizeHint() const {
-  return {int(QFontMetricsF(serifFont(20, QFont::Black)).horizontalAdvance(text_)) + 4, kNameHeight};
+  // Rounded up, so a name given its ideal width is drawn at full size.
+  return {int(std::ceil(QFontMetricsF(serifFont(20, QFont::Black)).horizontalAdvance(text_))) + 5, kNameHeight};
 }
 
 double BossNameLabel::fittedPointSize() const {
@@ -280,7 +284,7 @@ FightHeader::~FightHeader() = default;
 int FightHeader::boxHeight() const {
   if (!state_.chapterBox) return 0;
   int inner = 15;
-  if (state_.chapterBox->line) inner += 4 + 13;
+  if (state_.chapterBox->line) inner += 4 + kPhaseLineHeight;
   inner += 4 + 12;
   return 8 + 7 + inner + 7;
 }
@@ -351,8 +355,8 @@ void FightHeader::paintEvent(QPaintEvent*) {
     y += 4;
     p.setFont(monoFont(9, QFont::Normal, 0));
     p.setPen(QColor::fromRgbF(1, 1, 1, 0.85f));
-    p.drawText(QRectF(left, y, w, 13), Qt::AlignCenter, qs(*heading.line));
-    y += 13;
+    p.drawText(QRectF(left, y, w, kPhaseLineHeight), Qt::AlignCenter, qs(*heading.line));
+    y += kPhaseLineHeight;
   }
   y += 4;
   QFont goal = QFont();

@@ -138,7 +138,11 @@ TEST(FoeTraitIconView, TheRaidHeadingCarriesTheRowAfterTheNameAndTheClassicOneNo
   EXPECT_TRUE(row->isVisible());
   EXPECT_EQ(row->icons().size(), 2u);
   // Pill, name, traits: the traits right of the name, all inside the width.
-  const QRect name = header.healthBar()->findChild<BossNameLabel*>()->geometry();
+  const BossNameLabel* nameLabel = header.healthBar()->findChild<BossNameLabel*>();
+  const QRect name = nameLabel->geometry();
+  // With room to spare the name gets its ideal width and its full size.
+  EXPECT_EQ(name.width(), nameLabel->sizeHint().width());
+  EXPECT_DOUBLE_EQ(nameLabel->fittedPointSize(), 20);
   EXPECT_GE(row->x(), name.right() + 8);
   EXPECT_LE(row->geometry().right(), header.width());
   // Clicks reach the icons through the header.
