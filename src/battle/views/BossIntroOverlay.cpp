@@ -11,6 +11,7 @@
 #include "art/layers/ModelFeed.h"
 #include "art/render/LayerRenderer.h"
 #include "battle/BattleTab.h"
+#include "battle/views/BattleFonts.h"
 #include "model/GameViewModel.h"
 #include "ui/symbols/Symbols.h"
 
@@ -29,42 +30,10 @@ constexpr double kNameFloor = 0.6;
 // The banner sits 20 points above the middle of the tab.
 constexpr int kLift = 20;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QFont rankFont() {
-  QFont font(QStringLiteral("monospace"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(10);
-  font.setWeight(QFont::Black);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
-  return font;
-}
-
-QFont nameFont(double pixels) {
-  QFont font(QStringLiteral("serif"));
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(std::max(1, int(std::lround(pixels))));
-  font.setWeight(QFont::Black);
-  return font;
-}
-
-QFont mottoFont() {
-  QFont font(QStringLiteral("serif"));
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(12);
-  font.setWeight(QFont::Medium);
-  font.setItalic(true);
-  return font;
-}
-
-QFont levelFont() {
-  QFont font(QStringLiteral("monospace"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(10);
-  font.setWeight(QFont::Bold);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-  return font;
-}
+QFont rankFont() { return monoFont(10, QFont::Black, 2.5); }
+QFont nameFont(double points) { return serifFont(points, QFont::Black); }
+QFont mottoFont() { return serifFont(12, QFont::Medium, true); }
+QFont levelFont() { return monoFont(10, QFont::Bold, 1); }
 
 int lineHeight(const QFont& font) { return int(std::ceil(QFontMetricsF(font).height())); }
 

@@ -12,6 +12,7 @@
 #include "art/layers/views/HealthFill.h"
 #include "art/layers/views/LiveTextView.h"
 #include "art/render/LayerRenderer.h"
+#include "battle/views/BattleFonts.h"
 #include "battle/views/FoeTraitIcons.h"
 #include "model/GameViewModel.h"
 #include "raid/catalogue/RealmCatalogue.h"
@@ -30,27 +31,9 @@ constexpr int kBarHeight = 21;
 constexpr int kNumbersHeight = 16;
 constexpr int kSpacing = 10;
 // The phase line's 9-point monospaced text with room for its descenders.
-constexpr int kPhaseLineHeight = 15;
+constexpr int kPhaseLineHeight = 13;
 const QColor kNameRed = QColor::fromRgbF(0.95f, 0.27f, 0.22f);
 
-QFont serifFont(double points, QFont::Weight weight) {
-  QFont font(QStringLiteral("serif"));
-  font.setStyleHint(QFont::Serif);
-  font.setPointSizeF(points);
-  font.setWeight(weight);
-  return font;
-}
-
-QFont monoFont(double points, QFont::Weight weight, double tracking) {
-  QFont font(QStringLiteral("monospace"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSizeF(points);
-  font.setWeight(weight);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
-  return font;
-}
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The badge pill's size for its text: 6 points each side, 3 above and below.
 QSizeF pillSize(const QString& text, bool crowned) {
@@ -359,11 +342,9 @@ void FightHeader::paintEvent(QPaintEvent*) {
     y += kPhaseLineHeight;
   }
   y += 4;
-  QFont goal = QFont();
-  goal.setPointSizeF(9);
-  goal.setWeight(QFont::Medium);
+  QFont goal = systemFont(9, QFont::Medium);
   const double goalWidth = QFontMetricsF(goal).horizontalAdvance(qs(state_.goalLine));
-  if (goalWidth > w && goalWidth > 0) goal.setPointSizeF(std::max(9 * w / goalWidth, 9 * 0.8));
+  if (goalWidth > w && goalWidth > 0) goal = systemFont(std::max(9 * w / goalWidth, 9 * 0.8), QFont::Medium);
   p.setFont(goal);
   p.setPen(toQColor(Palette::mutedGrey()));
   p.drawText(QRectF(left, y, w, 12), Qt::AlignCenter,

@@ -9,6 +9,7 @@
 
 #include "art/layers/Palette.h"
 #include "art/render/LayerRenderer.h"
+#include "battle/views/BattleFonts.h"
 #include "ui/symbols/Symbols.h"
 
 namespace tarnwick::battle {
@@ -23,15 +24,6 @@ constexpr double kHopHeight = 3;
 constexpr int kCardWidth = 220;
 constexpr int kCardMargin = 12;
 constexpr int kArrowHeight = 7;
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QFont systemFont(int pixels, QFont::Weight weight) {
-  QFont font;
-  font.setPixelSize(pixels);
-  font.setWeight(weight);
-  return font;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "art/layers/Palette.h"
 #include "art/render/LayerRenderer.h"
 #include "battle/BattleTab.h"
+#include "battle/views/BattleFonts.h"
 #include "battle/views/WindowStrikeInput.h"
 #include "model/GameViewModel.h"
 #include "ui/symbols/Symbols.h"
@@ -95,20 +96,12 @@ void StrikePanel::paintEvent(QPaintEvent*) {
   ui::drawSymbol(p, "keyboard", cap.adjusted(7, 7, -7, -7), kParchment);
 
   const double textLeft = cap.right() + 12;
-  QFont first(QStringLiteral("serif"));
-  first.setPixelSize(12);
-  first.setBold(true);
-  p.setFont(first);
+  p.setFont(serifFont(12, QFont::Bold));
   p.setPen(kParchment);
   const QRectF firstBox(textLeft, height() / 2.0 - 16, width() - textLeft - 14, 16);
   p.drawText(firstBox, Qt::AlignLeft | Qt::AlignVCenter,
              p.fontMetrics().elidedText(QString::fromStdString(firstLine_), Qt::ElideRight, int(firstBox.width())));
-  QFont second(QStringLiteral("monospace"));
-  second.setStyleHint(QFont::Monospace);
-  second.setPixelSize(8);
-  second.setWeight(QFont::Medium);
-  second.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-  p.setFont(second);
+  p.setFont(monoFont(8, QFont::Medium, 0.8));
   p.setPen(render::toQColor(layers::Palette::mutedGrey()));
   p.drawText(QRectF(textLeft, height() / 2.0 + 3, firstBox.width(), 12), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8(kStrikeSecondLine.data(), int(kStrikeSecondLine.size())));
