@@ -11,6 +11,8 @@
 #include "art/render/LayerRenderer.h"
 #include "battle/views/FightHeader.h"
 #include "battle/views/FoeTraitIcons.h"
+#include "model/ModelFixture.h"
+#include "raid/catalogue/RealmCatalogue.h"
 #include "raid/rules/FoeSkill.h"
 #include "support/ManualScheduler.h"
 #include "ui/symbols/Symbols.h"
@@ -150,6 +152,50 @@ TEST(FoeTraitIconView, TheRaidHeadingCarriesTheRowAfterTheNameAndTheClassicOneNo
   EXPECT_EQ(header.childAt(icon->mapTo(&header, icon->rect().center())), icon);
 
   header.setState(fightHeaderState(FightStage{}, 10, "Golem", GuardianPhase::armored, false, "Goal"));
+  EXPECT_FALSE(row->isVisible());
+}
+
+struct FightHeaderModelTest : testing_model::ModelTest {
+  void SetUp() override {
+    testing_model::ModelTest::SetUp();
+    testing_app::qtApp();
+  }
+  void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      clock.runUntilIdle();
+    }
+  }
+  layers::SchedulerMediaClock media{clock};
+};
+
+TEST_F(FightHeaderModelTest, TheHeaderFollowsTheFoeItsStageFlagsAndTheLitSkills) {
+  GameViewModel& vm = build();
+  FightHeader header(&vm, nullptr, {media, clock});
+  header.resize(420, 10);
+  header.show();
+  FightStage stage;
+  stage.name = "Ghoul";
+  stage.dungeonID = "crystal-caverns";
+  FoeOffer foe;
+  foe.name = "Ghoul";
+  foe.level = 81;
+  stage.foe = foe;
+  vm.stage.set(stage);
+  settle();
+  const RoguelikeDungeon& realm = RoguelikeDungeon::named("crystal-caverns");
+  FoeTraitIcons* row = header.healthBar()->traitRow();
+  EXPECT_EQ(row->traits(), foeTraits(foe, realm, stage, {}));
+  ASSERT_EQ(row->icons().size(), 4u);
+
+  FoeSkillHits hits;
+  hits.exploited = 0b100;
+  vm.litFoeSkills.set(hits);
+  settle();
+  EXPECT_EQ(row->traits()[2].lit, FoeTrait::Lit::exploited);
+  // A classic stage drops the row.
+  vm.stage.set(FightStage{});
+  settle();
   EXPECT_FALSE(row->isVisible());
 }
 
