@@ -197,7 +197,7 @@ void chevronRight(QPainter& p) {
 }
 
 // A lightning bolt, two slanted wedges meeting in a step.
-void bolt(QPainter& p) {
+QPainterPath boltPath() {
   QPainterPath path;
   path.moveTo(14.5, 1.5);
   path.lineTo(4.5, 13.5);
@@ -206,8 +206,10 @@ void bolt(QPainter& p) {
   path.lineTo(19.5, 10);
   path.lineTo(13, 10);
   path.closeSubpath();
-  fillPath(p, path);
+  return path;
 }
+
+void bolt(QPainter& p) { fillPath(p, boltPath()); }
 
 // A twelve-pointed flash: long and short spikes in turn round a core.
 void burst(QPainter& p) {
@@ -317,17 +319,8 @@ void withWarningBadge(QPainter& p, const QPainterPath& symbol) {
 }
 
 // A bolt with a warning badge.
-void boltWarning(QPainter& p) {
-  QPainterPath path;
-  path.moveTo(12.5, 1);
-  path.lineTo(3, 12.5);
-  path.lineTo(9, 12.5);
-  path.lineTo(7.5, 21.5);
-  path.lineTo(17, 9.5);
-  path.lineTo(11, 9.5);
-  path.closeSubpath();
-  withWarningBadge(p, path);
-}
+// The bolt moves up and left to make room for the badge.
+void boltWarning(QPainter& p) { withWarningBadge(p, boltPath().translated(-2, -1)); }
 
 // An open eye, its pupil cut out, with a warning badge.
 void eyeWarning(QPainter& p) {
