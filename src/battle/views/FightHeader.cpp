@@ -5,13 +5,17 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
 #include "art/layers/views/HealthFill.h"
 #include "art/layers/views/LiveTextView.h"
 #include "art/render/LayerRenderer.h"
+#include "battle/views/BattleFonts.h"
+#include "battle/views/FoeTraitIcons.h"
 #include "model/GameViewModel.h"
+#include "raid/catalogue/RealmCatalogue.h"
 #include "ui/symbols/Symbols.h"
 
 namespace tarnwick::battle {
@@ -26,26 +30,10 @@ constexpr int kCrownLineHeight = 13;
 constexpr int kBarHeight = 21;
 constexpr int kNumbersHeight = 16;
 constexpr int kSpacing = 10;
+// The phase line's 9-point monospaced text with room for its descenders.
+constexpr int kPhaseLineHeight = 13;
 const QColor kNameRed = QColor::fromRgbF(0.95f, 0.27f, 0.22f);
 
-QFont serifFont(double points, QFont::Weight weight) {
-  QFont font(QStringLiteral("serif"));
-  font.setStyleHint(QFont::Serif);
-  font.setPointSizeF(points);
-  font.setWeight(weight);
-  return font;
-}
-
-QFont monoFont(double points, QFont::Weight weight, double tracking) {
-  QFont font(QStringLiteral("monospace"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSizeF(points);
-  font.setWeight(weight);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
-  return font;
-}
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The badge pill's size for its text: 6 points each side, 3 above and below.
 QSizeF pillSize(const QString& text, bool crowned) {
@@ -84,7 +72,8 @@ void BossNameLabel::setText(const QString& text) {
 }
 
 QSize BossNameLabel::sizeHint() const {
-  return {int(QFontMetricsF(serifFont(20, QFont::Black)).horizontalAdvance(text_)) + 4, kNameHeight};
+  // Rounded up, so a name given its ideal width is drawn at full size.
+  return {int(std::ceil(QFontMetricsF(serifFont(20, QFont::Black)).horizontalAdvance(text_))) + 5, kNameHeight};
 }
 
 double BossNameLabel::fittedPointSize() const {
@@ -111,7 +100,7 @@ void BossNameLabel::paintEvent(QPaintEvent*) {
 
 BossHealthBar::BossHealthBar(QWidget* fill, QWidget* numbers, QWidget* parent)
     : QWidget(parent), name_(new BossNameLabel(this)), fill_(fill), numbers_(numbers) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Not transparent to the mouse as a whole: the trait icons take clicks.
   if (fill_) fill_->setParent(this);
   if (numbers_) numbers_->setParent(this);
   setArguments({});
@@ -122,9 +111,24 @@ int BossHealthBar::headingHeight() const {
   return kNameHeight + (crownLine ? kCrownLineHeight : 0);
 }
 
+void BossHealthBar::setTraitRow(FoeTraitIcons* row) {
+  traitRow_ = row;
+  if (row) row->setParent(this);
+  setTraits(traits_);
+}
+
+void BossHealthBar::setTraits(const std::vector<FoeTrait>& traits) {
+  traits_ = traits;
+  if (!traitRow_) return;
+  traitRow_->setTraits(arguments_.hasTraits ? traits_ : std::vector<FoeTrait>{});
+  placeChildren();
+}
+
 void BossHealthBar::setArguments(const HealthBarArguments& arguments) {
+  const bool traitsChange = arguments.hasTraits != arguments_.hasTraits;
   arguments_ = arguments;
   name_->setText(qs(arguments.name));
+  if (traitsChange) setTraits(traits_);
   setFixedHeight(headingHeight() + kSpacing + kBarHeight + kSpacing + kNumbersHeight);
   placeChildren();
   update();
@@ -144,12 +148,17 @@ void BossHealthBar::resizeEvent(QResizeEvent*) { placeChildren(); }
 void BossHealthBar::placeChildren() {
   const int top = headingHeight() - kNameHeight;
   if (arguments_.hasTraits) {
-    // Badge pill, 8 points, the name: the row centred in the width.
+    // Badge pill, 8 points, the name, 8 points, the traits: the row centred
+    // in the width, the name giving way when it is too long.
     const QSizeF pill = pillSize(qs(arguments_.badge), arguments_.isGuardian);
-    const int nameWidth = std::min(name_->sizeHint().width(), std::max(width() - int(pill.width()) - 8, 0));
-    const int rowWidth = int(pill.width()) + 8 + nameWidth;
+    const bool withTraits = traitRow_ && traitRow_->isVisibleTo(this);
+    const int traitsWidth = withTraits ? traitRow_->width() + 8 : 0;
+    const int nameWidth =
+        std::min(name_->sizeHint().width(), std::max(width() - int(pill.width()) - 8 - traitsWidth, 0));
+    const int rowWidth = int(pill.width()) + 8 + nameWidth + traitsWidth;
     const int left = std::max((width() - rowWidth) / 2, 0);
     name_->setGeometry(left + int(pill.width()) + 8, top, nameWidth, kNameHeight);
+    if (withTraits) traitRow_->move(name_->geometry().right() + 1 + 8, top + (kNameHeight - traitRow_->height()) / 2);
   } else {
     name_->setGeometry(0, top, width(), kNameHeight);
   }
@@ -229,19 +238,25 @@ class BarOverlay final : public QWidget {
 };
 
 FightHeader::FightHeader(GameViewModel* vm, QWidget* parent, render::LiveTiming timing) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
   QWidget* fill = vm ? static_cast<QWidget*>(new render::HealthFill(*vm, nullptr, timing)) : nullptr;
   QWidget* numbers = vm ? static_cast<QWidget*>(new render::HealthPoints(*vm, nullptr, timing)) : nullptr;
   bar_ = new BossHealthBar(fill, numbers, this);
   auto* overlay = new BarOverlay(bar_);
   overlay->raise();
+  std::function<bool()> reduceMotion = [vm] { return vm && vm->reduceMotion && vm->reduceMotion(); };
+  bar_->setTraitRow(new FoeTraitIcons(timing.scheduler, reduceMotion));
   setState({});
   if (vm) {
     feed_ = std::make_unique<layers::ModelFeed>(false, &vm->scheduler());
     feed_->set(
         [this, vm] {
-          setState(fightHeaderState(vm->stage.get(), vm->bossLevel.get(), vm->currentEncounterName(),
-                                    vm->guardianPhase.get(), vm->isRaidRunActive(), vm->classicGoalLine()));
+          const FightStage& stage = vm->stage.get();
+          setState(fightHeaderState(stage, vm->bossLevel.get(), vm->currentEncounterName(), vm->guardianPhase.get(),
+                                    vm->isRaidRunActive(), vm->classicGoalLine()));
+          std::vector<FoeTrait> traits;
+          if (stage.foe && stage.dungeonID)
+            traits = foeTraits(*stage.foe, RoguelikeDungeon::named(*stage.dungeonID), stage, vm->litFoeSkills.get());
+          bar_->setTraits(traits);
         },
         false);
   }
@@ -252,7 +267,7 @@ FightHeader::~FightHeader() = default;
 int FightHeader::boxHeight() const {
   if (!state_.chapterBox) return 0;
   int inner = 15;
-  if (state_.chapterBox->line) inner += 4 + 13;
+  if (state_.chapterBox->line) inner += 4 + kPhaseLineHeight;
   inner += 4 + 12;
   return 8 + 7 + inner + 7;
 }
@@ -323,15 +338,13 @@ void FightHeader::paintEvent(QPaintEvent*) {
     y += 4;
     p.setFont(monoFont(9, QFont::Normal, 0));
     p.setPen(QColor::fromRgbF(1, 1, 1, 0.85f));
-    p.drawText(QRectF(left, y, w, 13), Qt::AlignCenter, qs(*heading.line));
-    y += 13;
+    p.drawText(QRectF(left, y, w, kPhaseLineHeight), Qt::AlignCenter, qs(*heading.line));
+    y += kPhaseLineHeight;
   }
   y += 4;
-  QFont goal = QFont();
-  goal.setPointSizeF(9);
-  goal.setWeight(QFont::Medium);
+  QFont goal = systemFont(9, QFont::Medium);
   const double goalWidth = QFontMetricsF(goal).horizontalAdvance(qs(state_.goalLine));
-  if (goalWidth > w && goalWidth > 0) goal.setPointSizeF(std::max(9 * w / goalWidth, 9 * 0.8));
+  if (goalWidth > w && goalWidth > 0) goal = systemFont(std::max(9 * w / goalWidth, 9 * 0.8), QFont::Medium);
   p.setFont(goal);
   p.setPen(toQColor(Palette::mutedGrey()));
   p.drawText(QRectF(left, y, w, 12), Qt::AlignCenter,

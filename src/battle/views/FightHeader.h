@@ -17,6 +17,7 @@
 
 #include "art/layers/views/LiveViewWrapper.h"
 #include "battle/BattleTab.h"
+#include "battle/FoeTraits.h"
 
 class QLabel;
 
@@ -28,6 +29,8 @@ class ModelFeed;
 }  // namespace tarnwick
 
 namespace tarnwick::battle {
+
+class FoeTraitIcons;
 
 // The boss's name: one line in 20-point black serif red with a shadow,
 // shrinking to 70 % of its size before it elides.
@@ -55,6 +58,11 @@ class BossHealthBar final : public QWidget {
 
   void setArguments(const HealthBarArguments& arguments);
   const HealthBarArguments& arguments() const { return arguments_; }
+  // The foe's trait row, drawn after the name in the raid heading; the bar
+  // takes it over. The traits show only with the raid form's arguments.
+  void setTraitRow(FoeTraitIcons* row);
+  FoeTraitIcons* traitRow() const { return traitRow_; }
+  void setTraits(const std::vector<FoeTrait>& traits);
   // The bar's own rectangle, inside this widget.
   QRect barRect() const;
   // The leading edges of the phase marks drawn now (none without marks).
@@ -70,6 +78,8 @@ class BossHealthBar final : public QWidget {
 
   HealthBarArguments arguments_;
   BossNameLabel* name_;
+  FoeTraitIcons* traitRow_ = nullptr;
+  std::vector<FoeTrait> traits_;
   QWidget* fill_;
   QWidget* numbers_;
 };

@@ -9,30 +9,15 @@
 #include "art/layers/Palette.h"
 #include "art/render/LayerRenderer.h"
 #include "battle/BattleTab.h"
+#include "battle/views/BattleFonts.h"
 #include "battle/views/WindowStrikeInput.h"
 #include "model/GameViewModel.h"
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::battle {
 namespace {
 
 const QColor kParchment = QColor::fromRgbF(0.83f, 0.80f, 0.72f);
-
-// A small keyboard: a key-cap outline with two rows of keys and a space bar.
-void drawKeyboard(QPainter& p, const QRectF& box, const QColor& ink) {
-  p.save();
-  p.setPen(QPen(ink, 1.3));
-  p.setBrush(Qt::NoBrush);
-  const QRectF body = box.adjusted(0, box.height() * 0.2, 0, -box.height() * 0.2);
-  p.drawRoundedRect(body, 2, 2);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink);
-  const double key = body.width() / 9;
-  for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 5; ++i)
-      p.drawRect(QRectF(body.left() + key * (1 + i * 1.5), body.top() + key * (1 + row * 1.5), key, key));
-  p.drawRect(QRectF(body.left() + key * 2.5, body.bottom() - key * 2, key * 4, key));
-  p.restore();
-}
 
 }  // namespace
 
@@ -108,23 +93,15 @@ void StrikePanel::paintEvent(QPaintEvent*) {
   p.setPen(QPen(render::toQColor(layers::Palette::borderGrey()), 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(cap, 6, 6);
-  drawKeyboard(p, cap.adjusted(7, 7, -7, -7), kParchment);
+  ui::drawSymbol(p, "keyboard", cap.adjusted(7, 7, -7, -7), kParchment);
 
   const double textLeft = cap.right() + 12;
-  QFont first(QStringLiteral("serif"));
-  first.setPixelSize(12);
-  first.setBold(true);
-  p.setFont(first);
+  p.setFont(serifFont(12, QFont::Bold));
   p.setPen(kParchment);
   const QRectF firstBox(textLeft, height() / 2.0 - 16, width() - textLeft - 14, 16);
   p.drawText(firstBox, Qt::AlignLeft | Qt::AlignVCenter,
              p.fontMetrics().elidedText(QString::fromStdString(firstLine_), Qt::ElideRight, int(firstBox.width())));
-  QFont second(QStringLiteral("monospace"));
-  second.setStyleHint(QFont::Monospace);
-  second.setPixelSize(8);
-  second.setWeight(QFont::Medium);
-  second.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-  p.setFont(second);
+  p.setFont(monoFont(8, QFont::Medium, 0.8));
   p.setPen(render::toQColor(layers::Palette::mutedGrey()));
   p.drawText(QRectF(textLeft, height() / 2.0 + 3, firstBox.width(), 12), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8(kStrikeSecondLine.data(), int(kStrikeSecondLine.size())));

@@ -197,7 +197,7 @@ void chevronRight(QPainter& p) {
 }
 
 // A lightning bolt, two slanted wedges meeting in a step.
-void bolt(QPainter& p) {
+QPainterPath boltPath() {
   QPainterPath path;
   path.moveTo(14.5, 1.5);
   path.lineTo(4.5, 13.5);
@@ -206,8 +206,10 @@ void bolt(QPainter& p) {
   path.lineTo(19.5, 10);
   path.lineTo(13, 10);
   path.closeSubpath();
-  fillPath(p, path);
+  return path;
 }
+
+void bolt(QPainter& p) { fillPath(p, boltPath()); }
 
 // A twelve-pointed flash: long and short spikes in turn round a core.
 void burst(QPainter& p) {
@@ -413,20 +415,181 @@ void seal(QPainter& p) {
   fillPath(p, disc.subtracted(ring.subtracted(inner)));
 }
 
+// A filled shield struck through by a slash, with a gap cut on each side of it.
+void shieldSlash(QPainter& p) {
+  QPainterPath slash;
+  slash.moveTo(2.5, 3);
+  slash.lineTo(21.5, 22);
+  QPainterPathStroker gapStroker;
+  gapStroker.setWidth(5.2);
+  gapStroker.setCapStyle(Qt::RoundCap);
+  QPainterPathStroker barStroker;
+  barStroker.setWidth(2.2);
+  barStroker.setCapStyle(Qt::RoundCap);
+  fillPath(p, shieldOutline().subtracted(gapStroker.createStroke(slash)));
+  fillPath(p, barStroker.createStroke(slash));
+}
+
+// The warning triangle of a badge, its exclamation mark cut out, with its
+// apex at `top` and `side` wide.
+QPainterPath warningTriangle(QPointF top, qreal side) {
+  const qreal h = side * 0.87;
+  QPainterPath tri;
+  tri.moveTo(top);
+  tri.lineTo(top.x() + side / 2, top.y() + h);
+  tri.lineTo(top.x() - side / 2, top.y() + h);
+  tri.closeSubpath();
+  QPainterPath mark;
+  mark.addRoundedRect(QRectF(top.x() - side * 0.06, top.y() + h * 0.33, side * 0.12, h * 0.36), 0.3, 0.3);
+  mark.addEllipse(QPointF(top.x(), top.y() + h * 0.82), side * 0.07, side * 0.07);
+  return tri.subtracted(mark);
+}
+
+// A badge in the lower right corner: the warning triangle with a clear margin
+// cut from the symbol drawn under it.
+void withWarningBadge(QPainter& p, const QPainterPath& symbol) {
+  const QPointF top(17.5, 11.5);
+  const qreal side = 11;
+  QPainterPath margin;
+  margin.moveTo(top.x(), top.y() - 2.4);
+  margin.lineTo(top.x() + side / 2 + 2.4, top.y() + side * 0.87 + 1.4);
+  margin.lineTo(top.x() - side / 2 - 2.4, top.y() + side * 0.87 + 1.4);
+  margin.closeSubpath();
+  fillPath(p, symbol.subtracted(margin));
+  fillPath(p, warningTriangle(top, side));
+}
+
+// A bolt with a warning badge.
+// The bolt moves up and left to make room for the badge.
+void boltWarning(QPainter& p) { withWarningBadge(p, boltPath().translated(-2, -1)); }
+
+// An open eye, its pupil cut out, with a warning badge.
+void eyeWarning(QPainter& p) {
+  QPainterPath eye;
+  eye.moveTo(1, 10);
+  eye.cubicTo(4, 4, 16, 4, 19, 10);
+  eye.cubicTo(16, 16, 4, 16, 1, 10);
+  eye.closeSubpath();
+  QPainterPath iris;
+  iris.addEllipse(QPointF(10, 10), 4, 4);
+  QPainterPath pupil;
+  pupil.addEllipse(QPointF(10, 10), 1.8, 1.8);
+  QPainterPath ring;
+  ring.addEllipse(QPointF(10, 10), 5.2, 5.2);
+  withWarningBadge(p, eye.subtracted(ring).united(iris.subtracted(pupil)));
+}
+
+// A water drop.
+QPainterPath dropPath(QPointF tip, qreal height) {
+  const qreal r = height * 0.36;
+  const QPointF c(tip.x(), tip.y() + height - r);
+  QPainterPath d;
+  d.moveTo(tip);
+  d.cubicTo(tip.x() + r * 0.3, tip.y() + height * 0.25, c.x() + r, c.y() - r * 0.6, c.x() + r, c.y());
+  d.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, -180);
+  d.cubicTo(c.x() - r, c.y() - r * 0.6, tip.x() - r * 0.3, tip.y() + height * 0.25, tip.x(), tip.y());
+  d.closeSubpath();
+  return d;
+}
+
+void dropFill(QPainter& p) { fillPath(p, dropPath({12, 1.5}, 21)); }
+
+// A drop with a warning badge.
+void dropWarning(QPainter& p) { withWarningBadge(p, dropPath({10, 1.5}, 19)); }
+
+// A raised open hand: four fingers, the thumb and the palm.
+void handRaised(QPainter& p) {
+  QPainterPath hand;
+  const std::array<std::pair<qreal, qreal>, 4> fingers{{{6.8, 6}, {10.2, 2.5}, {13.6, 3.2}, {17, 6.5}}};
+  for (const auto& [x, top] : fingers) hand.addRoundedRect(QRectF(x - 1.5, top, 3, 12 - top + 2), 1.5, 1.5);
+  QPainterPath thumb;
+  thumb.moveTo(3.2, 12.5);
+  thumb.quadTo(2.2, 11, 3.4, 10.4);
+  thumb.quadTo(4.8, 9.8, 6, 12);
+  thumb.lineTo(8, 15);
+  thumb.lineTo(5.5, 17);
+  thumb.closeSubpath();
+  QPainterPath palm;
+  palm.moveTo(5.3, 12);
+  palm.lineTo(18.5, 12);
+  palm.lineTo(18.5, 16);
+  palm.cubicTo(18.5, 20, 15.5, 22.5, 12, 22.5);
+  palm.cubicTo(9, 22.5, 7, 21, 5.5, 18.5);
+  palm.closeSubpath();
+  fillPath(p, hand.united(thumb).united(palm));
+}
+
+// Two arrows chasing each other round a circle.
+void circlePath(QPainter& p) {
+  const QRectF circle(4, 4, 16, 16);
+  for (int half = 0; half < 2; ++half) {
+    const qreal startDeg = half == 0 ? 110 : 290;
+    QPainterPath arc;
+    arc.arcMoveTo(circle, startDeg);
+    arc.arcTo(circle, startDeg, 130);
+    strokePath(p, arc, 2.2);
+    // The head at the arc's end, pointing along it.
+    const qreal end = (startDeg + 130) * M_PI / 180;
+    const QPointF tip(12 + 8 * std::cos(end), 12 - 8 * std::sin(end));
+    const QPointF along(std::sin(end), std::cos(end));  // the direction of travel
+    const QPointF out(std::cos(end), -std::sin(end));
+    QPainterPath head;
+    head.moveTo(tip + along * 4);
+    head.lineTo(tip + out * 3.4);
+    head.lineTo(tip - out * 3.4);
+    head.closeSubpath();
+    fillPath(p, head);
+  }
+}
+
+// Three gusts, two of them curling back at their ends.
+void wind(QPainter& p) {
+  QPainterPath gusts;
+  gusts.moveTo(2, 8.5);
+  gusts.lineTo(15, 8.5);
+  gusts.cubicTo(18.5, 8.5, 18.5, 3.5, 15.5, 3.5);
+  gusts.cubicTo(14, 3.5, 13, 4.5, 13, 5.8);
+  gusts.moveTo(2, 13);
+  gusts.lineTo(19, 13);
+  gusts.cubicTo(23, 13, 23, 19, 19.5, 19);
+  gusts.cubicTo(18, 19, 17, 18, 17, 16.8);
+  gusts.moveTo(2, 17.5);
+  gusts.lineTo(11, 17.5);
+  strokePath(p, gusts, 2);
+}
+
+// A scroll: a sheet between two rolled ends, with writing on it.
+void scroll(QPainter& p) {
+  QPainterPath sheet;
+  sheet.addRoundedRect(QRectF(5, 4, 14, 16), 1, 1);
+  QPainterPath lines;
+  for (int i = 0; i < 3; ++i) lines.addRect(QRectF(8, 8.5 + i * 3, i == 2 ? 5 : 8, 1.3));
+  QPainterPath rolls;
+  rolls.addRoundedRect(QRectF(3, 2, 18, 4), 2, 2);
+  rolls.addRoundedRect(QRectF(3, 18, 18, 4), 2, 2);
+  fillPath(p, sheet.subtracted(lines).united(rolls));
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 26> kSymbols{{
+constexpr std::array<SymbolRow, 35> kSymbols{{
+    {"arrow.triangle.2.circlepath", circlePath},
     {"bolt.fill", bolt},
+    {"bolt.trianglebadge.exclamationmark", boltWarning},
     {"burst.fill", burst},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"crown.fill", crown},
+    {"drop.fill", dropFill},
+    {"drop.triangle.fill", dropWarning},
+    {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
     {"flame.fill", flame},
     {"hammer", hammer},
+    {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
     {"keyboard", keyboard},
     {"map.fill", foldedMap},
@@ -435,9 +598,11 @@ constexpr std::array<SymbolRow, 26> kSymbols{{
     {"music.note", musicNote},
     {"questionmark", questionMark},
     {"scope", scope},
+    {"scroll", scroll},
     {"seal", seal},
     {"shield.fill", shield},
     {"shield.lefthalf.filled", shieldLeftHalf},
+    {"shield.slash.fill", shieldSlash},
     {"shippingbox", shippingBox},
     {"sparkle", sparkle},
     {"sparkles", sparkles},
@@ -445,6 +610,7 @@ constexpr std::array<SymbolRow, 26> kSymbols{{
     {"star.fill", star},
     {"sun.max.fill", sun},
     {"tshirt", tshirt},
+    {"wind", wind},
 }};
 
 const SymbolRow* find(std::string_view name) {
