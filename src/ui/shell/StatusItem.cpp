@@ -166,7 +166,13 @@ QImage sceneIconImage(const QImage& scene, int side) {
   icon.fill(Qt::transparent);
   if (scene.isNull() || scene.width() < 1) return icon;
   const int height = qMax(1, qRound(static_cast<double>(side) * scene.height() / scene.width()));
-  const QImage fitted = scene.scaled(side, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // Shrinking pixel art by nearest neighbour keeps one scene pixel in five at
+  // tray sizes, so thin bright details (the campfire's flame, a foe's eyes)
+  // fall between the samples and the outline's rim and dark edges are left:
+  // a shrunken icon averages the pixels each of its own covers instead.
+  // Enlarging keeps the pixels sharp.
+  const Qt::TransformationMode mode = side < scene.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
+  const QImage fitted = scene.scaled(side, height, Qt::IgnoreAspectRatio, mode);
   QPainter painter(&icon);
   painter.drawImage(0, (side - height) / 2, fitted);
   return icon;

@@ -94,8 +94,9 @@ class StatusItem final : public QObject, public StatusButton {
 // The square icon sizes a scene is drawn at: the tray icon's width when it
 // has one, else 16, 22, 24, 32 and 48 pixels, each times `scale`.
 QList<int> traySceneSizes(int trayWidth, double scale);
-// The scene scaled by nearest neighbour to `side` pixels wide and centred in
-// a clear `side` × `side` picture.
+// The scene scaled to `side` pixels wide (each icon pixel the average of the
+// scene pixels it covers when it shrinks, by nearest neighbour when it grows)
+// and centred in a clear `side` × `side` picture.
 QImage sceneIconImage(const QImage& scene, int side);
 
 }  // namespace tarnwick::shell
