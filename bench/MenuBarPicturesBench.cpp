@@ -1,7 +1,7 @@
 // The tray item's pictures: what drawing each kind costs the main thread when
 // the scene changes (and, for the swing, every attack frame the first time it
-// is needed), what a cache hit costs on every later change, and what fitting
-// a picture into the tray icon's sizes costs each time one is shown.
+// is needed), what a cache hit costs on every later change, and what drawing
+// a picture again at the tray icon's sizes costs each time one is shown.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -111,17 +111,19 @@ void BM_MenuBarCacheHit(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuBarCacheHit);
 
-// A picture shown on the tray item: fitted into the five default icon sizes,
-// as every still picture and every swing frame is.
+// A picture shown on the tray item: drawn again at the five default icon
+// sizes and each centred in its square, as every still picture and every
+// swing frame is.
 void BM_MenuBarIconSizes(benchmark::State& state) {
   MenuBarPictures pictures(packArt());
   const BitmapRef picture = pictures.battle(1, "Bog Troll", "knight", false, false, false);
-  const QImage scene(picture->data(), picture->width(), picture->height(),
-                     static_cast<qsizetype>(picture->bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
   const QList<int> sides = shell::traySceneSizes(0, 1);
   for (auto _ : state) {
     for (int side : sides) {
-      QImage icon = shell::sceneIconImage(scene, side);
+      const BitmapRef small = pictures.iconPicture(picture, side);
+      const QImage drawn(small->data(), small->width(), small->height(),
+                         static_cast<qsizetype>(small->bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
+      QImage icon = shell::sceneIconImage(drawn, side);
       benchmark::DoNotOptimize(icon.constBits());
     }
   }

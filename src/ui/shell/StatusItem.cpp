@@ -100,7 +100,7 @@ void StatusItem::show() {
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) toggleWindow();
   });
-  if (!scene_.isNull()) setScene(scene_);
+  if (!scene_.isNull()) setScene(scene_, sceneIcons_);
   tray_->show();
 }
 
@@ -137,16 +137,19 @@ void StatusItem::setAccessibleLabel(const QString& label) {
   if (standIn_) standIn_->setAccessibleName(label);
 }
 
-void StatusItem::setScene(const QImage& scene) {
+void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
   scene_ = scene;
+  sceneIcons_ = std::move(icons);
   if (scene_.isNull()) return;
   if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
   if (tray_) {
     const QScreen* screen = QApplication::primaryScreen();
     const double scale = screen ? screen->devicePixelRatio() : 1;
     QIcon icon;
-    for (int side : traySceneSizes(tray_->geometry().width(), scale))
-      icon.addPixmap(QPixmap::fromImage(sceneIconImage(scene_, side)));
+    for (int side : traySceneSizes(tray_->geometry().width(), scale)) {
+      const QImage drawn = sceneIcons_ ? sceneIcons_(side) : QImage();
+      icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene_ : drawn, side)));
+    }
     tray_->setIcon(icon);
   }
 }
@@ -166,13 +169,7 @@ QImage sceneIconImage(const QImage& scene, int side) {
   icon.fill(Qt::transparent);
   if (scene.isNull() || scene.width() < 1) return icon;
   const int height = qMax(1, qRound(static_cast<double>(side) * scene.height() / scene.width()));
-  // Shrinking pixel art by nearest neighbour keeps one scene pixel in five at
-  // tray sizes, so thin bright details (the campfire's flame, a foe's eyes)
-  // fall between the samples and the outline's rim and dark edges are left:
-  // a shrunken icon averages the pixels each of its own covers instead.
-  // Enlarging keeps the pixels sharp.
-  const Qt::TransformationMode mode = side < scene.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
-  const QImage fitted = scene.scaled(side, height, Qt::IgnoreAspectRatio, mode);
+  const QImage fitted = scene.scaled(side, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   QPainter painter(&icon);
   painter.drawImage(0, (side - height) / 2, fitted);
   return icon;
