@@ -49,6 +49,33 @@ TEST(UnitCanvasTest, ColourBlendKeepsTheLuminosityAndOnlyTouchesTheMask) {
   EXPECT_EQ(out->pixel(1, 0), kClear);  // outside the sprite's mask
 }
 
+TEST(UnitCanvasTest, ShrunkPixelArtAveragesTheDrawnPixelsEachCovers) {
+  constexpr Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  const auto row = [](std::vector<Rgba8> pixels) {
+    std::vector<std::uint8_t> bytes;
+    for (Rgba8 p : pixels) bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
+    return Bitmap::make(static_cast<int>(pixels.size()), 1, std::move(bytes));
+  };
+  struct Case {
+    std::vector<Rgba8> source;
+    int width;
+    std::vector<Rgba8> expected;
+  };
+  const Case cases[] = {
+      {{red, blue}, 1, {{128, 0, 128, 255}}},
+      {{red, red, kClear, kClear}, 2, {red, kClear}},
+      {{red, red, kClear}, 1, {red}},       // two thirds drawn: solid, and not darkened by the clear third
+      {{red, kClear, kClear}, 1, {kClear}},  // a third drawn: below the 0.4 share
+      {{red, red, blue, blue, blue}, 2, {{204, 0, 51, 255}, blue}},  // 2.5 pixels each, by area
+  };
+  for (const Case& c : cases) {
+    const BitmapRef out = shrunkPixelArt(*row(c.source), c.width, 1, kIconSolidShare);
+    ASSERT_TRUE(out);
+    for (int x = 0; x < c.width; ++x) EXPECT_EQ(out->pixel(x, 0), c.expected[static_cast<std::size_t>(x)]) << x;
+  }
+  EXPECT_FALSE(shrunkPixelArt(*row({red}), 0, 1, kIconSolidShare));
+}
+
 class MenuBarPicturesTest : public ::testing::Test {
  protected:
   FakeArt art;
@@ -132,6 +159,53 @@ TEST_F(MenuBarPicturesTest, CampPictures) {
   EXPECT_EQ(at(loot, 23.5, 1.2), kGreen);
   EXPECT_EQ(at(loot, 36, 10.8), kGreen);
   EXPECT_EQ(at(loot, 30, 11.5), kClear);
+}
+
+TEST_F(MenuBarPicturesTest, AnIconSizedCampfireKeepsItsFlameAndAOnePixelRim) {
+  // A flame of one-pixel orange tongues between dark red ones. In the lone
+  // campfire each is under two picture pixels wide, so a 22-pixel icon
+  // sampled one pixel in five showed it all dark red or all orange by chance.
+  constexpr Rgba8 orange{255, 150, 0, 255}, ember{102, 14, 0, 255};
+  std::vector<std::uint8_t> bytes;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const Rgba8 p = x % 2 ? orange : ember;
+      bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
+    }
+  art.fires = {Bitmap::make(24, 24, std::move(bytes))};
+  const BitmapRef picture = pictures.camp(std::nullopt, 0, false);
+  ASSERT_TRUE(picture);
+
+  const BitmapRef icon = pictures.iconPicture(picture, 22);
+  ASSERT_TRUE(icon);
+  ASSERT_EQ(icon->width(), 22);
+  ASSERT_EQ(icon->height(), 9);
+  // The fire spans x 13 to 27 and y 1 to 15 of the 40 × 16 canvas.
+  int flame = 0;
+  for (int y = 1; y < 8; ++y)
+    for (int x = 8; x < 14; ++x) {
+      const Rgba8 p = icon->pixel(x, y);
+      if (p.a != 255) continue;
+      ++flame;
+      // A mix of the two: neither tongue colour alone.
+      EXPECT_GT(p.r, ember.r + 25) << x << "," << y;
+      EXPECT_LT(p.r, orange.r - 25) << x << "," << y;
+      EXPECT_GT(p.g, ember.g + 25) << x << "," << y;
+      EXPECT_LT(p.g, orange.g - 25) << x << "," << y;
+    }
+  EXPECT_GE(flame, 20);
+  // The rim is drawn at the icon's size: one pixel around the fire.
+  int left = 0;
+  while (left < 22 && icon->pixel(left, 5).a != 255) ++left;
+  ASSERT_GE(left, 2);
+  EXPECT_EQ(icon->pixel(left - 1, 5), (Rgba8{179, 179, 179, 179}));
+  EXPECT_EQ(icon->pixel(left - 2, 5), kClear);
+
+  // A picture the cache does not hold is shrunk as it is.
+  const BitmapRef foreign = solid(120, 48, kBlue);
+  const BitmapRef small = pictures.iconPicture(foreign, 30);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->pixel(15, 6), kBlue);
 }
 
 }  // namespace

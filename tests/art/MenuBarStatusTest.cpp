@@ -2,7 +2,9 @@
 
 #include "MenuBarArtFixture.h"
 #include "art/menubar/MenuBarStatus.h"
-#include "MenuBarModel.h"
+#include "model/GameViewModel.h"
+#include "support/ManualScheduler.h"
+#include "support/PreferencesStore.h"
 
 namespace tarnwick {
 namespace {
@@ -29,6 +31,13 @@ class FakeSurface final : public StatusSurface {
 
 class MenuBarStatusTest : public ::testing::Test {
  protected:
+  GameViewModel::Arguments gameArguments() {
+    GameViewModel::Arguments args;
+    args.saveDefaults = &store;
+    args.scheduler = &clock;
+    args.missionDate = [this] { return clock.now(); };
+    return args;
+  }
   MenuBarStatus::Options options() {
     MenuBarStatus::Options o;
     o.scheduler = &clock;
@@ -43,8 +52,19 @@ class MenuBarStatusTest : public ::testing::Test {
     co_return;
   }
 
+  // The model's strike hook, as a hero swing calls it; false when none is set.
+  bool strike(HeroAttack attack) {
+    if (!game.onMenuBarStrike) return false;
+    game.onMenuBarStrike(attack);
+    return true;
+  }
+  void setReduceMotion(bool reduced) {
+    game.reduceMotion = [reduced] { return reduced; };
+  }
+
   ManualScheduler clock;
-  MenuBarModel model{clock};
+  MemoryPreferencesStore store;
+  GameViewModel game{gameArguments()};
   layers::RevisionPublisher revisions;
   FakeArt art;
   MenuBarPictures pictures{art};
@@ -53,8 +73,8 @@ class MenuBarStatusTest : public ::testing::Test {
 };
 
 TEST_F(MenuBarStatusTest, ShowsTheFreshCampfireThenSetsAPictureOnlyWhenItIsAnother) {
-  model.setShowOnboarding(true);
-  MenuBarStatus status(model.game(), pictures, surface, options());
+  game.showOnboarding.set(true);
+  MenuBarStatus status(game, pictures, surface, options());
   ASSERT_EQ(surface.pictures.size(), 1u);
   EXPECT_EQ(surface.help, "Open Tarnwick");
   EXPECT_EQ(surface.accessibility, "Tarnwick");
@@ -65,24 +85,24 @@ TEST_F(MenuBarStatusTest, ShowsTheFreshCampfireThenSetsAPictureOnlyWhenItIsAnoth
   EXPECT_EQ(status.pictureUpdates(), 1);  // the same lone campfire
   const BitmapRef campfire = surface.pictures.back();
 
-  model.setHeroHurt(true);  // read, but a camp state does not hold it
+  game.heroHurt.set(true);  // read, but a camp state does not hold it
   clock.runUntilIdle();
-  model.setHeroHurt(false);
+  game.heroHurt.set(false);
   clock.runUntilIdle();
   EXPECT_EQ(status.pictureUpdates(), 1);
 
-  model.setShowOnboarding(false);
+  game.showOnboarding.set(false);
   clock.runUntilIdle();
   EXPECT_EQ(status.pictureUpdates(), 2);
-  model.setShowOnboarding(true);
+  game.showOnboarding.set(true);
   clock.runUntilIdle();
   EXPECT_EQ(status.pictureUpdates(), 3);
   EXPECT_EQ(surface.pictures.back(), campfire);  // the cached picture again
 }
 
 TEST_F(MenuBarStatusTest, PreparesArtOncePerKeyAndHooksStrikesWhileShown) {
-  model.setShowOnboarding(true);
-  MenuBarStatus status(model.game(), pictures, surface, options());
+  game.showOnboarding.set(true);
+  MenuBarStatus status(game, pictures, surface, options());
   status.appear();
   clock.runUntilIdle();
   EXPECT_EQ(prepared, std::vector<std::string>{"campfire/knight"});
@@ -90,23 +110,23 @@ TEST_F(MenuBarStatusTest, PreparesArtOncePerKeyAndHooksStrikesWhileShown) {
   clock.runUntilIdle();
   EXPECT_EQ(prepared.size(), 1u);
 
-  model.setShowOnboarding(false);
+  game.showOnboarding.set(false);
   clock.runUntilIdle();
   ASSERT_EQ(prepared.size(), 2u);
   EXPECT_EQ(status.label().state().scene, MenuBarScene::battle);
   EXPECT_EQ(prepared.back(), "battle/knight");
   ASSERT_FALSE(status.label().state().name.empty());  // a fresh classic game faces its first boss
-  ASSERT_TRUE(model.strike(HeroAttack::primary));
+  ASSERT_TRUE(strike(HeroAttack::primary));
   EXPECT_GT(surface.swingFrames, 0);
   clock.advance(1);
 
-  model.setReduceMotion(true);
+  setReduceMotion(true);
   const int frames = surface.swingFrames;
-  model.strike(HeroAttack::special);
+  strike(HeroAttack::special);
   EXPECT_EQ(surface.swingFrames, frames);
 
   status.disappear();
-  EXPECT_FALSE(model.strike(HeroAttack::primary));
+  EXPECT_FALSE(strike(HeroAttack::primary));
 }
 
 }  // namespace

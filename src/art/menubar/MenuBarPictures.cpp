@@ -105,12 +105,26 @@ BitmapRef MenuBarPictures::cached(const std::string& key, Draw draw) {
   BitmapRef picture = drawn ? outlined(*drawn, kOutlineColour) : nullptr;
   if (!picture) return nullptr;
   if (cache_.size() >= kCacheLimit) {
-    cache_.erase(order_.front());
+    if (auto oldest = cache_.find(order_.front()); oldest != cache_.end()) {
+      plain_.erase(oldest->second.get());
+      cache_.erase(oldest);
+    }
     order_.pop_front();
   }
   cache_.emplace(key, picture);
   order_.push_back(key);
+  plain_.emplace(picture.get(), drawn);
   return picture;
+}
+
+BitmapRef MenuBarPictures::iconPicture(const BitmapRef& picture, int width) const {
+  if (!picture || width < 1) return nullptr;
+  const int height = std::max(1, static_cast<int>(std::lround(width * picture->height() /
+                                                                static_cast<double>(picture->width()))));
+  const auto plain = plain_.find(picture.get());
+  if (plain == plain_.end()) return shrunkPixelArt(*picture, width, height, kIconSolidShare);
+  const BitmapRef small = shrunkPixelArt(*plain->second, width, height, kIconSolidShare);
+  return small ? outlined(*small, kOutlineColour) : nullptr;
 }
 
 std::optional<HeroSpriteSheet::Frame> MenuBarPictures::heroStill(const HeroPose& pose, std::string_view heroID) const {

@@ -60,6 +60,8 @@ inline constexpr UnitRect kMissingFoeRect{24, 3, 11, 10};
 inline constexpr UnitColour kMissingFoeColour{1.0, 149.0 / 255.0, 0.0, 1};
 inline constexpr UnitColour kHurtTint{1, 0.15, 0.1, 1};
 inline constexpr UnitColour kOutlineColour{1, 1, 1, 0.7};
+// How much of an icon pixel must be drawn for it to be solid.
+inline constexpr double kIconSolidShare = 0.4;
 
 // Where a hero frame stands: its anchor at x 10 (plus its own offset), its
 // floor line at y 1.
@@ -86,6 +88,12 @@ class MenuBarPictures {
   BitmapRef attackFrame(std::int64_t revision, std::string_view name, std::string_view heroID, std::string_view clip,
                         int index);
 
+  // A picture again for an icon `width` pixels wide (and 0.4 of that high):
+  // its scene before the outline, shrunk by `shrunkPixelArt` and outlined at
+  // that size, so the rim stays one pixel and thin bright parts keep their
+  // colour. A picture this cache no longer holds is shrunk as it is.
+  BitmapRef iconPicture(const BitmapRef& picture, int width) const;
+
   const MenuBarArt& art() const { return art_; }
   std::size_t cachedCount() const { return cache_.size(); }
 
@@ -102,6 +110,8 @@ class MenuBarPictures {
   const MenuBarArt& art_;
   std::unordered_map<std::string, BitmapRef> cache_;
   std::deque<std::string> order_;  // oldest first, for eviction past the limit
+  // Each cached picture's scene before the outline pass.
+  std::unordered_map<const Bitmap*, BitmapRef> plain_;
 };
 
 }  // namespace tarnwick

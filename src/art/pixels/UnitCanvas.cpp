@@ -185,4 +185,48 @@ BitmapRef outlined(const Bitmap& image, UnitColour rim) {
   return canvas.toBitmap();
 }
 
+BitmapRef shrunkPixelArt(const Bitmap& image, int width, int height, double solidShare) {
+  if (width < 1 || height < 1) return nullptr;
+  // The source span [lo, hi) of result index i, and the share of source
+  // index s inside it.
+  const double sx = static_cast<double>(image.width()) / width;
+  const double sy = static_cast<double>(image.height()) / height;
+  const auto overlap = [](double lo, double hi, int s) {
+    return std::max(0.0, std::min(hi, s + 1.0) - std::max(lo, static_cast<double>(s)));
+  };
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * Bitmap::kBytesPerPixel);
+  for (int y = 0; y < height; ++y) {
+    const double top = y * sy, bottom = (y + 1) * sy;
+    for (int x = 0; x < width; ++x) {
+      const double left = x * sx, right = (x + 1) * sx;
+      double r = 0, g = 0, b = 0, a = 0, area = 0;
+      for (int py = static_cast<int>(top); py < std::min(image.height(), static_cast<int>(std::ceil(bottom))); ++py) {
+        const double wy = overlap(top, bottom, py);
+        for (int px = static_cast<int>(left); px < std::min(image.width(), static_cast<int>(std::ceil(right)));
+             ++px) {
+          const double w = wy * overlap(left, right, px);
+          const Rgba8 p = image.pixel(px, py);
+          r += w * p.r;
+          g += w * p.g;
+          b += w * p.b;
+          a += w * p.a;
+          area += w;
+        }
+      }
+      // Premultiplied sums: dividing by the alpha sum gives the straight
+      // average of the drawn pixels alone.
+      if (area > 0 && a / area >= solidShare * 255 && a > 0) {
+        bytes.push_back(byte(r / a));
+        bytes.push_back(byte(g / a));
+        bytes.push_back(byte(b / a));
+        bytes.push_back(255);
+      } else {
+        bytes.insert(bytes.end(), {0, 0, 0, 0});
+      }
+    }
+  }
+  return Bitmap::make(width, height, std::move(bytes));
+}
+
 }  // namespace tarnwick

@@ -89,4 +89,11 @@ class UnitCanvas {
 // the image is laid over it unchanged.
 BitmapRef outlined(const Bitmap& image, UnitColour rim);
 
+// Pixel art made smaller without losing its thin bright parts: each pixel of
+// the `width` × `height` result takes the average colour of the pixels of
+// `image` it covers (by area), and is solid where at least `solidShare` of
+// it is drawn, clear elsewhere. Sampling one pixel in five instead would
+// drop a flame one pixel wide as often as not.
+BitmapRef shrunkPixelArt(const Bitmap& image, int width, int height, double solidShare);
+
 }  // namespace tarnwick

@@ -100,7 +100,7 @@ void StatusItem::show() {
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) toggleWindow();
   });
-  if (!scene_.isNull()) setScene(scene_);
+  if (!scene_.isNull()) setScene(scene_, sceneIcons_);
   tray_->show();
 }
 
@@ -137,16 +137,19 @@ void StatusItem::setAccessibleLabel(const QString& label) {
   if (standIn_) standIn_->setAccessibleName(label);
 }
 
-void StatusItem::setScene(const QImage& scene) {
+void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
   scene_ = scene;
+  sceneIcons_ = std::move(icons);
   if (scene_.isNull()) return;
   if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
   if (tray_) {
     const QScreen* screen = QApplication::primaryScreen();
     const double scale = screen ? screen->devicePixelRatio() : 1;
     QIcon icon;
-    for (int side : traySceneSizes(tray_->geometry().width(), scale))
-      icon.addPixmap(QPixmap::fromImage(sceneIconImage(scene_, side)));
+    for (int side : traySceneSizes(tray_->geometry().width(), scale)) {
+      const QImage drawn = sceneIcons_ ? sceneIcons_(side) : QImage();
+      icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene_ : drawn, side)));
+    }
     tray_->setIcon(icon);
   }
 }

@@ -53,10 +53,14 @@ class StatusItem final : public QObject, public StatusButton {
   // (that progress is not being saved, say); none leaves the name alone.
   void setNotice(const std::optional<std::string>& notice);
   QString toolTip() const;
+  // The scene drawn again `side` pixels wide for a tray icon; a null image
+  // leaves that size to the scaled scene.
+  using SceneIcons = std::function<QImage(int side)>;
   // The game's scene (a 120 × 48 pixel picture) in place of the item's own
   // picture: fitted into the square tray icon at every size the desktop asks
-  // for, shown whole at 60 × 24 points in the stand-in window.
-  void setScene(const QImage& scene);
+  // for (from `icons` where it draws one), shown whole at 60 × 24 points in
+  // the stand-in window.
+  void setScene(const QImage& scene, SceneIcons icons = {});
   // What the tooltip says about the scene, and the stand-in's accessible name.
   void setHelp(const QString& help);
   void setAccessibleLabel(const QString& label);
@@ -89,6 +93,7 @@ class StatusItem final : public QObject, public StatusButton {
   QString help_ = QStringLiteral("Tarnwick");
   QString accessibleLabel_ = QStringLiteral("Tarnwick");
   QImage scene_;
+  SceneIcons sceneIcons_;
 };
 
 // The square icon sizes a scene is drawn at: the tray icon's width when it

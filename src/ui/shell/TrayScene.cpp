@@ -14,22 +14,23 @@ QImage imageOf(const Bitmap& bitmap) {
 
 class TrayScene final : public StatusSurface {
  public:
-  explicit TrayScene(StatusItem& item) : item_(item) {}
+  TrayScene(StatusItem& item, const MenuBarPictures& pictures) : item_(item), pictures_(pictures) {}
 
   bool isPresent() const override { return item_.isShown(); }
   bool isHighlighted() const override { return item_.isWindowOpen(); }
   void showSwingFrame(const BitmapRef& frame) override {
-    if (frame) item_.setScene(imageOf(*frame));
+    if (frame) item_.setScene(imageOf(*frame), iconsOf(frame));
   }
-  void endSwing() override { item_.setScene(still_); }
+  void endSwing() override { item_.setScene(still_, iconsOf(stillPicture_)); }
   void setPicture(const BitmapRef& picture) override {
+    stillPicture_ = picture;
     if (picture) {
       still_ = imageOf(*picture);
     } else {  // the empty picture: a clear scene of the usual size
       still_ = QImage(kMenuBarPixelWidth, kMenuBarPixelHeight, QImage::Format_RGBA8888_Premultiplied);
       still_.fill(Qt::transparent);
     }
-    item_.setScene(still_);
+    item_.setScene(still_, iconsOf(picture));
   }
   void setTexts(const std::string& help, const std::string& accessibility) override {
     item_.setHelp(QString::fromStdString(help));
@@ -37,13 +38,25 @@ class TrayScene final : public StatusSurface {
   }
 
  private:
+  // The picture drawn again at each icon size rather than scaled down.
+  StatusItem::SceneIcons iconsOf(const BitmapRef& picture) const {
+    if (!picture) return {};
+    return [&pictures = pictures_, picture](int side) {
+      const BitmapRef icon = pictures.iconPicture(picture, side);
+      return icon ? imageOf(*icon) : QImage();
+    };
+  }
+
   StatusItem& item_;
+  const MenuBarPictures& pictures_;
+  BitmapRef stillPicture_;
   QImage still_;
 };
 
 class Presence final : public TrayPresence {
  public:
-  Presence(GameViewModel& game, StatusItem& item) : scene_(item), status_(game, MenuBarPictures::shared(), scene_, {}) {}
+  Presence(GameViewModel& game, StatusItem& item)
+      : scene_(item, MenuBarPictures::shared()), status_(game, MenuBarPictures::shared(), scene_, {}) {}
   void appear() override { status_.appear(); }
   void disappear() override { status_.disappear(); }
   int pictureUpdates() const override { return status_.pictureUpdates(); }

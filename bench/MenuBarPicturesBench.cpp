@@ -1,0 +1,133 @@
+// The tray item's pictures: what drawing each kind costs the main thread when
+// the scene changes (and, for the swing, every attack frame the first time it
+// is needed), what a cache hit costs on every later change, and what drawing
+// a picture again at the tray icon's sizes costs each time one is shown.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "art/MenuBarArtFixture.h"
+#include "art/menubar/MenuBarPictures.h"
+#include "ui/shell/StatusItem.h"
+
+namespace {
+
+using namespace tarnwick;
+using testing_menubar::FakeArt;
+
+// Sprites of the sizes the pack's art has: a 32 × 48 hero cell, a 160 × 140
+// boss frame, the 72 × 52 campfire and a 64 × 56 chest, each with a clear
+// border so the drawing skips as much as it does with real art.
+BitmapRef sprite(int w, int h, Rgba8 colour) {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+  for (int y = h / 8; y < h; ++y)
+    for (int x = w / 6; x < w - w / 6; ++x) {
+      std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+      p[0] = colour.r;
+      p[1] = colour.g;
+      p[2] = colour.b;
+      p[3] = colour.a;
+    }
+  return Bitmap::make(w, h, std::move(bytes));
+}
+
+const FakeArt& packArt() {
+  static const FakeArt art = [] {
+    FakeArt a;
+    const HeroSpriteSheet::Frame hero{sprite(32, 48, {40, 60, 200, 255}), 16, 46, 1, 0};
+    a.hero["idle"] = {hero};
+    a.hero["victory"] = {hero, hero, hero};
+    a.hero["attack"] = {hero, hero, hero, hero};
+    const BossSpriteSheet::Frame boss{sprite(160, 140, {30, 180, 40, 255}), 1, {160, 140}, {160, 140}};
+    a.boss = boss;
+    a.cached = {boss, boss, boss, boss};
+    for (int i = 0; i < 4; ++i) a.fires.push_back(sprite(72, 52, {255, 150, 0, 255}));
+    a.chest = sprite(64, 56, {140, 90, 40, 255});
+    a.duration = 0.3;
+    return a;
+  }();
+  return art;
+}
+
+// Each run draws afresh: a new, empty cache every iteration.
+template <typename Draw>
+void drawFresh(benchmark::State& state, Draw draw) {
+  for (auto _ : state) {
+    MenuBarPictures pictures(packArt());
+    BitmapRef picture = draw(pictures);
+    benchmark::DoNotOptimize(picture.get());
+  }
+}
+
+void BM_MenuBarBattle(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", false, false, false); });
+}
+BENCHMARK(BM_MenuBarBattle)->Unit(benchmark::kMicrosecond);
+
+// The hurt picture adds the colour blend through the hero's mask.
+void BM_MenuBarBattleHurt(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", false, true, false); });
+}
+BENCHMARK(BM_MenuBarBattleHurt)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarBattleWon(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", true, false, true); });
+}
+BENCHMARK(BM_MenuBarBattleWon)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarCampfire(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.camp(std::nullopt, 0, false); });
+}
+BENCHMARK(BM_MenuBarCampfire)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarHeroCamp(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.camp(std::string("knight"), 0, false); });
+}
+BENCHMARK(BM_MenuBarHeroCamp)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarLoot(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.camp(std::string("knight"), 0, true); });
+}
+BENCHMARK(BM_MenuBarLoot)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarAttackStill(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.attackStill(1, "Bog Troll", "knight", false); });
+}
+BENCHMARK(BM_MenuBarAttackStill)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarAttackFrame(benchmark::State& state) {
+  drawFresh(state, [](MenuBarPictures& p) { return p.attackFrame(1, "Bog Troll", "knight", "attack", 2); });
+}
+BENCHMARK(BM_MenuBarAttackFrame)->Unit(benchmark::kMicrosecond);
+
+// What every state change that returns to a scene already drawn costs.
+void BM_MenuBarCacheHit(benchmark::State& state) {
+  MenuBarPictures pictures(packArt());
+  BitmapRef first = pictures.battle(1, "Bog Troll", "knight", false, false, false);
+  for (auto _ : state) {
+    BitmapRef again = pictures.battle(1, "Bog Troll", "knight", false, false, false);
+    benchmark::DoNotOptimize(again.get());
+  }
+}
+BENCHMARK(BM_MenuBarCacheHit);
+
+// A picture shown on the tray item: drawn again at the five default icon
+// sizes and each centred in its square, as every still picture and every
+// swing frame is.
+void BM_MenuBarIconSizes(benchmark::State& state) {
+  MenuBarPictures pictures(packArt());
+  const BitmapRef picture = pictures.battle(1, "Bog Troll", "knight", false, false, false);
+  const QList<int> sides = shell::traySceneSizes(0, 1);
+  for (auto _ : state) {
+    for (int side : sides) {
+      const BitmapRef small = pictures.iconPicture(picture, side);
+      const QImage drawn(small->data(), small->width(), small->height(),
+                         static_cast<qsizetype>(small->bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
+      QImage icon = shell::sceneIconImage(drawn, side);
+      benchmark::DoNotOptimize(icon.constBits());
+    }
+  }
+}
+BENCHMARK(BM_MenuBarIconSizes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
