@@ -33,6 +33,7 @@ void BrackmoorApp::buildScene() {
   scene_->setContent(new battle::BattlefieldView(delegate_->game()));
   delegate_->attachStatusItem(scene_.get());
   tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
+  onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
 }
 
 int BrackmoorApp::run() {
@@ -40,6 +41,8 @@ int BrackmoorApp::run() {
     scene_->show();
     tray_->appear();
     delegate_->applicationDidFinishLaunching();
+    // Launching records that no window is open; the status window may be.
+    onScreen_->report();
     if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
     for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);
   });

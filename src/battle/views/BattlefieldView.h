@@ -51,6 +51,9 @@ class BattlefieldView final : public QWidget {
   // The raid fight's zero-size Space strike.
   QWidget* hiddenStrike() const { return hiddenStrike_; }
 
+  // The full stage row (396 points) with its padding, and room above it.
+  QSize sizeHint() const override { return {428, 620}; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
