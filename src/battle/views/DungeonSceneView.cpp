@@ -112,6 +112,8 @@ class DungeonSceneView::StatusStrip final : public QWidget {
     busy_->setAccessibleName(qs(kArtworkDownloading));
     text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
+    // The failure wraps rather than runs out of a narrow scene.
+    text_->setWordWrap(true);
     QFont font = text_->font();
     font.setPointSizeF(10);
     text_->setFont(font);
@@ -121,6 +123,10 @@ class DungeonSceneView::StatusStrip final : public QWidget {
     retry_ = new QPushButton(qs(kArtworkRetry), this);
     retry_->setFont(font);
     retry_->setFocusPolicy(Qt::NoFocus);
+    retry_->setStyleSheet(QStringLiteral(
+        "QPushButton { color: rgb(212, 204, 184); background: rgba(255, 255, 255, 20);"
+        " border: 1px solid rgb(59, 61, 74); border-radius: 4px; padding: 2px 10px; }"
+        "QPushButton:pressed { background: rgba(255, 255, 255, 40); }"));
     row->addWidget(busy_, 0, Qt::AlignVCenter);
     row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addWidget(retry_, 0, Qt::AlignVCenter);
@@ -288,7 +294,7 @@ void DungeonSceneView::refresh() {
   artwork_ = sceneArtwork(store_, isRaidScene(), stage_.level, stage_.name);
   strip_->show(artwork_);
   const int stripWidth = std::min(strip_->sizeHint().width(), std::max(width() - 24, 0));
-  const int stripHeight = strip_->sizeHint().height();
+  const int stripHeight = strip_->hasHeightForWidth() ? strip_->heightForWidth(stripWidth) : strip_->sizeHint().height();
   strip_->setGeometry((width() - stripWidth) / 2, height() - 82 - stripHeight, stripWidth, stripHeight);
   strip_->raise();
   update();
