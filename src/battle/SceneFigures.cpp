@@ -17,8 +17,8 @@ using Cels = std::vector<SpriteLayerView::Cel>;
 
 // The hero's slot on the row: the 126 × 110 frame scaled 0.9, so 113.4 wide.
 constexpr double kHeroSlotWidth = 126 * kSceneHeroScale;
-constexpr layers::Size kHeroFrame{126, 110};
-constexpr double kPetCell = 64;
+constexpr layers::Size kHeroFrame = kSceneHeroFrame;
+constexpr double kPetCell = kScenePetFrame.height;
 
 void place(Cels& cels, const FigurePlacement& p) {
   for (SpriteLayerView::Cel& cel : cels) {
@@ -46,9 +46,20 @@ StageMarks stageMarks(double sceneWidth, const SceneGeometry& g, double bossScal
   const double slot = pet ? pet->slot : 32;
   marks.pet = {{0, 0}, {rowLeft + slot - 32, rowBottom - kPetCell + 2}, 1};
   // The boss box's bottom centre, 2 points above the row's bottom: the feet line.
-  marks.boss = {{BossSpriteView::kBox.width / 2, BossSpriteView::kBox.height},
-                {rowRight - BossSpriteView::kBox.width / 2, g.feetLine}, bossScale};
+  marks.boss = {{kSceneBossFrame.width / 2, kSceneBossFrame.height},
+                {rowRight - kSceneBossFrame.width / 2, g.feetLine}, bossScale};
   return marks;
+}
+
+layers::Rect figureFrame(const FigurePlacement& p, layers::Size frame, double margin) {
+  const double x = p.to.x - p.from.x * p.scale;
+  const double y = p.to.y - p.from.y * p.scale;
+  return {x - margin, y - margin, frame.width * p.scale + 2 * margin, frame.height * p.scale + 2 * margin};
+}
+
+FigurePlacement relativeTo(FigurePlacement placement, layers::Point origin) {
+  placement.to = {placement.to.x - origin.x, placement.to.y - origin.y};
+  return placement;
 }
 
 SpriteLayerView placed(SpriteLayerView sprite, const FigurePlacement& placement) {

@@ -56,6 +56,17 @@ inline constexpr double kSceneHeroScale = 0.9;
 StageMarks stageMarks(double sceneWidth, const SceneGeometry& geometry, double bossScale,
                       std::optional<PetPlacement> pet);
 
+// The frames of the three figures on the scene (hero 126 × 110, pet 64 × 64,
+// boss 180 × 130), and a figure's frame there: placed and scaled, grown by
+// `margin` on every side for a recoil's nudge. A figure's view covers only
+// that, so its frames redraw no more of the scene.
+inline constexpr layers::Size kSceneHeroFrame{126, 110};
+inline constexpr layers::Size kScenePetFrame{64, 64};
+inline constexpr layers::Size kSceneBossFrame{180, 130};
+layers::Rect figureFrame(const FigurePlacement& placement, layers::Size frame, double margin);
+// The same placement seen from a view whose top-left corner is `origin`.
+FigurePlacement relativeTo(FigurePlacement placement, layers::Point origin);
+
 // The sprite with every cel (its swing's too) placed.
 layers::SpriteLayerView placed(layers::SpriteLayerView sprite, const FigurePlacement& placement);
 

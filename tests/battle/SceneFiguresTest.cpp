@@ -29,6 +29,16 @@ TEST(SceneFigures, TheFiguresStandOnTheStageRow) {
   EXPECT_EQ(paired.pet, (FigurePlacement{{0, 0}, {16, 440}, 1}));
   // The boss's glow and box share the centre W / 2 + S / 2 − 90.
   EXPECT_DOUBLE_EQ(paired.boss.to.x, 428 / 2.0 + 396 / 2.0 - 90);
+
+  // Each figure's view: its scaled frame and a margin; placements inside it.
+  const layers::Rect boss = figureFrame(alone.boss, kSceneBossFrame, 10);
+  EXPECT_NEAR(boss.x, 322 - 90 * 1.12 - 10, 1e-9);
+  EXPECT_NEAR(boss.maxY(), 500 + 10, 1e-9);
+  EXPECT_NEAR(boss.width, 180 * 1.12 + 20, 1e-9);
+  EXPECT_EQ(figureFrame(paired.pet, kScenePetFrame, 0), (layers::Rect{16, 440, 64, 64}));
+  const FigurePlacement inside = relativeTo(alone.hero, {10, 400});
+  EXPECT_EQ(inside.to, (layers::Point{16 + 56.7 - 10, 102}));
+  EXPECT_EQ(inside.from, alone.hero.from);
 }
 
 TEST(SceneFigures, PlacingScalesEveryCelAboutTheFrameBottom) {

@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/layers/Palette.h"
 #include "art/render/ArtTask.h"
@@ -188,18 +189,18 @@ DungeonSceneView::DungeonSceneView(GameViewModel& poses, ArtworkStore& store, QW
         const ScenePoses now = readPoses();
         return placed(petSheet_->spriteCels(petClip(now.heroStance), petStrikeCounter(now, isRaidScene()), false,
                                             petSheet_->scale, reduceMotion_()),
-                      marks_.pet);
+                      shownMarks_.pet);
       },
       timing.clock, timing.scheduler, this);
   hero_ = std::make_unique<render::LiveSpriteView>(
       [this, readPoses] {
-        return placed(heroSprite(readPoses(), reduceMotion_(), store_.heroSheets(), stage_.heroID), marks_.hero);
+        return placed(heroSprite(readPoses(), reduceMotion_(), store_.heroSheets(), stage_.heroID), shownMarks_.hero);
       },
       timing.clock, timing.scheduler, this);
   boss_ = std::make_unique<render::LiveSpriteView>(
       [this, readPoses] {
         const auto frames = store_.bossFrames().cachedFrames(stage_.name);
-        return placed(bossSprite(stage_.name, frames, readPoses(), reduceMotion_()), marks_.boss);
+        return placed(bossSprite(stage_.name, frames, readPoses(), reduceMotion_()), shownMarks_.boss);
       },
       timing.clock, timing.scheduler, this);
   for (render::LiveSpriteView* figure : {pet_.get(), hero_.get(), boss_.get()}) makeDecorative(figure->view());
@@ -305,16 +306,26 @@ void DungeonSceneView::placeFigures() {
   petSheet_ = stage_.pet ? RaidPetSheetCache::shared().load(*stage_.pet, std::nullopt, store_) : nullptr;
   std::optional<PetPlacement> pet;
   if (petSheet_) pet = petPlacement(petSheet_->halfWidth, g.stageWidth);
-  const StageMarks marks = stageMarks(width(), g, bossScale(stage_.bossRank), pet);
-  for (render::LiveSpriteView* figure : {pet_.get(), hero_.get(), boss_.get()}) {
-    if (render::SpriteHostView* view = figure->view()) {
-      view->setGeometry(rect());
+  marks_ = stageMarks(width(), g, bossScale(stage_.bossRank), pet);
+  // Each view covers its figure's frame and a margin, so a figure's frames
+  // repaint only that part of the scene.
+  const auto fit = [](render::LiveSpriteView& figure, const FigurePlacement& mark, layers::Size frame,
+                      double margin) {
+    const layers::Rect r = figureFrame(mark, frame, margin);
+    const QRect box(QPoint(static_cast<int>(std::floor(r.minX())), static_cast<int>(std::floor(r.minY()))),
+                    QPoint(static_cast<int>(std::ceil(r.maxX())) - 1, static_cast<int>(std::ceil(r.maxY())) - 1));
+    if (render::SpriteHostView* view = figure.view()) {
+      view->setGeometry(box);
       view->raise();
     }
-  }
-  // The feeds read the marks and the stage; a new placement runs them again.
-  marks_ = marks;
-  for (render::LiveSpriteView* figure : {pet_.get(), hero_.get(), boss_.get()}) figure->view()->feed().refresh();
+    return relativeTo(mark, {static_cast<double>(box.x()), static_cast<double>(box.y())});
+  };
+  shownMarks_.pet = fit(*pet_, marks_.pet, kScenePetFrame, 16);
+  shownMarks_.hero = fit(*hero_, marks_.hero, kSceneHeroFrame, 24);
+  shownMarks_.boss = fit(*boss_, marks_.boss, kSceneBossFrame, 24);
+  // The feeds read the placements and the stage; a new placement runs them again.
+  for (render::LiveSpriteView* figure : {pet_.get(), hero_.get(), boss_.get()})
+    if (render::SpriteHostView* view = figure->view()) view->feed().refresh();
 }
 
 void DungeonSceneView::paintEvent(QPaintEvent*) {

@@ -93,6 +93,8 @@ class DungeonSceneView final : public QWidget {
   std::optional<double> clearance_;
   std::shared_ptr<const RaidPetSheet> petSheet_;
   StageMarks marks_;
+  // Each figure's placement inside its own view.
+  StageMarks shownMarks_;
   SceneArtwork artwork_ = SceneArtwork::downloading;
 
   render::BiomeBackgroundView* biome_;
