@@ -31,6 +31,13 @@ void registerWindowStrike(const AttackSink& sink, const QEvent* event, double up
 // Space with no modifier keys, taken while `host` is enabled, visible and in
 // the active window; each press (auto-repeats too, which the model's input
 // gate refuses) is handed to `onStrike` and goes no further.
+//
+// The model's own-window monitor (an application filter too) never attacks
+// with a plain Space in the game's windows, so the window's Space strikes
+// once, here. The game builds its tabs before launching installs that
+// monitor, and Qt asks the filter installed last first, so the monitor still
+// counts the key; a shortcut made after it takes the press first and the
+// key goes uncounted (the strike stays one).
 class SpaceShortcut final : public QObject {
   Q_OBJECT
  public:
