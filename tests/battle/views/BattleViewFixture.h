@@ -12,6 +12,7 @@
 #include "art/sprites/HeroSpriteCatalog.h"
 #include "art/sprites/HeroSpriteSheet.h"
 #include "art/store/ArtworkStore.h"
+#include "common/ScratchArtworkStore.h"
 #include "common/ScratchFolder.h"
 #include "model/ModelFixture.h"
 #include "server/HttpTransport.h"
@@ -23,15 +24,7 @@ struct BattleViewTest : testing_model::ModelTest {
     testing_model::ModelTest::SetUp();
     testing_app::qtApp();
     Scheduler::setMain(&clock);
-    ArtworkStore::Services services;
-    services.disk = std::make_unique<ArtworkDiskCache>(clock, scratch.path() / "cache", transport, 1.0);
-    services.catalog = &catalog;
-    services.heroSheets = &sheets;
-    services.bundleImages = scratch.path() / "bundle";
-    services.environment = [this](const char* name) -> const char* {
-      return std::string_view(name) == "HOME" ? home.c_str() : nullptr;
-    };
-    artwork = std::make_unique<ArtworkStore>(clock, ArtworkManifest{}, std::move(services));
+    artwork = testing::scratchArtworkStore(clock, scratch.path(), transport, catalog, sheets, home);
   }
   void TearDown() override {
     artwork.reset();
