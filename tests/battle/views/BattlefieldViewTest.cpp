@@ -81,8 +81,8 @@ TEST_F(BattlefieldViewTest, ARaidStageSwapsThePanelForTheVitalityStrip) {
 
 // The model's own-window monitor sees the window's keys too; it leaves a
 // plain Space to the window's controls, so Space strikes once, through the
-// tab, and is counted once as a key. In the game the tab is built before
-// monitoring starts, so the monitor looks at each key first.
+// tab, and is counted once as a key, whichever filter came first (in the
+// game the tab is built before monitoring starts).
 TEST_F(BattlefieldViewTest, OneSpaceInTheWindowStrikesOnceBesideTheModelsMonitor) {
   for (const bool tabFirst : {true, false}) {
     SCOPED_TRACE(tabFirst ? "tab built before monitoring" : "tab built after monitoring");
@@ -100,9 +100,7 @@ TEST_F(BattlefieldViewTest, OneSpaceInTheWindowStrikesOnceBesideTheModelsMonitor
     w->space();
     settle();
     EXPECT_EQ(m.totalAttacks.peek(), before + 1);
-    if (tabFirst) {
-      EXPECT_EQ(spaceCount(m), 1);
-    }
+    EXPECT_EQ(spaceCount(m), 1);
     // Held down: the repeats reach the gate flagged and strike no more.
     w->space(true);
     w->space(true);
