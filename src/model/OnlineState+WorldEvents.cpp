@@ -36,6 +36,13 @@ double contributionOrZero(double contribution) {
 
 bool carriesEvent(const FoeOffer& offer) { return offer.worldEvent.has_value(); }
 
+// The rolls of a withdrawal or a victory, from the model's roll source.
+std::array<double, kRaidStepRolls> eventRolls(const GameViewModel& m) {
+  std::array<double, kRaidStepRolls> rolls{};
+  for (double& roll : rolls) roll = m.roguelikeRoll();
+  return rolls;
+}
+
 }  // namespace
 
 bool OnlineState::worldEventsAvailable() const {
@@ -168,9 +175,7 @@ Async<void> OnlineState::reportWorldEventShare(std::string eventID, bool fallen,
 
 void OnlineState::withdrawWorldEventFoe() {
   GameViewModel& m = self();
-  std::array<double, kRaidStepRolls> rolls{};
-  for (double& roll : rolls) roll = m.roguelikeRoll();
-  m.runStorage->withdrawWorldEventFoe(rolls);
+  m.runStorage->withdrawWorldEventFoe(eventRolls(m));
   m.runChanged();
   worldEvents->endFight();
   worldEventParty.set(std::nullopt);
@@ -194,9 +199,7 @@ void OnlineState::applyWorldEventParty(WorldEventSnapshot snapshot) {
     const double share =
         average > 0 ? std::clamp(std::max(serverShare, localShare) / average, kLeastShare, kGreatestShare)
                     : kLeastShare;
-    std::array<double, kRaidStepRolls> rolls{};
-    for (double& roll : rolls) roll = m.roguelikeRoll();
-    run.worldEventVictory(rolls, share);
+    run.worldEventVictory(eventRolls(m), share);
     m.runChanged();
     worldEvents->endFight();
     worldEventParty.set(std::nullopt);
