@@ -119,7 +119,11 @@ class GameViewModel final : public SaveSyncHost,
 
   // --- cloud-save host
   void saveNow() override { PersistenceState::saveNow(); }
+  // Installs a server copy whole, or nothing when a blob of it does not
+  // read (OnlineState+CloudHost.cpp).
+  void applyCloudSave(const SaveSnapshot& snapshot) override;
   bool hasNoProgress() const override;
+  SaveSnapshotSummary saveSummary() const override;
   void refreshSaveSyncState() override;
   std::optional<std::string> syncAccountID() const override;
 

@@ -9,7 +9,6 @@
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "model/stubs/WorldEventCheckStandIn.h"
 
 namespace tarnwick {
 
@@ -102,7 +101,7 @@ Async<void> IdleClockState::runIdleClock() {
 
 void IdleClockState::idleTick(Date now) {
   GameViewModel& m = self();
-  checkWorldEventIfDue(m, now);
+  m.checkWorldEventIfDue(now);
 
   const std::optional<Date> last = lastIdleTick.peek();
   const double gap = last ? now.secondsSince(*last) : 0;

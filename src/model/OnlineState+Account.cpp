@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
 #include "support/Analytics.h"
 
@@ -13,25 +14,6 @@ namespace {
 
 constexpr std::string_view kLeaderboardJoinedEvent = "leaderboard_joined";
 constexpr std::string_view kUnreachableText = "Could not reach the Tarnwick server. Check your connection and retry.";
-
-// Sets a busy flag for the life of an operation's frame, so that it is
-// cleared on every way out, a cancelled task included; never once the model
-// is gone.
-class BusyFlag {
- public:
-  BusyFlag(Observable<bool>& flag, std::weak_ptr<void> alive) : flag_(flag), alive_(std::move(alive)) {
-    flag_.set(true);
-  }
-  ~BusyFlag() {
-    if (!alive_.expired()) flag_.set(false);
-  }
-  BusyFlag(const BusyFlag&) = delete;
-  BusyFlag& operator=(const BusyFlag&) = delete;
-
- private:
-  Observable<bool>& flag_;
-  std::weak_ptr<void> alive_;
-};
 
 }  // namespace
 
@@ -98,9 +80,9 @@ void OnlineState::accountChanged(const std::optional<LeaderboardAccount>& old) {
     if (worldEvents) {
       worldEvents->today.reset();
       worldEvents->endFight();
-      worldEvents->worldEventToday.set(std::nullopt);
-      worldEvents->worldEventParty.set(std::nullopt);
     }
+    worldEventToday.set(std::nullopt);
+    worldEventParty.set(std::nullopt);
   }
   if (!account) return;
   if (featureFlags && featureFlags->isOn(FeatureFlag::workspaces)) onlineTasks().spawn(refreshGroups());

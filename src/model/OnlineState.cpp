@@ -1,9 +1,7 @@
 // The model's side of the online services: the state read back at
-// construction, the start of the online services, the cloud-save switch,
-// and the cloud-save host answers.
+// construction, the start of the online services and the cloud-save switch.
 
 #include "model/GameViewModel.h"
-#include "support/Analytics.h"
 
 namespace tarnwick {
 
@@ -45,8 +43,11 @@ void OnlineState::startOnlineServices() {
   if (m.saveDefaults && !featureFlagTask) featureFlagTask = onlineTasks().spawn(featureFlagLoop());
   // Monitoring starts even without a store; the service ignores a second start.
   if (saveSync) saveSync->startMonitoring();
-  // The batch upload and the registration retry loops start here too, once
-  // they are built.
+  if (!m.saveDefaults) return;
+  // A registration loop that runs means the services run.
+  if (leaderboardSyncTask) return;
+  startLeaderboardUpload();
+  leaderboardSyncTask = onlineTasks().spawn(registrationRetryLoop());
 }
 
 void OnlineState::completeOnboarding() {
@@ -74,25 +75,6 @@ bool OnlineState::canInviteToLeaderboard() const {
   const std::string suffix = leaderboard->storageSuffix();
   if (serviceStore->contains(std::string(kLeaderboardPendingNameKey) + suffix)) return false;
   return !leaderboardDeclined();
-}
-
-// ---------------------------------------------------------- cloud-save host
-
-bool GameViewModel::hasNoProgress() const {
-  const bool classicUntouched = isFirstRun.peek() || (bossLevel.peek() <= 1 && !isComplete.peek());
-  return classicUntouched && !runStorage && legacy.peek() == RoguelikeLegacy{};
-}
-
-void GameViewModel::refreshSaveSyncState() {
-  const std::optional<SaveConflict> conflict = saveSync ? saveSync->conflict : std::nullopt;
-  if (!saveConflict.peek() && conflict) Analytics::capture("save_conflict_raised");
-  saveConflict.set(conflict);
-  saveSyncOnline.set(saveSync ? saveSync->isOnline : true);
-}
-
-std::optional<std::string> GameViewModel::syncAccountID() const {
-  const auto& account = leaderboardAccount.peek();
-  return account ? std::optional(account->id) : std::nullopt;
 }
 
 }  // namespace tarnwick

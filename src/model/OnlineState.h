@@ -1,7 +1,8 @@
 // The model's online services and their state: the one leaderboard service
 // and everything built over it, the cached account and standing, the
-// cloud-save service attached after the first save, the feature-flag loop
-// and the account operations the account screens call.
+// cloud-save service attached after the first save, the feature-flag,
+// upload and registration loops, the account operations the account screens
+// call, and the world-event glue of raid runs.
 //
 // Every account operation keeps a busy flag and ends a failure as one short
 // text in `leaderboardError`; none of them fails towards its caller:
@@ -16,13 +17,17 @@
 #include <string_view>
 
 #include "leaderboard/LeaderboardGroups.h"
+#include "cloudsave/SaveConflict.h"
+#include "cloudsave/SaveTransport.h"
 #include "model/stubs/CloudSaveStandIn.h"
 #include "model/stubs/WorldEventsStandIn.h"
 #include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"
 #include "server/LeaderboardService.h"
 #include "social/RunShareOutcome.h"
+#include "support/Date.h"
 #include "support/Observable.h"
+#include "support/Result.h"
 #include "support/Task.h"
 
 namespace tarnwick {
@@ -60,12 +65,20 @@ class OnlineState {
   // The online loops; none until started. Plain handles, not observed.
   std::optional<TaskHandle> featureFlagTask;  // the 6-hour flag refresh
   std::optional<TaskHandle> featureFlagSoon;  // the pending early refresh
-  std::optional<TaskHandle> leaderboardSyncTask;
-  std::optional<TaskHandle> leaderboardUploadTask;
+  std::optional<TaskHandle> leaderboardSyncTask;    // the registration retry; cleared when it ends
+  std::optional<TaskHandle> leaderboardUploadTask;  // once per process, never cleared
 
   Observable<std::optional<SaveConflict>> saveConflict;
   Observable<bool> saveSyncOnline{true};
   std::unique_ptr<SaveSyncService> saveSync;  // attached once, after the first save
+
+  // The world event of the player's group (+WorldEvents.cpp).
+  Observable<std::optional<WorldEventSnapshot>> worldEventToday;  // from the last check
+  Observable<std::optional<WorldEventSnapshot>> worldEventParty;  // of the event joined or fought
+  Observable<bool> worldEventJoining{false};
+  Observable<std::optional<std::string>> worldEventNotice;  // why the last join did not succeed
+  Observable<std::optional<Date>> worldEventCheckedAt;      // when the last check started
+  Observable<bool> worldEventChecking{false};
 
   // Whether the cloud-save service may run: the "cloud-saves" flag is on,
   // an account exists, the model has a store, and the leaderboard was not
@@ -83,6 +96,53 @@ class OnlineState {
   // The end of onboarding: hides the panel, remembers it for good and starts
   // the online services.
   void completeOnboarding();
+
+  // ------------------------------------------------- the loops (+Loops.cpp)
+  // Registers the name kept for later, or, with an account or no pending
+  // name, checks the account with the server; never fails.
+  Async<void> registerPendingName();
+  // The upload loop: an upload now, then every 300 s with the open window
+  // closed first. Once per process, with a store only.
+  void startLeaderboardUpload();
+  // One upload of the queued batches and what the answer means for the
+  // player: the standing, a ban (recording stops), a lost registration.
+  Async<void> uploadLeaderboardBatches();
+  // The server's standing; good counts as none. Stored, and captured when
+  // it changed.
+  void applyLeaderboardStanding(const LeaderboardStanding& standing);
+  // The warned or suspended standing unless the player dismissed exactly
+  // this one ("<state>:<strikes>"). Reads are observed.
+  std::optional<LeaderboardStanding> standingNotice() const;
+  void dismissStandingNotice();
+  // "warned:2"
+  static std::string standingKey(const LeaderboardStanding& standing);
+
+  // ----------------------------------- world events (+WorldEvents.cpp)
+  // A store, the flags "workspaces" and "world-event", and an account.
+  bool worldEventsAvailable() const;
+  // The selected cached guild, else the first cached guild, else none.
+  std::optional<std::string> worldEventGroupID() const;
+  // From the idle tick: in raid mode starts a check at most every 300 s
+  // (counted from the start of the last one); never waits.
+  void checkWorldEventIfDue(Date now);
+  // Fetches the group's event of the day and offers its boss to a run that
+  // is choosing a foe, or takes event offers away when there is none to fight.
+  Async<void> checkWorldEvent(Date now);
+  // The foe choice of an event offer: joins, then chooses the offer that
+  // still carries the event; a refused join leaves a notice.
+  void joinWorldEvent(WorldEventTag tag);
+  // From the idle tick: withdraws the event foe once its day is over, else
+  // reports the player's share while fighting it or dead.
+  void syncWorldEventFight(Date now);
+  // The party's snapshot: the boss's fall, the day's end, or the foe's
+  // health scaled to what the whole party has left.
+  void applyWorldEventParty(WorldEventSnapshot snapshot);
+
+  // --------------------------------------- save conflicts (+CloudHost.cpp)
+  // Settles the service's pending conflict with the player's choice; a
+  // failure comes back unchanged. Without a pending conflict it only clears
+  // `saveConflict`.
+  Async<Status<SaveSyncError>> resolveSaveConflict(SaveConflictChoice choice);
   // ------------------------------------------ feature flags (+Flags.cpp)
   // What the server is told of the player with each flag request: the
   // bundle's part, then the model's progress. Reads are observed.
@@ -145,6 +205,15 @@ class OnlineState {
   Async<void> earlyFlagRefresh();
   Async<void> refreshGroups();
   Async<void> forcedCloudCheck();
+  Async<void> registrationRetryLoop();
+  Async<void> uploadLoop();
+  // Registers again under the known name after the token went missing.
+  Async<void> registerAgain();
+  Async<void> joinThenChoose(WorldEventTag tag);
+  Async<void> reportWorldEventShare(std::string eventID, bool fallen, Date now, double contribution);
+  // The event foe leaves: 13 rolls, the run's withdrawal, the service's
+  // fight ended, no party, the raid state stored.
+  void withdrawWorldEventFoe();
 
   std::unique_ptr<TaskScope> onlineTasks_;
 };

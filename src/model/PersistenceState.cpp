@@ -263,18 +263,25 @@ bool PersistenceState::loadSavedGame(std::string_view key) {
   return applySavedGame(*bytes, key);
 }
 
-bool PersistenceState::applySavedGame(std::string_view bytes, std::optional<std::string_view> sourceKey) {
+std::optional<SavedGame> PersistenceState::readSavedGame(std::string_view bytes, std::string* decodeError) {
   auto decoded = decodeJsonText<SavedGame>(Bestiary::migrateNames(bytes));
   if (!decoded) {
+    if (decodeError) *decodeError = decoded.error().describe();
+    return std::nullopt;
+  }
+  if (!isSoundRecord(*decoded)) return std::nullopt;
+  return std::move(*decoded);
+}
+
+bool PersistenceState::applySavedGame(std::string_view bytes, std::optional<std::string_view> sourceKey) {
+  std::string decodeError;
+  const std::optional<SavedGame> read = readSavedGame(bytes, &decodeError);
+  if (!read) {
     if (sourceKey) noteUnreadable(*sourceKey, StoredBytes(bytes));
-    Analytics::captureError("save_decode", decoded.error().describe());
+    if (!decodeError.empty()) Analytics::captureError("save_decode", decodeError);
     return false;
   }
-  const SavedGame& saved = *decoded;
-  if (!isSoundRecord(saved)) {
-    if (sourceKey) noteUnreadable(*sourceKey, StoredBytes(bytes));
-    return false;
-  }
+  const SavedGame& saved = *read;
 
   GameViewModel& m = self();
   const int L = static_cast<int>(saved.bossLevel);

@@ -80,6 +80,10 @@ class PersistenceState {
   // the store under `sourceKey` that do not make a sound game are noted as
   // unreadable there; bytes from memory have no key.
   bool applySavedGame(std::string_view bytes, std::optional<std::string_view> sourceKey);
+  // The saved game in `bytes` when it decodes (old creature names migrated)
+  // and makes a sound fight; else none, with the decoder's complaint in
+  // `decodeError` when it did not decode.
+  static std::optional<SavedGame> readSavedGame(std::string_view bytes, std::string* decodeError = nullptr);
   // The saved-game record of the game as it stands.
   SavedGame currentSavedGame() const;
   // Cancels the pending save, if any, without saving.

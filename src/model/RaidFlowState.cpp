@@ -228,26 +228,10 @@ void RaidFlowState::chooseFoeOffer(int64_t index) {
   const auto& offers = m.runStorage->offers;
   if (index >= 0 && index < static_cast<int64_t>(offers.size()))
     if (const auto& tag = offers[static_cast<std::size_t>(index)].worldEvent) {
-      if (!joinScope_) joinScope_ = std::make_unique<TaskScope>(m.scheduler());
-      joinScope_->spawn(joinThenChoose(*tag));
+      m.joinWorldEvent(*tag);
       return;
     }
   chooseFoe(index);
-}
-
-Async<void> RaidFlowState::joinThenChoose(WorldEventTag tag) {
-  const bool joined = co_await WorldEventService::joinWorldEvent(tag);
-  if (!joined) co_return;
-  // The offers may have changed during the wait: choose the offer that still
-  // carries the event, wherever it stands now.
-  GameViewModel& m = self();
-  if (!m.runStorage) co_return;
-  const auto& offers = m.runStorage->offers;
-  const auto found = std::find_if(offers.begin(), offers.end(), [&](const FoeOffer& offer) {
-    return offer.worldEvent && offer.worldEvent->id == tag.id;
-  });
-  if (found == offers.end()) co_return;
-  chooseFoe(found - offers.begin());
 }
 
 void RaidFlowState::chooseFoe(int64_t index) {
@@ -259,7 +243,7 @@ void RaidFlowState::chooseFoe(int64_t index) {
   run.chooseFoe(engineIndex(index));
   storeRun(std::move(run));
   const RoguelikeRun& stored = *m.runStorage;
-  if (!(stored.foe && stored.foe->worldEvent) && m.worldEvents) m.worldEvents->worldEventParty.set(std::nullopt);
+  if (!(stored.foe && stored.foe->worldEvent)) m.worldEventParty.set(std::nullopt);
   raidFightStartedAt = systemNow();
   raidFightLowestHealth = 1.0;
   if (stored.length == RunLength::full && stored.phase == RoguelikeRun::Phase::fighting)

@@ -57,7 +57,8 @@ class RaidFlowState {
   // While choosing a realm.
   void chooseRealm(int64_t index);
   // While choosing a foe: an offer with a world-event tag joins the event
-  // first and is chosen once the join succeeds; any other index is chosen now.
+  // first (joinWorldEvent) and is chosen once the join succeeds; any other
+  // index is chosen now.
   void chooseFoeOffer(int64_t index);
   // While choosing a foe: starts the fight with offer `index`.
   void chooseFoe(int64_t index);
@@ -81,10 +82,6 @@ class RaidFlowState {
   void resetStances();
   // Stores `run` and tells the model.
   void storeRun(RoguelikeRun run);
-  // Joins the world event of `tag`, then chooses the offer that still carries
-  // it; nothing when the join fails or the offer is gone.
-  Async<void> joinThenChoose(WorldEventTag tag);
-  std::unique_ptr<TaskScope> joinScope_;
 };
 
 }  // namespace tarnwick

@@ -84,6 +84,24 @@ void RaidState::selectMode(GameMode chosen) {
 
 // ---------------------------------------------------------------- loading
 
+std::optional<RoguelikeRun> RaidState::readStoredRun(std::string_view bytes) {
+  auto decoded = decodeJsonText<RoguelikeRun>(Bestiary::migrateNames(bytes));
+  if (!decoded || !isSoundRun(*decoded)) return std::nullopt;
+  return RoguelikeRun::migrate(std::move(*decoded));
+}
+
+std::optional<RoguelikeLegacy> RaidState::readStoredLegacy(std::string_view bytes) {
+  auto decoded = decodeJsonText<RoguelikeLegacy>(bytes);
+  if (!decoded) return std::nullopt;
+  return RoguelikeLegacy::migrate(*decoded);
+}
+
+std::optional<CreatureBestiary> RaidState::readStoredBestiary(std::string_view bytes) {
+  auto decoded = decodeJsonText<CreatureBestiary>(Bestiary::migrateNames(bytes));
+  if (!decoded) return std::nullopt;
+  return decoded->validOnly();
+}
+
 void RaidState::loadRaidState() {
   GameViewModel& m = self();
   PreferencesStore* store = m.saveDefaults;
@@ -109,8 +127,8 @@ void RaidState::loadRaidState() {
   if (!needsModeSelection.peek()) Analytics::setGameMode(mode.peek());
 
   if (auto bytes = m.storedBytes(kLegacyKey)) {
-    if (auto decoded = decodeJsonText<RoguelikeLegacy>(*bytes)) {
-      legacy.set(RoguelikeLegacy::migrate(*decoded));
+    if (auto read = readStoredLegacy(*bytes)) {
+      legacy.set(std::move(*read));
     } else {
       m.noteUnreadable(kLegacyKey, *bytes);
     }
@@ -124,10 +142,8 @@ void RaidState::loadRaidState() {
   // the model may hold one); nothing sound stored means no run.
   std::optional<RoguelikeRun> loaded;
   if (auto bytes = m.storedBytes(kRunKey)) {
-    auto decoded = decodeJsonText<RoguelikeRun>(Bestiary::migrateNames(*bytes));
-    if (decoded && isSoundRun(*decoded)) {
-      loaded = RoguelikeRun::migrate(std::move(*decoded));
-    } else {
+    loaded = readStoredRun(*bytes);
+    if (!loaded) {
       m.noteUnreadable(kRunKey, *bytes);
     }
   }
@@ -313,8 +329,8 @@ void RaidState::loadCreatureBestiary() {
   GameViewModel& m = self();
   auto bytes = m.storedBytes(kCreatureBestiaryKey);
   if (!bytes) return;
-  if (auto decoded = decodeJsonText<CreatureBestiary>(Bestiary::migrateNames(*bytes))) {
-    creatureBestiary.set(decoded->validOnly());
+  if (auto read = readStoredBestiary(*bytes)) {
+    creatureBestiary.set(std::move(*read));
   } else {
     m.noteUnreadable(kCreatureBestiaryKey, *bytes);
   }

@@ -61,6 +61,12 @@ class RaidState {
 
   // Reads the mode, setup draft, legacy, concluded date and run back.
   void loadRaidState();
+  // What the loaders accept of stored bytes: a run that decodes and is
+  // sound to resume (repaired), a legacy that decodes (migrated), a bestiary
+  // that decodes (valid discoveries only); none for anything else.
+  static std::optional<RoguelikeRun> readStoredRun(std::string_view bytes);
+  static std::optional<RoguelikeLegacy> readStoredLegacy(std::string_view bytes);
+  static std::optional<CreatureBestiary> readStoredBestiary(std::string_view bytes);
   // The player's pick of a mode: ends a classic victory in progress, sets
   // and stores the mode and the draft, leaves the mode picker; raid during
   // the first run ends the first run, classic after a finished rush starts a

@@ -10,7 +10,6 @@
 
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
-#include "model/stubs/WorldEventCheckStandIn.h"
 #include "raid/pets/RaidPets.h"
 
 namespace tarnwick {
@@ -168,7 +167,7 @@ void RaidStrikeState::advanceIdleFightClock(Date now, double gap, CallStatus sta
     m.scheduleSave();
   }
 
-  syncWorldEventFight(m, now);
+  m.syncWorldEventFight(now);
 }
 
 const LocalCalendar& RaidStrikeState::petCalendar(Date now) {

@@ -2,6 +2,7 @@
 // operations with their busy flags and texts, and the choice of server.
 
 #include "OnlineFixture.h"
+#include "WorldEventScript.h"
 #include "common/ScopedEnv.h"
 #include "model/SavedGame.h"
 #include "server/LeaderboardBatcher.h"
@@ -109,30 +110,30 @@ TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
   GameViewModel& m = withWorkspaces(buildOnline(), true);
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   effects(m);
-  m.worldEvents->today = WorldEventParty{"e-1"};
-  m.worldEvents->worldEventToday.set(WorldEventParty{"e-1"});
-  m.worldEvents->worldEventParty.set(WorldEventParty{"e-1"});
+  m.worldEvents->today = worldEventSnapshot("e-1", Date{9e8});
+  m.worldEventToday.set(worldEventSnapshot("e-1", Date{9e8}));
+  m.worldEventParty.set(worldEventSnapshot("e-1", Date{9e8}));
   analytics->clear();
 
   m.leaderboardAccount.set(LeaderboardAccount{"p-2", "Bo"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-2")});
   EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 2, .cloudChecks = {true, true}, .fightsEnded = 1}));
   EXPECT_FALSE(m.worldEvents->today);
-  EXPECT_FALSE(m.worldEvents->worldEventToday.peek());
-  EXPECT_FALSE(m.worldEvents->worldEventParty.peek());
+  EXPECT_FALSE(m.worldEventToday.peek());
+  EXPECT_FALSE(m.worldEventParty.peek());
 }
 
 TEST_F(OnlineAccountTest, ARemovedAccountResetsEverythingAndStartsNothing) {
   GameViewModel& m = withWorkspaces(buildOnline(), true);
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   effects(m);
-  m.worldEvents->worldEventParty.set(WorldEventParty{"e-1"});
+  m.worldEventParty.set(worldEventSnapshot("e-1", Date{9e8}));
   analytics->clear();
 
   m.leaderboardAccount.set(std::nullopt);
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"reset"});
   EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 1}));
-  EXPECT_FALSE(m.worldEvents->worldEventParty.peek());
+  EXPECT_FALSE(m.worldEventParty.peek());
 }
 
 TEST_F(OnlineAccountTest, GroupsRefreshOnlyWhenWorkspacesIsTheBooleanTrue) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ModelFixture.h"
+#include "WorldEventScript.h"
 #include "raid/orchestration/RaidAnalytics.h"
 
 namespace tarnwick::testing_model {
@@ -591,6 +592,9 @@ class RaidWorldEventTest : public RaidFlowTest {
     m.runStorage->offers[1].worldEvent = WorldEventTag{"ev-1", Date{9e8}};
     m.runStorage->offers[1].name = "Event Dragon";
     m.runChanged();
+    m.worldEvents->answerJoin = [this](std::string id, std::optional<std::string>) {
+      return answerAfter(clock, 0, WorldEventOutcome::of(worldEventSnapshot(std::move(id), Date{9e8})));
+    };
     return m;
   }
 };
@@ -632,10 +636,10 @@ TEST_F(RaidWorldEventTest, AnOfferGoneDuringTheJoinChoosesNothing) {
 
 TEST_F(RaidWorldEventTest, OrdinaryFoeClearsThePartySnapshot) {
   GameViewModel& m = withEventOffer();
-  m.worldEvents->worldEventParty.set(WorldEventParty{"ev-0"});
+  m.worldEventParty.set(worldEventSnapshot("ev-0", Date{9e8}));
   m.chooseFoeOffer(0);
   EXPECT_EQ(m.runStorage->phase, Phase::fighting);  // chosen at once
-  EXPECT_FALSE(m.worldEvents->worldEventParty.peek());
+  EXPECT_FALSE(m.worldEventParty.peek());
 }
 
 // ----------------------------------------------------------------- relics

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../raid/RunFightFixture.h"
+#include "LoggedSounds.h"
 #include "ModelFixture.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Calendar.h"
@@ -15,31 +16,6 @@ namespace {
 constexpr std::string_view kRun = "Mirefold.roguelike.run.v2";
 constexpr std::string_view kBestiary = "Mirefold.creatureBestiary.v1";
 constexpr const char* kFoe = "Ice Troll";
-
-// Sounds that write what played into a shared log.
-class LoggedSound final : public Sound {
- public:
-  LoggedSound(std::string name, std::shared_ptr<std::vector<std::string>> log)
-      : name_(std::move(name)), log_(std::move(log)) {}
-  void setVolume(double) override {}
-  void play() override { log_->push_back(name_); }
-  void stop() override {}
-
- private:
-  std::string name_;
-  std::shared_ptr<std::vector<std::string>> log_;
-};
-
-class LoggedLibrary final : public SoundLibrary {
- public:
-  std::unique_ptr<Sound> loadResource(std::string_view name, std::string_view) override {
-    return std::make_unique<LoggedSound>(std::string(name), log);
-  }
-  std::unique_ptr<Sound> systemSound(std::string_view name) override {
-    return std::make_unique<LoggedSound>(std::string(name), log);
-  }
-  std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
-};
 
 FoeOffer foeOffer(std::string name = kFoe, int level = 1, FoeThreat threat = FoeThreat::standard) {
   return tarnwick::testing::fightOffer(std::move(name), level, threat);

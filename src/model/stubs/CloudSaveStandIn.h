@@ -1,6 +1,7 @@
 // Stand-in for the cloud-save service: its construction fields, the host
-// protocol the model answers, dirty marking, checks and the start of
-// monitoring (all counted; nothing is fetched or uploaded).
+// protocol the model answers, dirty marking, checks, the start of
+// monitoring, the pending conflict and its settling (all counted or
+// scripted; nothing is fetched or uploaded).
 // The transport it is given is the real one (cloudsave/SaveTransport.h).
 #pragma once
 
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "cloudsave/SaveConflict.h"
+#include "cloudsave/SaveSnapshot.h"
 #include "cloudsave/SaveTransport.h"
 #include "server/LeaderboardService.h"
 #include "support/Date.h"
 #include "support/Json.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
+#include "support/Result.h"
 #include "support/Task.h"
 
 namespace tarnwick::standin {
@@ -27,7 +30,9 @@ class SaveSyncHost {
  public:
   virtual ~SaveSyncHost() = default;
   virtual void saveNow() = 0;
+  virtual void applyCloudSave(const SaveSnapshot& snapshot) = 0;
   virtual bool hasNoProgress() const = 0;
+  virtual SaveSnapshotSummary saveSummary() const = 0;
   virtual void refreshSaveSyncState() = 0;
   virtual std::optional<std::string> syncAccountID() const = 0;
 };
@@ -67,8 +72,32 @@ class SaveSyncService {
   // Watches wake-ups and the network for checks; here only counted.
   void startMonitoring() { ++monitoringStarts; }
 
+  bool hasConflict() const { return conflict.has_value(); }
+  // Settles the pending conflict with the player's choice. Here it fails
+  // with `resolveFailure` when a test set one (the conflict stays);
+  // otherwise the conflict goes and the host is told.
+  Async<Status<SaveSyncError>> resolve(SaveConflictChoice choice) {
+    resolutions.push_back(choice);
+    if (resolveFailure) co_return fail(*resolveFailure);
+    conflict.reset();
+    if (SaveSyncHost* game = host()) game->refreshSaveSyncState();
+    co_return Status<SaveSyncError>{};
+  }
+
+  // Installs a server copy through the host, with dirty marking suspended
+  // around it, as the service does when a newer copy arrives.
+  void install(const SaveSnapshot& snapshot) {
+    SaveSyncHost* game = host();
+    if (!game) return;
+    suspended = true;
+    game->applyCloudSave(snapshot);
+    suspended = false;
+  }
+
   std::vector<bool> checks;  // the `force` of every check, in order
   int monitoringStarts = 0;
+  std::vector<SaveConflictChoice> resolutions;
+  std::optional<SaveSyncError> resolveFailure;
 
   std::optional<SaveConflict> conflict;
   bool isOnline = true;

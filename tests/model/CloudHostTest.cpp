@@ -1,0 +1,231 @@
+// The model as the cloud-save service's host: a server copy installed
+// whole (or refused whole when damaged), and the summary of the local game.
+
+#include <limits>
+
+#include "../raid/RunFightFixture.h"
+#include "ModelFixture.h"
+#include "RaidRuns.h"
+
+namespace tarnwick::testing_model {
+namespace {
+
+using Phase = RoguelikeRun::Phase;
+
+constexpr std::string_view kSaved = "Mirefold.savedGame.v1";
+constexpr std::string_view kTest = "Mirefold.savedGame.test";
+constexpr std::string_view kRun = "Mirefold.roguelike.run.v2";
+constexpr std::string_view kLegacy = "Mirefold.roguelike.legacy.v1";
+constexpr std::string_view kConcluded = "Mirefold.roguelike.legacy.v1.concluded";
+constexpr std::string_view kBestiary = "Mirefold.creatureBestiary.v1";
+constexpr std::string_view kMode = "Mirefold.mode";
+
+SaveSnapshot::Bytes bytes(std::string_view text) { return SaveSnapshot::Bytes(text.begin(), text.end()); }
+template <class T>
+SaveSnapshot::Bytes encoded(const T& value) {
+  return bytes(*encodeJsonText(value));
+}
+
+class CloudHostTest : public ModelTest {
+ protected:
+  // The run of the server copy: a wizard fighting a troll.
+  static RoguelikeRun serverRun() {
+    RoguelikeRun run = testing::fightingRun("wizard");
+    run.level = 4;
+    return run;
+  }
+  static RoguelikeLegacy serverLegacy() {
+    RoguelikeLegacy legacy;
+    legacy.runs = 3;
+    return legacy;
+  }
+  SaveSnapshot serverCopy() const {
+    SaveSnapshot snapshot;
+    snapshot.classic = bytes(savedGameText({{"bossLevel", 7}, {"bossCurrentHP", 100}, {"gold", 900}}));
+    snapshot.run = encoded(serverRun());
+    snapshot.legacy = encoded(serverLegacy());
+    snapshot.legacyConcluded = 500;
+    CreatureBestiary bestiary;
+    EXPECT_TRUE(bestiary.recordEncounter("Kobold", "forgotten-catacomb", Date{10}, 20));
+    snapshot.bestiary = encoded(bestiary);
+    snapshot.mode = "roguelike";
+    return snapshot;
+  }
+  // A local game with progress of its own: level 5 and a raid run.
+  GameViewModel& localGame() {
+    putData(kSaved, savedGameText({{"bossLevel", 5}, {"gold", 300}}));
+    store.setString(kMode, "roguelike");
+    putData(kRun, *encodeJsonText(testing::fightingRun("knight")));
+    GameViewModel& m = build();
+    EXPECT_TRUE(m.runStorage);
+    EXPECT_EQ(m.bossLevel.peek(), 5);
+    return m;
+  }
+  std::uint64_t marks(const GameViewModel& m) const { return m.saveSync->dirtyGeneration; }
+};
+
+TEST_F(CloudHostTest, AServerCopyIsInstalledWholeAndMarksNothingDirty) {
+  GameViewModel& m = localGame();
+  m.scheduleSave();
+  ASSERT_TRUE(m.pendingSave.peek());
+  const std::uint64_t before = marks(m);
+  store.resetCounts();
+
+  m.saveSync->install(serverCopy());
+
+  EXPECT_EQ(m.bossLevel.peek(), 7);
+  EXPECT_EQ(m.gold.peek(), 900);
+  ASSERT_TRUE(m.runStorage);
+  EXPECT_EQ(m.runStorage->heroID, "wizard");
+  EXPECT_EQ(m.runStorage->level, 4);
+  EXPECT_EQ(m.legacy.peek().runs, 3);
+  EXPECT_EQ(m.concludedRunStart.peek(), Date{500});
+  EXPECT_EQ(m.mode.peek(), GameMode::roguelike);
+  EXPECT_FALSE(m.needsModeSelection.peek());
+  EXPECT_TRUE(m.creatureBestiary.peek().discoveries.contains("Kobold"));
+  EXPECT_EQ(store.doubleValue(kConcluded), 500);
+
+  // The pending save was cancelled; the one save that ran marked nothing.
+  EXPECT_FALSE(m.pendingSave.peek());
+  EXPECT_EQ(marks(m), before);
+  EXPECT_FALSE(m.saveSync->suspended);
+  store.resetCounts();
+  clock.advance(120);
+  m.saveNow();
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_TRUE(store.removals.empty());
+  EXPECT_EQ(marks(m), before);
+}
+
+TEST_F(CloudHostTest, ACopyWithoutARunRemovesItAndOneWithoutASavedGameKeepsTheLocalOne) {
+  GameViewModel& m = localGame();
+  SaveSnapshot snapshot = serverCopy();
+  snapshot.classic.reset();
+  snapshot.run.reset();
+  snapshot.bestiary.reset();
+  m.saveSync->install(snapshot);
+
+  EXPECT_FALSE(m.runStorage);
+  EXPECT_FALSE(store.contains(kRun));
+  EXPECT_EQ(m.bossLevel.peek(), 5);
+  EXPECT_EQ(m.gold.peek(), 300);
+  EXPECT_TRUE(m.creatureBestiary.peek().discoveries.empty());
+  EXPECT_FALSE(store.contains(kBestiary));
+
+  // Without a mode the player picks one again.
+  snapshot.mode.reset();
+  m.saveSync->install(snapshot);
+  EXPECT_TRUE(m.needsModeSelection.peek());
+  EXPECT_FALSE(store.contains(kMode));
+}
+
+TEST_F(CloudHostTest, ACopyAppliedDuringATestRushEndsTheRush) {
+  GameViewModel& m = localGame();
+  putData(kTest, savedGameText({{"bossLevel", 60}, {"classicTest", true}}));
+  m.classicTest.set(true);
+  m.saveSync->install(serverCopy());
+  EXPECT_FALSE(m.classicTest.peek());
+  EXPECT_FALSE(store.contains(kTest));
+  EXPECT_EQ(m.bossLevel.peek(), 7);
+  EXPECT_EQ(json(kSaved)["bossLevel"], 7);
+}
+
+TEST_F(CloudHostTest, AFirstRunThatReceivesProgressLeavesOnboarding) {
+  GameViewModel& m = build();
+  ASSERT_TRUE(m.isFirstRun.peek());
+  m.hasKeyboardAccess.set(true);
+  m.saveSync->install(serverCopy());
+  EXPECT_FALSE(m.isFirstRun.peek());
+  EXPECT_EQ(store.boolValue("Mirefold.firstKillSeen"), true);
+
+  // Without keyboard access it stays in its first run.
+  store = CountingStore();
+  GameViewModel& blind = build();
+  blind.saveSync->install(serverCopy());
+  EXPECT_TRUE(blind.isFirstRun.peek());
+}
+
+TEST_F(CloudHostTest, ADamagedCopyInstallsNothing) {
+  RoguelikeRun unsound = serverRun();
+  unsound.enemyHP = unsound.enemyMaxHP + 1;
+  struct Case {
+    const char* name;
+    std::function<void(SaveSnapshot&)> damage;
+  };
+  const Case cases[] = {
+      {"saved game", [](SaveSnapshot& s) { s.classic = bytes("{\"version\":"); }},
+      {"saved game out of range", [](SaveSnapshot& s) { s.classic = bytes(savedGameText({{"bossLevel", 0}})); }},
+      {"run", [](SaveSnapshot& s) { s.run = bytes("not json"); }},
+      {"run that cannot be resumed", [&](SaveSnapshot& s) { s.run = encoded(unsound); }},
+      {"legacy", [](SaveSnapshot& s) { s.legacy = bytes(R"({"unlockedIDs":"oops"})"); }},
+      {"bestiary", [](SaveSnapshot& s) { s.bestiary = bytes("[1,2"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = CountingStore();
+    GameViewModel& m = localGame();
+    const RoguelikeRun run = *m.runStorage;
+    const RoguelikeLegacy legacy = m.legacy.peek();
+    SaveSnapshot snapshot = serverCopy();
+    c.damage(snapshot);
+    analytics->clear();
+    store.resetCounts();
+    const std::uint64_t before = marks(m);
+
+    m.saveSync->install(snapshot);
+
+    EXPECT_TRUE(store.writes.empty());
+    EXPECT_TRUE(store.removals.empty());
+    EXPECT_EQ(*m.runStorage, run);
+    EXPECT_EQ(m.legacy.peek(), legacy);
+    EXPECT_EQ(m.bossLevel.peek(), 5);
+    EXPECT_EQ(errorCaptures("save_decode"), 1u);
+    EXPECT_EQ(marks(m), before);
+  }
+}
+
+TEST_F(CloudHostTest, WithoutAStoreNothingIsInstalled) {
+  GameViewModel& m = build(arguments(nullptr));
+  m.applyCloudSave(serverCopy());
+  EXPECT_EQ(m.bossLevel.peek(), 1);
+  EXPECT_FALSE(m.runStorage);
+}
+
+TEST_F(CloudHostTest, TheSummaryDescribesTheLocalGame) {
+  GameViewModel& m = localGame();
+  m.classicHeroID.set("bard");
+  m.runStorage.reset();
+  SaveSnapshotSummary summary = m.saveSummary();
+  EXPECT_EQ(summary.classic.bossLevel, 5);
+  EXPECT_EQ(summary.classic.bossName, m.currentEncounterName());
+  EXPECT_EQ(summary.classic.creatureID, m.currentEncounterName());
+  EXPECT_EQ(summary.classic.gold, 300);
+  EXPECT_EQ(summary.classic.heroID, "bard");
+  EXPECT_FALSE(summary.raid);
+  EXPECT_EQ(summary.updatedAt, clock.now());
+
+  RoguelikeRun run = testing::fightingRun("wizard", testing::fightOffer("Troll", 1, FoeThreat::standard, realmID(2)));
+  m.legacy.modify([](RoguelikeLegacy& legacy) { legacy.unlockedIDs = {"a", "b"}; });
+  m.runStorage = run;
+  summary = m.saveSummary();
+  ASSERT_TRUE(summary.raid);
+  EXPECT_EQ(summary.raid->heroClass, "wizard");
+  EXPECT_EQ(summary.raid->realm, RoguelikeDungeon::all()[2].title);  // the foe's realm
+  EXPECT_EQ(summary.raid->foeName, "Troll");
+  EXPECT_EQ(summary.raid->heirlooms, 2);
+
+  // Only a fight names a foe; without a foe the realm entered last counts.
+  run.phase = Phase::looting;
+  run.foe.reset();
+  run.realmIDs = {realmID(0), realmID(3)};
+  m.runStorage = run;
+  summary = m.saveSummary();
+  EXPECT_FALSE(summary.raid->foeName);
+  EXPECT_EQ(summary.raid->realm, RoguelikeDungeon::all()[3].title);
+  run.realmIDs.clear();
+  m.runStorage = run;
+  EXPECT_EQ(m.saveSummary().raid->realm, RoguelikeDungeon::all()[0].title);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing_model

@@ -1,0 +1,31 @@
+// Scripted answers for the world-event service stand-in: each call answers
+// with a fixed value, after an optional wait on the test's clock.
+#pragma once
+
+#include <utility>
+
+#include "model/stubs/WorldEventsStandIn.h"
+#include "support/ManualScheduler.h"
+#include "support/Task.h"
+
+namespace tarnwick::testing_model {
+
+template <class T>
+Async<T> answerAfter(ManualScheduler& clock, double delay, T value) {
+  if (delay > 0) co_await sleepFor(clock, delay);
+  co_return std::move(value);
+}
+
+// An event of the day with room for the player, ending at `endsAt`.
+inline WorldEventSnapshot worldEventSnapshot(std::string id, Date endsAt) {
+  WorldEventSnapshot event;
+  event.id = std::move(id);
+  event.groupId = "g-1";
+  event.seed = 7;
+  event.endsAt = endsAt;
+  event.maxHealth = 1000;
+  event.partySize = 3;
+  return event;
+}
+
+}  // namespace tarnwick::testing_model
