@@ -1,10 +1,9 @@
 #include "app/BrackmoorApp.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
+#include "battle/views/BattlefieldView.h"
 #include "platform/secret/SecretServiceKeyring.h"
 #include "server/TokenStores.h"
 #include "ui/shell/StatusIcon.h"
@@ -12,18 +11,6 @@
 namespace tarnwick::app {
 
 namespace {
-
-// The status window's content until the battle screens take its place.
-QWidget* placeholderContent() {
-  auto* content = new QWidget;
-  content->setMinimumSize(320, 200);
-  auto* layout = new QVBoxLayout(content);
-  auto* title = new QLabel(QStringLiteral("Tarnwick"));
-  title->setTextFormat(Qt::PlainText);
-  title->setAlignment(Qt::AlignCenter);
-  layout->addWidget(title);
-  return content;
-}
 
 // The delegate, once the install token's keyring copy has its home in the
 // desktop's Secret Service (the model's server client is built with it).
@@ -42,9 +29,11 @@ BrackmoorApp::~BrackmoorApp() = default;
 
 void BrackmoorApp::buildScene() {
   scene_ = std::make_unique<shell::StatusItem>(shell::campfireIcon());
-  scene_->setContent(placeholderContent());
+  // The status window shows the battle tab alone until the main window lands.
+  scene_->setContent(new battle::BattlefieldView(delegate_->game()));
   delegate_->attachStatusItem(scene_.get());
   tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
+  onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
 }
 
 int BrackmoorApp::run() {
@@ -52,6 +41,8 @@ int BrackmoorApp::run() {
     scene_->show();
     tray_->appear();
     delegate_->applicationDidFinishLaunching();
+    // Launching records that no window is open; the status window may be.
+    onScreen_->report();
     if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
     for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);
   });

@@ -14,6 +14,7 @@
 #include "ui/shell/AppLifecycle.h"
 #include "ui/shell/StatusItem.h"
 #include "ui/shell/TrayScene.h"
+#include "ui/shell/WindowOnScreen.h"
 
 namespace tarnwick::app {
 
@@ -41,6 +42,7 @@ class BrackmoorApp {
   std::unique_ptr<TarnwickAppDelegate> delegate_;
   std::unique_ptr<shell::StatusItem> scene_;
   std::unique_ptr<shell::TrayPresence> tray_;  // follows the game on the item; goes before it
+  std::unique_ptr<shell::WindowOnScreen> onScreen_;  // the status window's showing, for the model
   StartLinks links_;
 };
 

@@ -61,8 +61,59 @@ void registerWindowStrike(const AttackSink& sink, const QEvent* event, double up
   if (sink) sink(windowStrikeCall(windowStrokeOf(event), uptime));
 }
 
+namespace {
+
+bool isPlainSpacePress(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key.key() == Qt::Key_Space && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+// Waits at one widget for the press the shortcut saw, and takes it there:
+// object filters run after the application's.
+class SpaceShortcut::Catcher final : public QObject {
+ public:
+  Catcher(QObject* parent, std::function<void(const QEvent&)> onStrike)
+      : QObject(parent), onStrike_(std::move(onStrike)) {}
+  ~Catcher() override { release(); }
+
+  void await(QWidget* target, const QKeyEvent& event) {
+    release();
+    target_ = target;
+    event_ = &event;
+    timestamp_ = event.timestamp();
+    target->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != target_ || event->type() != QEvent::KeyPress) return false;
+    // Another press here means the awaited one was taken before it came.
+    const bool awaited = event == event_ && static_cast<const QKeyEvent*>(event)->timestamp() == timestamp_ &&
+                         isPlainSpacePress(*event);
+    release();
+    if (!awaited) return false;
+    if (onStrike_) onStrike_(*event);
+    return true;
+  }
+
+ private:
+  void release() {
+    if (target_) target_->removeEventFilter(this);
+    target_ = nullptr;
+    event_ = nullptr;
+  }
+
+  std::function<void(const QEvent&)> onStrike_;
+  QPointer<QWidget> target_;
+  const QEvent* event_ = nullptr;
+  std::uint64_t timestamp_ = 0;
+};
+
 SpaceShortcut::SpaceShortcut(QWidget* host, std::function<void(const QEvent&)> onStrike)
-    : QObject(host), host_(host), onStrike_(std::move(onStrike)) {
+    : QObject(host), host_(host), onStrike_(std::move(onStrike)), catcher_(new Catcher(this, onStrike_)) {
   qApp->installEventFilter(this);
 }
 
@@ -71,15 +122,12 @@ SpaceShortcut::~SpaceShortcut() {
 }
 
 bool SpaceShortcut::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || host_ == nullptr) return false;
-  const auto& key = static_cast<const QKeyEvent&>(*event);
-  const auto held = key.modifiers() & ~Qt::KeypadModifier;
-  if (key.key() != Qt::Key_Space || held != Qt::NoModifier) return false;
+  if (host_ == nullptr || !isPlainSpacePress(*event)) return false;
   auto* target = qobject_cast<QWidget*>(watched);
   if (target == nullptr || target->window() != host_->window()) return false;
   if (!host_->isEnabled() || !host_->isVisible() || !host_->window()->isActiveWindow()) return false;
-  if (onStrike_) onStrike_(*event);
-  return true;
+  catcher_->await(target, static_cast<const QKeyEvent&>(*event));
+  return false;
 }
 
 }  // namespace tarnwick::battle

@@ -31,6 +31,12 @@ void registerWindowStrike(const AttackSink& sink, const QEvent* event, double up
 // Space with no modifier keys, taken while `host` is enabled, visible and in
 // the active window; each press (auto-repeats too, which the model's input
 // gate refuses) is handed to `onStrike` and goes no further.
+//
+// The model's own-window monitor, also an application filter, sees the
+// window's keys; it never attacks with a plain Space there, but counts it.
+// So the press is taken at the widget it was sent to, after every
+// application filter has seen it, whichever was installed first: one Space
+// strikes once and is counted once.
 class SpaceShortcut final : public QObject {
   Q_OBJECT
  public:
@@ -41,8 +47,10 @@ class SpaceShortcut final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  class Catcher;
   QPointer<QWidget> host_;
   std::function<void(const QEvent&)> onStrike_;
+  Catcher* catcher_;
 };
 
 }  // namespace tarnwick::battle

@@ -14,6 +14,7 @@
 #include "art/sprites/views/SpriteViews.h"
 #include "art/store/ArtworkStore.h"
 #include "common/RunAsync.h"
+#include "common/ScratchArtworkStore.h"
 #include "common/ScratchFolder.h"
 #include "server/HttpTransport.h"
 #include "art/scenery/SceneryTables.h"
@@ -37,15 +38,7 @@ struct ViewFixture : ::testing::Test {
   }
 
   ArtworkStore& makeStore() {
-    ArtworkStore::Services services;
-    services.disk = std::make_unique<ArtworkDiskCache>(scheduler, scratch.path() / "cache", transport, 1.0);
-    services.catalog = &catalog;
-    services.heroSheets = &sheets;
-    services.bundleImages = scratch.path() / "bundle";
-    services.environment = [this](const char* name) -> const char* {
-      return std::string_view(name) == "HOME" ? home.c_str() : nullptr;
-    };
-    store = std::make_unique<ArtworkStore>(scheduler, ArtworkManifest{}, std::move(services));
+    store = testing::scratchArtworkStore(scheduler, scratch.path(), transport, catalog, sheets, home);
     return *store;
   }
   void settle() {
