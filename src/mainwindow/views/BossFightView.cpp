@@ -33,6 +33,7 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, 
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, color);
   label->setPalette(palette);
+  label->setForegroundRole(QPalette::WindowText);  // inside a button too
   return label;
 }
 
