@@ -17,6 +17,7 @@
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "support/ResourceFolder.h"
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::mainwindow {
 
@@ -85,7 +86,7 @@ class SymbolButton final : public QAbstractButton {
     }
     QRectF box(0, 0, points_, points_);
     box.moveCenter(QRectF(rect()).center());
-    drawWindowSymbol(p, symbol_, box, tint_);
+    ui::drawSymbol(p, symbol_, box, tint_);
   }
 
  private:
@@ -122,6 +123,21 @@ class LogoView final : public QWidget {
 
 }  // namespace
 
+QWidget* standInTabContent(TabContent kind) {
+  switch (kind) {
+    case TabContent::battlefield: return standInCard("BattlefieldView");
+    case TabContent::raidStage: return standInCard("RoguelikeStageView");
+    case TabContent::blacksmith: return standInCard("BlacksmithView");
+    case TabContent::keyStats: return standInCard("KeyStatsView");
+    case TabContent::trophies: return standInCard("TrophiesPanel");
+    case TabContent::missions: return standInCard("MissionsView");
+    case TabContent::runPack: return standInCard("RunPackTab");
+    case TabContent::bestiary: return standInCard("BestiaryView");
+    case TabContent::leaderboard: return standInCard("LeaderboardView");
+  }
+  return standInCard("TabContent");
+}
+
 // ====================================================================== view
 
 BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWindowVisibility, QWidget* parent)
@@ -132,18 +148,8 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
       toastExpiry_(std::make_unique<AchievementToastExpiry>(vm)) {
   setAttribute(Qt::WA_TranslucentBackground);
   factory_ = [](TabContent kind, GameViewModel& model) -> QWidget* {
-    switch (kind) {
-      case TabContent::battlefield: return new battle::BattlefieldView(model);
-      case TabContent::raidStage: return standInCard("RoguelikeStageView");
-      case TabContent::blacksmith: return standInCard("BlacksmithView");
-      case TabContent::keyStats: return standInCard("KeyStatsView");
-      case TabContent::trophies: return standInCard("TrophiesPanel");
-      case TabContent::missions: return standInCard("MissionsView");
-      case TabContent::runPack: return standInCard("RunPackTab");
-      case TabContent::bestiary: return standInCard("BestiaryView");
-      case TabContent::leaderboard: return standInCard("LeaderboardView");
-    }
-    return standInCard("TabContent");
+    if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
+    return standInTabContent(kind);
   };
   if (observesWindowVisibility)
     reader_ = new WindowVisibilityReader([this] { return state_->isOnScreen(); },

@@ -26,6 +26,10 @@ class ModelFeed;
 namespace tarnwick::mainwindow {
 
 class GameStatusFooter;
+
+// The stand-in card of a tab's content that other parts of the game draw.
+QWidget* standInTabContent(TabContent kind);
+
 class SettingsGearButton;
 class TabBarButton;
 class WindowVisibilityReader;

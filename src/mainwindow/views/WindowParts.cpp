@@ -20,177 +20,6 @@ using layers::Palette;
 
 QColor qColor(const layers::Color& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
 
-namespace {
-
-// The window's own symbols, drawn in a 24-unit box like the shared table's.
-void fill(QPainter& p, const QPainterPath& path) {
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.drawPath(path);
-  p.restore();
-}
-
-QPainterPath personPath() {
-  QPainterPath head;
-  head.addEllipse(QPointF(12, 7), 4.6, 4.6);
-  QPainterPath body;
-  body.moveTo(3, 22);
-  body.cubicTo(3, 15, 7, 13, 12, 13);
-  body.cubicTo(17, 13, 21, 15, 21, 22);
-  body.closeSubpath();
-  return head.united(body);
-}
-
-QPainterPath bookPath() {
-  QPainterPath cover;
-  cover.addRoundedRect(QRectF(4, 2, 16, 20), 2, 2);
-  QPainterPath pages;
-  pages.addRect(QRectF(6.5, 17, 11.5, 2.2));
-  QPainterPath spine;
-  spine.addRect(QRectF(6.5, 2, 1.2, 14));
-  return cover.subtracted(pages).subtracted(spine);
-}
-
-QPainterPath chartPath() {
-  QPainterPath bars;
-  bars.addRoundedRect(QRectF(3, 13, 4.5, 9), 1, 1);
-  bars.addRoundedRect(QRectF(9.75, 7, 4.5, 15), 1, 1);
-  bars.addRoundedRect(QRectF(16.5, 2, 4.5, 20), 1, 1);
-  return bars;
-}
-
-QPainterPath trophyPath() {
-  QPainterPath cup;
-  cup.moveTo(6, 2.5);
-  cup.lineTo(18, 2.5);
-  cup.lineTo(18, 9);
-  cup.cubicTo(18, 13, 15, 15, 12, 15);
-  cup.cubicTo(9, 15, 6, 13, 6, 9);
-  cup.closeSubpath();
-  QPainterPath handles;
-  handles.addEllipse(QPointF(5, 7), 3.2, 3.2);
-  handles.addEllipse(QPointF(19, 7), 3.2, 3.2);
-  QPainterPath holes;
-  holes.addEllipse(QPointF(5, 7), 1.6, 1.6);
-  holes.addEllipse(QPointF(19, 7), 1.6, 1.6);
-  QPainterPath stem;
-  stem.addRect(QRectF(10.8, 14, 2.4, 4));
-  stem.addRoundedRect(QRectF(7, 18, 10, 3.5), 1, 1);
-  return cup.united(handles.subtracted(holes)).united(stem);
-}
-
-QPainterPath gearPath() {
-  QPainterPath gear;
-  const int teeth = 8;
-  for (int i = 0; i < teeth * 2; ++i) {
-    double angle = M_PI * i / teeth;
-    double r = (i % 2 == 0) ? 11 : 8.2;
-    double a0 = angle - M_PI / (teeth * 2.6);
-    double a1 = angle + M_PI / (teeth * 2.6);
-    QPointF p0(12 + r * std::cos(a0), 12 + r * std::sin(a0));
-    QPointF p1(12 + r * std::cos(a1), 12 + r * std::sin(a1));
-    if (i == 0)
-      gear.moveTo(p0);
-    else
-      gear.lineTo(p0);
-    gear.lineTo(p1);
-  }
-  gear.closeSubpath();
-  QPainterPath hole;
-  hole.addEllipse(QPointF(12, 12), 3.6, 3.6);
-  return gear.subtracted(hole);
-}
-
-QPainterPath xmarkPath() {
-  QPainterPath stroke;
-  stroke.moveTo(5, 5);
-  stroke.lineTo(19, 19);
-  stroke.moveTo(19, 5);
-  stroke.lineTo(5, 19);
-  QPainterPathStroker stroker;
-  stroker.setWidth(2.6);
-  stroker.setCapStyle(Qt::RoundCap);
-  return stroker.createStroke(stroke);
-}
-
-QPainterPath coinPath() {
-  QPainterPath coin;
-  coin.addEllipse(QPointF(12, 12), 10, 10);
-  QPainterPath ring;
-  ring.addEllipse(QPointF(12, 12), 6.5, 6.5);
-  QPainterPath inner;
-  inner.addEllipse(QPointF(12, 12), 5, 5);
-  return coin.subtracted(ring).united(inner);
-}
-
-// The keyboard with a small badge at its lower right: three dots or an eye.
-void keyboardBadge(QPainter& p, const QRectF& box, const QColor& tint, bool eye) {
-  const double side = std::min(box.width(), box.height());
-  QRectF board(box.center().x() - side / 2, box.center().y() - side / 2 - side * 0.08, side * 0.86, side * 0.86);
-  ui::drawSymbol(p, "keyboard", board, tint);
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(box.center().x() - side / 2, box.center().y() - side / 2);
-  p.scale(side / 24, side / 24);
-  QPainterPath badge;
-  badge.addEllipse(QPointF(18.5, 18.5), 5.5, 5.5);
-  QPainterPath mark;
-  if (eye) {
-    mark.addEllipse(QPointF(18.5, 18.5), 3.6, 2.2);
-    QPainterPath pupil;
-    pupil.addEllipse(QPointF(18.5, 18.5), 1.2, 1.2);
-    mark = mark.subtracted(pupil);
-  } else {
-    for (int i = -1; i <= 1; ++i) mark.addEllipse(QPointF(18.5 + i * 2.6, 18.5), 1.0, 1.0);
-  }
-  p.setBrush(tint);
-  fill(p, badge.subtracted(mark));
-  p.restore();
-}
-
-QPainterPath ownPath(std::string_view name) {
-  if (name == "person.fill") return personPath();
-  if (name == "book.closed.fill") return bookPath();
-  if (name == "chart.bar.fill") return chartPath();
-  if (name == "trophy.fill") return trophyPath();
-  if (name == "gearshape.fill") return gearPath();
-  if (name == "xmark") return xmarkPath();
-  if (name == "circle.circle.fill") return coinPath();
-  return {};
-}
-
-// Names the shared table knows under a plainer form.
-std::string_view sharedName(std::string_view name) {
-  if (name == "hammer.fill") return "hammer";
-  if (name == "scroll.fill") return "scroll";
-  return name;
-}
-
-}  // namespace
-
-bool drawWindowSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& tint) {
-  if (box.isEmpty()) return false;
-  if (name == "sword.fill") {
-    drawBattleSword(painter, box, tint);
-    return true;
-  }
-  if (name == "keyboard.badge.ellipsis" || name == "keyboard.badge.eye") {
-    keyboardBadge(painter, box, tint, name == "keyboard.badge.eye");
-    return true;
-  }
-  QPainterPath path = ownPath(name);
-  if (path.isEmpty()) return ui::drawSymbol(painter, sharedName(name), box, tint);
-  const double side = std::min(box.width(), box.height());
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(box.center().x() - side / 2, box.center().y() - side / 2);
-  painter.scale(side / 24, side / 24);
-  painter.setBrush(tint);
-  fill(painter, path);
-  painter.restore();
-  return true;
-}
-
 void drawBattleSword(QPainter& painter, const QRectF& box, const QColor& tint) {
   auto points = battleSwordOutline({box.x(), box.y(), box.width(), box.height()});
   QPainterPath path;
@@ -224,7 +53,7 @@ void SymbolView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRectF box(0, 0, points_, points_);
   box.moveCenter(QRectF(rect()).center());
-  drawWindowSymbol(p, symbol_, box, tint_);
+  ui::drawSymbol(p, symbol_, box, tint_);
 }
 
 TabBarIcon::TabBarIcon(std::string symbol, QWidget* parent) : QWidget(parent), symbol_(std::move(symbol)) {
@@ -242,7 +71,7 @@ void TabBarIcon::paintEvent(QPaintEvent*) {
   if (symbol_.empty())
     drawBattleSword(p, QRectF(rect()), tint_);
   else
-    drawWindowSymbol(p, symbol_, QRectF(rect()), tint_);
+    ui::drawSymbol(p, symbol_, QRectF(rect()), tint_);
 }
 
 // -------------------------------------------------------------------- boxes
@@ -372,7 +201,7 @@ void SettingsGearButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRectF box(0, 0, 16, 16);
   box.moveCenter(QRectF(rect()).center());
-  drawWindowSymbol(p, "gearshape.fill", box, qColor(Palette::mutedGrey()));
+  ui::drawSymbol(p, "gearshape.fill", box, qColor(Palette::mutedGrey()));
 }
 
 // ------------------------------------------------------- visibility reader
@@ -448,7 +277,11 @@ QWidget* standInCard(std::string_view typeName, QWidget* parent, double points) 
   auto* card = new RoundedBox(qColor(Palette::nearBlack()), qColor(Palette::borderGrey()), 12, 1, parent);
   card->setObjectName(QString::fromUtf8(typeName.data(), qsizetype(typeName.size())));
   auto* layout = new QVBoxLayout(card);
-  if (points < 12) layout->setContentsMargins(6, 2, 6, 2);
+  if (points < 12) {
+    // A stand-in for a small control: one line high.
+    layout->setContentsMargins(6, 2, 6, 2);
+    card->setFixedHeight(22);
+  }
   auto* title = new QLabel(card->objectName(), card);
   title->setTextFormat(Qt::PlainText);
   title->setAlignment(Qt::AlignCenter);

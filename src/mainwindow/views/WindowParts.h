@@ -1,5 +1,4 @@
-// The main window's small parts: the symbols of its header and tab bar, the
-// tab icon and the battle sword, the tab button, the settings gear with its
+// The main window's small parts: the tab icon and the battle sword, the tab button, the settings gear with its
 // popup, the window visibility reader, the rounded boxes the panel is made
 // of, and the stand-in card of a screen another part of the game draws.
 #pragma once
@@ -23,10 +22,6 @@ class GameViewModel;
 namespace tarnwick::mainwindow {
 
 QColor qColor(const layers::Color& color);
-
-// Draws one of the window's symbols (ours, or the shared table's); false
-// when neither knows the name.
-bool drawWindowSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& tint);
 
 // The battle sword filled in `box` with `tint`.
 void drawBattleSword(QPainter& painter, const QRectF& box, const QColor& tint);

@@ -51,9 +51,7 @@ class BossFightViewTest : public testing_model::ModelTest {
     }
     view = std::make_unique<BossFightView>(m, Tab::combat, observes);
     // The battle tab needs the artwork store; its stand-in here is a card.
-    view->setContentFactory([](TabContent kind, GameViewModel&) {
-      return standInCard(kind == TabContent::battlefield ? "BattlefieldView" : "Content");
-    });
+    view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
     view->show();
     settle();
     return *view;
@@ -122,7 +120,7 @@ TEST_F(BossFightViewTest, TheClassicPanelHoldsItsPartsAndFollowsTheModel) {
   settle();
   EXPECT_EQ(v.state().selectedTab.peek(), Tab::keys);
   EXPECT_TRUE(button(Tab::keys)->isChecked());
-  EXPECT_EQ(v.content()->objectName(), "Content");
+  EXPECT_EQ(v.content()->objectName(), "KeyStatsView");
   EXPECT_EQ(captures("tab_viewed"), 1u);
 
   m.hasKeyboardAccess.set(false);
