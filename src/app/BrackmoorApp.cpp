@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "battle/views/BattlefieldView.h"
+#include "mainwindow/views/BossFightView.h"
 #include "platform/secret/SecretServiceKeyring.h"
 #include "server/TokenStores.h"
 #include "ui/shell/StatusIcon.h"
@@ -29,8 +29,7 @@ BrackmoorApp::~BrackmoorApp() = default;
 
 void BrackmoorApp::buildScene() {
   scene_ = std::make_unique<shell::StatusItem>(shell::campfireIcon());
-  // The status window shows the battle tab alone until the main window lands.
-  scene_->setContent(new battle::BattlefieldView(delegate_->game()));
+  scene_->setContent(new mainwindow::BossFightView(delegate_->game(), mainwindow::Tab::combat, true));
   delegate_->attachStatusItem(scene_.get());
   tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
   onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");

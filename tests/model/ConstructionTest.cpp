@@ -133,7 +133,8 @@ TEST_F(ConstructionTest, FirstKillPendingComesBackOnlyDuringTheFirstRun) {
 TEST_F(ConstructionTest, UnreadDefeatsKeepOneSoundNoticePerLevel) {
   putData("Mirefold.unreadDefeats",
           R"([{"level":10,"name":"A","gold":300},{"level":10,"name":"B","gold":300},)"
-          R"({"level":12,"name":"C","gold":100},{"level":0,"name":"D","gold":0}])");
+          R"({"level":12,"name":"C","gold":100},{"level":0,"name":"D","gold":0},)"
+          R"({"level":-2,"name":"E","gold":-30},{"level":100,"name":"F","gold":1500}])");
   GameViewModel& m = build();
   ASSERT_EQ(m.unreadDefeats.peek().size(), 1u);
   EXPECT_EQ(m.unreadDefeats.peek()[0], (BossDefeatNotice{10, "A", 300}));

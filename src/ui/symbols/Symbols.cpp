@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "mainwindow/MainWindowRules.h"
+
 namespace tarnwick::ui {
 
 namespace {
@@ -570,35 +572,181 @@ void scroll(QPainter& p) {
   fillPath(p, sheet.subtracted(lines).united(rolls));
 }
 
+// ---- the main window's header and tab bar
+
+QPainterPath personPath() {
+  QPainterPath head;
+  head.addEllipse(QPointF(12, 7), 4.6, 4.6);
+  QPainterPath body;
+  body.moveTo(3, 22);
+  body.cubicTo(3, 15, 7, 13, 12, 13);
+  body.cubicTo(17, 13, 21, 15, 21, 22);
+  body.closeSubpath();
+  return head.united(body);
+}
+
+QPainterPath bookPath() {
+  QPainterPath cover;
+  cover.addRoundedRect(QRectF(4, 2, 16, 20), 2, 2);
+  QPainterPath pages;
+  pages.addRect(QRectF(6.5, 17, 11.5, 2.2));
+  QPainterPath spine;
+  spine.addRect(QRectF(6.5, 2, 1.2, 14));
+  return cover.subtracted(pages).subtracted(spine);
+}
+
+QPainterPath chartPath() {
+  QPainterPath bars;
+  bars.addRoundedRect(QRectF(3, 13, 4.5, 9), 1, 1);
+  bars.addRoundedRect(QRectF(9.75, 7, 4.5, 15), 1, 1);
+  bars.addRoundedRect(QRectF(16.5, 2, 4.5, 20), 1, 1);
+  return bars;
+}
+
+QPainterPath trophyPath() {
+  QPainterPath cup;
+  cup.moveTo(6, 2.5);
+  cup.lineTo(18, 2.5);
+  cup.lineTo(18, 9);
+  cup.cubicTo(18, 13, 15, 15, 12, 15);
+  cup.cubicTo(9, 15, 6, 13, 6, 9);
+  cup.closeSubpath();
+  QPainterPath handles;
+  handles.addEllipse(QPointF(5, 7), 3.2, 3.2);
+  handles.addEllipse(QPointF(19, 7), 3.2, 3.2);
+  QPainterPath holes;
+  holes.addEllipse(QPointF(5, 7), 1.6, 1.6);
+  holes.addEllipse(QPointF(19, 7), 1.6, 1.6);
+  QPainterPath stem;
+  stem.addRect(QRectF(10.8, 14, 2.4, 4));
+  stem.addRoundedRect(QRectF(7, 18, 10, 3.5), 1, 1);
+  return cup.united(handles.subtracted(holes)).united(stem);
+}
+
+QPainterPath gearPath() {
+  QPainterPath gear;
+  const int teeth = 8;
+  for (int i = 0; i < teeth * 2; ++i) {
+    double angle = M_PI * i / teeth;
+    double r = (i % 2 == 0) ? 11 : 8.2;
+    double a0 = angle - M_PI / (teeth * 2.6);
+    double a1 = angle + M_PI / (teeth * 2.6);
+    QPointF p0(12 + r * std::cos(a0), 12 + r * std::sin(a0));
+    QPointF p1(12 + r * std::cos(a1), 12 + r * std::sin(a1));
+    if (i == 0)
+      gear.moveTo(p0);
+    else
+      gear.lineTo(p0);
+    gear.lineTo(p1);
+  }
+  gear.closeSubpath();
+  QPainterPath hole;
+  hole.addEllipse(QPointF(12, 12), 3.6, 3.6);
+  return gear.subtracted(hole);
+}
+
+QPainterPath xmarkPath() {
+  QPainterPath stroke;
+  stroke.moveTo(5, 5);
+  stroke.lineTo(19, 19);
+  stroke.moveTo(19, 5);
+  stroke.lineTo(5, 19);
+  QPainterPathStroker stroker;
+  stroker.setWidth(2.6);
+  stroker.setCapStyle(Qt::RoundCap);
+  return stroker.createStroke(stroke);
+}
+
+QPainterPath coinPath() {
+  QPainterPath coin;
+  coin.addEllipse(QPointF(12, 12), 10, 10);
+  QPainterPath ring;
+  ring.addEllipse(QPointF(12, 12), 6.5, 6.5);
+  QPainterPath inner;
+  inner.addEllipse(QPointF(12, 12), 5, 5);
+  return coin.subtracted(ring).united(inner);
+}
+
+// The keyboard, a little smaller, with a round badge at its lower right: three
+// dots (no access yet) or an eye (typing is heard).
+void keyboardBadge(QPainter& p, bool eye) {
+  p.save();
+  p.translate(0, -2);
+  p.scale(0.86, 0.86);
+  keyboard(p);
+  p.restore();
+  QPainterPath badge;
+  badge.addEllipse(QPointF(18.5, 18.5), 5.5, 5.5);
+  QPainterPath mark;
+  if (eye) {
+    mark.addEllipse(QPointF(18.5, 18.5), 3.6, 2.2);
+    QPainterPath pupil;
+    pupil.addEllipse(QPointF(18.5, 18.5), 1.2, 1.2);
+    mark = mark.subtracted(pupil);
+  } else {
+    for (int i = -1; i <= 1; ++i) mark.addEllipse(QPointF(18.5 + i * 2.6, 18.5), 1.0, 1.0);
+  }
+  fillPath(p, badge.subtracted(mark));
+}
+void keyboardBadgeEllipsis(QPainter& p) { keyboardBadge(p, false); }
+void keyboardBadgeEye(QPainter& p) { keyboardBadge(p, true); }
+
+void personFill(QPainter& p) { fillPath(p, personPath()); }
+void bookClosed(QPainter& p) { fillPath(p, bookPath()); }
+void chartBar(QPainter& p) { fillPath(p, chartPath()); }
+void trophy(QPainter& p) { fillPath(p, trophyPath()); }
+void gearshape(QPainter& p) { fillPath(p, gearPath()); }
+void xmark(QPainter& p) { fillPath(p, xmarkPath()); }
+void coin(QPainter& p) { fillPath(p, coinPath()); }
+
+// The battle tab's sword, turned to point up and right.
+void sword(QPainter& p) {
+  const auto points = mainwindow::battleSwordOutline({0, 0, 24, 24});
+  QPainterPath path;
+  path.moveTo(points[0].x, points[0].y);
+  for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].x, points[i].y);
+  path.closeSubpath();
+  fillPath(p, path);
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 35> kSymbols{{
+constexpr std::array<SymbolRow, 47> kSymbols{{
     {"arrow.triangle.2.circlepath", circlePath},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
+    {"book.closed.fill", bookClosed},
     {"burst.fill", burst},
+    {"chart.bar.fill", chartBar},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
+    {"circle.circle.fill", coin},
     {"crown.fill", crown},
     {"drop.fill", dropFill},
     {"drop.triangle.fill", dropWarning},
     {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
     {"flame.fill", flame},
+    {"gearshape.fill", gearshape},
     {"hammer", hammer},
+    {"hammer.fill", hammer},
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
     {"keyboard", keyboard},
+    {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
+    {"keyboard.badge.eye", keyboardBadgeEye},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
     {"music.note", musicNote},
+    {"person.fill", personFill},
     {"questionmark", questionMark},
     {"scope", scope},
     {"scroll", scroll},
+    {"scroll.fill", scroll},
     {"seal", seal},
     {"shield.fill", shield},
     {"shield.lefthalf.filled", shieldLeftHalf},
@@ -609,8 +757,11 @@ constexpr std::array<SymbolRow, 35> kSymbols{{
     {"square.on.square", squareOnSquare},
     {"star.fill", star},
     {"sun.max.fill", sun},
+    {"sword.fill", sword},
+    {"trophy.fill", trophy},
     {"tshirt", tshirt},
     {"wind", wind},
+    {"xmark", xmark},
 }};
 
 const SymbolRow* find(std::string_view name) {

@@ -1,0 +1,294 @@
+#include "mainwindow/views/WindowParts.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "art/layers/Palette.h"
+#include "battle/views/BattleFonts.h"
+#include "ui/symbols/Symbols.h"
+
+namespace tarnwick::mainwindow {
+
+using layers::Palette;
+
+QColor qColor(const layers::Color& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
+
+void drawBattleSword(QPainter& painter, const QRectF& box, const QColor& tint) {
+  auto points = battleSwordOutline({box.x(), box.y(), box.width(), box.height()});
+  QPainterPath path;
+  path.moveTo(points[0].x, points[0].y);
+  for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].x, points[i].y);
+  path.closeSubpath();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(tint);
+  painter.drawPath(path);
+  painter.restore();
+}
+
+// ------------------------------------------------------------------ symbols
+
+SymbolView::SymbolView(std::string symbol, QColor tint, QSize box, double points, QWidget* parent)
+    : QWidget(parent), symbol_(std::move(symbol)), tint_(tint), points_(points) {
+  setFixedSize(box);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAccessibleName({});
+}
+
+void SymbolView::setSymbol(std::string symbol, QColor tint) {
+  symbol_ = std::move(symbol);
+  tint_ = tint;
+  update();
+}
+
+void SymbolView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRectF box(0, 0, points_, points_);
+  box.moveCenter(QRectF(rect()).center());
+  ui::drawSymbol(p, symbol_, box, tint_);
+}
+
+TabBarIcon::TabBarIcon(std::string symbol, QWidget* parent) : QWidget(parent), symbol_(std::move(symbol)) {
+  setFixedSize(20, 20);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TabBarIcon::setTint(QColor tint) {
+  tint_ = tint;
+  update();
+}
+
+void TabBarIcon::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (symbol_.empty())
+    drawBattleSword(p, QRectF(rect()), tint_);
+  else
+    ui::drawSymbol(p, symbol_, QRectF(rect()), tint_);
+}
+
+// -------------------------------------------------------------------- boxes
+
+RoundedBox::RoundedBox(QColor fill, QColor stroke, double radius, double strokeWidth, QWidget* parent)
+    : QWidget(parent), fill_(fill), stroke_(stroke), radius_(radius), strokeWidth_(strokeWidth) {}
+
+void RoundedBox::setColors(QColor fill, QColor stroke) {
+  fill_ = fill;
+  stroke_ = stroke;
+  update();
+}
+
+void RoundedBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double inset = strokeWidth_ / 2;
+  QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+  p.setPen(stroke_.alpha() > 0 && strokeWidth_ > 0 ? QPen(stroke_, strokeWidth_) : QPen(Qt::NoPen));
+  p.setBrush(fill_);
+  p.drawRoundedRect(r, radius_, radius_);
+}
+
+// --------------------------------------------------------------- tab button
+
+TabBarButton::TabBarButton(const TabButton& spec, QWidget* parent)
+    : QAbstractButton(parent),
+      tab_(spec.tab),
+      title_(QString::fromUtf8(spec.title.data(), qsizetype(spec.title.size()))),
+      // The battle tab always shows the sword, whatever symbol it was given.
+      icon_(new TabBarIcon(spec.tab == Tab::combat ? std::string() : std::string(spec.symbol), this)) {
+  setCheckable(true);
+  setToolTip(title_);
+  setAccessibleName(title_);
+  setFixedHeight(52);
+  setMinimumWidth(52);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setCursor(Qt::PointingHandCursor);
+  setSelectedLook(false);
+}
+
+void TabBarButton::setSelectedLook(bool selected) {
+  setChecked(selected);
+  icon_->setTint(qColor(selected ? Palette::gold() : Palette::mutedGrey()));
+  update();
+}
+
+void TabBarButton::setBadge(bool shown) {
+  badge_ = shown;
+  update();
+}
+
+void TabBarButton::setAccessibilityValue(const std::string& value) {
+  value_ = QString::fromStdString(value);
+  setAccessibleDescription(value_);
+}
+
+void TabBarButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool selected = isChecked();
+  if (selected) {
+    p.setPen(QPen(qColor(Palette::gold().withAlpha(0.35)), 1));
+    p.setBrush(qColor(Palette::gold().withAlpha(0.12)));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  }
+  QFont font = battle::systemFont(10, selected ? QFont::Bold : QFont::Medium);
+  QFontMetricsF metrics(font);
+  const double textHeight = metrics.height();
+  const double stack = 20 + 5 + textHeight;
+  const double top = (height() - stack) / 2;
+  icon_->move(int(std::round((width() - 20) / 2.0)), int(std::round(top)));
+  p.setFont(font);
+  p.setPen(qColor(selected ? Palette::gold() : Palette::mutedGrey()));
+  p.drawText(QRectF(0, top + 25, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, title_);
+  if (badge_) {
+    QPointF corner(icon_->x() + 20 + 3, icon_->y() - 1);
+    QRectF dot(corner.x() - 3, corner.y() - 3 + 3, 6, 6);
+    p.setPen(QPen(qColor(Palette::nearBlack()), 1.5));
+    p.setBrush(qColor(Palette::gold()));
+    p.drawEllipse(dot);
+  }
+}
+
+// --------------------------------------------------------------------- gear
+
+SettingsGearButton::SettingsGearButton(GameViewModel& vm, QWidget* parent) : QAbstractButton(parent), vm_(vm) {
+  setFixedSize(26, 26);
+  setAccessibleName("Settings");
+  setToolTip("Settings: keyboard setup, sound & effects, game mode");
+  setCursor(Qt::PointingHandCursor);
+  connect(this, &QAbstractButton::clicked, this, [this] { toggle(); });
+}
+
+void SettingsGearButton::toggle() {
+  // The click that closed the popup (outside it, on this button) must not
+  // open it again at once.
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (isPresented()) {
+    popup_->close();
+    return;
+  }
+  if (closedAt_ >= 0 && now - closedAt_ < 250) return;
+  if (!popup_) {
+    auto* popup = new QWidget(window(), Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose, false);
+    popup->setFixedSize(360, 560);
+    popup->setObjectName("SettingsPopover");
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(standInCard("CombatFeedbackSettingsView", popup));
+    popup->installEventFilter(this);
+    popup_ = popup;
+  }
+  const QPoint below = mapToGlobal(QPoint(width() / 2 - 180, height() + 4));
+  popup_->move(below);
+  popup_->show();
+  (void)vm_;
+}
+
+bool SettingsGearButton::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == popup_ && event->type() == QEvent::Hide) closedAt_ = QDateTime::currentMSecsSinceEpoch();
+  return false;
+}
+
+void SettingsGearButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRectF box(0, 0, 16, 16);
+  box.moveCenter(QRectF(rect()).center());
+  ui::drawSymbol(p, "gearshape.fill", box, qColor(Palette::mutedGrey()));
+}
+
+// ------------------------------------------------------- visibility reader
+
+WindowVisibilityReader::WindowVisibilityReader(std::function<bool()> current, std::function<void(bool)> write,
+                                               QWidget* parent)
+    : QWidget(parent), current_(std::move(current)), write_(std::move(write)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  resize(0, 0);
+  QTimer::singleShot(0, this, [this] { attach(); });
+}
+
+WindowVisibilityReader::~WindowVisibilityReader() {
+  if (window_) window_->removeEventFilter(this);
+}
+
+bool WindowVisibilityReader::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show ||
+      event->type() == QEvent::WinIdChange)
+    QTimer::singleShot(0, this, [this] { attach(); });
+  return QWidget::event(event);
+}
+
+void WindowVisibilityReader::attach() {
+  QWidget* top = window();
+  QWindow* handle = top ? top->windowHandle() : nullptr;
+  if (handle != window_) {
+    if (window_) window_->removeEventFilter(this);
+    window_ = handle;
+    if (window_) window_->installEventFilter(this);
+  }
+  reportNow();
+}
+
+void WindowVisibilityReader::reportNow() {
+  QWidget* top = window();
+  if (!top) return;
+  QWindow* handle = top->windowHandle();
+  // Without a compositor X11 cannot always tell a window covered by others,
+  // which then still counts as exposed.
+  report(top->isVisible() && handle && handle->isExposed() && !(handle->windowStates() & Qt::WindowMinimized));
+}
+
+bool WindowVisibilityReader::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    switch (event->type()) {
+      case QEvent::Expose: {
+        // Visible means some part of the window is exposed.
+        bool exposed = window_->isExposed() && window_->isVisible();
+        QTimer::singleShot(0, this, [this, exposed] { report(exposed && window_ && window_->isVisible()); });
+        break;
+      }
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::WindowStateChange:
+        QTimer::singleShot(0, this, [this] { reportNow(); });
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void WindowVisibilityReader::report(bool visible) {
+  if (visible != current_()) write_(visible);
+}
+
+// ----------------------------------------------------------------- stand-in
+
+QWidget* standInCard(std::string_view typeName, QWidget* parent, double points) {
+  auto* card = new RoundedBox(qColor(Palette::nearBlack()), qColor(Palette::borderGrey()), 12, 1, parent);
+  card->setObjectName(QString::fromUtf8(typeName.data(), qsizetype(typeName.size())));
+  auto* layout = new QVBoxLayout(card);
+  if (points < 12) {
+    // A stand-in for a small control: one line high.
+    layout->setContentsMargins(6, 2, 6, 2);
+    card->setFixedHeight(22);
+  }
+  auto* title = new QLabel(card->objectName(), card);
+  title->setTextFormat(Qt::PlainText);
+  title->setAlignment(Qt::AlignCenter);
+  title->setFont(battle::serifFont(points, QFont::Bold));
+  title->setStyleSheet("color: rgba(255,255,255,0.7);");
+  layout->addWidget(title);
+  return card;
+}
+
+}  // namespace tarnwick::mainwindow

@@ -1,0 +1,280 @@
+// The main window's widgets over a model in virtual time: the panel's parts
+// come and go with the model, the tab bar follows the mode, the recap, toast
+// and card overlay, the footer's texts, the hidden placeholder and the gear's
+// popup. With TARNWICK_SHOTS naming a folder, it also writes a picture of
+// each tab in both modes, the banner, the recap and the toast there:
+//
+//   TARNWICK_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb build/tarnwick_tests_mainwindow_qt
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/AppTestSupport.h"
+#include "classic/Achievements.h"
+#include "classic/ClassicHero.h"
+#include "mainwindow/views/BossFightView.h"
+#include "mainwindow/views/WindowParts.h"
+#include "model/ModelFixture.h"
+#include "model/RaidRuns.h"
+#include "support/NumberFormat.h"
+#include "support/WindowVisibility.h"
+
+namespace tarnwick::mainwindow {
+namespace {
+
+class BossFightViewTest : public testing_model::ModelTest {
+ protected:
+  void SetUp() override {
+    testing_model::ModelTest::SetUp();
+    testing_app::qtApp();
+    Scheduler::setMain(&clock);  // the live meters' clock
+    resetWindowVisibilityForTesting();
+  }
+  void TearDown() override {
+    view.reset();
+    resetWindowVisibilityForTesting();
+    testing_model::ModelTest::TearDown();
+    Scheduler::setMain(nullptr);
+  }
+  BossFightView& open(GameViewModel& m, bool observes = false) {
+    m.needsModeSelection.set(false);
+    m.isFirstRun.set(false);
+    m.firstKillPending.set(false);
+    if (m.mode.peek() == GameMode::free && !m.classicHeroID.peek()) {
+      m.setClassicHeroStorage(ClassicHero("knight"));
+      m.classicHeroID.set("knight");
+    }
+    view = std::make_unique<BossFightView>(m, Tab::combat, observes);
+    // The battle tab needs the artwork store; its stand-in here is a card.
+    view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
+    view->show();
+    settle();
+    return *view;
+  }
+  void settle() {
+    for (int i = 0; i < 4; ++i) {
+      QCoreApplication::processEvents();
+      clock.runUntilIdle();
+    }
+  }
+  std::vector<std::string> titles() const {
+    std::vector<std::string> out;
+    for (TabBarButton* b : view->tabButtons()) out.push_back(b->accessibleName().toStdString());
+    return out;
+  }
+  TabBarButton* button(Tab tab) const {
+    for (TabBarButton* b : view->tabButtons())
+      if (b->tab() == tab) return b;
+    return nullptr;
+  }
+  QString text(const char* name) const {
+    auto* label = view->findChild<QLabel*>(name);
+    return label ? label->text() : QString("<none>");
+  }
+  void shot(const std::string& name) {
+    const char* folder = std::getenv("TARNWICK_SHOTS");
+    if (!folder) return;
+    settle();
+    view->grab().save(QString::fromStdString((std::filesystem::path(folder) / ("35-" + name + ".png")).string()));
+  }
+  GameViewModel& raid() {
+    store.setString("Mirefold.mode", "roguelike");
+    GameViewModel& m = build();
+    m.runStorage = testing_model::fightingRun();
+    m.hasRun.set(true);
+    m.runChanged();
+    return m;
+  }
+
+  std::unique_ptr<BossFightView> view;
+};
+
+TEST_F(BossFightViewTest, TheClassicPanelHoldsItsPartsAndFollowsTheModel) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.hasKeyboardAccess.set(true);  // the panel's refresh asked a model that has no access check
+  settle();
+  ASSERT_EQ(v.shownScreen(), Screen::mainPanel);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Battle", "Shop", "Bestiary", "Keys", "Missions", "Ranks"}));
+  EXPECT_TRUE(button(Tab::combat)->isChecked());
+  EXPECT_FALSE(v.banner()->isVisible());
+  EXPECT_FALSE(v.recap()->isVisible());
+  EXPECT_EQ(v.panel()->height(), 656);
+  EXPECT_NE(v.footer(), nullptr);
+
+  m.missionsReady.set(3);
+  settle();
+  EXPECT_EQ(button(Tab::missions)->accessibilityValue(), "3 rewards ready");
+  EXPECT_TRUE(button(Tab::missions)->badgeShown());
+  m.missionsReady.set(0);  // the last reward claimed
+  settle();
+  EXPECT_FALSE(button(Tab::missions)->badgeShown());
+  EXPECT_EQ(button(Tab::missions)->accessibilityValue(), "");
+
+  (button(Tab::keys))->click();
+  settle();
+  EXPECT_EQ(v.state().selectedTab.peek(), Tab::keys);
+  EXPECT_TRUE(button(Tab::keys)->isChecked());
+  EXPECT_EQ(v.content()->objectName(), "KeyStatsView");
+  EXPECT_EQ(captures("tab_viewed"), 1u);
+
+  m.hasKeyboardAccess.set(false);
+  settle();
+  EXPECT_TRUE(v.banner()->isVisible());
+  (v.findChild<QAbstractButton*>("dismissBanner"))->click();
+  settle();
+  EXPECT_FALSE(v.banner()->isVisible());
+}
+
+TEST_F(BossFightViewTest, TheRecapShowsInClassicPlayAndItsDismissMarksThemRead) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.unreadDefeats.set({{11, "Ogre", 165}, {12, "Troll", 180}, {20, "Wyrm", 600}});
+  settle();
+  EXPECT_TRUE(v.recap()->isVisible());
+  EXPECT_EQ(text("recapTitle"), "3 bosses defeated!");
+  EXPECT_EQ(text("recapSubtitle"), "+945 gold · Latest: Level 20");
+  EXPECT_EQ(v.panel()->height(), 710);
+  (v.findChild<QAbstractButton*>("dismissRecap"))->click();
+  settle();
+  EXPECT_TRUE(m.unreadDefeats.peek().empty());
+  EXPECT_FALSE(v.recap()->isVisible());
+  EXPECT_EQ(v.panel()->height(), 656);
+}
+
+TEST_F(BossFightViewTest, TheToastLeavesAfterFourSecondsOrWhenPressed) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.latestAchievement.set(Achievement::catalog()[0]);
+  settle();
+  ASSERT_TRUE(v.toast()->isVisible());
+  EXPECT_EQ(text("toastTitle").toStdString(), Achievement::catalog()[0].title);
+  clock.advance(4);
+  settle();
+  EXPECT_FALSE(m.latestAchievement.peek().has_value());
+  EXPECT_FALSE(v.toast()->isVisible());
+
+  m.latestAchievement.set(Achievement::catalog()[1]);
+  settle();
+  (static_cast<QAbstractButton*>(v.toast()))->click();
+  settle();
+  EXPECT_FALSE(m.latestAchievement.peek().has_value());
+  EXPECT_EQ(v.state().selectedTab.peek(), Tab::achievements);
+}
+
+TEST_F(BossFightViewTest, TheFirstKillCardDimsThePanelAndHidesTheInvitation) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.firstKillPending.set(true);
+  settle();
+  ASSERT_NE(v.cardOverlay(), nullptr);
+  EXPECT_EQ(v.cardOverlay()->objectName(), "FirstKillOverlay");
+  m.firstKillPending.set(false);
+  settle();
+  EXPECT_TRUE(v.cardOverlay() == nullptr || v.cardOverlay()->objectName() == "PromptOverlay");
+}
+
+TEST_F(BossFightViewTest, TheFooterNamesTheWeaponAndTheRaidHero) {
+  GameViewModel& m = build();
+  m.equippedWeaponID.set("no-such-weapon");
+  BossFightView& v = open(m);
+  auto* weapon = v.findChild<QLabel*>("weaponName");
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->text(), "Gutter Dagger");
+  EXPECT_EQ(weapon->toolTip(), "Gutter Dagger");
+  EXPECT_EQ(text("damageText").toStdString(), formatCompactNumber(m.strikeDamage()));
+
+  view.reset();
+  GameViewModel& r = raid();
+  r.runStorage->heroID = "no-such-hero";
+  r.runStorage->length = RunLength::test;
+  r.runChanged();
+  open(r);
+  clock.advance(3);
+  settle();
+  EXPECT_EQ(text("heroName"), "Knight · TEST");
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Battle", "Hero", "Bestiary", "Keys", "Ranks"}));
+  EXPECT_EQ(view->panel()->height(), 656);
+}
+
+TEST_F(BossFightViewTest, AHiddenWindowKeepsOnlyAPlaceholderOfItsLastSize) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.unreadDefeats.set({{7, "Ogre", 105}});
+  settle();
+  v.state().setOnScreen(false);
+  settle();
+  EXPECT_EQ(v.shownScreen(), Screen::hiddenPlaceholder);
+  EXPECT_EQ(v.panel(), nullptr);
+  EXPECT_EQ(v.size(), QSize(480, 710));
+  EXPECT_FALSE(m.isOnScreen());
+  v.state().setOnScreen(true);
+  settle();
+  EXPECT_EQ(v.shownScreen(), Screen::mainPanel);
+  EXPECT_TRUE(m.isOnScreen());
+}
+
+TEST_F(BossFightViewTest, TheVisibilityReaderFollowsTheWindow) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m, /*observes=*/true);
+  EXPECT_TRUE(v.state().isOnScreen());
+  v.hide();
+  settle();
+  EXPECT_FALSE(v.state().isOnScreen());
+  EXPECT_FALSE(m.isOnScreen());
+  v.show();
+  settle();
+  EXPECT_TRUE(v.state().isOnScreen());
+  EXPECT_TRUE(m.isOnScreen());
+}
+
+TEST_F(BossFightViewTest, TheGearOpensAndClosesItsPopup) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  ASSERT_NE(v.gear(), nullptr);
+  (v.gear())->click();
+  settle();
+  ASSERT_TRUE(v.gear()->isPresented());
+  EXPECT_EQ(v.gear()->popup()->size(), QSize(360, 560));
+  v.gear()->popup()->close();
+  settle();
+  EXPECT_FALSE(v.gear()->isPresented());
+}
+
+TEST_F(BossFightViewTest, Screenshots) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.hasKeyboardAccess.set(true);
+  m.missionsReady.set(2);
+  for (Tab tab : {Tab::combat, Tab::shop, Tab::bestiary, Tab::keys, Tab::missions, Tab::ranks, Tab::achievements}) {
+    v.state().selectedTab.set(tab);
+    shot("classic-" + std::string(tabName(tab)));
+  }
+  v.state().selectedTab.set(Tab::combat);
+  m.hasKeyboardAccess.set(false);
+  shot("banner");
+  m.hasKeyboardAccess.set(true);
+  m.unreadDefeats.set({{11, "Ogre", 165}, {12, "Troll", 180}, {20, "Wyrm", 600}});
+  shot("recap");
+  m.unreadDefeats.set({});
+  m.latestAchievement.set(Achievement::catalog()[0]);
+  shot("toast");
+  m.latestAchievement.set(std::nullopt);
+
+  view.reset();
+  GameViewModel& r = raid();
+  open(r);
+  for (Tab tab : {Tab::combat, Tab::pack, Tab::bestiary, Tab::keys, Tab::ranks}) {
+    view->state().selectedTab.set(tab);
+    shot("raid-" + std::string(tabName(tab)));
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::mainwindow
