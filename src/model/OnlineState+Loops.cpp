@@ -106,7 +106,10 @@ Async<void> OnlineState::registerAgain() {
     name = cached->name;
   }
   if (!name) {
-    needsLeaderboardAccount.set(true);
+    // A fresh install has no token and no name. Its first run is the fight
+    // that teaches the game, and the flag means "past the first run" only:
+    // the join screen waits for the next launch.
+    if (!self().isFirstRun.peek()) needsLeaderboardAccount.set(true);
     co_return;
   }
   Result<LeaderboardAccount, LeaderboardError> joined = co_await leaderboard->registerPlayer(std::move(*name));

@@ -220,6 +220,18 @@ TEST_F(OnlineLoopsTest, TheRefreshOutcomesOfAnExistingAccount) {
   }
 }
 
+TEST_F(OnlineLoopsTest, AFreshInstallIsAskedToJoinOnlyPastItsFirstRun) {
+  // No account, no name, no token: the refresh finds no token and there is
+  // no name to register again under.
+  for (const bool firstRun : {true, false}) {
+    GameViewModel& m = buildOnline();
+    m.isFirstRun.set(firstRun);
+    run(m.registerPendingName());
+    EXPECT_EQ(m.needsLeaderboardAccount.peek(), !firstRun) << "first run " << firstRun;
+    EXPECT_EQ(sent(kRegister), 0u);
+  }
+}
+
 // ---------------------------------------------------------------- uploads
 
 TEST_F(OnlineLoopsTest, AnUploadSendsNothingWithoutRecordingDuringACodeReplacementOrWithoutAnAccount) {
