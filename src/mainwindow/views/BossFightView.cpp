@@ -14,6 +14,8 @@
 #include "battle/views/BattleFonts.h"
 #include "battle/views/BattlefieldView.h"
 #include "classic/views/HeroAbilityMeter.h"
+#include "heroes/RoguelikeHero.h"
+#include "mainwindow/views/JoinStandIn.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "support/ResourceFolder.h"
@@ -228,10 +230,26 @@ void BossFightView::showScreen(Screen screen) {
       break;
     }
     case Screen::onboarding: screen_ = makeCardScreen(standInCard("BetaOnboardingView")); break;
-    case Screen::leaderboardJoin: screen_ = makeCardScreen(standInCard("LeaderboardJoinView")); break;
+    case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
     case Screen::modePicker: screen_ = makeCardScreen(standInCard("ModeSelectView")); break;
     case Screen::raidSetup: screen_ = makeCardScreen(standInCard("RunSetupView")); break;
-    case Screen::classicHeroSetup: screen_ = makeCardScreen(standInCard("ClassicHeroSetupView")); break;
+    case Screen::classicHeroSetup: {
+      // Until the hero setup screen lands, its card starts the rush with the
+      // hero and pace the setup draft holds, so a new player can play.
+      auto* card = standInCard("ClassicHeroSetupView");
+      const AdventureSetupDraft draft = vm_.setupDraft.peek();
+      const RoguelikeHero& hero = RoguelikeHero::lookup(draft.classicHeroID);
+      const std::string label = (draft.classicTest ? "Start a test rush with the " : "Start the rush with the ") + hero.name;
+      auto* start = new QPushButton(QString::fromStdString(label), card);
+      start->setObjectName("startClassicRush");
+      card->layout()->addWidget(start);
+      connect(start, &QPushButton::clicked, this, [this] {
+        const AdventureSetupDraft chosen = vm_.setupDraft.peek();
+        vm_.startClassicRush(RoguelikeHero::lookup(chosen.classicHeroID), chosen.classicTest);
+      });
+      screen_ = makeCardScreen(card);
+      break;
+    }
     case Screen::runEnd: screen_ = makeCardScreen(standInCard("RunEndStageView")); break;
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;
     case Screen::victory: {

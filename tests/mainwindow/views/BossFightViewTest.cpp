@@ -10,6 +10,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +21,11 @@
 #include "app/AppTestSupport.h"
 #include "classic/Achievements.h"
 #include "classic/ClassicHero.h"
+#include "heroes/RoguelikeHero.h"
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/ModelFixture.h"
+#include "model/OnlineFixture.h"
 #include "model/RaidRuns.h"
 #include "support/NumberFormat.h"
 #include "support/WindowVisibility.h"
@@ -129,6 +135,71 @@ TEST_F(BossFightViewTest, TheClassicPanelHoldsItsPartsAndFollowsTheModel) {
   (v.findChild<QAbstractButton*>("dismissBanner"))->click();
   settle();
   EXPECT_FALSE(v.banner()->isVisible());
+}
+
+TEST_F(BossFightViewTest, TheHeroSetupCardStartsTheRushWithTheDraftsHero) {
+  GameViewModel& m = build();
+  m.needsModeSelection.set(false);
+  m.isFirstRun.set(false);
+  m.firstKillPending.set(false);
+  AdventureSetupDraft draft = m.setupDraft.peek();
+  draft.classicHeroID = "archer";
+  m.setupDraft.set(draft);
+  ASSERT_TRUE(m.needsClassicHeroPick());
+  view = std::make_unique<BossFightView>(m, Tab::combat, false);
+  view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
+  view->show();
+  settle();
+  auto* start = view->findChild<QAbstractButton*>("startClassicRush");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->text().toStdString(), "Start the rush with the " + RoguelikeHero::lookup("archer").name);
+  start->click();
+  settle();
+  EXPECT_EQ(m.classicHeroID.peek(), std::optional<std::string>("archer"));
+  EXPECT_FALSE(m.needsClassicHeroPick());
+  EXPECT_EQ(view->findChild<QAbstractButton*>("startClassicRush"), nullptr);
+}
+
+TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsThePlayerPlay) {
+  // A game server that cannot be reached.
+  testing_model::FakeGameServer server(clock);
+  server.answer("POST v1/players", {.unreachable = true});
+  GameViewModel::Arguments args = arguments(&store);
+  args.leaderboard = std::make_shared<LeaderboardService>(
+      clock, LeaderboardService::Setup{.baseURL = WebURL::parse(testing_model::FakeGameServer::kBase),
+                                       .tokens = std::make_shared<InMemoryTokenStore>(),
+                                       .defaults = &store,
+                                       .transport = server.transport()});
+  GameViewModel& m = build(std::move(args));
+  open(m);
+  m.needsLeaderboardAccount.set(true);
+  settle();
+  ASSERT_EQ(view->shownScreen(), Screen::leaderboardJoin);
+  auto* name = view->findChild<QLineEdit*>("username");
+  auto* registerButton = view->findChild<QAbstractButton*>("register");
+  auto* later = view->findChild<QAbstractButton*>("registerLater");
+  ASSERT_TRUE(name && registerButton && later);
+  EXPECT_TRUE(later->isHidden());
+
+  // No game server answers here: the model's connection text shows, the
+  // button offers a retry and the player may defer.
+  name->setText("  Ann   Lee ");
+  registerButton->click();
+  for (int i = 0; i < 200 && !m.canDeferLeaderboard.peek(); ++i) {
+    settle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  settle();
+  ASSERT_TRUE(m.leaderboardError.peek());
+  EXPECT_EQ(text("joinError").toStdString(), *m.leaderboardError.peek());
+  EXPECT_EQ(registerButton->text(), "Retry");
+  EXPECT_FALSE(later->isHidden());
+
+  later->click();
+  settle();
+  EXPECT_FALSE(m.needsLeaderboardAccount.peek());
+  EXPECT_EQ(m.leaderboard->pendingName(), std::optional<std::string>("Ann Lee"));
+  EXPECT_EQ(view->shownScreen(), Screen::mainPanel);
 }
 
 TEST_F(BossFightViewTest, TheRecapShowsInClassicPlayAndItsDismissMarksThemRead) {
