@@ -114,6 +114,23 @@ class WorldEventGlueTest : public ModelTest {
 
 // ------------------------------------------------------------ the check
 
+TEST_F(WorldEventGlueTest, WithoutAGivenTransportTheServiceTalksThroughTheModelsClient) {
+  GameViewModel::Arguments args = arguments(&store);
+  args.worldEventTransport.reset();
+  GameViewModel& m = build(std::move(args));
+  ASSERT_TRUE(m.worldEvents);
+  const auto* transport = dynamic_cast<const LeaderboardEventTransport*>(m.worldEvents->transport().get());
+  ASSERT_TRUE(transport);
+  EXPECT_EQ(transport->service, m.leaderboard);
+  EXPECT_FALSE(m.worldEvents->today);
+  EXPECT_FALSE(m.worldEvents->fight);
+  EXPECT_FALSE(m.worldEvents->reporting);
+
+  GameViewModel& given = build();
+  EXPECT_EQ(given.worldEvents->transport(), worldEventScript);
+}
+
+
 TEST_F(WorldEventGlueTest, NoCheckStartsWithoutRaidModeTheFlagsAnAccountOrAGuild) {
   struct Case {
     const char* name;

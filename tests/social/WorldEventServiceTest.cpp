@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/CalendarIn.h"
 #include "common/FakeWorldEventTransport.h"
 #include "common/RunAsync.h"
 #include "social/WorldEventService.h"
@@ -22,15 +23,6 @@ using testing::FakeWorldEventTransport;
 
 // Seconds since 2001 for a Unix time.
 Date unix(double seconds) { return Date{seconds - 978'307'200.0}; }
-
-LocalCalendar zone(const char* id) {
-  auto made = LocalCalendar::inTimeZone(id);
-  if (!made) {
-    ADD_FAILURE() << "unknown zone " << id;
-    return LocalCalendar::utc();
-  }
-  return std::move(made).value();
-}
 
 class WorldEventServiceTest : public ::testing::Test {
  protected:
@@ -105,7 +97,7 @@ TEST_F(WorldEventServiceTest, AGroupWithoutAnEventSpawnsOneEndingAtTheNextLocalM
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fake->spawnRequests.clear();
-    const std::optional<WorldEventSnapshot> today = refresh(c.now, zone(c.zone));
+    const std::optional<WorldEventSnapshot> today = refresh(c.now, testing::calendarIn(c.zone));
     ASSERT_EQ(fake->spawnRequests.size(), 1u);
     EXPECT_EQ(fake->spawnRequests[0].groupID, "g-1");
     EXPECT_EQ(fake->spawnRequests[0].endsAt, c.endsAt);
