@@ -1,9 +1,7 @@
 #include "social/WorldEventService.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace tarnwick {
 

@@ -1,5 +1,6 @@
 #include "common/server/TestEventRoutes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <numeric>
