@@ -12,7 +12,7 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 # tests/common/server/ is the one local https test server (cpp-httplib over
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
 # so the other test programs never carry an HTTP server.
-set(TARNWICK_TEST_SERVER_AREAS art artgen server services bugreport cloudsave leaderboard)
+set(TARNWICK_TEST_SERVER_AREAS art artgen server services bugreport cloudsave leaderboard social)
 #
 # tests/artgen/ checks our own creature art generator and the pack it drew in
 # this build tree: it links the generator's library and runs after the pack

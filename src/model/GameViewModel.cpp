@@ -118,7 +118,8 @@ void GameViewModel::wireServices(Arguments& arguments) {
   featureFlags = std::make_unique<FeatureFlags>(leaderboard, store);
   worldEvents = std::make_unique<WorldEventService>(
       arguments.worldEventTransport ? std::move(arguments.worldEventTransport)
-                                    : std::make_shared<LeaderboardEventTransport>(leaderboard));
+                                    : std::make_shared<LeaderboardEventTransport>(leaderboard),
+      *scheduler_);
   if (arguments.leaderboardBatcher) {
     leaderboardBatcher = std::move(arguments.leaderboardBatcher);
   } else {

@@ -20,7 +20,7 @@
 #include "cloudsave/SaveConflict.h"
 #include "cloudsave/SaveTransport.h"
 #include "model/stubs/CloudSaveStandIn.h"
-#include "model/stubs/WorldEventsStandIn.h"
+#include "social/WorldEventService.h"
 #include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"
 #include "server/LeaderboardService.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ScopedEnv.h"
+#include "common/FakeWorldEventTransport.h"
 #include "common/TempDir.h"
 #include "model/GameViewModel.h"
 #include "support/Analytics.h"
@@ -74,6 +75,7 @@ class ModelTest : public ::testing::Test {
     args.saveDefaults = defaults;
     args.scheduler = &clock;
     args.missionDate = [this] { return clock.now(); };
+    args.worldEventTransport = worldEventScript;
     return args;
   }
 
@@ -137,6 +139,9 @@ class ModelTest : public ::testing::Test {
   std::shared_ptr<MemoryPreferencesStore> standard = std::make_shared<MemoryPreferencesStore>();
   std::shared_ptr<RecordingAnalyticsClient> analytics = std::make_shared<RecordingAnalyticsClient>();
   ManualScheduler clock;
+  // The world-event server every model built here talks to.
+  std::shared_ptr<testing::FakeWorldEventTransport> worldEventScript =
+      std::make_shared<testing::FakeWorldEventTransport>();
   CountingStore store;
   std::unique_ptr<GameViewModel> model;
 };

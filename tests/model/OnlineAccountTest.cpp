@@ -49,7 +49,7 @@ class OnlineAccountTest : public OnlineModelTest {
     std::size_t guildsHeld = 0;
     std::size_t groupRefreshes = 0;
     std::vector<bool> cloudChecks;
-    int fightsEnded = 0;
+    bool fighting = false;  // the world-event service still holds a fight
     friend bool operator==(const Effects&, const Effects&) = default;
   };
   // The token is read on the service's worker, so the hook's requests go out
@@ -67,7 +67,7 @@ class OnlineAccountTest : public OnlineModelTest {
   Effects observe(GameViewModel& m) {
     clock.runUntilIdle();
     return {m.leaderboardGroups->groups.peek().size(), server.count("GET v1/groups"), m.saveSync->checks,
-            m.worldEvents->endFightCalls};
+            m.worldEvents->fight.has_value()};
   }
 
   void answerRegistration(const std::string& id, const std::string& name, double delay = 0) {
@@ -101,9 +101,10 @@ TEST_F(OnlineAccountTest, TheSameIdWritesNothingNewNotEvenWithANewName) {
 
 TEST_F(OnlineAccountTest, AFirstAccountIdentifiesRefreshesAndChecksWithoutResetting) {
   GameViewModel& m = withWorkspaces(buildOnline(), true);
+  m.worldEvents->fight = worldEventSnapshot("e-1", Date{9e8});
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-1")});
-  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 1, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 0}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 1, .groupRefreshes = 1, .cloudChecks = {true}, .fighting = true}));
 }
 
 TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
@@ -111,13 +112,14 @@ TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   effects(m);
   m.worldEvents->today = worldEventSnapshot("e-1", Date{9e8});
+  m.worldEvents->fight = worldEventSnapshot("e-1", Date{9e8});
   m.worldEventToday.set(worldEventSnapshot("e-1", Date{9e8}));
   m.worldEventParty.set(worldEventSnapshot("e-1", Date{9e8}));
   analytics->clear();
 
   m.leaderboardAccount.set(LeaderboardAccount{"p-2", "Bo"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-2")});
-  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 2, .cloudChecks = {true, true}, .fightsEnded = 1}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 2, .cloudChecks = {true, true}}));
   EXPECT_FALSE(m.worldEvents->today);
   EXPECT_FALSE(m.worldEventToday.peek());
   EXPECT_FALSE(m.worldEventParty.peek());
@@ -127,12 +129,13 @@ TEST_F(OnlineAccountTest, ARemovedAccountResetsEverythingAndStartsNothing) {
   GameViewModel& m = withWorkspaces(buildOnline(), true);
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   effects(m);
+  m.worldEvents->fight = worldEventSnapshot("e-1", Date{9e8});
   m.worldEventParty.set(worldEventSnapshot("e-1", Date{9e8}));
   analytics->clear();
 
   m.leaderboardAccount.set(std::nullopt);
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"reset"});
-  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 1, .cloudChecks = {true}, .fightsEnded = 1}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 1, .cloudChecks = {true}}));
   EXPECT_FALSE(m.worldEventParty.peek());
 }
 

@@ -592,7 +592,7 @@ class RaidWorldEventTest : public RaidFlowTest {
     m.runStorage->offers[1].worldEvent = WorldEventTag{"ev-1", Date{9e8}};
     m.runStorage->offers[1].name = "Event Dragon";
     m.runChanged();
-    m.worldEvents->answerJoin = [this](std::string id, std::optional<std::string>) {
+    worldEventScript->answerJoin = [this](std::string id, std::optional<std::string>) {
       return answerAfter(clock, 0, WorldEventOutcome::of(worldEventSnapshot(std::move(id), Date{9e8})));
     };
     return m;

@@ -1,4 +1,4 @@
-// The model's world-event glue in virtual time, with the world-event service
+// The model's world-event glue in virtual time, with the world-event server
 // scripted: availability, the check of the day's event and its offer, the
 // join, the report and the party snapshot, and the settling of a save
 // conflict.
@@ -26,6 +26,7 @@ class WorldEventGlueTest : public ModelTest {
   // A raid model with world events available: the two flags, an account and
   // two cached guilds, its rolls counted (each 0.5).
   GameViewModel& available() {
+    *worldEventScript = FakeWorldEventTransport();  // no answers, no requests yet
     GameViewModel& m = build();
     m.mode.set(GameMode::roguelike);
     m.featureFlags->values.set({{"workspaces", FlagValue(true)}, {"world-event", FlagValue(true)}});
@@ -81,16 +82,22 @@ class WorldEventGlueTest : public ModelTest {
       if (offer.worldEvent) return true;
     return false;
   }
-  void answerToday(GameViewModel& m, std::optional<WorldEventSnapshot> answer, double delay = 0) {
-    m.worldEvents->answerToday = [this, answer, delay](std::string) { return answerAfter(clock, delay, answer); };
+  // Today's event as the server answers it; without one, a group whose
+  // event cannot be spawned either.
+  void answerToday(GameViewModel&, std::optional<WorldEventSnapshot> answer, double delay = 0) {
+    const WorldEventOutcome outcome = answer ? WorldEventOutcome::of(*answer) : WorldEventOutcome::of(Outcome::none);
+    worldEventScript->answerToday = [this, outcome, delay](std::string) { return answerAfter(clock, delay, outcome); };
   }
-  void answerJoin(GameViewModel& m, WorldEventOutcome outcome, double delay = 0) {
-    m.worldEvents->answerJoin = [this, outcome, delay](std::string, std::optional<std::string>) {
+  void answerJoin(GameViewModel&, WorldEventOutcome outcome, double delay = 0) {
+    worldEventScript->answerJoin = [this, outcome, delay](std::string, std::optional<std::string>) {
       return answerAfter(clock, delay, outcome);
     };
   }
-  void answerReport(GameViewModel& m, std::optional<WorldEventSnapshot> answer) {
-    m.worldEvents->answerReport = [this, answer](std::string, bool, double) { return answerAfter(clock, 0, answer); };
+  void answerReport(GameViewModel&, std::optional<WorldEventSnapshot> answer) {
+    const WorldEventOutcome outcome = answer ? WorldEventOutcome::of(*answer) : WorldEventOutcome::of(Outcome::unreachable);
+    worldEventScript->answerReport = [this, outcome](std::string, double, std::optional<Date>, bool) {
+      return answerAfter(clock, 0, outcome);
+    };
   }
   // A party snapshot of the running event.
   WorldEventSnapshot party(double dealt, std::vector<double> contributions, std::size_t mine = 0) const {
@@ -106,6 +113,23 @@ class WorldEventGlueTest : public ModelTest {
 };
 
 // ------------------------------------------------------------ the check
+
+TEST_F(WorldEventGlueTest, WithoutAGivenTransportTheServiceTalksThroughTheModelsClient) {
+  GameViewModel::Arguments args = arguments(&store);
+  args.worldEventTransport.reset();
+  GameViewModel& m = build(std::move(args));
+  ASSERT_TRUE(m.worldEvents);
+  const auto* transport = dynamic_cast<const LeaderboardEventTransport*>(m.worldEvents->transport().get());
+  ASSERT_TRUE(transport);
+  EXPECT_EQ(transport->service, m.leaderboard);
+  EXPECT_FALSE(m.worldEvents->today);
+  EXPECT_FALSE(m.worldEvents->fight);
+  EXPECT_FALSE(m.worldEvents->reporting);
+
+  GameViewModel& given = build();
+  EXPECT_EQ(given.worldEvents->transport(), worldEventScript);
+}
+
 
 TEST_F(WorldEventGlueTest, NoCheckStartsWithoutRaidModeTheFlagsAnAccountOrAGuild) {
   struct Case {
@@ -128,7 +152,7 @@ TEST_F(WorldEventGlueTest, NoCheckStartsWithoutRaidModeTheFlagsAnAccountOrAGuild
     c.spoil(m);
     m.checkWorldEventIfDue(clock.now());
     clock.runUntilIdle();
-    EXPECT_TRUE(m.worldEvents->todayRequests.empty());
+    EXPECT_TRUE(worldEventScript->todayRequests.empty());
     EXPECT_FALSE(m.worldEventCheckedAt.peek());
   }
   // Without a store nothing is available at all.
@@ -148,16 +172,16 @@ TEST_F(WorldEventGlueTest, IdleTicksStartACheckAtMostEveryFiveMinutes) {
   EXPECT_FALSE(m.worldEventChecking.peek());
   m.checkWorldEventIfDue(clock.now());  // less than 300 s since the last start
   clock.runUntilIdle();
-  EXPECT_EQ(m.worldEvents->todayRequests.size(), 1u);
+  EXPECT_EQ(worldEventScript->todayRequests.size(), 1u);
   EXPECT_EQ(m.worldEventCheckedAt.peek(), start);
 
   m.checkWorldEventIfDue(start.addingSeconds(299.9));
   m.checkWorldEventIfDue(Date{std::numeric_limits<double>::quiet_NaN()});
   clock.runUntilIdle();
-  EXPECT_EQ(m.worldEvents->todayRequests.size(), 1u);
+  EXPECT_EQ(worldEventScript->todayRequests.size(), 1u);
   m.checkWorldEventIfDue(start.addingSeconds(300));
   clock.runUntilIdle();
-  EXPECT_EQ(m.worldEvents->todayRequests.size(), 2u);
+  EXPECT_EQ(worldEventScript->todayRequests.size(), 2u);
 }
 
 TEST_F(WorldEventGlueTest, TheSelectedGuildCountsElseTheFirstCachedOne) {
@@ -172,7 +196,7 @@ TEST_F(WorldEventGlueTest, TheSelectedGuildCountsElseTheFirstCachedOne) {
 
   GameViewModel& again = available();
   checkNow(again);
-  EXPECT_EQ(again.worldEvents->todayRequests, std::vector<std::string>{"g-1"});
+  EXPECT_EQ(worldEventScript->todayRequests, std::vector<std::string>{"g-1"});
 }
 
 TEST_F(WorldEventGlueTest, ALiveEventWithRoomIsOfferedAndStored) {
@@ -266,9 +290,9 @@ TEST_F(WorldEventGlueTest, AJoinedEventIsFoughtAndARefusedOneLeavesANotice) {
     m.chooseFoeOffer(2);  // ignored while the first join waits
     clock.advance(3);
 
-    ASSERT_EQ(m.worldEvents->joinRequests.size(), 1u);
-    EXPECT_EQ(m.worldEvents->joinRequests[0].eventID, "ev-1");
-    EXPECT_EQ(m.worldEvents->joinRequests[0].hero, "knight");  // an unknown hero is the roster's default
+    ASSERT_EQ(worldEventScript->joinRequests.size(), 1u);
+    EXPECT_EQ(worldEventScript->joinRequests[0].eventID, "ev-1");
+    EXPECT_EQ(worldEventScript->joinRequests[0].hero, "knight");  // an unknown hero is the roster's default
     EXPECT_FALSE(m.worldEventJoining.peek());
     EXPECT_EQ(m.worldEventNotice.peek(), c.notice);
     if (c.outcome == Outcome::event) {
@@ -307,7 +331,7 @@ TEST_F(WorldEventGlueTest, TheFoeWithdrawsOnTheFirstTickAfterTheDayEnds) {
   m.syncWorldEventFight(clock.now().addingSeconds(59));
   clock.runUntilIdle();
   EXPECT_TRUE(m.runStorage->isFightingWorldEventFoe());
-  EXPECT_EQ(m.worldEvents->reportRequests.size(), 1u);  // still reporting
+  EXPECT_EQ(worldEventScript->reportRequests.size(), 1u);  // still reporting
 
   draws = 0;
   m.syncWorldEventFight(clock.now().addingSeconds(60));
@@ -334,9 +358,9 @@ TEST_F(WorldEventGlueTest, ReportsGoWhileFightingOrDeadAndNothingComesOfNoAnswer
   const RoguelikeRun before = *m.runStorage;
   m.syncWorldEventFight(clock.now());
   clock.runUntilIdle();
-  ASSERT_EQ(m.worldEvents->reportRequests.size(), 1u);
-  EXPECT_EQ(m.worldEvents->reportRequests[0].contribution, 80);
-  EXPECT_FALSE(m.worldEvents->reportRequests[0].fallen);
+  ASSERT_EQ(worldEventScript->reportRequests.size(), 1u);
+  EXPECT_EQ(worldEventScript->reportRequests[0].contribution, 80);
+  EXPECT_FALSE(worldEventScript->reportRequests[0].fallen);
   EXPECT_EQ(*m.runStorage, before);
   EXPECT_FALSE(m.worldEventParty.peek());
 
@@ -348,8 +372,8 @@ TEST_F(WorldEventGlueTest, ReportsGoWhileFightingOrDeadAndNothingComesOfNoAnswer
   const RoguelikeRun dead = *m.runStorage;
   m.syncWorldEventFight(clock.now());
   clock.runUntilIdle();
-  ASSERT_EQ(m.worldEvents->reportRequests.size(), 2u);
-  EXPECT_TRUE(m.worldEvents->reportRequests[1].fallen);
+  ASSERT_EQ(worldEventScript->reportRequests.size(), 2u);
+  EXPECT_TRUE(worldEventScript->reportRequests[1].fallen);
   EXPECT_FALSE(m.worldEvents->fight);
   EXPECT_EQ(m.worldEventParty.peek(), answer);
   EXPECT_EQ(*m.runStorage, dead);
@@ -359,7 +383,7 @@ TEST_F(WorldEventGlueTest, ReportsGoWhileFightingOrDeadAndNothingComesOfNoAnswer
   place(plain, testing::fightingRun());
   plain.syncWorldEventFight(clock.now());
   clock.runUntilIdle();
-  EXPECT_TRUE(plain.worldEvents->reportRequests.empty());
+  EXPECT_TRUE(worldEventScript->reportRequests.empty());
 }
 
 TEST_F(WorldEventGlueTest, TheFoesHealthFollowsWhatThePartyHasLeft) {

@@ -1,14 +1,17 @@
-// Scripted answers for the world-event service stand-in: each call answers
+// Scripted answers for the model's world-event service: each call answers
 // with a fixed value, after an optional wait on the test's clock.
 #pragma once
 
 #include <utility>
 
-#include "model/stubs/WorldEventsStandIn.h"
+#include "common/FakeWorldEventTransport.h"
+#include "social/WorldEventService.h"
 #include "support/ManualScheduler.h"
 #include "support/Task.h"
 
 namespace tarnwick::testing_model {
+
+using testing::FakeWorldEventTransport;
 
 template <class T>
 Async<T> answerAfter(ManualScheduler& clock, double delay, T value) {

@@ -7,20 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "common/CalendarIn.h"
+
 namespace tarnwick {
 namespace {
 
 using Goal = Mission::Goal;
 using Kind = MissionPeriodKind;
 
-LocalCalendar calendarIn(const char* zone) {
-  auto made = LocalCalendar::inTimeZone(zone);
-  if (!made) {
-    ADD_FAILURE() << "unknown zone " << zone;
-    return LocalCalendar::utc();
-  }
-  return std::move(made).value();
-}
+using testing::calendarIn;
 
 // Wednesday 2024-01-03 15:30 in New York (20:30 UTC); its day starts at
 // 05:00 UTC, its ISO week on Monday 2024-01-01 05:00 UTC.

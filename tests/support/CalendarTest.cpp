@@ -13,20 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "common/CalendarIn.h"
+
 namespace tarnwick {
 namespace {
 
 // Instants below are seconds since 2001-01-01 00:00 UTC, each with its UTC
 // reading alongside.
 
-LocalCalendar calendarIn(const char* zone) {
-  auto made = LocalCalendar::inTimeZone(zone);
-  if (!made) {
-    ADD_FAILURE() << "unknown zone " << zone;
-    return LocalCalendar::utc();
-  }
-  return std::move(made).value();
-}
+using testing::calendarIn;
 
 constexpr Date at(double seconds) { return Date{seconds}; }
 

@@ -46,6 +46,11 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
     if (!player) return std::nullopt;
     return TestGroupRoutes::Player{player->id, player->name};
   });
+  events.install(server, [this](const std::string& token) -> std::optional<TestEventRoutes::Player> {
+    const std::optional<Player> player = playerWithToken(token);
+    if (!player) return std::nullopt;
+    return TestEventRoutes::Player{player->id, player->name};
+  });
 }
 
 std::string TestGameServer::addPlayer(const std::string& name) {

@@ -22,6 +22,7 @@
 //   (TestFlagRoutes.h, TestBoardRoutes.h, TestReportRoutes.h).
 // - GET and PUT /v1/saves: `saves` (TestSaveRoutes.h).
 // - every route under /v1/groups: `groups` (TestGroupRoutes.h).
+// - every route under /v1/events: `events` (TestEventRoutes.h).
 // Later services add their routes here. Safe from any thread.
 #pragma once
 
@@ -32,6 +33,7 @@
 
 #include "common/server/TestBatchRoutes.h"
 #include "common/server/TestBoardRoutes.h"
+#include "common/server/TestEventRoutes.h"
 #include "common/server/TestFlagRoutes.h"
 #include "common/server/TestGroupRoutes.h"
 #include "common/server/TestHttpsServer.h"
@@ -68,6 +70,7 @@ class TestGameServer {
   TestShareRoute shares;  // POST /v1/shares
   TestSaveRoutes saves;   // GET and PUT /v1/saves
   TestGroupRoutes groups;  // everything under /v1/groups
+  TestEventRoutes events;  // everything under /v1/events
 
  private:
   TestReply registerPlayer(const TestRequest& request);
