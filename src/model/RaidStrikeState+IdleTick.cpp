@@ -118,9 +118,9 @@ void RaidStrikeState::advanceIdleFightClock(Date now, double gap, CallStatus sta
   const FightNote note = noteFight();
 
   if (before.isFightingWorldEventFoe()) {
-    const std::optional<Date> lastStroke = m.worldEvents ? m.worldEvents->lastStroke : std::nullopt;
-    // Nobody struck yet: as silent as a party can be.
-    const double idle = lastStroke ? now.secondsSince(*lastStroke) : std::numeric_limits<double>::infinity();
+    // The party's silence: since the latest party stroke, own stroke or the
+    // fight's start.
+    const double idle = m.worldEvents ? m.worldEvents->idleSeconds(now) : std::numeric_limits<double>::infinity();
     m.runStorage->partyBlowScale = partyBlowScale(idle);
   }
 

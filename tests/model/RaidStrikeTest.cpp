@@ -663,7 +663,7 @@ TEST_F(RaidStrikeTest, AWorldEventFightScalesTheFoesBlowsByThePartysSilence) {
     double scale;
   };
   for (const Case& c : {Case{0, 1.15}, Case{9.9, 1.15}, Case{10, 2}, Case{70, 3}, Case{250, 6}, Case{1000, 6},
-                        Case{std::nullopt, 6}}) {
+                        Case{std::nullopt, 1.15}}) {  // no stroke and no fight start counts as no silence
     SCOPED_TRACE(c.secondsAgo.value_or(-1));
     FoeOffer offer = foeOffer(kFoe, 60);
     offer.worldEvent = WorldEventTag{"ev-1", clock.now().addingSeconds(3600)};
