@@ -152,8 +152,11 @@ void GameViewModel::attachCloudSave(Arguments& arguments) {
   setup.enabled = [this, alive] { return !alive.expired() && cloudSaveEnabled(); };
   setup.debounce = arguments.cloudSaveDebounce;
   setup.deviceNameSource = computerName;
+  setup.scheduler = &scheduler();
   setup.host = this;
   setup.hostAlive = alive;
+  setup.wake = std::move(arguments.wakeSource);
+  setup.networkPath = std::move(arguments.networkPathSource);
   saveSync = std::make_unique<SaveSyncService>(std::move(setup));
 }
 
