@@ -5,6 +5,7 @@
 
 #include "../raid/RunFightFixture.h"
 #include "ModelFixture.h"
+#include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
 
 namespace tarnwick::testing_model {
@@ -52,11 +53,13 @@ class CloudHostTest : public ModelTest {
     return snapshot;
   }
   // A local game with progress of its own: level 5 and a raid run.
-  GameViewModel& localGame() {
+  GameViewModel& localGame(std::shared_ptr<SaveSyncTransport> transport = nullptr) {
     putData(kSaved, savedGameText({{"bossLevel", 5}, {"gold", 300}}));
     store.setString(kMode, "roguelike");
     putData(kRun, *encodeJsonText(testing::fightingRun("knight")));
-    GameViewModel& m = build();
+    GameViewModel::Arguments args = arguments(&store);
+    args.cloudSaveTransport = std::move(transport);
+    GameViewModel& m = build(std::move(args));
     EXPECT_TRUE(m.runStorage);
     EXPECT_EQ(m.bossLevel.peek(), 5);
     return m;
@@ -114,6 +117,31 @@ TEST_F(CloudHostTest, AServerCopyIsInstalledWholeAndMarksNothingDirty) {
   EXPECT_TRUE(store.writes.empty());
   EXPECT_TRUE(store.removals.empty());
   EXPECT_EQ(marks(m), before + 1);
+}
+
+TEST_F(CloudHostTest, TheUploadCarriesTheLocalGamesSummaryWithItsRaidPart) {
+  auto transport = std::make_shared<testing::FakeSaveTransport>(clock);
+  transport->fetchAnswer = SaveFetchOutcome::of(SaveFetchOutcome::Kind::rejected);
+  GameViewModel& m = localGame(transport);
+  m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
+  m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
+  clock.runUntilIdle();
+  m.gold.set(310);
+  m.saveNow();
+  clock.advance(20);
+  ASSERT_EQ(transport->uploads.size(), 1u);
+  const SaveSnapshotSummary sent = transport->uploads[0].summary;
+  const SaveSnapshotSummary local = m.saveSummary();
+  EXPECT_EQ(sent.classic, local.classic);
+  EXPECT_EQ(sent.classic.gold, 310);
+  ASSERT_TRUE(sent.raid);
+  EXPECT_EQ(sent.raid, local.raid);
+  EXPECT_EQ(sent.raid->heroClass, "knight");
+  EXPECT_FALSE(sent.raid->realm.empty());
+  EXPECT_TRUE(sent.raid->foeName);
+  // The payload is the store's snapshot, the run included.
+  EXPECT_EQ(SaveSnapshot::fingerprint(transport->uploads[0].payload),
+            SaveSnapshot::fingerprint(*SaveSnapshot::capture(&store).canonicalText()));
 }
 
 TEST_F(CloudHostTest, ACopyWithoutARunRemovesItAndOneWithoutASavedGameKeepsTheLocalOne) {
