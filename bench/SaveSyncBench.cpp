@@ -13,22 +13,13 @@
 
 #include "cloudsave/SaveSyncService.h"
 #include "common/FakeSaveTransport.h"
+#include "common/IdleSaveSyncHost.h"
 #include "support/ManualScheduler.h"
 #include "support/SqlitePreferencesStore.h"
 
 namespace {
 
 using namespace tarnwick;
-
-class IdleHost final : public SaveSyncHost {
- public:
-  void saveNow() override {}
-  void applyCloudSave(const SaveSnapshot&) override {}
-  bool hasNoProgress() const override { return false; }
-  SaveSnapshotSummary saveSummary() const override { return {}; }
-  void refreshSaveSyncState() override {}
-  std::optional<std::string> syncAccountID() const override { return "p-1"; }
-};
 
 void BM_SaveSyncMarkDirtySqlite(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-sync-bench-XXXXXX").string();
@@ -39,7 +30,7 @@ void BM_SaveSyncMarkDirtySqlite(benchmark::State& state) {
     if (!opened) std::abort();
     std::shared_ptr<SqlitePreferencesStore> store = *opened;
     ManualScheduler clock;
-    IdleHost host;
+    testing::IdleSaveSyncHost host;
     auto alive = std::make_shared<int>(0);
     SaveSyncService sync({.defaults = store.get(),
                           .suffix = "-bench",

@@ -21,6 +21,7 @@
 
 #include "cloudsave/SaveSyncService.h"
 #include "common/FakeSaveTransport.h"
+#include "common/IdleSaveSyncHost.h"
 #include "platform/dbus/DbusAwayNotices.h"
 #include "support/ManualScheduler.h"
 #include "common/EventLoop.h"
@@ -225,15 +226,7 @@ TEST_F(AwayDbusTest, AfterStopNothingIsDeliveredAndAStartListensAfresh) {
 // through the same listener, also while the away notices are off, and checks
 // at once (forced: within 60 s of the last fetch).
 TEST_F(AwayDbusTest, AWakeForcesACloudSaveCheck) {
-  class Host final : public SaveSyncHost {
-   public:
-    void saveNow() override {}
-    void applyCloudSave(const SaveSnapshot&) override {}
-    bool hasNoProgress() const override { return true; }
-    SaveSnapshotSummary saveSummary() const override { return {}; }
-    void refreshSaveSyncState() override {}
-    std::optional<std::string> syncAccountID() const override { return "p-1"; }
-  } host;
+  tarnwick::testing::IdleSaveSyncHost host;
   ManualScheduler clock;
   MemoryPreferencesStore store;
   auto transport = std::make_shared<tarnwick::testing::FakeSaveTransport>(clock);
