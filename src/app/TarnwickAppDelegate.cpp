@@ -19,6 +19,7 @@
 #include "classic/CallDetector.h"
 #include "input/InputReaderChoice.h"
 #include "platform/dbus/DbusAwayNotices.h"
+#include "platform/dbus/NetworkManagerPath.h"
 #include "platform/desktop/FrontWindowActivations.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 #include "platform/evdev/EvdevInputMonitor.h"
@@ -112,9 +113,12 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   });
   arguments.appActivations = std::move(activations);
 
-  // Locks, sleep and the screen saver.
-  arguments.awayNotices =
-      std::make_shared<platform::DbusAwayNotices>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+  // Locks, sleep and the screen saver; the same listener tells the cloud
+  // save of every wake.
+  auto away = std::make_shared<platform::DbusAwayNotices>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+  arguments.awayNotices = away;
+  arguments.wakeSource = away;
+  arguments.networkPathSource = std::make_shared<platform::NetworkManagerPathSource>(QDBusConnection::systemBus());
 
   // Calls: the sound server's streams and the desktop's inhibitors.
   pulse_ = platform::PulseClient::create("Tarnwick");

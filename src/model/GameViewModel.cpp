@@ -3,27 +3,13 @@
 
 #include "model/GameViewModel.h"
 
-#include <unistd.h>
-
-#include <climits>
-
+#include "cloudsave/ComputerName.h"
 #include "model/stubs/WardrobeStandIn.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 #include "support/Random.h"
 
 namespace tarnwick {
-
-namespace {
-
-// The computer's name for the cloud-save device list, when the system has one.
-std::optional<std::string> computerName() {
-  char name[HOST_NAME_MAX + 1] = {};
-  if (gethostname(name, sizeof name) != 0 || name[0] == '\0') return std::nullopt;
-  return std::string(name);
-}
-
-}  // namespace
 
 GameViewModel::GameViewModel(Arguments arguments) {
   // Starting values.
@@ -152,9 +138,12 @@ void GameViewModel::attachCloudSave(Arguments& arguments) {
   std::weak_ptr<void> alive = lifetimeToken();
   setup.enabled = [this, alive] { return !alive.expired() && cloudSaveEnabled(); };
   setup.debounce = arguments.cloudSaveDebounce;
-  setup.deviceNameSource = computerName;
+  setup.deviceNameSource = [] { return computerName(); };
+  setup.scheduler = &scheduler();
   setup.host = this;
   setup.hostAlive = alive;
+  setup.wake = std::move(arguments.wakeSource);
+  setup.networkPath = std::move(arguments.networkPathSource);
   saveSync = std::make_unique<SaveSyncService>(std::move(setup));
 }
 

@@ -86,6 +86,9 @@ class GameViewModel final : public SaveSyncHost,
     bool shortFirstBoss = true;
     std::shared_ptr<SaveSyncTransport> cloudSaveTransport;
     double cloudSaveDebounce = 20;
+    // What wakes the cloud-save checks; either may be absent.
+    std::shared_ptr<WakeSource> wakeSource;
+    std::shared_ptr<NetworkPathSource> networkPathSource;
     std::shared_ptr<WorldEventTransport> worldEventTransport;
     // The build's release channel; only "beta" may choose its server.
     std::optional<std::string> releaseChannel = bundleReleaseChannel();

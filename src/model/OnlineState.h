@@ -19,7 +19,7 @@
 #include "leaderboard/LeaderboardGroups.h"
 #include "cloudsave/SaveConflict.h"
 #include "cloudsave/SaveTransport.h"
-#include "model/stubs/CloudSaveStandIn.h"
+#include "cloudsave/SaveSyncService.h"
 #include "social/WorldEventService.h"
 #include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"

@@ -5,6 +5,7 @@
 
 #include "../raid/RunFightFixture.h"
 #include "ModelFixture.h"
+#include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
 
 namespace tarnwick::testing_model {
@@ -52,16 +53,35 @@ class CloudHostTest : public ModelTest {
     return snapshot;
   }
   // A local game with progress of its own: level 5 and a raid run.
-  GameViewModel& localGame() {
+  GameViewModel& localGame(std::shared_ptr<SaveSyncTransport> transport = nullptr) {
     putData(kSaved, savedGameText({{"bossLevel", 5}, {"gold", 300}}));
     store.setString(kMode, "roguelike");
     putData(kRun, *encodeJsonText(testing::fightingRun("knight")));
-    GameViewModel& m = build();
+    GameViewModel::Arguments args = arguments(&store);
+    args.cloudSaveTransport = std::move(transport);
+    GameViewModel& m = build(std::move(args));
     EXPECT_TRUE(m.runStorage);
     EXPECT_EQ(m.bossLevel.peek(), 5);
     return m;
   }
   std::uint64_t marks(const GameViewModel& m) const { return m.saveSync->dirtyGeneration; }
+  // Applies `snapshot` as the sync service applies a server copy.
+  static void install(GameViewModel& m, const SaveSnapshot& snapshot) {
+    ServerSave save;
+    save.revision = 3;
+    const std::string text = snapshot.canonicalText().value();
+    save.payload.assign(text.begin(), text.end());
+    m.saveSync->applyServerCopy(save);
+  }
+  // The keys written or removed other than the sync service's own.
+  std::size_t gameWrites() const {
+    std::size_t n = 0;
+    for (const auto& [key, count] : store.writes)
+      if (!key.starts_with("Mirefold.cloudSave.")) n += count;
+    for (const auto& [key, count] : store.removals)
+      if (!key.starts_with("Mirefold.cloudSave.")) n += count;
+    return n;
+  }
 };
 
 TEST_F(CloudHostTest, AServerCopyIsInstalledWholeAndMarksNothingDirty) {
@@ -71,7 +91,7 @@ TEST_F(CloudHostTest, AServerCopyIsInstalledWholeAndMarksNothingDirty) {
   const std::uint64_t before = marks(m);
   store.resetCounts();
 
-  m.saveSync->install(serverCopy());
+  install(m, serverCopy());
 
   EXPECT_EQ(m.bossLevel.peek(), 7);
   EXPECT_EQ(m.gold.peek(), 900);
@@ -86,15 +106,42 @@ TEST_F(CloudHostTest, AServerCopyIsInstalledWholeAndMarksNothingDirty) {
   EXPECT_EQ(store.doubleValue(kConcluded), 500);
 
   // The pending save was cancelled; the one save that ran marked nothing.
+  // (The service counts an applied copy as one change of its own.)
   EXPECT_FALSE(m.pendingSave.peek());
-  EXPECT_EQ(marks(m), before);
+  EXPECT_EQ(marks(m), before + 1);
+  EXPECT_FALSE(m.saveSync->dirtyFlag());
   EXPECT_FALSE(m.saveSync->suspended);
   store.resetCounts();
   clock.advance(120);
   m.saveNow();
   EXPECT_TRUE(store.writes.empty());
   EXPECT_TRUE(store.removals.empty());
-  EXPECT_EQ(marks(m), before);
+  EXPECT_EQ(marks(m), before + 1);
+}
+
+TEST_F(CloudHostTest, TheUploadCarriesTheLocalGamesSummaryWithItsRaidPart) {
+  auto transport = std::make_shared<testing::FakeSaveTransport>(clock);
+  transport->fetchAnswer = SaveFetchOutcome::of(SaveFetchOutcome::Kind::rejected);
+  GameViewModel& m = localGame(transport);
+  m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
+  m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
+  clock.runUntilIdle();
+  m.gold.set(310);
+  m.saveNow();
+  clock.advance(20);
+  ASSERT_EQ(transport->uploads.size(), 1u);
+  const SaveSnapshotSummary sent = transport->uploads[0].summary;
+  const SaveSnapshotSummary local = m.saveSummary();
+  EXPECT_EQ(sent.classic, local.classic);
+  EXPECT_EQ(sent.classic.gold, 310);
+  ASSERT_TRUE(sent.raid);
+  EXPECT_EQ(sent.raid, local.raid);
+  EXPECT_EQ(sent.raid->heroClass, "knight");
+  EXPECT_FALSE(sent.raid->realm.empty());
+  EXPECT_TRUE(sent.raid->foeName);
+  // The payload is the store's snapshot, the run included.
+  EXPECT_EQ(SaveSnapshot::fingerprint(transport->uploads[0].payload),
+            SaveSnapshot::fingerprint(*SaveSnapshot::capture(&store).canonicalText()));
 }
 
 TEST_F(CloudHostTest, ACopyWithoutARunRemovesItAndOneWithoutASavedGameKeepsTheLocalOne) {
@@ -103,7 +150,7 @@ TEST_F(CloudHostTest, ACopyWithoutARunRemovesItAndOneWithoutASavedGameKeepsTheLo
   snapshot.classic.reset();
   snapshot.run.reset();
   snapshot.bestiary.reset();
-  m.saveSync->install(snapshot);
+  install(m, snapshot);
 
   EXPECT_FALSE(m.runStorage);
   EXPECT_FALSE(store.contains(kRun));
@@ -114,7 +161,7 @@ TEST_F(CloudHostTest, ACopyWithoutARunRemovesItAndOneWithoutASavedGameKeepsTheLo
 
   // Without a mode the player picks one again.
   snapshot.mode.reset();
-  m.saveSync->install(snapshot);
+  install(m, snapshot);
   EXPECT_TRUE(m.needsModeSelection.peek());
   EXPECT_FALSE(store.contains(kMode));
 }
@@ -123,7 +170,7 @@ TEST_F(CloudHostTest, ACopyAppliedDuringATestRushEndsTheRush) {
   GameViewModel& m = localGame();
   putData(kTest, savedGameText({{"bossLevel", 60}, {"classicTest", true}}));
   m.classicTest.set(true);
-  m.saveSync->install(serverCopy());
+  install(m, serverCopy());
   EXPECT_FALSE(m.classicTest.peek());
   EXPECT_FALSE(store.contains(kTest));
   EXPECT_EQ(m.bossLevel.peek(), 7);
@@ -134,14 +181,14 @@ TEST_F(CloudHostTest, AFirstRunThatReceivesProgressLeavesOnboarding) {
   GameViewModel& m = build();
   ASSERT_TRUE(m.isFirstRun.peek());
   m.hasKeyboardAccess.set(true);
-  m.saveSync->install(serverCopy());
+  install(m, serverCopy());
   EXPECT_FALSE(m.isFirstRun.peek());
   EXPECT_EQ(store.boolValue("Mirefold.firstKillSeen"), true);
 
   // Without keyboard access it stays in its first run.
   store = CountingStore();
   GameViewModel& blind = build();
-  blind.saveSync->install(serverCopy());
+  install(blind, serverCopy());
   EXPECT_TRUE(blind.isFirstRun.peek());
 }
 
@@ -172,15 +219,14 @@ TEST_F(CloudHostTest, ADamagedCopyInstallsNothing) {
     store.resetCounts();
     const std::uint64_t before = marks(m);
 
-    m.saveSync->install(snapshot);
+    install(m, snapshot);
 
-    EXPECT_TRUE(store.writes.empty());
-    EXPECT_TRUE(store.removals.empty());
+    EXPECT_EQ(gameWrites(), 0u);
     EXPECT_EQ(*m.runStorage, run);
     EXPECT_EQ(m.legacy.peek(), legacy);
     EXPECT_EQ(m.bossLevel.peek(), 5);
     EXPECT_EQ(errorCaptures("save_decode"), 1u);
-    EXPECT_EQ(marks(m), before);
+    EXPECT_EQ(marks(m), before + 1);
   }
 }
 

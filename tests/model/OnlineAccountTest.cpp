@@ -23,6 +23,7 @@ class OnlineAccountTest : public OnlineModelTest {
   GameViewModel& withWorkspaces(GameViewModel& m, std::optional<FlagValue> workspaces) {
     std::map<std::string, FlagValue> values;
     if (workspaces) values.emplace("workspaces", *workspaces);
+    values.emplace("cloud-saves", FlagValue(true));
     m.featureFlags->values.set(values);
     tokens->save("install-token");
     LeaderboardGroup guild;
@@ -48,7 +49,7 @@ class OnlineAccountTest : public OnlineModelTest {
   struct Effects {
     std::size_t guildsHeld = 0;
     std::size_t groupRefreshes = 0;
-    std::vector<bool> cloudChecks;
+    std::size_t cloudChecks = 0;  // fetches of the cloud copy
     bool fighting = false;  // the world-event service still holds a fight
     friend bool operator==(const Effects&, const Effects&) = default;
   };
@@ -66,7 +67,7 @@ class OnlineAccountTest : public OnlineModelTest {
   }
   Effects observe(GameViewModel& m) {
     clock.runUntilIdle();
-    return {m.leaderboardGroups->groups.peek().size(), server.count("GET v1/groups"), m.saveSync->checks,
+    return {m.leaderboardGroups->groups.peek().size(), server.count("GET v1/groups"), server.count("GET v1/saves"),
             m.worldEvents->fight.has_value()};
   }
 
@@ -104,7 +105,7 @@ TEST_F(OnlineAccountTest, AFirstAccountIdentifiesRefreshesAndChecksWithoutResett
   m.worldEvents->fight = worldEventSnapshot("e-1", Date{9e8});
   m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-1")});
-  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 1, .groupRefreshes = 1, .cloudChecks = {true}, .fighting = true}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 1, .groupRefreshes = 1, .cloudChecks = 1, .fighting = true}));
 }
 
 TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
@@ -119,7 +120,7 @@ TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
 
   m.leaderboardAccount.set(LeaderboardAccount{"p-2", "Bo"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-2")});
-  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 2, .cloudChecks = {true, true}}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 2, .cloudChecks = 2}));
   EXPECT_FALSE(m.worldEvents->today);
   EXPECT_FALSE(m.worldEventToday.peek());
   EXPECT_FALSE(m.worldEventParty.peek());
@@ -135,18 +136,19 @@ TEST_F(OnlineAccountTest, ARemovedAccountResetsEverythingAndStartsNothing) {
 
   m.leaderboardAccount.set(std::nullopt);
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"reset"});
-  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 1, .cloudChecks = {true}}));
+  EXPECT_EQ(effects(m), (Effects{.guildsHeld = 0, .groupRefreshes = 1, .cloudChecks = 1}));
   EXPECT_FALSE(m.worldEventParty.peek());
 }
 
 TEST_F(OnlineAccountTest, GroupsRefreshOnlyWhenWorkspacesIsTheBooleanTrue) {
   const std::optional<FlagValue> offs[] = {std::nullopt, FlagValue(false), FlagValue("true"), FlagValue(1)};
   for (const auto& workspaces : offs) {
+    const std::size_t fetched = server.count("GET v1/saves");
     GameViewModel& m = withWorkspaces(buildOnline(), workspaces);
     m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
     const Effects seen = effects(m);
     EXPECT_EQ(seen.groupRefreshes, 0u);
-    EXPECT_EQ(seen.cloudChecks, std::vector<bool>{true});  // the cloud check still runs
+    EXPECT_EQ(seen.cloudChecks, fetched + 1);  // the cloud check still runs
   }
 }
 

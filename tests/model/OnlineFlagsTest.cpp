@@ -12,7 +12,7 @@ class OnlineFlagsTest : public OnlineModelTest {
  protected:
   void SetUp() override {
     OnlineModelTest::SetUp();
-    server.answer("POST v1/flags", {.body = {{"flags", {{"workspaces", true}}}}});
+    server.answer("POST v1/flags", {.body = {{"flags", {{"workspaces", true}, {"cloud-saves", true}}}}});
   }
 
   // A model of a player past the mode choice, in `mode`, with a run stored.
@@ -27,6 +27,17 @@ class OnlineFlagsTest : public OnlineModelTest {
   }
 
   std::size_t flagRequests() const { return server.count("POST v1/flags"); }
+  // Cloud-save checks that reached the fake server.
+  std::size_t cloudFetches() const { return server.count("GET v1/saves"); }
+  // A registered install, so that cloud-save checks fetch; the account's
+  // own forced check has run.
+  GameViewModel& withCloudSync(GameViewModel& m) {
+    tokens->save("install-token");
+    m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
+    m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
+    EXPECT_TRUE(settle([&] { return cloudFetches() == 1; }));
+    return m;
+  }
 };
 
 TEST_F(OnlineFlagsTest, TheContextTakesTheRunOnlyInRaidModeAndTheHeroOnlyAfterTheModeChoice) {
@@ -122,14 +133,14 @@ TEST_F(OnlineFlagsTest, DaysSinceInstallCountWholeDaysFromTheFirstLaunch) {
 }
 
 TEST_F(OnlineFlagsTest, TheLoopRefreshesAtOnceThenSixHoursAfterEachCycleWithAnUnforcedCloudCheck) {
-  GameViewModel& m = buildOnline();
+  GameViewModel& m = withCloudSync(buildOnline());
   ASSERT_TRUE(m.saveSync);
   m.startOnlineServices();
-  EXPECT_EQ(m.saveSync->monitoringStarts, 1);
-  ASSERT_TRUE(settle([&] { return m.saveSync->checks.size() == 1; }));
-  EXPECT_EQ(flagRequests(), 1u);
-  EXPECT_TRUE(m.featureFlags->isOn(FeatureFlag::workspaces));
-  EXPECT_EQ(m.saveSync->checks, std::vector<bool>{false});
+  EXPECT_TRUE(m.saveSync->isMonitoring());
+  ASSERT_TRUE(settle([&] { return flagRequests() == 1 && m.featureFlags->isOn(FeatureFlag::workspaces); }));
+  // The start check and the loop's are unforced: within 60 s of the
+  // account's fetch they fetch nothing.
+  EXPECT_EQ(cloudFetches(), 1u);
 
   // A second start starts no second loop.
   m.startOnlineServices();
@@ -138,9 +149,8 @@ TEST_F(OnlineFlagsTest, TheLoopRefreshesAtOnceThenSixHoursAfterEachCycleWithAnUn
   EXPECT_EQ(flagRequests(), 1u);
 
   clock.advance(1);
-  ASSERT_TRUE(settle([&] { return m.saveSync->checks.size() == 2; }));
+  ASSERT_TRUE(settle([&] { return cloudFetches() == 2; }));
   EXPECT_EQ(flagRequests(), 2u);
-  EXPECT_EQ(m.saveSync->checks, (std::vector<bool>{false, false}));
 
   // Cancelled, it asks no more.
   m.featureFlagTask->cancel();
@@ -155,7 +165,7 @@ TEST_F(OnlineFlagsTest, TheNextCycleWaitsForASlowAnswer) {
   m.startOnlineServices();
   ASSERT_TRUE(settle([&] { return flagRequests() == 1; }));
   clock.advance(30);
-  ASSERT_TRUE(settle([&] { return m.saveSync->checks.size() == 1; }));
+  testing::runUntil(clock, [] { return false; }, 0.2);
   // Six hours from the end of the cycle, not from its start.
   clock.advance(6 * 3600 - 10);
   clock.runUntilIdle();
@@ -165,9 +175,9 @@ TEST_F(OnlineFlagsTest, TheNextCycleWaitsForASlowAnswer) {
 }
 
 TEST_F(OnlineFlagsTest, ModeChangesTwoSecondsApartMakeOneRefreshFiveSecondsAfterTheLast) {
-  GameViewModel& m = buildOnline();
+  GameViewModel& m = withCloudSync(buildOnline());
   m.startOnlineServices();
-  ASSERT_TRUE(settle([&] { return m.saveSync->checks.size() == 1; }));
+  ASSERT_TRUE(settle([&] { return flagRequests() == 1; }));
 
   m.mode.set(GameMode::roguelike);
   clock.advance(2);
@@ -180,8 +190,9 @@ TEST_F(OnlineFlagsTest, ModeChangesTwoSecondsApartMakeOneRefreshFiveSecondsAfter
   clock.advance(60);
   clock.runUntilIdle();
   EXPECT_EQ(flagRequests(), 2u);
-  // The early refresh checks no cloud copy.
-  EXPECT_EQ(m.saveSync->checks.size(), 1u);
+  // The early refresh checks no cloud copy (the 60 s rule would have let
+  // one through by now).
+  EXPECT_EQ(cloudFetches(), 1u);
 }
 
 TEST_F(OnlineFlagsTest, NoLoopBeforeTheStartOrWithoutAStore) {

@@ -89,7 +89,7 @@ TEST_F(OnlineLoopsTest, TwoStartsRunOneUploadLoopAndOneRegistrationTask) {
   m.startOnlineServices();
   m.startOnlineServices();
   ASSERT_TRUE(settle([&] { return sent(kUpload) == 1 && sent(kRefresh) == 1 && !m.leaderboardSyncTask; }));
-  EXPECT_EQ(m.saveSync->monitoringStarts, 2);  // the service itself ignores a second start
+  EXPECT_TRUE(m.saveSync->isMonitoring());
   EXPECT_TRUE(m.leaderboardUploadTask);
 
   // With an account the registration task refreshed once and ended.

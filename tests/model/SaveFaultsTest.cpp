@@ -162,10 +162,12 @@ TEST_F(SaveFaultsTest, OneSaveIsOneTransaction) {
   m.concludeRun();
   m.gold.set(321);
   const int before = failing.transactions;
+  const std::size_t batches = failing.batches.size();
   m.saveNow();
-  EXPECT_EQ(failing.transactions, before + 1);
-  ASSERT_FALSE(failing.batches.empty());
-  EXPECT_EQ(failing.batches.back(),
+  // The game's keys in one transaction; then the cloud copy's change time.
+  EXPECT_EQ(failing.transactions, before + 2);
+  ASSERT_GT(failing.batches.size(), batches);
+  EXPECT_EQ(failing.batches[batches],
             (std::vector<std::string>{"Mirefold.roguelike.run.v2", "Mirefold.roguelike.legacy.v1",
                                       "Mirefold.roguelike.legacy.v1.concluded", "Mirefold.savedGame.v1"}));
 }

@@ -10,6 +10,7 @@
 #include "LoggedSounds.h"
 #include "ModelFixture.h"
 #include "WorldEventScript.h"
+#include "common/FakeSaveTransport.h"
 #include "common/RunAsync.h"
 
 namespace tarnwick::testing_model {
@@ -504,33 +505,54 @@ TEST_F(WorldEventGlueTest, AFallenBossPaysTheHeroByItsShareOfThePartysDamage) {
 // -------------------------------------------------------- save conflicts
 
 TEST_F(WorldEventGlueTest, ASaveConflictIsSettledThroughTheService) {
-  GameViewModel& m = available();
+  auto transport = std::make_shared<testing::FakeSaveTransport>(clock);
+  GameViewModel::Arguments args = arguments(&store);
+  args.cloudSaveTransport = transport;
+  GameViewModel& m = build(std::move(args));
+  m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
+  m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
+  m.isFirstRun.set(false);
+  m.bossLevel.set(5);
+  clock.runUntilIdle();
   ASSERT_TRUE(m.saveSync);
   // Nothing pending there: only the model's copy is cleared.
   m.saveConflict.set(SaveConflict{.id = "stale"});
+  const std::size_t uploads = transport->uploads.size();
   EXPECT_EQ(testing::runToEnd(clock, m.resolveSaveConflict(SaveConflictChoice::keepThisMac))->ok(), true);
   EXPECT_FALSE(m.saveConflict.peek());
-  EXPECT_TRUE(m.saveSync->resolutions.empty());
+  EXPECT_EQ(transport->uploads.size(), uploads);
   EXPECT_EQ(captures("save_conflict_resolved"), 0u);
 
+  // Another computer's copy, newer each time.
+  std::int64_t revision = 10;
+  const auto raise = [&] {
+    transport->fetchAnswer =
+        SaveFetchOutcome::withCopy(testing::FakeSaveTransport::copyOf(SaveSnapshot{}, ++revision, clock.now()));
+    m.saveSync->markDirty();
+    TaskScope checks(clock);
+    checks.spawn(m.saveSync->check(true));
+    clock.runUntilIdle();
+    ASSERT_TRUE(m.saveConflict.peek());
+  };
+
   // A failure comes back unchanged; the conflict stays.
-  m.saveSync->conflict = SaveConflict{.id = "c-1"};
-  m.refreshSaveSyncState();
-  m.saveSync->resolveFailure = SaveSyncError::offline;
+  raise();
+  transport->fetchAnswer = SaveFetchOutcome::of(SaveFetchOutcome::Kind::unreachable);
   auto failed = testing::runToEnd(clock, m.resolveSaveConflict(SaveConflictChoice::keepOtherMac));
   ASSERT_TRUE(failed && !failed->ok());
   EXPECT_EQ(failed->error(), SaveSyncError::offline);
-  EXPECT_EQ(m.saveConflict.peek()->id, "c-1");
+  EXPECT_TRUE(m.saveConflict.peek());
   EXPECT_EQ(captures("save_conflict_resolved"), 0u);
 
-  m.saveSync->resolveFailure.reset();
   for (const auto& [choice, text] : {std::pair{SaveConflictChoice::keepOtherMac, "other_mac"},
                                      std::pair{SaveConflictChoice::keepThisMac, "this_mac"}}) {
-    m.saveSync->conflict = SaveConflict{.id = "c-2"};
+    m.isFirstRun.set(false);
+    m.bossLevel.set(5);
+    m.saveSync->markDirty();
+    raise();
     analytics->clear();
     EXPECT_TRUE(testing::runToEnd(clock, m.resolveSaveConflict(choice))->ok());
     EXPECT_FALSE(m.saveConflict.peek());
-    EXPECT_EQ(m.saveSync->resolutions.back(), choice);
     ASSERT_EQ(captures("save_conflict_resolved"), 1u);
     EXPECT_EQ(analytics->calls().back().properties, (nlohmann::ordered_json{{"choice", text}}));
   }

@@ -19,7 +19,11 @@
 #include <set>
 #include <vector>
 
+#include "cloudsave/SaveSyncService.h"
+#include "common/FakeSaveTransport.h"
+#include "common/IdleSaveSyncHost.h"
 #include "platform/dbus/DbusAwayNotices.h"
+#include "support/ManualScheduler.h"
 #include "common/EventLoop.h"
 #include "common/PrivateBus.h"
 
@@ -216,6 +220,49 @@ TEST_F(AwayDbusTest, AfterStopNothingIsDeliveredAndAStartListensAfresh) {
   prepareForSleep(true);
   ASSERT_TRUE(waitForNotices(2));
   EXPECT_EQ(notices_.back(), (AwayNotice{true, "asleep"}));
+}
+
+// The cloud save's wake: the sync service hears PrepareForSleep(false)
+// through the same listener, also while the away notices are off, and checks
+// at once (forced: within 60 s of the last fetch).
+TEST_F(AwayDbusTest, AWakeForcesACloudSaveCheck) {
+  tarnwick::testing::IdleSaveSyncHost host;
+  ManualScheduler clock;
+  MemoryPreferencesStore store;
+  auto transport = std::make_shared<tarnwick::testing::FakeSaveTransport>(clock);
+  transport->fetchAnswer = SaveFetchOutcome::of(SaveFetchOutcome::Kind::rejected);
+  auto away = std::make_shared<DbusAwayNotices>(*system_, *system_);
+  auto token = std::make_shared<int>(0);
+  SaveSyncService sync({.defaults = &store,
+                        .transport = transport,
+                        .enabled = [] { return true; },
+                        .scheduler = &clock,
+                        .host = &host,
+                        .hostAlive = token,
+                        .wake = away});
+  sync.startMonitoring();
+  clock.runUntilIdle();
+  ASSERT_EQ(transport->fetches, 1);  // the start check
+
+  prepareForSleep(true);
+  tarnwick::testing::spinFor(100);
+  clock.runUntilIdle();
+  EXPECT_EQ(transport->fetches, 1);
+  prepareForSleep(false);
+  EXPECT_TRUE(spinUntil([&] {
+    clock.runUntilIdle();
+    return transport->fetches == 2;
+  }));
+
+  // Started and stopped, the notices leave the wake subscription in place.
+  startListening(*away);
+  away->stop();
+  prepareForSleep(false);
+  EXPECT_TRUE(spinUntil([&] {
+    clock.runUntilIdle();
+    return transport->fetches == 3;
+  }));
+  EXPECT_TRUE(notices_.empty());
 }
 
 }  // namespace

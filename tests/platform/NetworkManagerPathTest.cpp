@@ -91,5 +91,53 @@ TEST(NetworkManagerPath, AsksTheBusAndAnswersTheCheckOnce) {
   service.unregisterObject(QStringLiteral("/org/freedesktop/NetworkManager"));
 }
 
+TEST(NetworkManagerPath, TheSyncPathFollowsConnectivityChanges) {
+  ensureCoreApp();
+  testing::PrivateBus bus;
+  if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
+  QDBusConnection listener = bus.connect(QStringLiteral("listener"));
+  QDBusConnection service = bus.connect(QStringLiteral("network-manager"));
+
+  // Without NetworkManager: satisfied once, and never again.
+  {
+    NetworkManagerPathSource path(listener);
+    std::vector<bool> reports;
+    path.start([&](bool satisfied) { reports.push_back(satisfied); });
+    ASSERT_TRUE(spinUntil([&] { return !reports.empty(); }));
+    testing::spinFor(100);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+  }
+
+  FakeNetworkManager manager;
+  manager.properties = {{QStringLiteral("Connectivity"), 1u}, {QStringLiteral("State"), 20u}};
+  ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.NetworkManager")));
+  ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/org/freedesktop/NetworkManager"), &manager));
+  NetworkManagerPathSource path(listener);
+  std::vector<bool> reports;
+  path.start([&](bool satisfied) { reports.push_back(satisfied); });
+  ASSERT_TRUE(spinUntil([&] { return reports.size() == 1; }));
+  EXPECT_FALSE(reports.back());
+
+  const auto changed = [&](const QString& interface, QVariantMap properties) {
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/NetworkManager"),
+                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                     QStringLiteral("PropertiesChanged"));
+    signal.setArguments({interface, properties, QStringList{}});
+    ASSERT_TRUE(service.send(signal));
+  };
+  const QString nmInterface = QStringLiteral("org.freedesktop.NetworkManager");
+  changed(nmInterface, {{QStringLiteral("Connectivity"), 4u}});
+  ASSERT_TRUE(spinUntil([&] { return reports.size() == 2; }));
+  EXPECT_TRUE(reports.back());
+  // Another interface's change, and changes of other properties, say nothing.
+  changed(QStringLiteral("org.freedesktop.NetworkManager.Device"), {{QStringLiteral("Connectivity"), 1u}});
+  changed(nmInterface, {{QStringLiteral("Metered"), 1u}});
+  changed(nmInterface, {{QStringLiteral("Connectivity"), 2u}});
+  ASSERT_TRUE(spinUntil([&] { return reports.size() == 3; }));
+  testing::spinFor(100);
+  EXPECT_EQ(reports, (std::vector<bool>{false, true, false}));
+  service.unregisterObject(QStringLiteral("/org/freedesktop/NetworkManager"));
+}
+
 }  // namespace
 }  // namespace tarnwick::platform

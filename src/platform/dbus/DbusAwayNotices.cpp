@@ -72,8 +72,7 @@ void DbusAwayNotices::start(Handler onNotice) {
   book_ = AwaySignalBook{};
 
   if (system_.isConnected()) {
-    system_.connect(kLogin1, kLogin1Path, kManager, QStringLiteral("PrepareForSleep"), this,
-                    SLOT(onPrepareForSleep(bool)));
+    subscribeSleep();
     if (options_.sessionPath) {
       followSession(*options_.sessionPath);
     } else {
@@ -97,10 +96,27 @@ void DbusAwayNotices::stop() {
   sessionPath_.clear();
 }
 
+void DbusAwayNotices::onWake(std::function<void()> handler) {
+  wakeHandlers_.push_back(std::move(handler));
+  if (system_.isConnected()) subscribeSleep();
+}
+
+void DbusAwayNotices::subscribeSleep() {
+  if (sleepSubscribed_) return;
+  sleepSubscribed_ = system_.connect(kLogin1, kLogin1Path, kManager, QStringLiteral("PrepareForSleep"), this,
+                                     SLOT(onPrepareForSleep(bool)));
+}
+
+void DbusAwayNotices::unsubscribeSleep() {
+  if (!sleepSubscribed_ || !wakeHandlers_.empty()) return;  // the wake handlers still listen
+  system_.disconnect(kLogin1, kLogin1Path, kManager, QStringLiteral("PrepareForSleep"), this,
+                     SLOT(onPrepareForSleep(bool)));
+  sleepSubscribed_ = false;
+}
+
 void DbusAwayNotices::disconnectAll() {
   if (system_.isConnected()) {
-    system_.disconnect(kLogin1, kLogin1Path, kManager, QStringLiteral("PrepareForSleep"), this,
-                       SLOT(onPrepareForSleep(bool)));
+    unsubscribeSleep();
     if (!sessionPath_.isEmpty()) {
       system_.disconnect(kLogin1, sessionPath_, kSession, QStringLiteral("Lock"), this, SLOT(onLock()));
       system_.disconnect(kLogin1, sessionPath_, kSession, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
@@ -144,7 +160,14 @@ void DbusAwayNotices::followSession(const QString& path) {
 
 void DbusAwayNotices::onLock() { deliver(AwaySignal::lockRequested, true); }
 void DbusAwayNotices::onUnlock() { deliver(AwaySignal::lockRequested, false); }
-void DbusAwayNotices::onPrepareForSleep(bool sleeping) { deliver(AwaySignal::preparingForSleep, sleeping); }
+void DbusAwayNotices::onPrepareForSleep(bool sleeping) {
+  if (!sleeping) {
+    // Copied first: a handler may register another.
+    const std::vector<std::function<void()>> handlers = wakeHandlers_;
+    for (const auto& handler : handlers) handler();
+  }
+  deliver(AwaySignal::preparingForSleep, sleeping);
+}
 void DbusAwayNotices::onScreenSaverActiveChanged(bool active) {
   deliver(AwaySignal::screenSaverActive, active);
 }

@@ -17,6 +17,10 @@
 //
 //   DbusAwayNotices away(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
 //   away.start([&](const AwayNotice& n) { model.handleAwayNotice(n); });
+//
+// It is also the cloud save's wake source: the same PrepareForSleep
+// subscription reports PrepareForSleep(false) to every `onWake` handler,
+// whether or not the away notices run. Without logind nothing fires.
 #pragma once
 
 #include <QDBusConnection>
@@ -27,11 +31,15 @@
 
 #include <optional>
 
+#include <functional>
+#include <vector>
+
+#include "cloudsave/SyncTriggers.h"
 #include "model/senses/AwayReasons.h"
 
 namespace tarnwick::platform {
 
-class DbusAwayNotices final : public QObject, public AwayNoticeSource {
+class DbusAwayNotices final : public QObject, public AwayNoticeSource, public WakeSource {
   Q_OBJECT
 
  public:
@@ -47,6 +55,9 @@ class DbusAwayNotices final : public QObject, public AwayNoticeSource {
   void start(Handler onNotice) override;
   void stop() override;
   bool isRunning() const override { return running_; }
+
+  // `handler` runs after every wake from sleep, for the adaptor's life.
+  void onWake(std::function<void()> handler) override;
 
   // The session followed, once known (empty before).
   QString sessionPath() const { return sessionPath_; }
@@ -66,6 +77,10 @@ class DbusAwayNotices final : public QObject, public AwayNoticeSource {
   void sessionPropertyIs(const QString& name, bool value);
   void deliver(AwaySignal signal, bool on);
   void disconnectAll();
+  // The one PrepareForSleep subscription, shared by the notices and the
+  // wake handlers.
+  void subscribeSleep();
+  void unsubscribeSleep();
 
   QDBusConnection system_;
   QDBusConnection session_;
@@ -77,6 +92,8 @@ class DbusAwayNotices final : public QObject, public AwayNoticeSource {
   unsigned generation_ = 0;
   QString sessionPath_;
   AwaySignalBook book_;
+  bool sleepSubscribed_ = false;
+  std::vector<std::function<void()>> wakeHandlers_;
 };
 
 }  // namespace tarnwick::platform

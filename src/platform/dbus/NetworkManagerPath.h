@@ -11,14 +11,28 @@
 //
 //   unmeteredNetworkAvailable(scheduler, platform::networkManagerPathMonitors(), done);
 //
-// Main thread only: the reply arrives on the Qt event loop.
+// NetworkManagerPathSource is the cloud save's network path: the same
+// reading of the manager's properties, followed through PropertiesChanged,
+// reporting satisfied or not at start and whenever Connectivity or State
+// change. Without NetworkManager it reports satisfied once and never again
+// (the server exchanges themselves then tell whether it is reachable).
+//
+//   NetworkManagerPathSource path(QDBusConnection::systemBus());
+//   path.start([](bool satisfied) { ... });
+//
+// Main thread only: the replies and signals arrive on the Qt event loop.
 #pragma once
 
 #include <QDBusConnection>
+#include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "cloudsave/SyncTriggers.h"
 #include "server/UnmeteredNetwork.h"
 
 class QDBusPendingCallWatcher;
@@ -43,5 +57,29 @@ class NetworkManagerPathMonitor final : public NetworkPathMonitor {
 
 // Monitors on the system bus.
 NetworkPathMonitorFactory networkManagerPathMonitors();
+
+class NetworkManagerPathSource final : public QObject, public NetworkPathSource {
+  Q_OBJECT
+
+ public:
+  explicit NetworkManagerPathSource(QDBusConnection bus);
+  ~NetworkManagerPathSource() override;
+
+  void start(std::function<void(bool satisfied)> onReport) override;
+
+ private slots:
+  void onPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+
+ private:
+  void report();
+
+  QDBusConnection bus_;
+  std::vector<std::function<void(bool)>> handlers_;
+  bool subscribed_ = false;
+  // Set once the first answer came; changes before it wait for it.
+  bool known_ = false;
+  bool gone_ = false;  // no NetworkManager: reported satisfied once
+  QVariantMap properties_;
+};
 
 }  // namespace tarnwick::platform
