@@ -20,7 +20,7 @@ namespace {
 
 QFont monoFont(double points, QFont::Weight weight) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(points);
+  font.setPixelSize(int(points));
   font.setWeight(weight);
   return font;
 }
@@ -63,7 +63,7 @@ SettingsNote::SettingsNote(const std::string& text, QWidget* parent) : QLabel(pa
   setText(QString::fromStdString(text));
   setWordWrap(true);
   QFont f = font();
-  f.setPointSizeF(10);
+  f.setPixelSize(10);
   setFont(f);
   setStyleSheet(QString("color: %1;").arg(colourText(qColor(Palette::mutedGrey()))));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);

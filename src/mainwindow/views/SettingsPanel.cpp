@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -56,15 +57,18 @@ QLabel* plainLabel(const std::string& text, QWidget* parent, double points = 12,
   label->setTextFormat(Qt::PlainText);
   label->setText(QString::fromStdString(text));
   QFont f = label->font();
-  f.setPointSizeF(points);
+  f.setPixelSize(int(points));
   label->setFont(f);
   label->setStyleSheet(QString("color: %1;").arg(css(colour)));
   label->setWordWrap(wraps);
   return label;
 }
 
+// A button's text as shown: "&" is a plain character, not a mnemonic.
+QString buttonText(const std::string& label) { return QString::fromStdString(label).replace("&", "&&"); }
+
 QPushButton* borderedButton(const std::string& label, const std::string& help, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromStdString(label), parent);
+  auto* button = new QPushButton(buttonText(label), parent);
   styleBorderedButton(button);
   if (!help.empty()) button->setToolTip(QString::fromStdString(help));
   return button;
@@ -82,7 +86,7 @@ class SymbolLine final : public QWidget {
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     QFont f = text_->font();
-    f.setPointSizeF(11);
+    f.setPixelSize(11);
     f.setWeight(QFont::Medium);
     text_->setFont(f);
     row->addWidget(icon_, 0, Qt::AlignTop);
@@ -125,7 +129,7 @@ class ProgressRowButton final : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QFont f = font();
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     setFont(f);
   }
   QSize sizeHint() const override { return {200, QFontMetrics(font()).height() + 14}; }
@@ -175,7 +179,7 @@ class ConfirmationButton final : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QFont f = font();
-    f.setPointSizeF(11);
+    f.setPixelSize(11);
     f.setWeight(QFont::Medium);
     setFont(f);
   }
@@ -379,7 +383,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   pal.setColor(QPalette::ToolTipText, Qt::black);
   setPalette(pal);
   QFont base = font();
-  base.setPointSizeF(12);
+  base.setPixelSize(12);
   setFont(base);
 
   auto* stack = new QVBoxLayout(this);
@@ -393,7 +397,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   auto* title = new QLabel("Settings", header);
   QFont serif("serif");
   serif.setStyleHint(QFont::Serif);
-  serif.setPointSizeF(20);
+  serif.setPixelSize(20);
   serif.setBold(true);
   title->setFont(serif);
   headerRow->addWidget(title, 0, Qt::AlignBaseline);
@@ -402,7 +406,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   version_->setObjectName("versionText");
   version_->setTextFormat(Qt::PlainText);
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  mono.setPointSizeF(10);
+  mono.setPixelSize(10);
   mono.setWeight(QFont::Medium);
   version_->setFont(mono);
   version_->setStyleSheet(QString("color: %1;").arg(css(qColor(Palette::mutedGrey()))));
@@ -415,6 +419,11 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->verticalScrollBar()->setStyleSheet(
+      "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+      "QScrollBar::handle:vertical { background: rgba(255,255,255,0.25); border-radius: 2px; min-height: 24px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
   auto* column = new QWidget(scroll);
   column->setAutoFillBackground(false);
   auto* blocks = new QVBoxLayout(column);
@@ -647,7 +656,7 @@ QWidget* CombatFeedbackSettingsView::updatesContent() {
   channelStack->setSpacing(6);
   auto* caption = new QLabel("CHANNEL", channel);
   QFont capFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  capFont.setPointSizeF(9);
+  capFont.setPixelSize(9);
   capFont.setBold(true);
   capFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
   caption->setFont(capFont);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <cstdlib>
 #include <chrono>
@@ -120,10 +121,14 @@ class SettingsPanelTest : public testing_model::ModelTest {
     QApplication::sendEvent(target, &release);
     settle();
   }
-  void shot(const std::string& name) {
+  void shot(const std::string& name, QWidget* showing = nullptr) {
     const char* folder = std::getenv("TARNWICK_SHOTS");
     if (!folder) return;
     settle();
+    if (showing) {
+      QCoreApplication::processEvents();
+      panel->findChild<QScrollArea*>()->ensureWidgetVisible(showing, 0, 0);
+    }
     panel->grab().save(QString::fromStdString((std::filesystem::path(folder) / ("46-" + name + ".png")).string()));
   }
 
@@ -410,6 +415,7 @@ TEST_F(SettingsPanelTest, TheGearShowsANewPanelEachTime) {
 TEST_F(SettingsPanelTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
+  m.reduceMotion = [] { return true; };  // the pictures show the sections' end state
   m.hasKeyboardAccess.set(true);
   m.keyboardMonitorRunning.set(true);
   open(m);
@@ -417,14 +423,15 @@ TEST_F(SettingsPanelTest, Screenshots) {
   installer->installerEnabled.set(true);
   installer->status.set("");
   panel->updatesSection()->toggle();
-  shot("classic-updates");
+  shot("classic-updates", panel->updatesSection());
   panel->updatesSection()->toggle();
   panel->resetSection()->toggle();
   click(panel->resetControls()->rowButton(ProgressResetAction::restartClassic));
-  shot("classic-reset");
+  shot("classic-reset", panel->resetSection());
   panel.reset();
 
   GameViewModel& r = raid();
+  r.reduceMotion = [] { return true; };
   r.runStorage->heirloomFoundID = RelicCatalog::allItems().front().id;
   r.runChanged();
   open(r);
@@ -433,7 +440,7 @@ TEST_F(SettingsPanelTest, Screenshots) {
   shot("raid-abandon");
   panel->resetSection()->toggle();
   click(panel->resetControls()->rowButton(ProgressResetAction::resetAll));
-  shot("raid-reset");
+  shot("raid-reset", panel->resetSection());
 }
 
 }  // namespace
