@@ -204,39 +204,10 @@ class ConfirmationButton final : public QAbstractButton {
   bool destructive_;
 };
 
-// The confirmation's red-tinted box.
-class ConfirmationFrame final : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = tintColor(Tint::red);
-    fill.setAlphaF(0.06);
-    QColor border = tintColor(Tint::red);
-    border.setAlphaF(0.25);
-    p.setBrush(fill);
-    p.setPen(QPen(border, 1));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  }
-};
-
-// The Updates status box: night fill, border-grey outline.
-class StatusBox final : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(qColor(Palette::night()));
-    p.setPen(QPen(qColor(Palette::borderGrey()), 1));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  }
-};
+QColor withAlpha(QColor colour, double alpha) {
+  colour.setAlphaF(alpha);
+  return colour;
+}
 
 class Divider final : public QWidget {
  public:
@@ -314,7 +285,9 @@ QWidget* ProgressResetControls::row(ProgressResetAction action) {
 
 QWidget* ProgressResetControls::confirmationBox(ProgressResetAction action) {
   const auto& t = settings::resetTexts(action);
-  auto* box = new ConfirmationFrame(body_);
+  // Red at 6 % behind, a 1 pt red border at 25 %.
+  auto* box = new RoundedBox(withAlpha(tintColor(Tint::red), 0.06), withAlpha(tintColor(Tint::red), 0.25), 6, 1,
+                             body_);
   box->setObjectName("confirmation");
   auto* stack = new QVBoxLayout(box);
   stack->setContentsMargins(10, 10, 10, 10);
@@ -624,7 +597,7 @@ QWidget* CombatFeedbackSettingsView::updatesContent() {
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(10);
 
-  auto* box = new StatusBox(content);
+  auto* box = new RoundedBox(qColor(Palette::night()), qColor(Palette::borderGrey()), 6, 1, content);
   auto* boxRow = new QHBoxLayout(box);
   boxRow->setContentsMargins(10, 8, 10, 8);
   boxRow->setSpacing(8);
