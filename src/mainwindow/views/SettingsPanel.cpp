@@ -598,6 +598,7 @@ QWidget* CombatFeedbackSettingsView::updatesContent() {
   stack->setSpacing(10);
 
   auto* box = new RoundedBox(qColor(Palette::night()), qColor(Palette::borderGrey()), 6, 1, content);
+  box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto* boxRow = new QHBoxLayout(box);
   boxRow->setContentsMargins(10, 8, 10, 8);
   boxRow->setSpacing(8);
@@ -733,8 +734,8 @@ void CombatFeedbackSettingsView::apply() {
     const bool on = kAllUpdateChannels[i] == channel;
     channelSegments_[i]->setChecked(on);
     channelSegments_[i]->setStyleSheet(
-        on ? "QPushButton { color: black; background: palette(highlight); border: 1px solid palette(highlight);"
-             " padding: 3px; }"
+        on ? QString("QPushButton { color: black; background: %1; border: 1px solid %1; padding: 3px; }")
+                 .arg(css(channelSegments_[i]->parentWidget()->palette().color(QPalette::Highlight)))
            : "QPushButton { color: white; background: rgba(255,255,255,0.08); border: 1px solid "
              "rgba(255,255,255,0.18); padding: 3px; }");
   }
