@@ -182,14 +182,17 @@ void SettingsGearButton::toggle() {
     popup->setObjectName("SettingsPopover");
     auto* layout = new QVBoxLayout(popup);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(standInCard("CombatFeedbackSettingsView", popup));
     popup->installEventFilter(this);
     popup_ = popup;
   }
+  // Each opening shows a new panel: no confirmation pending, every section
+  // collapsed.
+  delete panel_;
+  panel_ = new CombatFeedbackSettingsView(vm_, panelServices_, popup_);
+  popup_->layout()->addWidget(panel_);
   const QPoint below = mapToGlobal(QPoint(width() / 2 - 180, height() + 4));
   popup_->move(below);
   popup_->show();
-  (void)vm_;
 }
 
 bool SettingsGearButton::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "mainwindow/MainWindowRules.h"
+#include "mainwindow/views/SettingsPanel.h"
 
 namespace tarnwick {
 class GameViewModel;
@@ -101,6 +102,9 @@ class SettingsGearButton final : public QAbstractButton {
   SettingsGearButton(GameViewModel& vm, QWidget* parent = nullptr);
   bool isPresented() const { return popup_ && popup_->isVisible(); }
   QWidget* popup() const { return popup_; }
+  CombatFeedbackSettingsView* panel() const { return panel_; }
+  // What each new panel talks to besides the model (tests give their own).
+  void setPanelServices(CombatFeedbackSettingsView::Services services) { panelServices_ = std::move(services); }
   QSize sizeHint() const override { return {26, 26}; }
 
  protected:
@@ -112,6 +116,8 @@ class SettingsGearButton final : public QAbstractButton {
 
   GameViewModel& vm_;
   QPointer<QWidget> popup_;
+  QPointer<CombatFeedbackSettingsView> panel_;
+  CombatFeedbackSettingsView::Services panelServices_;
   qint64 closedAt_ = -1;
 };
 
