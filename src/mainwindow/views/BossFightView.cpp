@@ -16,6 +16,7 @@
 #include "classic/views/HeroAbilityMeter.h"
 #include "heroes/RoguelikeHero.h"
 #include "mainwindow/views/JoinStandIn.h"
+#include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "support/ResourceFolder.h"
@@ -149,8 +150,9 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
       router_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())),
       toastExpiry_(std::make_unique<AchievementToastExpiry>(vm)) {
   setAttribute(Qt::WA_TranslucentBackground);
-  factory_ = [](TabContent kind, GameViewModel& model) -> QWidget* {
+  factory_ = [this](TabContent kind, GameViewModel& model) -> QWidget* {
     if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
+    if (kind == TabContent::trophies) return new TrophiesPanel(model, *state_);
     return standInTabContent(kind);
   };
   if (observesWindowVisibility)

@@ -1,0 +1,105 @@
+#include "mainwindow/views/ScreenParts.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "mainwindow/views/WindowParts.h"
+
+namespace tarnwick::mainwindow {
+
+using layers::Palette;
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QColor shade(const layers::Color& color, double opacity) {
+  QColor c = qColor(color);
+  c.setAlphaF(float(std::clamp(opacity, 0.0, 1.0) * c.alphaF()));
+  return c;
+}
+
+QLabel* textLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent) {
+  auto* label = new QLabel(qstr(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->setForegroundRole(QPalette::WindowText);
+  return label;
+}
+
+ProgressCapsule::ProgressCapsule(double fraction, QWidget* parent, double height, QColor fill, QColor track)
+    : QWidget(parent),
+      fraction_(std::clamp(fraction, 0.0, 1.0)),
+      fill_(fill.isValid() ? fill : qColor(Palette::gold())),
+      track_(track.isValid() ? track : qColor(Palette::borderGrey())) {
+  setFixedHeight(int(height));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProgressCapsule::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = rect();
+  const double radius = r.height() / 2;
+  p.setPen(Qt::NoPen);
+  if (track_.alpha() > 0) {
+    p.setBrush(track_);
+    p.drawRoundedRect(r, radius, radius);
+  }
+  if (fraction_ > 0) {
+    p.setBrush(fill_);
+    p.drawRoundedRect(QRectF(r.left(), r.top(), r.width() * fraction_, r.height()), radius, radius);
+  }
+}
+
+namespace {
+
+class SwordView final : public QWidget {
+ public:
+  SwordView(QColor tint, QSize box, QWidget* parent) : QWidget(parent), tint_(tint) {
+    setFixedSize(box);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBattleSword(p, rect(), tint_);
+  }
+
+ private:
+  QColor tint_;
+};
+
+}  // namespace
+
+QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent) {
+  if (symbol.empty() || symbol == "sword.fill") return new SwordView(tint, box, parent);
+  return new SymbolView(symbol, tint, box, points, parent);
+}
+
+Frame::Frame(QColor fill, QColor stroke, double radius, QBoxLayout* layout, QWidget* parent)
+    : QWidget(parent), fill_(fill), stroke_(stroke), radius_(radius) {
+  setLayout(layout);
+}
+
+void Frame::setColors(QColor fill, QColor stroke) {
+  fill_ = fill;
+  stroke_ = stroke;
+  update();
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setBrush(fill_);
+  p.setPen(stroke_.alpha() > 0 ? QPen(stroke_, 1) : Qt::NoPen);
+  p.drawRoundedRect(r, radius_, radius_);
+}
+
+}  // namespace tarnwick::mainwindow

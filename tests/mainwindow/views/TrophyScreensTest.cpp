@@ -1,0 +1,117 @@
+// The trophies panel as widgets: it draws the room's rules, its controls
+// change only the main window's trophy state, and it follows the model.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/AppTestSupport.h"
+#include "mainwindow/BossFightState.h"
+#include "mainwindow/views/TrophiesPanel.h"
+#include "model/ModelFixture.h"
+#include "support/WindowVisibility.h"
+
+namespace tarnwick::mainwindow {
+namespace {
+
+class TrophyScreensTest : public testing_model::ModelTest {
+ protected:
+  void SetUp() override {
+    testing_model::ModelTest::SetUp();
+    testing_app::qtApp();
+    Scheduler::setMain(&clock);
+    resetWindowVisibilityForTesting();
+  }
+  void TearDown() override {
+    widget.reset();
+    state.reset();
+    resetWindowVisibilityForTesting();
+    testing_model::ModelTest::TearDown();
+    Scheduler::setMain(nullptr);
+  }
+  void settle() {
+    for (int i = 0; i < 4; ++i) {
+      QCoreApplication::processEvents();
+      clock.runUntilIdle();
+    }
+  }
+  void show(QWidget* w, QSize size = {480, 520}) {
+    widget.reset(w);
+    widget->resize(size);
+    widget->setStyleSheet("background: #14161c;");
+    widget->show();
+    settle();
+  }
+  TrophiesPanel& trophies(GameViewModel& m) {
+    state = std::make_unique<BossFightState>(m, Tab::achievements);
+    show(new TrophiesPanel(m, *state));
+    return *static_cast<TrophiesPanel*>(widget.get());
+  }
+  QString text(const char* name) const {
+    auto* label = widget->findChild<QLabel*>(name);
+    return label ? label->text() : QString("<none>");
+  }
+  int count(const char* name) const { return int(widget->findChildren<QWidget*>(name).size()); }
+  void click(const QString& name) {
+    auto* button = widget->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    button->click();
+    settle();
+  }
+  void shot(const std::string& name) {
+    const char* folder = std::getenv("TARNWICK_SHOTS");
+    if (!folder) return;
+    settle();
+    widget->grab().save(QString::fromStdString((std::filesystem::path(folder) / ("37-" + name + ".png")).string()));
+  }
+
+  std::unique_ptr<BossFightState> state;
+  std::unique_ptr<QWidget> widget;
+};
+
+TEST_F(TrophyScreensTest, TrophiesPanelDrawsTheRoomAndItsControlsSetTheViewState) {
+  GameViewModel& m = build();
+  trophies(m);
+  EXPECT_EQ(text("trophyCount"), "0 / 46");
+  EXPECT_EQ(count("trophyRow"), 13);
+  EXPECT_EQ(text("hiddenCount"), "33 hidden");
+  EXPECT_EQ(widget->findChild<QAbstractButton*>("showInProgress")->accessibleName(), "In progress, 13 trophies");
+
+  click("chip-Combat");
+  EXPECT_EQ(state->achievementFilter.peek(), AchievementFilter::combat);
+  EXPECT_EQ(text("hiddenCount"), "<none>");
+
+  click("showUnlocked");
+  EXPECT_TRUE(state->showingUnlockedAchievements.peek());
+  EXPECT_EQ(count("trophyRow"), 0);
+  EXPECT_EQ(text("emptyMessage"), "Keep fighting and typing to earn trophies in this category.");
+
+  // A trophy unlocked while the panel is open joins the list at once.
+  m.unlockedAchievementIDs.set({Achievement::catalog()[0].id});
+  settle();
+  EXPECT_EQ(count("trophyRow"), 1);
+  EXPECT_EQ(text("trophyCount"), "1 / 46");
+
+  EXPECT_EQ(text("aboutText"), "<none>");
+  click("aboutTrophies");
+  EXPECT_TRUE(text("aboutText").startsWith("Trophy progress is saved across launches."));
+}
+
+TEST_F(TrophyScreensTest, Screenshots) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  GameViewModel& m = build();
+  m.lifetimeKeyPresses.set(999);
+  m.totalAttacks.set(420);
+  m.checkAchievements(std::nullopt, false);
+  trophies(m);
+  shot("trophies");
+  state->showingUnlockedAchievements.set(true);
+  shot("trophies-unlocked");
+}
+
+}  // namespace
+}  // namespace tarnwick::mainwindow
