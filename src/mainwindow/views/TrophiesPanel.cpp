@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "art/layers/ModelFeed.h"
 #include "battle/views/BattleFonts.h"
@@ -36,6 +37,10 @@ QPushButton* flatButton(QWidget* face, QWidget* parent) {
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(face);
   face->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // A push button sizes itself by its own text, not by a layout inside it.
+  button->setFixedHeight(std::max(face->sizeHint().height(), face->minimumHeight()));
+  button->setMinimumWidth(face->minimumSizeHint().width());
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return button;
 }
 
@@ -249,7 +254,10 @@ void TrophiesPanel::rebuild() {
   }
   v->addStretch(1);
 
-  scroll_->setWidget(content);  // deletes the previous content
+  // The old content may hold the button being clicked: it goes once the
+  // click is over.
+  if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
+  scroll_->setWidget(content);
   scroll_->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/AppTestSupport.h"
 #include "mainwindow/BossFightState.h"
+#include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
 #include "support/WindowVisibility.h"
@@ -18,7 +19,7 @@
 namespace tarnwick::mainwindow {
 namespace {
 
-class TrophyScreensTest : public testing_model::ModelTest {
+class MainScreensTest : public testing_model::ModelTest {
  protected:
   void SetUp() override {
     testing_model::ModelTest::SetUp();
@@ -36,13 +37,17 @@ class TrophyScreensTest : public testing_model::ModelTest {
   void settle() {
     for (int i = 0; i < 4; ++i) {
       QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       clock.runUntilIdle();
     }
   }
   void show(QWidget* w, QSize size = {480, 520}) {
     widget.reset(w);
     widget->resize(size);
-    widget->setStyleSheet("background: #14161c;");
+    QPalette dark = widget->palette();
+    dark.setColor(QPalette::Window, QColor(20, 22, 28));
+    widget->setPalette(dark);
+    widget->setAutoFillBackground(true);
     widget->show();
     settle();
   }
@@ -73,7 +78,7 @@ class TrophyScreensTest : public testing_model::ModelTest {
   std::unique_ptr<QWidget> widget;
 };
 
-TEST_F(TrophyScreensTest, TrophiesPanelDrawsTheRoomAndItsControlsSetTheViewState) {
+TEST_F(MainScreensTest, TrophiesPanelDrawsTheRoomAndItsControlsSetTheViewState) {
   GameViewModel& m = build();
   trophies(m);
   EXPECT_EQ(text("trophyCount"), "0 / 46");
@@ -101,7 +106,46 @@ TEST_F(TrophyScreensTest, TrophiesPanelDrawsTheRoomAndItsControlsSetTheViewState
   EXPECT_TRUE(text("aboutText").startsWith("Trophy progress is saved across launches."));
 }
 
-TEST_F(TrophyScreensTest, Screenshots) {
+TEST_F(MainScreensTest, KeyStatsViewFollowsTheSessionAndTicksOnlyWhileShown) {
+  GameViewModel& m = build();
+  show(new KeyStatsView(m));
+  auto& view = *static_cast<KeyStatsView*>(widget.get());
+  auto chip = [&] { return widget->findChild<QWidget*>("lastKey")->findChild<QLabel*>("chipText")->text(); };
+  auto reset = [&] { return widget->findChild<QAbstractButton*>("resetSession"); };
+  EXPECT_EQ(chip(), "—");
+  EXPECT_EQ(text("SESSION PRESSES"), "0");
+  EXPECT_EQ(text("emptyRanking"), "Type or click to build your leaderboard.");
+  EXPECT_FALSE(reset()->isEnabled());
+
+  m.lifetimeWritingPresses.set(5);
+  for (const char* key : {"A", "A", "A", "B"}) m.keyStatistics.record(std::string(key), clock.now());
+  settle();
+  EXPECT_EQ(count("rankRow"), 2);
+  std::vector<QString> shares;
+  for (auto* label : widget->findChildren<QLabel*>("share")) shares.push_back(label->text());
+  EXPECT_EQ(shares, (std::vector<QString>{"75%", "25%"}));
+  EXPECT_EQ(text("LAST 60 SEC"), "4");
+  EXPECT_EQ(chip(), "B");
+
+  // The last minute falls with no input while shown.
+  EXPECT_TRUE(view.isTicking());
+  clock.advance(61);
+  settle();
+  EXPECT_EQ(text("LAST 60 SEC"), "0");
+  EXPECT_EQ(text("SESSION PRESSES"), "4");
+
+  ASSERT_TRUE(reset()->isEnabled());
+  reset()->click();
+  settle();
+  EXPECT_EQ(text("SESSION PRESSES"), "0");
+  EXPECT_EQ(count("rankRow"), 0);
+  EXPECT_EQ(text("lifetimeWriting"), "5 lifetime writing presses");
+
+  widget->hide();
+  EXPECT_FALSE(view.isTicking());
+}
+
+TEST_F(MainScreensTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
   m.lifetimeKeyPresses.set(999);
@@ -111,6 +155,15 @@ TEST_F(TrophyScreensTest, Screenshots) {
   shot("trophies");
   state->showingUnlockedAchievements.set(true);
   shot("trophies-unlocked");
+
+  show(new KeyStatsView(m));
+  shot("keys-empty");
+  for (const char* key : {"A", "A", "A", "B", "Return", "Command", "Space", "Space"})
+    m.keyStatistics.record(std::string(key), clock.now());
+  InputEvent click;
+  click.type = InputEventType::leftMouseDown;
+  m.keyStatistics.recordClick(click);
+  shot("keys");
 }
 
 }  // namespace
