@@ -229,17 +229,7 @@ void KeyStatsView::rebuild() {
   }
   v->addLayout(footer);
 
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  while (QLayoutItem* item = outer->takeAt(0)) {
-    // The old content may hold the button being clicked: it goes once the
-    // click is over.
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
-  outer->addWidget(content);
+  replaceContent(this, content);
 }
 
 }  // namespace tarnwick::mainwindow

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "mainwindow/views/WindowParts.h"
+#include "support/ResourceFolder.h"
 
 namespace tarnwick::mainwindow {
 
@@ -80,6 +81,35 @@ class SwordView final : public QWidget {
 QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent) {
   if (symbol.empty() || symbol == "sword.fill") return new SwordView(tint, box, parent);
   return new SymbolView(symbol, tint, box, points, parent);
+}
+
+void replaceContent(QWidget* host, QWidget* content) {
+  QLayout* layout = host->layout();
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
+    delete item;
+  }
+  layout->addWidget(content);
+}
+
+LogoView::LogoView(QSize box, QWidget* parent) : QWidget(parent) {
+  setFixedSize(box);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAccessibleName("Tarnwick");
+  image_ = QImage(QString::fromStdString(resourceFile("images/tarnwick_logo.png").string()));
+}
+
+void LogoView::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  QSizeF size = QSizeF(image_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+  QRectF target(QPointF(0, 0), size);
+  target.moveCenter(QRectF(rect()).center());
+  p.drawImage(target, image_);
 }
 
 Frame::Frame(QColor fill, QColor stroke, double radius, QBoxLayout* layout, QWidget* parent)

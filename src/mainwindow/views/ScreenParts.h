@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <string>
@@ -40,6 +41,23 @@ class ProgressCapsule final : public QWidget {
 
 // A symbol, or the battle sword for "sword.fill" and an empty name.
 QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent = nullptr);
+
+// Puts `content` in place of whatever the host's layout holds. The old
+// content may hold the button being clicked: it is hidden now and deleted
+// once the click is over.
+void replaceContent(QWidget* host, QWidget* content);
+
+// The product logo, drawn with crisp pixels and its aspect kept in `box`.
+class LogoView final : public QWidget {
+ public:
+  LogoView(QSize box, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QImage image_;
+};
 
 // A rounded frame painted behind its children; `layout` is installed on it.
 class Frame final : public QWidget {

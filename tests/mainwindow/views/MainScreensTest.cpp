@@ -11,6 +11,7 @@
 
 #include "app/AppTestSupport.h"
 #include "mainwindow/BossFightState.h"
+#include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
@@ -145,6 +146,37 @@ TEST_F(MainScreensTest, KeyStatsViewFollowsTheSessionAndTicksOnlyWhileShown) {
   EXPECT_FALSE(view.isTicking());
 }
 
+TEST_F(MainScreensTest, VictoryViewShowsTheRushAndItsButtonsAct) {
+  GameViewModel& m = build();
+  m.latestAchievement.set(Achievement::catalog()[0]);
+  int trophies = 0;
+  show(new FreeModeVictoryView(m, [&] { ++trophies; }), {452, 628});
+  EXPECT_FALSE(m.latestAchievement.peek().has_value());  // cleared on appearing
+  EXPECT_EQ(text("victoryTitle"), "CLASSIC COMPLETE");
+  EXPECT_EQ(text("heroLine"), "The keep falls silent. Knight has beaten all 99 bosses.");
+  EXPECT_EQ(count("chapterBoss"), 10);
+  std::vector<QString> tags;
+  for (auto* t : widget->findChildren<QLabel*>("chapterTag")) tags.push_back(t->text());
+  EXPECT_EQ(tags.front(), "CH 1");
+  EXPECT_EQ(tags.back(), "FINAL");
+  EXPECT_EQ(count("weaponCard"), 1);
+  EXPECT_EQ(count("testNotice"), 0);
+
+  click("showTrophies");
+  EXPECT_EQ(trophies, 1);
+  m.modePickRequested.set(false);
+  click("victoryPrimary");
+  EXPECT_TRUE(m.modePickRequested.peek());
+
+  m.equippedWeaponID.set("no-such-weapon");
+  m.classicTest.set(true);
+  settle();
+  EXPECT_EQ(text("victoryTitle"), "TEST RUSH COMPLETE");
+  EXPECT_EQ(count("testNotice"), 1);
+  EXPECT_EQ(count("rushCard"), 0);
+  EXPECT_EQ(count("weaponCard"), 0);
+}
+
 TEST_F(MainScreensTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
@@ -164,6 +196,15 @@ TEST_F(MainScreensTest, Screenshots) {
   click.type = InputEventType::leftMouseDown;
   m.keyStatistics.recordClick(click);
   shot("keys");
+
+  m.classicRecords.set({{"knight", ClassicHeroRecord{99, 2, 1234}}});
+  m.classicStartedAt.set(Date{0});
+  m.classicEndedAt.set(Date{3725});
+  m.bossLevel.set(99);
+  show(new FreeModeVictoryView(m, [] {}), {452, 628});
+  shot("victory");
+  m.classicTest.set(true);
+  shot("victory-test");
 }
 
 }  // namespace
