@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QWheelEvent>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +15,7 @@
 #include "mainwindow/BossFightState.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/KeyStatsView.h"
+#include "mainwindow/views/ScrollWheelStepper.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
 #include "support/WindowVisibility.h"
@@ -175,6 +178,39 @@ TEST_F(MainScreensTest, VictoryViewShowsTheRushAndItsButtonsAct) {
   EXPECT_EQ(count("testNotice"), 1);
   EXPECT_EQ(count("rushCard"), 0);
   EXPECT_EQ(count("weaponCard"), 0);
+}
+
+TEST_F(MainScreensTest, StepperTakesWheelEventsOverItselfOnly) {
+  auto* host = new QWidget;
+  show(host, {200, 100});
+  std::vector<int> steps;
+  double now = 0;
+  auto* stepper = new ScrollWheelStepper([&](int s) { steps.push_back(s); }, host, [&] { return now; });
+  stepper->setGeometry(0, 0, 100, 100);
+  stepper->show();
+  settle();
+  QWindow* window = host->windowHandle();
+  ASSERT_NE(window, nullptr);
+  auto wheel = [&](QPointF at, QPoint pixels, QPoint angle, Qt::ScrollPhase phase = Qt::NoScrollPhase) {
+    QWheelEvent e(at, window->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier, phase, false);
+    return QCoreApplication::sendEvent(window, &e);
+  };
+  wheel({50, 50}, {}, {0, -120});
+  now = 0.05;
+  wheel({50, 50}, {}, {0, -120});  // inside the wheel's gap
+  now = 0.2;
+  wheel({50, 50}, {}, {0, 120});
+  wheel({150, 50}, {}, {0, -120});  // outside: passes through
+  now = 1;
+  wheel({50, 50}, {0, -20}, {0, -20}, Qt::ScrollBegin);
+  wheel({50, 50}, {0, -15}, {0, -15}, Qt::ScrollUpdate);
+  wheel({50, 50}, {0, -80}, {0, -80}, Qt::ScrollMomentum);
+  EXPECT_EQ(steps, (std::vector<int>{1, -1, 1}));
+
+  stepper->hide();
+  now = 5;
+  wheel({50, 50}, {}, {0, -120});
+  EXPECT_EQ(steps.size(), 3u);
 }
 
 TEST_F(MainScreensTest, Screenshots) {
