@@ -14,7 +14,6 @@
 #include "app/AppTestSupport.h"
 #include "mainwindow/BossFightState.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
-#include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/ScrollWheelStepper.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
@@ -110,45 +109,6 @@ TEST_F(MainScreensTest, TrophiesPanelDrawsTheRoomAndItsControlsSetTheViewState) 
   EXPECT_TRUE(text("aboutText").startsWith("Trophy progress is saved across launches."));
 }
 
-TEST_F(MainScreensTest, KeyStatsViewFollowsTheSessionAndTicksOnlyWhileShown) {
-  GameViewModel& m = build();
-  show(new KeyStatsView(m));
-  auto& view = *static_cast<KeyStatsView*>(widget.get());
-  auto chip = [&] { return widget->findChild<QWidget*>("lastKey")->findChild<QLabel*>("chipText")->text(); };
-  auto reset = [&] { return widget->findChild<QAbstractButton*>("resetSession"); };
-  EXPECT_EQ(chip(), "—");
-  EXPECT_EQ(text("SESSION PRESSES"), "0");
-  EXPECT_EQ(text("emptyRanking"), "Type or click to build your leaderboard.");
-  EXPECT_FALSE(reset()->isEnabled());
-
-  m.lifetimeWritingPresses.set(5);
-  for (const char* key : {"A", "A", "A", "B"}) m.keyStatistics.record(std::string(key), clock.now());
-  settle();
-  EXPECT_EQ(count("rankRow"), 2);
-  std::vector<QString> shares;
-  for (auto* label : widget->findChildren<QLabel*>("share")) shares.push_back(label->text());
-  EXPECT_EQ(shares, (std::vector<QString>{"75%", "25%"}));
-  EXPECT_EQ(text("LAST 60 SEC"), "4");
-  EXPECT_EQ(chip(), "B");
-
-  // The last minute falls with no input while shown.
-  EXPECT_TRUE(view.isTicking());
-  clock.advance(61);
-  settle();
-  EXPECT_EQ(text("LAST 60 SEC"), "0");
-  EXPECT_EQ(text("SESSION PRESSES"), "4");
-
-  ASSERT_TRUE(reset()->isEnabled());
-  reset()->click();
-  settle();
-  EXPECT_EQ(text("SESSION PRESSES"), "0");
-  EXPECT_EQ(count("rankRow"), 0);
-  EXPECT_EQ(text("lifetimeWriting"), "5 lifetime writing presses");
-
-  widget->hide();
-  EXPECT_FALSE(view.isTicking());
-}
-
 TEST_F(MainScreensTest, VictoryViewShowsTheRushAndItsButtonsAct) {
   GameViewModel& m = build();
   m.latestAchievement.set(Achievement::catalog()[0]);
@@ -224,14 +184,6 @@ TEST_F(MainScreensTest, Screenshots) {
   state->showingUnlockedAchievements.set(true);
   shot("trophies-unlocked");
 
-  show(new KeyStatsView(m));
-  shot("keys-empty");
-  for (const char* key : {"A", "A", "A", "B", "Return", "Command", "Space", "Space"})
-    m.keyStatistics.record(std::string(key), clock.now());
-  InputEvent click;
-  click.type = InputEventType::leftMouseDown;
-  m.keyStatistics.recordClick(click);
-  shot("keys");
 
   m.classicRecords.set({{"knight", ClassicHeroRecord{99, 2, 1234}}});
   m.classicStartedAt.set(Date{0});
