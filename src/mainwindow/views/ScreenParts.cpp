@@ -20,6 +20,11 @@ QColor shade(const layers::Color& color, double opacity) {
   return c;
 }
 
+QColor gold(double opacity) { return shade(Palette::gold(), opacity); }
+QColor muted() { return qColor(Palette::mutedGrey()); }
+QColor border() { return qColor(Palette::borderGrey()); }
+QColor black(double opacity) { return QColor(0, 0, 0, int(std::clamp(opacity, 0.0, 1.0) * 255)); }
+
 QLabel* textLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent) {
   auto* label = new QLabel(qstr(text), parent);
   label->setTextFormat(Qt::PlainText);

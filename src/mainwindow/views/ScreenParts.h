@@ -19,6 +19,12 @@ namespace tarnwick::mainwindow {
 
 QString qstr(std::string_view text);
 QColor shade(const layers::Color& color, double opacity);
+// The screens' shared colours: gold at an opacity, muted and border grey,
+// and black at an opacity.
+QColor gold(double opacity = 1);
+QColor muted();
+QColor border();
+QColor black(double opacity);
 
 // A plain-text label (model text is never markup) in a colour that holds
 // inside buttons too.

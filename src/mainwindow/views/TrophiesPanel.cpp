@@ -22,10 +22,6 @@ using namespace battle;
 
 namespace {
 
-QColor gold(double a = 1) { return shade(Palette::gold(), a); }
-QColor muted() { return qColor(Palette::mutedGrey()); }
-QColor border() { return qColor(Palette::borderGrey()); }
-QColor black(double a) { return QColor(0, 0, 0, int(a * 255)); }
 
 // A flat button whose whole face is a frame holding `layout`.
 QPushButton* flatButton(QWidget* face, QWidget* parent) {
