@@ -15,7 +15,10 @@
 #include "battle/views/BattlefieldView.h"
 #include "classic/views/HeroAbilityMeter.h"
 #include "heroes/RoguelikeHero.h"
+#include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/JoinStandIn.h"
+#include "mainwindow/views/ScreenParts.h"
+#include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "support/ResourceFolder.h"
@@ -98,31 +101,6 @@ class SymbolButton final : public QAbstractButton {
   double points_;
 };
 
-// The logo, drawn with crisp pixels and its aspect kept in 140 × 46.
-class LogoView final : public QWidget {
- public:
-  explicit LogoView(QWidget* parent) : QWidget(parent) {
-    setFixedSize(140, 46);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName("Tarnwick");
-    image_ = QImage(QString::fromStdString(resourceFile("images/tarnwick_logo.png").string()));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (image_.isNull()) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QSizeF size = QSizeF(image_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
-    QRectF target(QPointF(0, 0), size);
-    target.moveCenter(QRectF(rect()).center());
-    p.drawImage(target, image_);
-  }
-
- private:
-  QImage image_;
-};
-
 }  // namespace
 
 QWidget* standInTabContent(TabContent kind) {
@@ -149,8 +127,9 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
       router_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())),
       toastExpiry_(std::make_unique<AchievementToastExpiry>(vm)) {
   setAttribute(Qt::WA_TranslucentBackground);
-  factory_ = [](TabContent kind, GameViewModel& model) -> QWidget* {
+  factory_ = [this](TabContent kind, GameViewModel& model) -> QWidget* {
     if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
+    if (kind == TabContent::trophies) return new TrophiesPanel(model, *state_);
     return standInTabContent(kind);
   };
   if (observesWindowVisibility)
@@ -253,12 +232,7 @@ void BossFightView::showScreen(Screen screen) {
     case Screen::runEnd: screen_ = makeCardScreen(standInCard("RunEndStageView")); break;
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;
     case Screen::victory: {
-      auto* card = standInCard("FreeModeVictoryView");
-      auto* trophies = new QPushButton("Trophies", card);
-      trophies->setObjectName("showTrophies");
-      card->layout()->addWidget(trophies);
-      connect(trophies, &QPushButton::clicked, this, [this] { state_->showTrophies(); });
-      screen_ = makeCardScreen(card);
+      screen_ = makeCardScreen(new FreeModeVictoryView(vm_, [this] { state_->showTrophies(); }));
       break;
     }
     case Screen::mainPanel: buildPanel(); break;
@@ -328,7 +302,7 @@ void BossFightView::buildPanel() {
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(4, 0, 4, 0);
   headerRow->setSpacing(12);
-  headerRow->addWidget(new LogoView(header));
+  headerRow->addWidget(new LogoView(QSize(140, 46), header));
   headerRow->addStretch(1);
   auto* goldRow = new QWidget(header);
   goldRow->setObjectName("GoldCount");

@@ -714,13 +714,14 @@ struct SymbolRow {
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 47> kSymbols{{
+constexpr std::array<SymbolRow, 49> kSymbols{{
     {"arrow.triangle.2.circlepath", circlePath},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
     {"book.closed.fill", bookClosed},
     {"burst.fill", burst},
     {"chart.bar.fill", chartBar},
+    {"checkmark.seal.fill", seal},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
@@ -758,6 +759,7 @@ constexpr std::array<SymbolRow, 47> kSymbols{{
     {"star.fill", star},
     {"sun.max.fill", sun},
     {"sword.fill", sword},
+    {"trophy", trophy},
     {"trophy.fill", trophy},
     {"tshirt", tshirt},
     {"wind", wind},

@@ -1,0 +1,249 @@
+#include "mainwindow/views/FreeModeVictoryView.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "art/layers/ModelFeed.h"
+#include "art/sprites/views/SpriteViews.h"
+#include "battle/views/BattleFonts.h"
+#include "mainwindow/VictoryCards.h"
+#include "mainwindow/views/ScreenParts.h"
+#include "mainwindow/views/WindowParts.h"
+#include "model/GameViewModel.h"
+#include "support/Text.h"
+
+namespace tarnwick::mainwindow {
+
+using layers::Palette;
+using namespace battle;
+
+namespace {
+
+
+QLabel* wrapped(QLabel* label) {
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+FreeModeVictoryView::FreeModeVictoryView(GameViewModel& vm, std::function<void()> showTrophies, QWidget* parent)
+    : QWidget(parent),
+      vm_(vm),
+      showTrophies_(std::move(showTrophies)),
+      feed_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())) {
+  setObjectName("FreeModeVictoryView");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  feed_->set([this] { rebuild(); }, false);
+}
+
+FreeModeVictoryView::~FreeModeVictoryView() { feed_.reset(); }
+
+void FreeModeVictoryView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (appeared_) return;
+  appeared_ = true;
+  victoryAppeared(vm_);
+}
+
+void FreeModeVictoryView::rebuild() {
+  const VictoryScreen s = victoryScreen(vm_, currentLocaleId());
+
+  auto* content = new QWidget(this);
+  auto* v = new QVBoxLayout(content);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+
+  // Header.
+  auto* header = new QHBoxLayout;
+  header->setContentsMargins(6, 0, 6, 8);
+  header->addWidget(new LogoView(QSize(116, 36), content));
+  header->addStretch(1);
+  auto* title = textLabel(s.title, monoFont(9, QFont::Bold, 1), muted(), content);
+  title->setObjectName("victoryTitle");
+  header->addWidget(title);
+  header->addWidget(new SettingsGearButton(vm_, content));
+  v->addLayout(header);
+
+  // Cards.
+  auto* scroll = new QScrollArea(content);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+  auto* cards = new QWidget;
+  auto* c = new QVBoxLayout(cards);
+  c->setContentsMargins(6, 0, 6, 12);
+  c->setSpacing(12);
+
+  // 1. Final boss.
+  auto* boss = new QVBoxLayout;
+  boss->setSpacing(5);
+  boss->setContentsMargins(0, 6, 0, 0);
+  auto* crownRow = new QHBoxLayout;
+  crownRow->addStretch(1);
+  crownRow->addWidget(new SymbolView("crown.fill", gold(), {12, 12}, 9, cards));
+  crownRow->addWidget(textLabel("FINAL BOSS DEFEATED", monoFont(9, QFont::Black, 1), gold(), cards));
+  crownRow->addStretch(1);
+  boss->addLayout(crownRow);
+  boss->addWidget(textLabel("Rush complete!", serifFont(30, QFont::Bold), Qt::white, cards), 0, Qt::AlignHCenter);
+  auto* heroLine = wrapped(textLabel(s.heroLine, systemFont(11, QFont::Normal), muted(), cards));
+  heroLine->setObjectName("heroLine");
+  heroLine->setAlignment(Qt::AlignHCenter);
+  boss->addWidget(heroLine);
+  auto* hero = new render::HeroSpriteView(vm_.reduceMotion, cards);
+  hero->set({.pose = HeroPose::victory(), .heroID = s.heroID, .centeredInFrame = false, .animates = true});
+  hero->setFixedSize(126, 88);
+  boss->addWidget(hero, 0, Qt::AlignHCenter);
+  auto* bossLine = textLabel(s.bossLine, systemFont(10, QFont::Normal), muted(), cards);
+  bossLine->setObjectName("bossLine");
+  boss->addWidget(bossLine, 0, Qt::AlignHCenter);
+  c->addLayout(boss);
+
+  // 2. Stats.
+  auto* stats = new QHBoxLayout;
+  stats->setContentsMargins(0, 8, 0, 8);
+  auto* statsFrame = new Frame(Qt::transparent, gold(0.2), 0, stats, cards);
+  struct Cell { std::string value; const char* caption; const char* name; };
+  for (const Cell& cell : {Cell{"99", "Bosses slain", "statBosses"}, Cell{s.attacksText, "Attacks landed", "statAttacks"},
+                           Cell{s.rushTimeText, "Rush time", "statTime"}}) {
+    auto* l = new QVBoxLayout;
+    l->setSpacing(4);
+    auto* value = textLabel(cell.value, serifFont(21, QFont::Bold), Qt::white, statsFrame);
+    value->setObjectName(cell.name);
+    l->addWidget(value, 0, Qt::AlignHCenter);
+    l->addWidget(textLabel(cell.caption, systemFont(10, QFont::Normal), muted(), statsFrame), 0, Qt::AlignHCenter);
+    stats->addLayout(l, 1);
+  }
+  c->addWidget(statsFrame);
+
+  // 3. The test notice, or the share section and the rush card.
+  if (s.showsTestNotice) {
+    auto* notice = wrapped(textLabel(kTestRushNotice, systemFont(10, QFont::Normal), muted(), cards));
+    notice->setObjectName("testNotice");
+    c->addWidget(notice);
+  } else {
+    if (s.showsShareSection) {
+      auto* share = standInCard("ClassicShareSection", cards, 11);
+      share->setObjectName("ClassicShareSection");
+      c->addWidget(share);
+    }
+    auto* l = new QHBoxLayout;
+    l->setContentsMargins(10, 10, 10, 10);
+    l->setSpacing(12);
+    auto* card = new Frame(gold(0.08), gold(0.5), 8, l, cards);
+    card->setObjectName("rushCard");
+    card->setAccessibleName(qstr(s.rushTitle + ", " + s.rushSubtitle));
+    l->addWidget(new SymbolView("trophy.fill", gold(), {28, 28}, 25, card));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* rushTitle = textLabel(s.rushTitle, serifFont(16, QFont::Bold), Qt::white, card);
+    rushTitle->setObjectName("rushTitle");
+    texts->addWidget(rushTitle);
+    texts->addWidget(textLabel(s.rushSubtitle, systemFont(11, QFont::Normal), muted(), card));
+    l->addLayout(texts, 1);
+    l->addWidget(new SymbolView("crown.fill", gold(), {13, 13}, 11, card));
+    auto* badge = textLabel(s.clearsBadge, serifFont(13, QFont::Bold), gold(), card);
+    badge->setObjectName("clearsBadge");
+    l->addWidget(badge);
+    c->addWidget(card);
+  }
+
+  // 4. Chapter bosses.
+  c->addWidget(textLabel("CHAPTER BOSSES", monoFont(8, QFont::Black, 1), muted(), cards));
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(6);
+  for (std::size_t i = 0; i < s.chapters.size(); ++i) {
+    const ChapterBossCell& cell = s.chapters[i];
+    auto* l = new QVBoxLayout;
+    l->setContentsMargins(0, 4, 0, 4);
+    l->setSpacing(2);
+    auto* frame = new Frame(black(0.2), Qt::transparent, 6, l, cards);
+    frame->setObjectName("chapterBoss");
+    frame->setToolTip(qstr(cell.tooltip));
+    frame->setAccessibleName(qstr(cell.accessibilityLabel));
+    auto* still = new render::CreatureStillView(frame);
+    still->set(cell.bossName, 40, false);
+    still->setFixedSize(40, 40);
+    l->addWidget(still, 0, Qt::AlignHCenter);
+    auto* tag = textLabel(cell.tag, monoFont(8, QFont::Black), cell.gold ? gold() : muted(), frame);
+    tag->setObjectName("chapterTag");
+    l->addWidget(tag, 0, Qt::AlignHCenter);
+    grid->addWidget(frame, int(i / 5), int(i % 5));
+  }
+  c->addLayout(grid);
+
+  // 5. Final weapon, only when the equipped one is found.
+  if (s.weapon) {
+    auto* l = new QHBoxLayout;
+    l->setContentsMargins(10, 10, 10, 10);
+    l->setSpacing(12);
+    auto* card = new Frame(black(0.2), border(), 8, l, cards);
+    card->setObjectName("weaponCard");
+    // Stand-in for the weapon's artwork until its view lands.
+    auto* tile = new Frame(QColor::fromRgbF(0.045f, 0.055f, 0.07f), border(), 6, new QHBoxLayout, card);
+    tile->setFixedSize(56, 56);
+    tile->layout()->addWidget(new SymbolView("hammer.fill", gold(), {28, 28}, 24, tile));
+    l->addWidget(tile);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(textLabel("FINAL WEAPON", monoFont(8, QFont::Black, 1), muted(), card));
+    texts->addWidget(textLabel(s.weapon->weapon.name, serifFont(14, QFont::Bold), gold(), card));
+    texts->addWidget(textLabel(s.weapon->detail, systemFont(10, QFont::Normal), muted(), card));
+    l->addLayout(texts, 1);
+    c->addWidget(card);
+  }
+
+  // 6. Gold and trophies.
+  auto* totals = new QHBoxLayout;
+  totals->addWidget(new SymbolView("circle.circle.fill", muted(), {12, 12}, 10, cards));
+  totals->addWidget(textLabel(s.goldLine, systemFont(10, QFont::Normal), muted(), cards));
+  totals->addStretch(1);
+  totals->addWidget(textLabel(s.trophiesLine, systemFont(10, QFont::Normal), muted(), cards));
+  c->addLayout(totals);
+  c->addStretch(1);
+  scroll->setWidget(cards);
+  v->addWidget(scroll, 1);
+
+  // Bottom bar, pinned below the cards.
+  auto* b = new QVBoxLayout;
+  b->setContentsMargins(14, 10, 14, 10);
+  b->setSpacing(9);
+  auto* bar = new Frame(QColor::fromRgbF(0.045f, 0.055f, 0.07f), Qt::transparent, 0, b, content);
+  auto* rule = new Frame(border(), Qt::transparent, 0, new QHBoxLayout, bar);
+  rule->setFixedHeight(1);
+  b->addWidget(rule);
+  auto* note = textLabel(s.note, systemFont(10, QFont::Normal), muted(), bar);
+  note->setObjectName("victoryNote");
+  b->addWidget(note, 0, Qt::AlignHCenter);
+  auto* primary = new QPushButton(qstr(s.primaryLabel + "  →"), bar);
+  primary->setObjectName("victoryPrimary");
+  primary->setFont(serifFont(14, QFont::Bold));
+  primary->setMinimumHeight(38);
+  primary->setCursor(Qt::PointingHandCursor);
+  primary->setStyleSheet(QString("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; }")
+                             .arg(qColor(Palette::umber()).name(), gold().name()));
+  // The test state is read at the tap, not when the button was drawn.
+  connect(primary, &QPushButton::clicked, this, [this] { victoryPrimary(vm_); });
+  b->addWidget(primary);
+  auto* trophies = new QPushButton("View trophies", bar);
+  trophies->setObjectName("showTrophies");
+  trophies->setFont(systemFont(11, QFont::DemiBold));
+  trophies->setFlat(true);
+  trophies->setStyleSheet(QString("QPushButton { color: %1; background: transparent; border: none; padding: 3px 0; }")
+                              .arg(gold().name()));
+  connect(trophies, &QPushButton::clicked, this, [this] {
+    if (showTrophies_) showTrophies_();
+  });
+  b->addWidget(trophies, 0, Qt::AlignHCenter);
+  v->addWidget(bar);
+
+  replaceContent(this, content);
+}
+
+}  // namespace tarnwick::mainwindow

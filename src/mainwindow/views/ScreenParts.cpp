@@ -1,0 +1,140 @@
+#include "mainwindow/views/ScreenParts.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "mainwindow/views/WindowParts.h"
+#include "support/ResourceFolder.h"
+
+namespace tarnwick::mainwindow {
+
+using layers::Palette;
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QColor shade(const layers::Color& color, double opacity) {
+  QColor c = qColor(color);
+  c.setAlphaF(float(std::clamp(opacity, 0.0, 1.0) * c.alphaF()));
+  return c;
+}
+
+QColor gold(double opacity) { return shade(Palette::gold(), opacity); }
+QColor muted() { return qColor(Palette::mutedGrey()); }
+QColor border() { return qColor(Palette::borderGrey()); }
+QColor black(double opacity) { return QColor(0, 0, 0, int(std::clamp(opacity, 0.0, 1.0) * 255)); }
+
+QLabel* textLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent) {
+  auto* label = new QLabel(qstr(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->setForegroundRole(QPalette::WindowText);
+  return label;
+}
+
+ProgressCapsule::ProgressCapsule(double fraction, QWidget* parent, double height, QColor fill, QColor track)
+    : QWidget(parent),
+      fraction_(std::clamp(fraction, 0.0, 1.0)),
+      fill_(fill.isValid() ? fill : qColor(Palette::gold())),
+      track_(track.isValid() ? track : qColor(Palette::borderGrey())) {
+  setFixedHeight(int(height));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProgressCapsule::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = rect();
+  const double radius = r.height() / 2;
+  p.setPen(Qt::NoPen);
+  if (track_.alpha() > 0) {
+    p.setBrush(track_);
+    p.drawRoundedRect(r, radius, radius);
+  }
+  if (fraction_ > 0) {
+    p.setBrush(fill_);
+    p.drawRoundedRect(QRectF(r.left(), r.top(), r.width() * fraction_, r.height()), radius, radius);
+  }
+}
+
+namespace {
+
+class SwordView final : public QWidget {
+ public:
+  SwordView(QColor tint, QSize box, QWidget* parent) : QWidget(parent), tint_(tint) {
+    setFixedSize(box);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBattleSword(p, rect(), tint_);
+  }
+
+ private:
+  QColor tint_;
+};
+
+}  // namespace
+
+QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent) {
+  if (symbol.empty() || symbol == "sword.fill") return new SwordView(tint, box, parent);
+  return new SymbolView(symbol, tint, box, points, parent);
+}
+
+void replaceContent(QWidget* host, QWidget* content) {
+  QLayout* layout = host->layout();
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
+    delete item;
+  }
+  layout->addWidget(content);
+}
+
+LogoView::LogoView(QSize box, QWidget* parent) : QWidget(parent) {
+  setFixedSize(box);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAccessibleName("Tarnwick");
+  image_ = QImage(QString::fromStdString(resourceFile("images/tarnwick_logo.png").string()));
+}
+
+void LogoView::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  QSizeF size = QSizeF(image_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+  QRectF target(QPointF(0, 0), size);
+  target.moveCenter(QRectF(rect()).center());
+  p.drawImage(target, image_);
+}
+
+Frame::Frame(QColor fill, QColor stroke, double radius, QBoxLayout* layout, QWidget* parent)
+    : QWidget(parent), fill_(fill), stroke_(stroke), radius_(radius) {
+  setLayout(layout);
+}
+
+void Frame::setColors(QColor fill, QColor stroke) {
+  fill_ = fill;
+  stroke_ = stroke;
+  update();
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setBrush(fill_);
+  p.setPen(stroke_.alpha() > 0 ? QPen(stroke_, 1) : Qt::NoPen);
+  p.drawRoundedRect(r, radius_, radius_);
+}
+
+}  // namespace tarnwick::mainwindow

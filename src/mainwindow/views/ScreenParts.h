@@ -1,0 +1,82 @@
+// Small widgets the main window's own screens share: plain-text labels in a
+// fixed colour, the gold progress capsule, an icon that is either a symbol or
+// the battle sword, and a rounded frame holding a layout.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "art/layers/Palette.h"
+
+class QBoxLayout;
+
+namespace tarnwick::mainwindow {
+
+QString qstr(std::string_view text);
+QColor shade(const layers::Color& color, double opacity);
+// The screens' shared colours: gold at an opacity, muted and border grey,
+// and black at an opacity.
+QColor gold(double opacity = 1);
+QColor muted();
+QColor border();
+QColor black(double opacity);
+
+// A plain-text label (model text is never markup) in a colour that holds
+// inside buttons too.
+QLabel* textLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+// A 5 pt capsule: the border-grey track with a gold fill of `fraction`.
+class ProgressCapsule final : public QWidget {
+ public:
+  explicit ProgressCapsule(double fraction, QWidget* parent = nullptr, double height = 5,
+                           QColor fill = QColor(), QColor track = QColor());
+  double fraction() const { return fraction_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  double fraction_;
+  QColor fill_, track_;
+};
+
+// A symbol, or the battle sword for "sword.fill" and an empty name.
+QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent = nullptr);
+
+// Puts `content` in place of whatever the host's layout holds. The old
+// content may hold the button being clicked: it is hidden now and deleted
+// once the click is over.
+void replaceContent(QWidget* host, QWidget* content);
+
+// The product logo, drawn with crisp pixels and its aspect kept in `box`.
+class LogoView final : public QWidget {
+ public:
+  LogoView(QSize box, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QImage image_;
+};
+
+// A rounded frame painted behind its children; `layout` is installed on it.
+class Frame final : public QWidget {
+ public:
+  Frame(QColor fill, QColor stroke, double radius, QBoxLayout* layout, QWidget* parent = nullptr);
+  void setColors(QColor fill, QColor stroke);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor fill_, stroke_;
+  double radius_;
+};
+
+}  // namespace tarnwick::mainwindow
