@@ -30,6 +30,7 @@
 #include "raid/catalogue/RelicCatalogue.h"
 #include "services/AppUpdateManager.h"
 #include "services/LaunchAtLogin.h"
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::mainwindow {
 namespace {
@@ -441,6 +442,28 @@ TEST_F(SettingsPanelTest, Screenshots) {
   panel->resetSection()->toggle();
   click(panel->resetControls()->rowButton(ProgressResetAction::resetAll));
   shot("raid-reset", panel->resetSection());
+}
+
+// A name the symbol registry lacks leaves a blank gap in the panel.
+TEST(SettingsPanelSymbols, EverySymbolThePanelNamesIsDrawn) {
+  std::vector<std::string> names{"checkmark.circle", "exclamationmark.triangle.fill", "chevron.right"};
+  for (settings::Block block : settings::visibleBlocks(true, true))
+    if (const auto heading = settings::blockHeading(block)) names.emplace_back(heading->symbol);
+  for (bool running : {false, true})
+    for (bool access : {false, true}) names.emplace_back(settings::keyboardStatus(running, access).symbol);
+  for (ProgressResetAction action : {ProgressResetAction::restartClassic, ProgressResetAction::endClassicTest,
+                                     ProgressResetAction::abandonRun, ProgressResetAction::resetAll})
+    names.emplace_back(settings::resetTexts(action).symbol);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const QImage image = ui::symbolImage(name, QSizeF(12, 12), Qt::red, 2);
+    ASSERT_FALSE(image.isNull());
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 128;
+    EXPECT_GT(inked, 20) << "a drawing, not an empty box";
+  }
+  EXPECT_TRUE(std::is_sorted(ui::symbolNames().begin(), ui::symbolNames().end()));
 }
 
 }  // namespace
