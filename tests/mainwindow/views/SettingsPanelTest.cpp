@@ -22,6 +22,7 @@
 
 #include "app/AppTestSupport.h"
 #include "art/layers/Palette.h"
+#include "common/SymbolChecks.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/SettingsPanel.h"
 #include "mainwindow/views/WindowParts.h"
@@ -454,15 +455,7 @@ TEST(SettingsPanelSymbols, EverySymbolThePanelNamesIsDrawn) {
   for (ProgressResetAction action : {ProgressResetAction::restartClassic, ProgressResetAction::endClassicTest,
                                      ProgressResetAction::abandonRun, ProgressResetAction::resetAll})
     names.emplace_back(settings::resetTexts(action).symbol);
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    const QImage image = ui::symbolImage(name, QSizeF(12, 12), Qt::red, 2);
-    ASSERT_FALSE(image.isNull());
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 128;
-    EXPECT_GT(inked, 20) << "a drawing, not an empty box";
-  }
+  testing::expectSymbolsDrawn(names);
   EXPECT_TRUE(std::is_sorted(ui::symbolNames().begin(), ui::symbolNames().end()));
 }
 
