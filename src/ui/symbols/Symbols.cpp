@@ -877,10 +877,17 @@ void flagCheckered(QPainter& p) {
 // A door-like upright rectangle with an arrow leaving it through its right side.
 void rectanglePortraitArrowRight(QPainter& p) {
   QPainterPath frame;
-  frame.addRoundedRect(QRectF(3, 3, 11.5, 18), 2, 2);
-  QPainterPath doorway;
-  doorway.addRect(QRectF(12, 8.3, 5, 7.4));
-  fillPath(p, roundStroke(frame, 2).subtracted(doorway));
+  frame.moveTo(14.5, 8.3);
+  frame.lineTo(14.5, 5);
+  frame.quadTo(14.5, 3, 12.5, 3);
+  frame.lineTo(5, 3);
+  frame.quadTo(3, 3, 3, 5);
+  frame.lineTo(3, 19);
+  frame.quadTo(3, 21, 5, 21);
+  frame.lineTo(12.5, 21);
+  frame.quadTo(14.5, 21, 14.5, 19);
+  frame.lineTo(14.5, 15.7);
+  strokePath(p, frame, 2);
   QPainterPath arrow;
   arrow.moveTo(8.5, 12);
   arrow.lineTo(21, 12);
