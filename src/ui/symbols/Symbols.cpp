@@ -499,28 +499,6 @@ void dropFill(QPainter& p) { fillPath(p, dropPath({12, 1.5}, 21)); }
 // A drop with a warning badge.
 void dropWarning(QPainter& p) { withWarningBadge(p, dropPath({10, 1.5}, 19)); }
 
-// A raised open hand: four fingers, the thumb and the palm.
-void handRaised(QPainter& p) {
-  QPainterPath hand;
-  const std::array<std::pair<qreal, qreal>, 4> fingers{{{6.8, 6}, {10.2, 2.5}, {13.6, 3.2}, {17, 6.5}}};
-  for (const auto& [x, top] : fingers) hand.addRoundedRect(QRectF(x - 1.5, top, 3, 12 - top + 2), 1.5, 1.5);
-  QPainterPath thumb;
-  thumb.moveTo(3.2, 12.5);
-  thumb.quadTo(2.2, 11, 3.4, 10.4);
-  thumb.quadTo(4.8, 9.8, 6, 12);
-  thumb.lineTo(8, 15);
-  thumb.lineTo(5.5, 17);
-  thumb.closeSubpath();
-  QPainterPath palm;
-  palm.moveTo(5.3, 12);
-  palm.lineTo(18.5, 12);
-  palm.lineTo(18.5, 16);
-  palm.cubicTo(18.5, 20, 15.5, 22.5, 12, 22.5);
-  palm.cubicTo(9, 22.5, 7, 21, 5.5, 18.5);
-  palm.closeSubpath();
-  fillPath(p, hand.united(thumb).united(palm));
-}
-
 // Two arrows chasing each other round a circle.
 void circlePath(QPainter& p) {
   const QRectF circle(4, 4, 16, 16);
@@ -709,18 +687,255 @@ void sword(QPainter& p) {
   fillPath(p, path);
 }
 
+// ---- the settings panel's symbols
+
+QPainterPath roundStroke(const QPainterPath& path, qreal width) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(width);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  return stroker.createStroke(path);
+}
+
+// A filled arrow head at `tip`, pointing along the unit vector `along`.
+QPainterPath arrowHead(QPointF tip, QPointF along, qreal length, qreal halfWidth) {
+  const QPointF out(-along.y(), along.x());
+  QPainterPath head;
+  head.moveTo(tip + along * length);
+  head.lineTo(tip + out * halfWidth);
+  head.lineTo(tip - out * halfWidth);
+  head.closeSubpath();
+  return head;
+}
+
+void ring(QPainter& p) {
+  QPainterPath r;
+  r.addEllipse(QPointF(12, 12), 9.5, 9.5);
+  strokePath(p, r, 2);
+}
+
+QPainterPath checkPath() {
+  QPainterPath check;
+  check.moveTo(7.3, 12.4);
+  check.lineTo(10.6, 15.7);
+  check.lineTo(16.7, 8.6);
+  return check;
+}
+
+// A game pad: a body with two grips, a cross on the left and two buttons on
+// the right cut out of it.
+void gameController(QPainter& p) {
+  // Overlapping shapes are united: a path's own fill rule would hollow out
+  // where they overlap.
+  QPainterPath body;
+  body.addRoundedRect(QRectF(1.5, 6, 21, 10.5), 5, 5);
+  QPainterPath grips;
+  grips.addEllipse(QPointF(6, 15.5), 4.2, 3.8);
+  QPainterPath rightGrip;
+  rightGrip.addEllipse(QPointF(18, 15.5), 4.2, 3.8);
+  body = body.united(grips).united(rightGrip);
+  QPainterPath across;
+  across.addRect(QRectF(4.3, 10.4, 5.4, 1.8));
+  QPainterPath down;
+  down.addRect(QRectF(6.1, 8.6, 1.8, 5.4));
+  QPainterPath marks = across.united(down);
+  marks.addEllipse(QPointF(16, 12.4), 1.4, 1.4);
+  marks.addEllipse(QPointF(18.8, 9.8), 1.4, 1.4);
+  fillPath(p, body.subtracted(marks));
+}
+
+// A loudspeaker with two sound waves.
+void speakerWaves(QPainter& p) {
+  QPainterPath cone;
+  cone.moveTo(2, 9);
+  cone.lineTo(6, 9);
+  cone.lineTo(11, 4.5);
+  cone.lineTo(11, 19.5);
+  cone.lineTo(6, 15);
+  cone.lineTo(2, 15);
+  cone.closeSubpath();
+  fillPath(p, cone);
+  QPainterPath waves;
+  for (qreal r : {4.5, 8.5}) {
+    const QRectF box(10 - r, 12 - r, 2 * r, 2 * r);
+    waves.arcMoveTo(box, -45);
+    waves.arcTo(box, -45, 90);
+  }
+  strokePath(p, waves, 2);
+}
+
+// A ring broken at the top with a bar standing in the break.
+void power(QPainter& p) {
+  const QRectF box(3.5, 4.5, 17, 17);
+  QPainterPath arc;
+  arc.arcMoveTo(box, 125);
+  arc.arcTo(box, 125, 290);
+  strokePath(p, arc, 2.4);
+  QPainterPath bar;
+  bar.moveTo(12, 2.5);
+  bar.lineTo(12, 11.5);
+  strokePath(p, bar, 2.4);
+}
+
+// A raised open hand: four fingers, the thumb and the palm.
+QPainterPath handPath() {
+  QPainterPath hand;
+  const std::array<std::pair<qreal, qreal>, 4> fingers{{{6.8, 6}, {10.2, 2.5}, {13.6, 3.2}, {17, 6.5}}};
+  for (const auto& [x, top] : fingers) hand.addRoundedRect(QRectF(x - 1.5, top, 3, 12 - top + 2), 1.5, 1.5);
+  QPainterPath thumb;
+  thumb.moveTo(3.2, 12.5);
+  thumb.quadTo(2.2, 11, 3.4, 10.4);
+  thumb.quadTo(4.8, 9.8, 6, 12);
+  thumb.lineTo(8, 15);
+  thumb.lineTo(5.5, 17);
+  thumb.closeSubpath();
+  QPainterPath palm;
+  palm.moveTo(5.3, 12);
+  palm.lineTo(18.5, 12);
+  palm.lineTo(18.5, 16);
+  palm.cubicTo(18.5, 20, 15.5, 22.5, 12, 22.5);
+  palm.cubicTo(9, 22.5, 7, 21, 5.5, 18.5);
+  palm.closeSubpath();
+  return hand.united(thumb).united(palm);
+}
+
+void handRaised(QPainter& p) { fillPath(p, handPath()); }
+
+// The raised hand drawn as an outline.
+void handRaisedOutline(QPainter& p) { strokePath(p, handPath(), 1.6); }
+
+// A ring round an arrow pointing down.
+void arrowDownCircle(QPainter& p) {
+  ring(p);
+  QPainterPath arrow;
+  arrow.moveTo(12, 6.5);
+  arrow.lineTo(12, 16.5);
+  arrow.moveTo(8, 12.7);
+  arrow.lineTo(12, 16.7);
+  arrow.lineTo(16, 12.7);
+  strokePath(p, arrow, 2);
+}
+
+// An open circle whose arrow runs anticlockwise into its top.
+void arrowCounterclockwise(QPainter& p) {
+  const QPointF centre(12, 13);
+  const qreal r = 8.5;
+  const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+  const qreal startDeg = 165;
+  const qreal endDeg = 450;
+  QPainterPath arc;
+  arc.arcMoveTo(box, startDeg);
+  arc.arcTo(box, startDeg, endDeg - startDeg - 15);
+  strokePath(p, arc, 2.2);
+  const qreal end = endDeg * M_PI / 180;
+  const QPointF tip(centre.x() + r * std::cos(end) + 2, centre.y() - r * std::sin(end));
+  // Anticlockwise on screen (y grows downwards).
+  fillPath(p, arrowHead(tip, QPointF(-std::sin(end), -std::cos(end)), 4.6, 3.6));
+}
+
+void checkmarkCircle(QPainter& p) {
+  ring(p);
+  strokePath(p, checkPath(), 2.2);
+}
+
+// A disc with the tick cut out of it.
+void checkmarkCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+  fillPath(p, disc.subtracted(roundStroke(checkPath(), 2.6)));
+}
+
+void exclamationmarkCircle(QPainter& p) {
+  ring(p);
+  QPainterPath mark;
+  mark.addRoundedRect(QRectF(10.9, 6.3, 2.2, 7.8), 1.1, 1.1);
+  mark.addEllipse(QPointF(12, 17.2), 1.4, 1.4);
+  fillPath(p, mark);
+}
+
+// A chequered flag on its pole.
+void flagCheckered(QPainter& p) {
+  QPainterPath pole;
+  pole.moveTo(4.5, 2.5);
+  pole.lineTo(4.5, 22);
+  strokePath(p, pole, 2);
+  const QRectF flag(5.5, 3, 15.5, 10.5);
+  QPainterPath cells;
+  constexpr int kColumns = 4;
+  constexpr int kRows = 3;
+  const qreal w = flag.width() / kColumns;
+  const qreal h = flag.height() / kRows;
+  for (int row = 0; row < kRows; ++row)
+    for (int col = 0; col < kColumns; ++col)
+      if ((row + col) % 2 == 0) cells.addRect(QRectF(flag.left() + col * w, flag.top() + row * h, w, h));
+  fillPath(p, cells);
+  QPainterPath edge;
+  edge.addRect(flag);
+  strokePath(p, edge, 1.2);
+}
+
+// A door-like upright rectangle with an arrow leaving it through its right side.
+void rectanglePortraitArrowRight(QPainter& p) {
+  QPainterPath frame;
+  frame.moveTo(14.5, 8.3);
+  frame.lineTo(14.5, 5);
+  frame.quadTo(14.5, 3, 12.5, 3);
+  frame.lineTo(5, 3);
+  frame.quadTo(3, 3, 3, 5);
+  frame.lineTo(3, 19);
+  frame.quadTo(3, 21, 5, 21);
+  frame.lineTo(12.5, 21);
+  frame.quadTo(14.5, 21, 14.5, 19);
+  frame.lineTo(14.5, 15.7);
+  strokePath(p, frame, 2);
+  QPainterPath arrow;
+  arrow.moveTo(8.5, 12);
+  arrow.lineTo(21, 12);
+  arrow.moveTo(17.5, 8.5);
+  arrow.lineTo(21, 12);
+  arrow.lineTo(17.5, 15.5);
+  strokePath(p, arrow, 2);
+}
+
+// A bin with its lid and handle, and two ribs down the side.
+void trash(QPainter& p) {
+  QPainterPath can;
+  can.moveTo(3.5, 5.8);
+  can.lineTo(20.5, 5.8);
+  can.moveTo(9, 5.8);
+  can.lineTo(9, 2.8);
+  can.lineTo(15, 2.8);
+  can.lineTo(15, 5.8);
+  can.moveTo(5.5, 8.3);
+  can.lineTo(6.8, 21.5);
+  can.lineTo(17.2, 21.5);
+  can.lineTo(18.5, 8.3);
+  can.moveTo(10, 10.5);
+  can.lineTo(10.3, 18.5);
+  can.moveTo(14, 10.5);
+  can.lineTo(13.7, 18.5);
+  strokePath(p, can, 1.8);
+}
+
+// The warning triangle alone, its exclamation mark cut out.
+void exclamationmarkTriangle(QPainter& p) { fillPath(p, warningTriangle(QPointF(12, 2.3), 22)); }
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 49> kSymbols{{
+constexpr std::array<SymbolRow, 62> kSymbols{{
+    {"arrow.counterclockwise", arrowCounterclockwise},
+    {"arrow.down.circle", arrowDownCircle},
     {"arrow.triangle.2.circlepath", circlePath},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
     {"book.closed.fill", bookClosed},
     {"burst.fill", burst},
     {"chart.bar.fill", chartBar},
+    {"checkmark.circle", checkmarkCircle},
+    {"checkmark.circle.fill", checkmarkCircleFill},
     {"checkmark.seal.fill", seal},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
@@ -728,12 +943,17 @@ constexpr std::array<SymbolRow, 49> kSymbols{{
     {"crown.fill", crown},
     {"drop.fill", dropFill},
     {"drop.triangle.fill", dropWarning},
+    {"exclamationmark.circle", exclamationmarkCircle},
+    {"exclamationmark.triangle.fill", exclamationmarkTriangle},
     {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
+    {"flag.checkered", flagCheckered},
     {"flame.fill", flame},
+    {"gamecontroller", gameController},
     {"gearshape.fill", gearshape},
     {"hammer", hammer},
     {"hammer.fill", hammer},
+    {"hand.raised", handRaisedOutline},
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
     {"keyboard", keyboard},
@@ -744,7 +964,9 @@ constexpr std::array<SymbolRow, 49> kSymbols{{
     {"moon.fill", moon},
     {"music.note", musicNote},
     {"person.fill", personFill},
+    {"power", power},
     {"questionmark", questionMark},
+    {"rectangle.portrait.and.arrow.right", rectanglePortraitArrowRight},
     {"scope", scope},
     {"scroll", scroll},
     {"scroll.fill", scroll},
@@ -755,10 +977,12 @@ constexpr std::array<SymbolRow, 49> kSymbols{{
     {"shippingbox", shippingBox},
     {"sparkle", sparkle},
     {"sparkles", sparkles},
+    {"speaker.wave.2", speakerWaves},
     {"square.on.square", squareOnSquare},
     {"star.fill", star},
     {"sun.max.fill", sun},
     {"sword.fill", sword},
+    {"trash", trash},
     {"trophy", trophy},
     {"trophy.fill", trophy},
     {"tshirt", tshirt},

@@ -11,6 +11,7 @@
 #include "art/render/LayerRenderer.h"
 #include "battle/views/FightHeader.h"
 #include "battle/views/FoeTraitIcons.h"
+#include "common/SymbolChecks.h"
 #include "model/ModelFixture.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/rules/FoeSkill.h"
@@ -207,15 +208,7 @@ TEST(BattleSymbols, EveryNameTheseWidgetsDrawResolvesAndTheTableIsSorted) {
                          FoeSkill::brittle(FoeSkill::brittleConditions()[0]),
                          FoeSkill::warded(FoeSkill::wardedConditions()[0])})
     names.emplace_back(skill.icon());
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    const QImage image = ui::symbolImage(name, QSizeF(12, 12), Qt::red, 2);
-    ASSERT_FALSE(image.isNull());
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 128;
-    EXPECT_GT(inked, 20) << "a drawing, not an empty box";
-  }
+  testing::expectSymbolsDrawn(names);
   const auto& all = ui::symbolNames();
   EXPECT_TRUE(std::is_sorted(all.begin(), all.end())) << "the lookup is a binary search";
 }

@@ -8,9 +8,10 @@
 #include "app/AppTestSupport.h"
 #include "art/layers/Palette.h"
 #include "classic/views/HeroAbilityMeter.h"
+#include "common/SymbolChecks.h"
 #include "model/ModelFixture.h"
-#include "ui/symbols/Symbols.h"
 #include "ui/symbols/SymbolImageView.h"
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::render {
 namespace {
@@ -165,16 +166,7 @@ TEST(Symbols, EveryNameTheMetersUseIsDrawn) {
   names.push_back(monk({Stances{}, Stances::Mode::insert, "", 0, 0}, noHelp).icon);
   names.push_back(engineer({Flamecraft{}, 0, 0}, noHelp).icon);
   names.push_back(bard({ballad, SongState{}, 0}, noHelp).icon);
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(ui::hasSymbol(name));
-    const QImage image = ui::symbolImage(name, QSizeF(12, 12), Qt::red, 2);
-    ASSERT_FALSE(image.isNull());
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 128;
-    EXPECT_GT(inked, 20) << "a drawing, not an empty box";
-  }
+  testing::expectSymbolsDrawn(names);
   EXPECT_FALSE(ui::hasSymbol("no.such.symbol"));
   EXPECT_TRUE(ui::symbolImage("no.such.symbol", QSizeF(12, 12), Qt::red, 2).isNull());
 }

@@ -22,6 +22,7 @@
 
 #include "app/AppTestSupport.h"
 #include "art/layers/Palette.h"
+#include "common/SymbolChecks.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/SettingsPanel.h"
 #include "mainwindow/views/WindowParts.h"
@@ -30,6 +31,7 @@
 #include "raid/catalogue/RelicCatalogue.h"
 #include "services/AppUpdateManager.h"
 #include "services/LaunchAtLogin.h"
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::mainwindow {
 namespace {
@@ -441,6 +443,20 @@ TEST_F(SettingsPanelTest, Screenshots) {
   panel->resetSection()->toggle();
   click(panel->resetControls()->rowButton(ProgressResetAction::resetAll));
   shot("raid-reset", panel->resetSection());
+}
+
+// A name the symbol registry lacks leaves a blank gap in the panel.
+TEST(SettingsPanelSymbols, EverySymbolThePanelNamesIsDrawn) {
+  std::vector<std::string> names{"checkmark.circle", "exclamationmark.triangle.fill", "chevron.right"};
+  for (settings::Block block : settings::visibleBlocks(true, true))
+    if (const auto heading = settings::blockHeading(block)) names.emplace_back(heading->symbol);
+  for (bool running : {false, true})
+    for (bool access : {false, true}) names.emplace_back(settings::keyboardStatus(running, access).symbol);
+  for (ProgressResetAction action : {ProgressResetAction::restartClassic, ProgressResetAction::endClassicTest,
+                                     ProgressResetAction::abandonRun, ProgressResetAction::resetAll})
+    names.emplace_back(settings::resetTexts(action).symbol);
+  testing::expectSymbolsDrawn(names);
+  EXPECT_TRUE(std::is_sorted(ui::symbolNames().begin(), ui::symbolNames().end()));
 }
 
 }  // namespace
