@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/layers/Palette.h"
@@ -190,9 +192,18 @@ void SettingsGearButton::toggle() {
   delete panel_;
   panel_ = new CombatFeedbackSettingsView(vm_, panelServices_, popup_);
   popup_->layout()->addWidget(panel_);
-  const QPoint below = mapToGlobal(QPoint(width() / 2 - 180, height() + 4));
-  popup_->move(below);
+  // Under the gear, but kept on the screen: the window itself sits in the
+  // screen's corner below the tray, and a popup past the edge hides its
+  // switches. The frame is known once the popup is shown.
+  popup_->move(mapToGlobal(QPoint(width() / 2 - 180, height() + 4)));
   popup_->show();
+  if (const QScreen* shown = screen()) {
+    const QRect room = shown->availableGeometry();
+    const QRect frame = popup_->frameGeometry();
+    const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y()) popup_->move(popup_->pos() + QPoint(x - frame.x(), y - frame.y()));
+  }
 }
 
 bool SettingsGearButton::eventFilter(QObject* watched, QEvent* event) {

@@ -317,6 +317,21 @@ TEST_F(BossFightViewTest, TheGearOpensAndClosesItsPopup) {
   EXPECT_FALSE(v.gear()->isPresented());
 }
 
+TEST_F(BossFightViewTest, TheGearsPopupStaysOnTheScreenInItsCorner) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  // The window in the screen's top right corner, as under a tray icon.
+  const QRect room = v.screen()->availableGeometry();
+  v.move(room.right() + 1 - v.width(), room.top());
+  settle();
+  v.gear()->click();
+  settle();
+  ASSERT_TRUE(v.gear()->isPresented());
+  EXPECT_TRUE(room.contains(v.gear()->popup()->frameGeometry()));
+  v.gear()->popup()->close();
+  settle();
+}
+
 TEST_F(BossFightViewTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
