@@ -380,8 +380,9 @@ void tshirt(QPainter& p) {
   strokePath(p, t, 1.8);
 }
 
-// A closed parcel seen from a corner, its taped seam across the lid.
-void shippingBox(QPainter& p) {
+// A closed parcel seen from a corner: its outline, and the edges of its lid
+// with the taped seam across it.
+QPainterPath parcelOutline() {
   QPainterPath box;
   box.moveTo(12, 1.5);
   box.lineTo(21.5, 6);
@@ -390,13 +391,24 @@ void shippingBox(QPainter& p) {
   box.lineTo(2.5, 17.5);
   box.lineTo(2.5, 6);
   box.closeSubpath();
-  box.moveTo(2.5, 6);
-  box.lineTo(12, 10.5);
-  box.lineTo(21.5, 6);
-  box.moveTo(12, 10.5);
-  box.lineTo(12, 22.5);
-  box.moveTo(7.2, 3.8);
-  box.lineTo(16.8, 8.3);
+  return box;
+}
+
+QPainterPath parcelSeams() {
+  QPainterPath seams;
+  seams.moveTo(2.5, 6);
+  seams.lineTo(12, 10.5);
+  seams.lineTo(21.5, 6);
+  seams.moveTo(12, 10.5);
+  seams.lineTo(12, 22.5);
+  seams.moveTo(7.2, 3.8);
+  seams.lineTo(16.8, 8.3);
+  return seams;
+}
+
+void shippingBox(QPainter& p) {
+  QPainterPath box = parcelOutline();
+  box.addPath(parcelSeams());
   strokePath(p, box, 1.7);
 }
 
@@ -982,25 +994,7 @@ void boltCircleFill(QPainter& p) {
 }
 
 // The parcel filled, its edges and the taped seam cut out as lines.
-void shippingBoxFill(QPainter& p) {
-  QPainterPath box;
-  box.moveTo(12, 1.5);
-  box.lineTo(21.5, 6);
-  box.lineTo(21.5, 17.5);
-  box.lineTo(12, 22.5);
-  box.lineTo(2.5, 17.5);
-  box.lineTo(2.5, 6);
-  box.closeSubpath();
-  QPainterPath seams;
-  seams.moveTo(2.5, 6);
-  seams.lineTo(12, 10.5);
-  seams.lineTo(21.5, 6);
-  seams.moveTo(12, 10.5);
-  seams.lineTo(12, 22.5);
-  seams.moveTo(7.2, 3.8);
-  seams.lineTo(16.8, 8.3);
-  fillPath(p, box.subtracted(roundStroke(seams, 1.5)));
-}
+void shippingBoxFill(QPainter& p) { fillPath(p, parcelOutline().subtracted(roundStroke(parcelSeams(), 1.5))); }
 
 // The space bar's mark: a long low bracket open at the top.
 void spaceBar(QPainter& p) {
