@@ -191,7 +191,14 @@ TrophiesPanel::TrophiesPanel(GameViewModel& vm, BossFightState& state, QWidget* 
   QScrollBar* bar = scroll_->verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, [this] { buildVisibleRows(); });
   connect(bar, &QScrollBar::rangeChanged, this, [this] { buildVisibleRows(); });
-  feed_->set([this] { rebuild(); }, false);
+  // A hidden panel reads nothing and so follows nothing: typing all day with
+  // the window closed costs no rebuilds. Showing it reads everything afresh.
+  feed_->set(
+      [this] {
+        stale_ = !isVisible();
+        if (!stale_) rebuild();
+      },
+      false);
 }
 
 TrophiesPanel::~TrophiesPanel() { feed_.reset(); }
@@ -209,6 +216,7 @@ void TrophiesPanel::resizeEvent(QResizeEvent* event) {
 
 void TrophiesPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (stale_) feed_->refresh();
   buildVisibleRows();
 }
 

@@ -9,7 +9,8 @@
 // height, and its contents are built once it reaches the visible part of the
 // scroll view, so a redraw costs what is on screen, not all 46 trophies.
 // Rows are filled from the top down, so rows above the view keep their real
-// height and the content never jumps under the reader.
+// height and the content never jumps under the reader. While hidden the
+// panel follows no model value; it reads them all again when shown.
 #pragma once
 
 #include <QWidget>
@@ -63,6 +64,7 @@ class TrophiesPanel final : public QWidget {
   std::vector<LazyRow> rows_;
   bool filling_ = false;
   bool retryPosted_ = false;
+  bool stale_ = false;  // a change came (or may have) while hidden
   std::unique_ptr<layers::ModelFeed> feed_;
 };
 

@@ -168,10 +168,21 @@ TEST_F(TrophiesPanelTest, RowsAreBuiltAsTheyScrollIntoView) {
   EXPECT_EQ(panel->builtRowCount(), 13);
   EXPECT_NE(rowText(rows().back()), "");
 
+  // Hidden, the panel follows nothing; shown again, it reads the model afresh.
+  panel->hide();
+  m.unlockedAchievementIDs.set({"first-boss"});
+  settle();
+  EXPECT_EQ(panel->findChild<QLabel*>("trophyCount")->text(), "0 / 46");
+  panel->show();
+  settle();
+  EXPECT_EQ(text("trophyCount"), "1 / 46");
+  EXPECT_EQ(panel->rowCount(), 12);
+  EXPECT_GT(panel->builtRowCount(), 0);
+
   // A window tall enough for all builds all at once.
   panel.reset();
   show(m, {480, 2400});
-  EXPECT_EQ(panel->builtRowCount(), 13);
+  EXPECT_EQ(panel->builtRowCount(), 12);
 }
 
 TEST_F(TrophiesPanelTest, RowsShowMilestonePercentGroupedCountsOrTheSeal) {
