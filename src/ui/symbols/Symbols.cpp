@@ -380,8 +380,9 @@ void tshirt(QPainter& p) {
   strokePath(p, t, 1.8);
 }
 
-// A closed parcel seen from a corner, its taped seam across the lid.
-void shippingBox(QPainter& p) {
+// A closed parcel seen from a corner: its outline, and the edges of its lid
+// with the taped seam across it.
+QPainterPath parcelOutline() {
   QPainterPath box;
   box.moveTo(12, 1.5);
   box.lineTo(21.5, 6);
@@ -390,18 +391,29 @@ void shippingBox(QPainter& p) {
   box.lineTo(2.5, 17.5);
   box.lineTo(2.5, 6);
   box.closeSubpath();
-  box.moveTo(2.5, 6);
-  box.lineTo(12, 10.5);
-  box.lineTo(21.5, 6);
-  box.moveTo(12, 10.5);
-  box.lineTo(12, 22.5);
-  box.moveTo(7.2, 3.8);
-  box.lineTo(16.8, 8.3);
+  return box;
+}
+
+QPainterPath parcelSeams() {
+  QPainterPath seams;
+  seams.moveTo(2.5, 6);
+  seams.lineTo(12, 10.5);
+  seams.lineTo(21.5, 6);
+  seams.moveTo(12, 10.5);
+  seams.lineTo(12, 22.5);
+  seams.moveTo(7.2, 3.8);
+  seams.lineTo(16.8, 8.3);
+  return seams;
+}
+
+void shippingBox(QPainter& p) {
+  QPainterPath box = parcelOutline();
+  box.addPath(parcelSeams());
   strokePath(p, box, 1.7);
 }
 
-// A wax seal: a scalloped disc with a ring pressed into it.
-void seal(QPainter& p) {
+// The scalloped disc of a wax seal.
+QPainterPath sealDisc() {
   QPainterPath disc;
   for (int i = 0; i <= 24; ++i) {
     const qreal r = i % 2 == 0 ? 10.5 : 9;
@@ -410,6 +422,12 @@ void seal(QPainter& p) {
     if (i == 0) disc.moveTo(at); else disc.lineTo(at);
   }
   disc.closeSubpath();
+  return disc;
+}
+
+// A wax seal: a scalloped disc with a ring pressed into it.
+void seal(QPainter& p) {
+  const QPainterPath disc = sealDisc();
   QPainterPath ring;
   ring.addEllipse(QPointF(12, 12), 5.5, 5.5);
   QPainterPath inner;
@@ -920,15 +938,158 @@ void trash(QPainter& p) {
 // The warning triangle alone, its exclamation mark cut out.
 void exclamationmarkTriangle(QPainter& p) { fillPath(p, warningTriangle(QPointF(12, 2.3), 22)); }
 
+// ---- the trophy room's symbols
+
+// A ring round a lower-case i.
+void infoCircle(QPainter& p) {
+  ring(p);
+  QPainterPath mark;
+  mark.addRoundedRect(QRectF(10.9, 10.2, 2.2, 7.6), 1.1, 1.1);
+  mark.addEllipse(QPointF(12, 7), 1.4, 1.4);
+  fillPath(p, mark);
+}
+
+// Four rounded tiles in two rows.
+void squareGrid2x2(QPainter& p) {
+  QPainterPath tiles;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 2; ++col) tiles.addRoundedRect(QRectF(2.5 + col * 10, 2.5 + row * 10, 9, 9), 2.2, 2.2);
+  fillPath(p, tiles);
+}
+
+// The scalloped seal with the tick cut out of it.
+void checkmarkSeal(QPainter& p) { fillPath(p, sealDisc().subtracted(roundStroke(checkPath(), 2.6))); }
+
+// A door frame with its door swung open towards the viewer on the left-hand
+// hinge, a knob cut out of the door.
+void doorOpen(QPainter& p) {
+  QPainterPath frame;
+  frame.moveTo(3, 22);
+  frame.lineTo(21, 22);
+  frame.moveTo(5.5, 22);
+  frame.lineTo(5.5, 2.5);
+  frame.lineTo(18.5, 2.5);
+  frame.lineTo(18.5, 22);
+  strokePath(p, frame, 1.8);
+  QPainterPath door;
+  door.moveTo(5.5, 2.5);
+  door.lineTo(14, 5);
+  door.lineTo(14, 23);
+  door.lineTo(5.5, 22);
+  door.closeSubpath();
+  QPainterPath knob;
+  knob.addEllipse(QPointF(11.8, 13.5), 1.1, 1.1);
+  fillPath(p, door.subtracted(knob));
+}
+
+// A disc with the lightning bolt cut out of it.
+void boltCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 11, 11);
+  QTransform small;
+  small.translate(12, 12);
+  small.scale(0.62, 0.62);
+  small.translate(-12, -12);
+  fillPath(p, disc.subtracted(small.map(boltPath())));
+}
+
+// The parcel filled, its edges and the taped seam cut out as lines.
+void shippingBoxFill(QPainter& p) { fillPath(p, parcelOutline().subtracted(roundStroke(parcelSeams(), 1.5))); }
+
+// The space bar's mark: a long low bracket open at the top.
+void spaceBar(QPainter& p) {
+  QPainterPath bracket;
+  bracket.moveTo(2.5, 10);
+  bracket.lineTo(2.5, 16);
+  bracket.lineTo(21.5, 16);
+  bracket.lineTo(21.5, 10);
+  strokePath(p, bracket, 2.2);
+}
+
+// The return key's arrow: down from the upper right, then left to a head.
+void returnArrow(QPainter& p) {
+  QPainterPath line;
+  line.moveTo(19.5, 4);
+  line.lineTo(19.5, 14);
+  line.lineTo(8, 14);
+  strokePath(p, line, 2.2);
+  fillPath(p, arrowHead(QPointF(8.5, 14), QPointF(-1, 0), 5.5, 4.5));
+}
+
+// The delete key's mark: a key cap pointing left with a cross on it.
+void deleteLeft(QPainter& p) {
+  QPainterPath cap;
+  cap.moveTo(8, 4.5);
+  cap.lineTo(21.5, 4.5);
+  cap.lineTo(21.5, 19.5);
+  cap.lineTo(8, 19.5);
+  cap.lineTo(1.5, 12);
+  cap.closeSubpath();
+  strokePath(p, cap, 1.8);
+  QPainterPath cross;
+  cross.moveTo(11, 8.5);
+  cross.lineTo(18, 15.5);
+  cross.moveTo(18, 8.5);
+  cross.lineTo(11, 15.5);
+  strokePath(p, cross, 1.8);
+}
+
+// The tab key's mark: an arrow running right into an upright bar.
+void arrowRightToLine(QPainter& p) {
+  QPainterPath shaft;
+  shaft.moveTo(2, 12);
+  shaft.lineTo(14, 12);
+  strokePath(p, shaft, 2.2);
+  fillPath(p, arrowHead(QPointF(13, 12), QPointF(1, 0), 5.5, 4.8));
+  QPainterPath bar;
+  bar.moveTo(21, 4);
+  bar.lineTo(21, 20);
+  strokePath(p, bar, 2.2);
+}
+
+// The escape key's mark: a circle broken at the upper left, with an arrow
+// leaving through the break.
+void escapeMark(QPainter& p) {
+  QPainterPath arc;
+  arc.arcMoveTo(QRectF(3, 4, 17, 17), 165);
+  arc.arcTo(QRectF(3, 4, 17, 17), 165, 285);
+  strokePath(p, arc, 2);
+  QPainterPath shaft;
+  shaft.moveTo(11.5, 12.5);
+  shaft.lineTo(5.5, 6.5);
+  strokePath(p, shaft, 2);
+  const qreal d = std::sqrt(0.5);
+  fillPath(p, arrowHead(QPointF(6.2, 7.2), QPointF(-d, -d), 4.5, 3.8));
+}
+
+// Three small letters, a b c, side by side on one base line.
+void textformatAbc(QPainter& p) {
+  QPainterPath letters;
+  // a: a bowl with its stem on the right.
+  letters.addEllipse(QPointF(4.6, 14.5), 2.8, 3.2);
+  letters.moveTo(7.4, 11);
+  letters.lineTo(7.4, 17.7);
+  // b: a tall stem with its bowl on the right.
+  letters.moveTo(10.4, 6.5);
+  letters.lineTo(10.4, 17.7);
+  letters.addEllipse(QPointF(13.2, 14.5), 2.8, 3.2);
+  // c: a bowl open to the right.
+  letters.arcMoveTo(QRectF(17.2, 11.3, 5.6, 6.4), 50);
+  letters.arcTo(QRectF(17.2, 11.3, 5.6, 6.4), 50, 260);
+  strokePath(p, letters, 1.7);
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 62> kSymbols{{
+constexpr std::array<SymbolRow, 74> kSymbols{{
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
+    {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
+    {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
     {"book.closed.fill", bookClosed},
@@ -936,13 +1097,16 @@ constexpr std::array<SymbolRow, 62> kSymbols{{
     {"chart.bar.fill", chartBar},
     {"checkmark.circle", checkmarkCircle},
     {"checkmark.circle.fill", checkmarkCircleFill},
-    {"checkmark.seal.fill", seal},
+    {"checkmark.seal.fill", checkmarkSeal},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
     {"crown.fill", crown},
+    {"delete.left", deleteLeft},
+    {"door.left.hand.open", doorOpen},
     {"drop.fill", dropFill},
     {"drop.triangle.fill", dropWarning},
+    {"escape", escapeMark},
     {"exclamationmark.circle", exclamationmarkCircle},
     {"exclamationmark.triangle.fill", exclamationmarkTriangle},
     {"eye.trianglebadge.exclamationmark", eyeWarning},
@@ -956,9 +1120,11 @@ constexpr std::array<SymbolRow, 62> kSymbols{{
     {"hand.raised", handRaisedOutline},
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
+    {"info.circle", infoCircle},
     {"keyboard", keyboard},
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
     {"keyboard.badge.eye", keyboardBadgeEye},
+    {"keyboard.fill", keyboard},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
@@ -967,6 +1133,7 @@ constexpr std::array<SymbolRow, 62> kSymbols{{
     {"power", power},
     {"questionmark", questionMark},
     {"rectangle.portrait.and.arrow.right", rectanglePortraitArrowRight},
+    {"return", returnArrow},
     {"scope", scope},
     {"scroll", scroll},
     {"scroll.fill", scroll},
@@ -975,13 +1142,17 @@ constexpr std::array<SymbolRow, 62> kSymbols{{
     {"shield.lefthalf.filled", shieldLeftHalf},
     {"shield.slash.fill", shieldSlash},
     {"shippingbox", shippingBox},
+    {"shippingbox.fill", shippingBoxFill},
+    {"space", spaceBar},
     {"sparkle", sparkle},
     {"sparkles", sparkles},
     {"speaker.wave.2", speakerWaves},
+    {"square.grid.2x2.fill", squareGrid2x2},
     {"square.on.square", squareOnSquare},
     {"star.fill", star},
     {"sun.max.fill", sun},
     {"sword.fill", sword},
+    {"textformat.abc", textformatAbc},
     {"trash", trash},
     {"trophy", trophy},
     {"trophy.fill", trophy},
