@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -54,9 +55,21 @@ QWidget* victorySprite(GameViewModel& vm, const VictoryScreen& s, QWidget* paren
   return hero;
 }
 
+// A hairline filled edge to edge (a rounded Frame would inset it to nothing).
+class Rule final : public QWidget {
+ public:
+  Rule(QColor color, QWidget* parent) : QWidget(parent), color_(color) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+ private:
+  QColor color_;
+};
+
 // A 1 pt rule across the row.
 QWidget* rule(QColor color, QWidget* parent) {
-  auto* line = new Frame(color, Qt::transparent, 0, new QHBoxLayout, parent);
+  auto* line = new Rule(color, parent);
   line->setFixedHeight(1);
   return line;
 }
@@ -152,7 +165,7 @@ void FreeModeVictoryView::rebuild() {
   for (const Cell& cell : {Cell{"99", "Bosses slain", "statBosses"}, Cell{s.attacksText, "Attacks landed", "statAttacks"},
                            Cell{s.rushTimeText, "Rush time", "statTime"}}) {
     if (!first) {
-      auto* divider = new Frame(border(), Qt::transparent, 0, new QHBoxLayout, statsFrame);
+      auto* divider = new Rule(border(), statsFrame);
       divider->setObjectName("statsDivider");
       divider->setFixedSize(1, 42);
       stats->addWidget(divider, 0, Qt::AlignVCenter);
@@ -260,9 +273,7 @@ void FreeModeVictoryView::rebuild() {
   b->setContentsMargins(14, 10, 14, 10);
   b->setSpacing(9);
   auto* bar = new Frame(QColor::fromRgbF(0.045f, 0.055f, 0.07f), Qt::transparent, 0, b, content);
-  auto* rule = new Frame(border(), Qt::transparent, 0, new QHBoxLayout, bar);
-  rule->setFixedHeight(1);
-  b->addWidget(rule);
+  b->addWidget(rule(border(), bar));
   auto* note = textLabel(s.note, systemFont(10, QFont::Normal), muted(), bar);
   note->setObjectName("victoryNote");
   b->addWidget(note, 0, Qt::AlignHCenter);

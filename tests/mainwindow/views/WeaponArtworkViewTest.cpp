@@ -9,11 +9,15 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "app/AppTestSupport.h"
 #include "art/render/ArtTask.h"
@@ -23,6 +27,8 @@
 #include "art/sprites/views/SpriteViews.h"
 #include "art/store/ArtworkStore.h"
 #include "battle/views/BattleViewFixture.h"
+#include "art/seeding/ArtworkCacheSeeding.h"
+#include "common/RunAsync.h"
 #include "common/ScopedEnv.h"
 #include "common/ScratchFolder.h"
 #include "common/SymbolChecks.h"
@@ -295,6 +301,10 @@ class VictoryCardsViewTest : public battle::testing_battle::BattleViewTest {
   void show(GameViewModel& m) {
     widget = std::make_unique<FreeModeVictoryView>(m, [] {});
     widget->resize(452, 628);
+    QPalette dark = widget->palette();
+    dark.setColor(QPalette::Window, QColor(20, 22, 28));
+    widget->setPalette(dark);
+    widget->setAutoFillBackground(true);
     widget->show();
     settle();
     settle();
@@ -386,6 +396,100 @@ TEST_F(VictoryCardsViewTest, ThePrimaryButtonReadsItsLabelWithTheArrowAfterIt) {
   m.classicTest.set(true);
   settle();
   EXPECT_EQ(widget->findChild<QAbstractButton*>("victoryPrimary")->accessibleName(), "End test rush");
+}
+
+// Pictures to look at: the weapon's states and both victory screens over the
+// art pack that the build draws.
+TEST_F(VictoryCardsViewTest, Screenshots) {
+  const char* folder = std::getenv("TARNWICK_SHOTS");
+  if (!folder) GTEST_SKIP() << "for screenshots only";
+  const auto pack = locateArtworkPack(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  ASSERT_TRUE(pack);
+  ASSERT_TRUE(seedArtworkCache(*pack, cache.path()).failures.empty());
+  const auto save = [&](QWidget& w, const std::string& what) {
+    w.grab().save(QString::fromStdString((std::filesystem::path(folder) / ("weapon-37-" + what + ".png")).string()));
+  };
+  // Real time passes for the decoders, virtual time for the debounces.
+  const auto waitForArt = [&](auto done) {
+    testing::runUntil(clock, [&] {
+      settle();
+      clock.advance(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return done();
+    }, 10);
+  };
+
+  // The weapon: loading, failed, shown, shown shaded, and large.
+  {
+    QWidget row;
+    QPalette dark = row.palette();
+    dark.setColor(QPalette::Window, QColor(20, 22, 28));
+    row.setPalette(dark);
+    row.setAutoFillBackground(true);
+    auto* l = new QHBoxLayout(&row);
+    l->setContentsMargins(12, 12, 12, 12);
+    l->setSpacing(12);
+    testing::HandThumbnails hand(clock);
+    const Weapon kingslayer = *Weapon::withID("Dragonbone Blade");
+    auto* loading = new WeaponArtworkView(hand, clock, &row);
+    loading->set(kingslayer, 56, false);
+    auto* failed = new WeaponArtworkView(&row);
+    failed->set(unpainted(), 56, false);
+    auto* shown = new WeaponArtworkView(&row);
+    shown->set(kingslayer, 56, false);
+    auto* shaded = new WeaponArtworkView(&row);
+    shaded->set(kingslayer, 56, true);
+    auto* large = new WeaponArtworkView(&row);
+    large->set(*Weapon::withID("Worldbreaker"), 120, false);
+    for (QWidget* w : {static_cast<QWidget*>(loading), static_cast<QWidget*>(failed), static_cast<QWidget*>(shown),
+                       static_cast<QWidget*>(shaded), static_cast<QWidget*>(large)})
+      l->addWidget(w, 0, Qt::AlignVCenter);
+    row.show();
+    waitForArt([&] {
+      return shown->state() == State::shown && shaded->state() == State::shown && large->state() == State::shown;
+    });
+    EXPECT_EQ(shown->state(), State::shown);
+    EXPECT_EQ(loading->state(), State::loading);
+    EXPECT_EQ(failed->state(), State::failed);
+    save(row, "weapon-states");
+  }
+
+  // Both victory screens: the real one with a pet, the test rush without.
+  GameViewModel& m = build();
+  m.classicRecords.set({{"knight", ClassicHeroRecord{99, 2, 1234}}});
+  m.classicStartedAt.set(Date{0});
+  m.classicEndedAt.set(Date{3725});
+  m.bossLevel.set(99);
+  m.totalAttacks.set(48213);
+  m.gold.set(1234);
+  m.equippedWeaponID.set("Dragonbone Blade");
+  m.purchasedWeaponIDs.set({"Rusty Dagger", "Iron Sword", "Frostbrand", "Dragonbone Blade"});
+  TaskScope tasks(clock);
+  const std::string petArt = RaidPetSheet::artName(RaidPet::griffin, std::nullopt);
+  tasks.spawn(ArtworkStore::shared().load({petArt}));
+  waitForArt([&] { return ArtworkStore::shared().image(petArt) != nullptr; });
+  choosePet(m, RaidPet::griffin);
+  show(m);
+  const auto stillsDrawn = [&] {
+    for (QWidget* w : widget->findChildren<QWidget*>("chapterBoss"))
+      for (QWidget* c : w->findChildren<QWidget*>())
+        if (auto* still = dynamic_cast<render::CreatureStillView*>(c); still && !still->shownImage()) return false;
+    auto* art = find<WeaponArtworkView>("WeaponArtworkView");
+    return art && art->state() == State::shown;
+  };
+  waitForArt(stillsDrawn);
+  save(*widget, "victory");
+  // The cards below the fold: the chapter bosses, the final weapon, the totals.
+  auto* scroll = widget->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  settle();
+  save(*widget, "victory-bottom");
+  m.classicTest.set(true);
+  m.legacy.modify([](RoguelikeLegacy& legacy) { legacy.petChoice.reset(); });
+  settle();
+  waitForArt(stillsDrawn);
+  save(*widget, "victory-test");
 }
 
 }  // namespace
