@@ -52,6 +52,14 @@ BitmapRef solid(int side, Rgba8 colour) {
 Weapon axe() { return {"axe", "Tinker's Axe", 10, 100, "item_tinker_axe"}; }
 Weapon unpainted() { return {"stick", "Plain Stick", 1, 0, std::nullopt}; }
 
+// The window's dark ground behind a screen, as the status window has it.
+void paintDark(QWidget& w) {
+  QPalette dark = w.palette();
+  dark.setColor(QPalette::Window, QColor(20, 22, 28));
+  w.setPalette(dark);
+  w.setAutoFillBackground(true);
+}
+
 // The view drawn over a plain magenta ground, so that what it leaves clear shows.
 QImage drawn(QWidget& view) {
   QImage image(view.size(), QImage::Format_ARGB32);
@@ -301,10 +309,7 @@ class VictoryCardsViewTest : public battle::testing_battle::BattleViewTest {
   void show(GameViewModel& m) {
     widget = std::make_unique<FreeModeVictoryView>(m, [] {});
     widget->resize(452, 628);
-    QPalette dark = widget->palette();
-    dark.setColor(QPalette::Window, QColor(20, 22, 28));
-    widget->setPalette(dark);
-    widget->setAutoFillBackground(true);
+    paintDark(*widget);
     widget->show();
     settle();
     settle();
@@ -422,10 +427,7 @@ TEST_F(VictoryCardsViewTest, Screenshots) {
   // The weapon: loading, failed, shown, shown shaded, and large.
   {
     QWidget row;
-    QPalette dark = row.palette();
-    dark.setColor(QPalette::Window, QColor(20, 22, 28));
-    row.setPalette(dark);
-    row.setAutoFillBackground(true);
+    paintDark(row);
     auto* l = new QHBoxLayout(&row);
     l->setContentsMargins(12, 12, 12, 12);
     l->setSpacing(12);
