@@ -1,8 +1,11 @@
 #include "mainwindow/views/FreeModeVictoryView.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -54,6 +57,44 @@ QWidget* victorySprite(GameViewModel& vm, const VictoryScreen& s, QWidget* paren
   hero->setFixedSize(126, 88);
   return hero;
 }
+
+// The final-boss card's ground: a gold glow fading out from its centre.
+class BossCardGlow final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QRadialGradient glow(QRectF(rect()).center(), 180);
+    glow.setColorAt(0, gold(0.1));
+    glow.setColorAt(1, Qt::transparent);
+    p.fillRect(rect(), glow);
+  }
+};
+
+// The victory sprite standing on its gold shadow, in a frame 88 pt high (or
+// the sprite's own height when taller).
+class SpriteStage final : public QWidget {
+ public:
+  SpriteStage(QWidget* sprite, QWidget* parent) : QWidget(parent) {
+    setAccessibleName({});
+    sprite->setParent(this);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(sprite, 0, Qt::AlignCenter);
+    setFixedSize(std::max(sprite->width(), 120), std::max(sprite->height(), 88));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold(0.12));
+    p.drawEllipse(QRectF(rect()).center() + QPointF(0, 38), 60, 6);
+  }
+};
 
 // A hairline filled edge to edge (a rounded Frame would inset it to nothing).
 class Rule final : public QWidget {
@@ -127,7 +168,8 @@ void FreeModeVictoryView::rebuild() {
   c->setSpacing(12);
 
   // 1. Final boss.
-  auto* boss = new QVBoxLayout;
+  auto* bossCard = new BossCardGlow(cards);
+  auto* boss = new QVBoxLayout(bossCard);
   boss->setSpacing(5);
   boss->setContentsMargins(0, 6, 0, 0);
   auto* crownRow = new QHBoxLayout;
@@ -141,11 +183,11 @@ void FreeModeVictoryView::rebuild() {
   heroLine->setObjectName("heroLine");
   heroLine->setAlignment(Qt::AlignHCenter);
   boss->addWidget(heroLine);
-  boss->addWidget(victorySprite(vm_, s, cards), 0, Qt::AlignHCenter);
+  boss->addWidget(new SpriteStage(victorySprite(vm_, s, cards), cards), 0, Qt::AlignHCenter);
   auto* bossLine = textLabel(s.bossLine, systemFont(10, QFont::Normal), muted(), cards);
   bossLine->setObjectName("bossLine");
   boss->addWidget(bossLine, 0, Qt::AlignHCenter);
-  c->addLayout(boss);
+  c->addWidget(bossCard);
 
   // 2. Stats.
   // A gold rule over its top and bottom edges, no sides.
