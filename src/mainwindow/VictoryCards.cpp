@@ -33,6 +33,7 @@ VictoryScreen victoryScreen(const GameViewModel& vm, std::string_view localeId) 
   const RoguelikeHero& hero = heroDefinition(vm.classicHeroID.get().value_or("knight"));
   v.heroID = hero.id;
   v.heroName = hero.name;
+  v.pet = vm.legacy.get().chosenPet();
   v.heroLine = "The keep falls silent. " + hero.name + " has beaten all 99 bosses.";
   const int level = vm.bossLevel.get();
   v.bossLine = vm.currentEncounterName() + " · +" + formatGroupedInteger(victoryReward(level), localeId) + " gold";

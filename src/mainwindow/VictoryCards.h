@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "classic/Weapons.h"
+#include "raid/pets/RaidPets.h"
 
 namespace tarnwick {
 class GameViewModel;
@@ -46,6 +47,8 @@ struct VictoryScreen {
   std::string primaryLabel;  // "End test rush" / "Select mode"
 
   std::string heroID, heroName;
+  // The legacy's chosen pet: it walks beside the hero when its sheet is had.
+  std::optional<RaidPet> pet;
   std::string heroLine;      // "The keep falls silent. Knight has beaten all 99 bosses."
   std::string bossLine;      // "<boss> · +2,970 gold"
 

@@ -110,6 +110,16 @@ TEST_F(VictoryCardsTest, ChapterGridWeaponAndTotals) {
   EXPECT_EQ(screen(m).trophiesLine, "0 trophies earned");
 }
 
+TEST_F(VictoryCardsTest, ThePetBesideTheHeroIsTheLegacysChosenAndAdoptedOne) {
+  GameViewModel& m = build();
+  EXPECT_EQ(screen(m).pet, std::nullopt);
+  // A choice of a pet never adopted is no pet.
+  m.legacy.modify([](RoguelikeLegacy& legacy) { legacy.petChoice = "griffin"; });
+  EXPECT_EQ(screen(m).pet, std::nullopt);
+  m.legacy.modify([](RoguelikeLegacy& legacy) { legacy.adoptPet(RaidPet::griffin); });
+  EXPECT_EQ(screen(m).pet, RaidPet::griffin);
+}
+
 TEST_F(VictoryCardsTest, RewardsAndTheAppearStep) {
   EXPECT_EQ(victoryReward(99), 2970);
   EXPECT_EQ(victoryReward(90), 2700);

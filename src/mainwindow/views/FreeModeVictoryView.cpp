@@ -1,16 +1,24 @@
 #include "mainwindow/views/FreeModeVictoryView.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "art/layers/ModelFeed.h"
+#include "art/render/ArtTask.h"
+#include "art/sprites/RaidPetSheet.h"
+#include "art/store/ArtworkStore.h"
 #include "art/sprites/views/SpriteViews.h"
 #include "battle/views/BattleFonts.h"
 #include "mainwindow/VictoryCards.h"
 #include "mainwindow/views/ScreenParts.h"
+#include "mainwindow/views/WeaponArtworkView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "support/Text.h"
@@ -26,6 +34,85 @@ namespace {
 QLabel* wrapped(QLabel* label) {
   label->setWordWrap(true);
   return label;
+}
+
+// The hero with the chosen pet beside it when the pet's sheet is in memory,
+// else the hero alone.
+QWidget* victorySprite(GameViewModel& vm, const VictoryScreen& s, QWidget* parent) {
+  std::shared_ptr<const RaidPetSheet> sheet = s.pet ? RaidPetSheet::load(*s.pet, std::nullopt) : nullptr;
+  if (sheet) {
+    auto* pair = new render::RaidPetPair(vm.reduceMotion, parent);
+    pair->setObjectName("victoryPetPair");
+    pair->set(std::move(sheet), s.heroID, RaidPetClip::victory, 396);
+    // The pet's own art, keyed by its sheet: a new pet cancels the old wait.
+    auto* petArt = new render::ArtTask(pair, ArtworkStore::shared());
+    const std::string name = RaidPetSheet::artName(*s.pet, std::nullopt);
+    petArt->setKey(name, [name] { return ArtworkStore::shared().load({name}); });
+    return pair;
+  }
+  auto* hero = new render::HeroSpriteView(vm.reduceMotion, parent);
+  hero->setObjectName("victoryHero");
+  hero->set({.pose = HeroPose::victory(), .heroID = s.heroID, .centeredInFrame = false, .portraitSize = std::nullopt,
+             .skinID = std::nullopt, .animates = true});
+  hero->setFixedSize(126, 88);
+  return hero;
+}
+
+// The final-boss card's ground: a gold glow fading out from its centre.
+class BossCardGlow final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QRadialGradient glow(QRectF(rect()).center(), 180);
+    glow.setColorAt(0, gold(0.1));
+    glow.setColorAt(1, Qt::transparent);
+    p.fillRect(rect(), glow);
+  }
+};
+
+// The victory sprite standing on its gold shadow, in a frame 88 pt high (or
+// the sprite's own height when taller).
+class SpriteStage final : public QWidget {
+ public:
+  SpriteStage(QWidget* sprite, QWidget* parent) : QWidget(parent) {
+    setAccessibleName({});
+    sprite->setParent(this);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(sprite, 0, Qt::AlignCenter);
+    setFixedSize(std::max(sprite->width(), 120), std::max(sprite->height(), 88));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold(0.12));
+    p.drawEllipse(QRectF(rect()).center() + QPointF(0, 38), 60, 6);
+  }
+};
+
+// A hairline filled edge to edge (a rounded Frame would inset it to nothing).
+class Rule final : public QWidget {
+ public:
+  Rule(QColor color, QWidget* parent) : QWidget(parent), color_(color) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+ private:
+  QColor color_;
+};
+
+// A 1 pt rule across the row.
+QWidget* rule(QColor color, QWidget* parent) {
+  auto* line = new Rule(color, parent);
+  line->setFixedHeight(1);
+  return line;
 }
 
 }  // namespace
@@ -81,7 +168,8 @@ void FreeModeVictoryView::rebuild() {
   c->setSpacing(12);
 
   // 1. Final boss.
-  auto* boss = new QVBoxLayout;
+  auto* bossCard = new BossCardGlow(cards);
+  auto* boss = new QVBoxLayout(bossCard);
   boss->setSpacing(5);
   boss->setContentsMargins(0, 6, 0, 0);
   auto* crownRow = new QHBoxLayout;
@@ -95,22 +183,36 @@ void FreeModeVictoryView::rebuild() {
   heroLine->setObjectName("heroLine");
   heroLine->setAlignment(Qt::AlignHCenter);
   boss->addWidget(heroLine);
-  auto* hero = new render::HeroSpriteView(vm_.reduceMotion, cards);
-  hero->set({.pose = HeroPose::victory(), .heroID = s.heroID, .centeredInFrame = false, .animates = true});
-  hero->setFixedSize(126, 88);
-  boss->addWidget(hero, 0, Qt::AlignHCenter);
+  boss->addWidget(new SpriteStage(victorySprite(vm_, s, cards), cards), 0, Qt::AlignHCenter);
   auto* bossLine = textLabel(s.bossLine, systemFont(10, QFont::Normal), muted(), cards);
   bossLine->setObjectName("bossLine");
   boss->addWidget(bossLine, 0, Qt::AlignHCenter);
-  c->addLayout(boss);
+  c->addWidget(bossCard);
 
   // 2. Stats.
+  // A gold rule over its top and bottom edges, no sides.
+  auto* statsRows = new QVBoxLayout;
+  statsRows->setContentsMargins(0, 0, 0, 0);
+  statsRows->setSpacing(0);
+  auto* statsFrame = new Frame(Qt::transparent, Qt::transparent, 0, statsRows, cards);
+  statsFrame->setObjectName("statsRow");
+  statsRows->addWidget(rule(gold(0.2), statsFrame));
   auto* stats = new QHBoxLayout;
   stats->setContentsMargins(0, 8, 0, 8);
-  auto* statsFrame = new Frame(Qt::transparent, gold(0.2), 0, stats, cards);
+  stats->setSpacing(0);
+  statsRows->addLayout(stats);
+  statsRows->addWidget(rule(gold(0.2), statsFrame));
   struct Cell { std::string value; const char* caption; const char* name; };
+  bool first = true;
   for (const Cell& cell : {Cell{"99", "Bosses slain", "statBosses"}, Cell{s.attacksText, "Attacks landed", "statAttacks"},
                            Cell{s.rushTimeText, "Rush time", "statTime"}}) {
+    if (!first) {
+      auto* divider = new Rule(border(), statsFrame);
+      divider->setObjectName("statsDivider");
+      divider->setFixedSize(1, 42);
+      stats->addWidget(divider, 0, Qt::AlignVCenter);
+    }
+    first = false;
     auto* l = new QVBoxLayout;
     l->setSpacing(4);
     auto* value = textLabel(cell.value, serifFont(21, QFont::Bold), Qt::white, statsFrame);
@@ -185,11 +287,9 @@ void FreeModeVictoryView::rebuild() {
     l->setSpacing(12);
     auto* card = new Frame(black(0.2), border(), 8, l, cards);
     card->setObjectName("weaponCard");
-    // Stand-in for the weapon's artwork until its view lands.
-    auto* tile = new Frame(QColor::fromRgbF(0.045f, 0.055f, 0.07f), border(), 6, new QHBoxLayout, card);
-    tile->setFixedSize(56, 56);
-    tile->layout()->addWidget(new SymbolView("hammer.fill", gold(), {28, 28}, 24, tile));
-    l->addWidget(tile);
+    auto* artwork = new WeaponArtworkView(card);
+    artwork->set(s.weapon->weapon, 56, false);
+    l->addWidget(artwork);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(textLabel("FINAL WEAPON", monoFont(8, QFont::Black, 1), muted(), card));
@@ -215,16 +315,28 @@ void FreeModeVictoryView::rebuild() {
   b->setContentsMargins(14, 10, 14, 10);
   b->setSpacing(9);
   auto* bar = new Frame(QColor::fromRgbF(0.045f, 0.055f, 0.07f), Qt::transparent, 0, b, content);
-  auto* rule = new Frame(border(), Qt::transparent, 0, new QHBoxLayout, bar);
-  rule->setFixedHeight(1);
-  b->addWidget(rule);
+  b->addWidget(rule(border(), bar));
   auto* note = textLabel(s.note, systemFont(10, QFont::Normal), muted(), bar);
   note->setObjectName("victoryNote");
   b->addWidget(note, 0, Qt::AlignHCenter);
-  auto* primary = new QPushButton(qstr(s.primaryLabel + "  →"), bar);
+  auto* primary = new QPushButton(bar);
   primary->setObjectName("victoryPrimary");
-  primary->setFont(serifFont(14, QFont::Bold));
+  primary->setAccessibleName(qstr(s.primaryLabel));
   primary->setMinimumHeight(38);
+  // The label and its arrow after it, drawn over the button, which takes the clicks.
+  auto* face = new QHBoxLayout(primary);
+  face->setContentsMargins(12, 0, 12, 0);
+  face->setSpacing(6);
+  face->addStretch(1);
+  auto* primaryLabel = textLabel(s.primaryLabel, serifFont(14, QFont::Bold), qColor(Palette::umber()), primary);
+  primaryLabel->setObjectName("victoryPrimaryLabel");
+  face->addWidget(primaryLabel);
+  auto* arrow = new SymbolView("arrow.right", qColor(Palette::umber()), {14, 14}, 13, primary);
+  arrow->setObjectName("victoryPrimaryArrow");
+  face->addWidget(arrow);
+  face->addStretch(1);
+  for (QWidget* part : {static_cast<QWidget*>(primaryLabel), static_cast<QWidget*>(arrow)})
+    part->setAttribute(Qt::WA_TransparentForMouseEvents);
   primary->setCursor(Qt::PointingHandCursor);
   primary->setStyleSheet(QString("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; }")
                              .arg(qColor(Palette::umber()).name(), gold().name()));

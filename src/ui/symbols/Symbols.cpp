@@ -851,6 +851,24 @@ void arrowCounterclockwise(QPainter& p) {
   fillPath(p, arrowHead(tip, QPointF(-std::sin(end), -std::cos(end)), 4.6, 3.6));
 }
 
+// The anticlockwise arrow mirrored: the reload arrow, turning clockwise.
+void arrowClockwise(QPainter& p) {
+  p.translate(24, 0);
+  p.scale(-1, 1);
+  arrowCounterclockwise(p);
+}
+
+// A shaft with an open head, pointing right.
+void arrowRight(QPainter& p) {
+  QPainterPath arrow;
+  arrow.moveTo(3.5, 12);
+  arrow.lineTo(20, 12);
+  arrow.moveTo(13.5, 5.5);
+  arrow.lineTo(20, 12);
+  arrow.lineTo(13.5, 18.5);
+  strokePath(p, arrow, 2.4);
+}
+
 void checkmarkCircle(QPainter& p) {
   ring(p);
   strokePath(p, checkPath(), 2.2);
@@ -1084,9 +1102,11 @@ struct SymbolRow {
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 74> kSymbols{{
+constexpr std::array<SymbolRow, 76> kSymbols{{
+    {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
+    {"arrow.right", arrowRight},
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
     {"bolt.circle.fill", boltCircleFill},
