@@ -311,6 +311,17 @@ void keyboard(QPainter& p) {
   fillPath(p, slab.subtracted(keys));
 }
 
+// A mouse seen from above: a rounded body with the seam between its two
+// buttons and the line that parts them.
+void computerMouse(QPainter& p) {
+  QPainterPath body;
+  body.addRoundedRect(QRectF(5.5, 1.5, 13, 21), 6.5, 6.5);
+  QPainterPath seams;
+  seams.addRect(QRectF(5.5, 9.2, 13, 1.4));
+  seams.addRect(QRectF(11.3, 1.5, 1.4, 8));
+  fillPath(p, body.subtracted(seams));
+}
+
 // A metronome: a tapering case with its arm swung to one side.
 void metronome(QPainter& p) {
   QPainterPath body;
@@ -925,7 +936,7 @@ struct SymbolRow {
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 62> kSymbols{{
+constexpr std::array<SymbolRow, 63> kSymbols{{
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.triangle.2.circlepath", circlePath},
@@ -940,6 +951,7 @@ constexpr std::array<SymbolRow, 62> kSymbols{{
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"computermouse.fill", computerMouse},
     {"crown.fill", crown},
     {"drop.fill", dropFill},
     {"drop.triangle.fill", dropWarning},
