@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "art/layers/ModelFeed.h"
+#include "art/render/AccessibleElement.h"
 #include "battle/views/BattleFonts.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/WindowParts.h"
@@ -115,32 +117,53 @@ QWidget* keyChip(const std::string& text, bool mouse, const std::string& help, Q
   return chip;
 }
 
-QWidget* rankRow(const KeyStatsRow& r, QWidget* parent) {
-  const bool first = r.rank == 1;
-  auto* l = new QHBoxLayout;
-  l->setContentsMargins(6, 0, 6, 0);
-  l->setSpacing(8);
-  auto* row = new Frame(black(first ? 0.35 : 0.15), Qt::transparent, 6, l, parent);
-  row->setObjectName("rankRow");
-  row->setAccessibleName(qstr(r.accessibilityLabel));
-  auto* rank = textLabel(std::to_string(r.rank), monoFont(10, QFont::Bold), first ? gold() : muted(), row);
-  rank->setFixedWidth(18);
-  l->addWidget(rank);
-  l->addWidget(keyChip(r.chipText, r.isMouse, r.mouseHelp, row));
-  auto* bar = new ProgressCapsule(r.barFraction, row, 5, gold(first ? 0.9 : 0.4), Qt::transparent);
-  bar->setObjectName("rankBar");
-  l->addWidget(bar, 1);
-  auto* count = textLabel(r.countText, monoFont(11, QFont::Bold), Qt::white, row);
-  count->setMinimumWidth(38);
-  count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->addWidget(count);
-  auto* share = textLabel(r.shareText, monoFont(8, QFont::Normal), muted(), row);
-  share->setObjectName("share");
-  share->setFixedWidth(29);
-  share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->addWidget(share);
-  return row;
-}
+// One ranking row. It speaks as one element ("Rank 1, Return key, 42
+// presses"); the chip, bar and texts inside are not elements of their own.
+class KeyRankRow final : public QWidget, public render::AccessibleElement {
+ public:
+  KeyRankRow(const KeyStatsRow& r, QWidget* parent)
+      : QWidget(parent), label_(r.accessibilityLabel), fill_(black(r.rank == 1 ? 0.35 : 0.15)) {
+    render::installAccessibleElements();
+    setObjectName("rankRow");
+    setAccessibleName(qstr(label_));
+    const bool first = r.rank == 1;
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(6, 0, 6, 0);
+    l->setSpacing(8);
+    auto* rank = textLabel(std::to_string(r.rank), monoFont(10, QFont::Bold), first ? gold() : muted(), this);
+    rank->setFixedWidth(18);
+    l->addWidget(rank);
+    l->addWidget(keyChip(r.chipText, r.isMouse, r.mouseHelp, this));
+    auto* bar = new ProgressCapsule(r.barFraction, this, 5, gold(first ? 0.9 : 0.4), Qt::transparent);
+    bar->setObjectName("rankBar");
+    l->addWidget(bar, 1);
+    auto* count = textLabel(r.countText, monoFont(11, QFont::Bold), Qt::white, this);
+    count->setMinimumWidth(38);
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->addWidget(count);
+    auto* share = textLabel(r.shareText, monoFont(8, QFont::Normal), muted(), this);
+    share->setObjectName("share");
+    share->setFixedWidth(29);
+    share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->addWidget(share);
+  }
+
+  Role accessibleRole() const override { return Role::staticText; }
+  std::optional<std::string> accessibleLabel() const override { return label_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill_);
+    p.drawRoundedRect(rect(), 6, 6);
+  }
+
+ private:
+  std::string label_;
+  QColor fill_;
+};
 
 }  // namespace
 
@@ -196,7 +219,7 @@ class KeyRankingList final : public QWidget {
     const int last = std::min(int(rows_.size()) - 1, bottom / pitch);
     for (int i = first; i <= last; ++i) {
       if (built_[i]) continue;
-      QWidget* row = rankRow(rows_[i], this);
+      QWidget* row = new KeyRankRow(rows_[i], this);
       row->setGeometry(0, i * pitch, width(), kRowHeight);
       row->show();
       built_[i] = row;
@@ -317,6 +340,9 @@ void KeyStatsView::toggleShelf() {
 }
 
 void KeyStatsView::apply() {
+  // A hidden tab reads nothing, so nothing it shows wakes it; showing it
+  // reads everything again.
+  if (page_ && !isVisible()) return;
   const KeyStatsScreen s = keyStatsScreen(vm_.keyStatistics, vm_.scheduler().now(), currentLocaleId());
   const std::int64_t lifetime = vm_.lifetimeWritingPresses.get();
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -116,7 +117,11 @@ TEST_F(KeyStatsViewTest, StartsEmptyAndOneClickRanksTheMouseAlone) {
   ASSERT_EQ(rows().size(), 1u);
   QWidget* row = rows()[0];
   EXPECT_EQ(row->findChild<QLabel*>("share")->text(), "100%");
-  EXPECT_EQ(row->accessibleName(), "Rank 1, Left mouse button, 1 clicks");
+  // The row speaks as one element; its chip and texts are not elements of their own.
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->text(QAccessible::Name), "Rank 1, Left mouse button, 1 clicks");
+  EXPECT_EQ(spoken->childCount(), 0);
   QWidget* chip = row->findChild<QLabel*>("chipText")->parentWidget();
   EXPECT_EQ(chip->toolTip(), "Left mouse button");
   EXPECT_TRUE(button("resetSession")->isEnabled());
@@ -166,8 +171,9 @@ TEST_F(KeyStatsViewTest, LastMinuteFallsWithNoInputWhileShownAndAHiddenTabRunsNo
   EXPECT_FALSE(view.isTicking());
   EXPECT_EQ(clock.armedTimerCount(), shownTimers - 1);
 
-  // Shown again, it reads the time at once and ticks again.
+  // Hidden, it reads nothing; shown again, it reads at once and ticks again.
   press(m, {"C"});
+  EXPECT_EQ(counter("SESSION PRESSES"), "4");
   clock.advance(61);
   widget->show();
   settle();
