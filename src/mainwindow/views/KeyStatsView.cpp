@@ -180,10 +180,10 @@ class KeyRankingList final : public QWidget {
   }
 
   void setRows(const std::vector<KeyStatsRow>& rows) {
+    for (std::size_t i = rows.size(); i < built_.size(); ++i) drop(i);
     built_.resize(rows.size(), nullptr);
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (built_[i] && (i >= rows_.size() || !(rows_[i] == rows[i]))) drop(i);
-    for (std::size_t i = rows.size(); i < rows_.size() && i < built_.size(); ++i) drop(i);
+      if (i >= rows_.size() || !(rows_[i] == rows[i])) drop(i);
     rows_ = rows;
     const int n = int(rows_.size());
     setFixedHeight(n == 0 ? 0 : n * kRowHeight + (n - 1) * kRowGap);
@@ -204,6 +204,7 @@ class KeyRankingList final : public QWidget {
 
  private:
   void drop(std::size_t i) {
+    if (!built_[i]) return;
     built_[i]->hide();
     built_[i]->deleteLater();
     built_[i] = nullptr;

@@ -198,6 +198,11 @@ TEST_F(KeyStatsViewTest, ResetEmptiesTheSessionButNotTheBookCount) {
   EXPECT_EQ(lastKey(), "—");
   EXPECT_EQ(text("lifetimeWriting"), lifetime);
   EXPECT_FALSE(button("resetSession")->isEnabled());
+
+  // The next press ranks alone: no row of before stays behind.
+  press(m, {"Z"});
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0]->accessibleName(), "Rank 1, Z key, 1 presses");
 }
 
 TEST_F(KeyStatsViewTest, TheShelfTakesThePlaceOfTheStatisticsUntilClosed) {
