@@ -31,6 +31,8 @@ struct KeyStatsRow {
   std::string countText;      // grouped: "1,204"
   std::string shareText;      // "75%"
   std::string accessibilityLabel;
+
+  friend bool operator==(const KeyStatsRow&, const KeyStatsRow&) = default;
 };
 
 struct KeyStatsCounter {

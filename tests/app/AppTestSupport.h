@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QInputDevice>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -30,6 +31,15 @@ inline QApplication& qtApp() {
   // is still there when the application ends at exit and drops its devices.
   static const bool devicesListed = (QInputDevice::devices(), true);
   (void)devicesListed;
+  // So are Qt's brush-pattern images (a plain style draws a scroll bar's
+  // track with one): made on first use, they are cleared by the
+  // application's clean-up, which must find them still there.
+  static const bool patternsMade = [] {
+    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter(&image).fillRect(image.rect(), QBrush(Qt::black, Qt::Dense4Pattern));
+    return true;
+  }();
+  (void)patternsMade;
   static QApplication app(argc, argv);
   return app;
 }

@@ -17,6 +17,7 @@
 #include "heroes/RoguelikeHero.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/JoinStandIn.h"
+#include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
@@ -130,6 +131,7 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
   factory_ = [this](TabContent kind, GameViewModel& model) -> QWidget* {
     if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
     if (kind == TabContent::trophies) return new TrophiesPanel(model, *state_);
+    if (kind == TabContent::keyStats) return new KeyStatsView(model);
     return standInTabContent(kind);
   };
   if (observesWindowVisibility)

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "mainwindow/views/WindowParts.h"
@@ -86,6 +88,25 @@ class SwordView final : public QWidget {
 QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent) {
   if (symbol.empty() || symbol == "sword.fill") return new SwordView(tint, box, parent);
   return new SymbolView(symbol, tint, box, points, parent);
+}
+
+QScrollArea* screenScrollArea(QWidget* parent) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->viewport()->setAutoFillBackground(false);
+  styleThinScrollBar(scroll->verticalScrollBar());
+  return scroll;
+}
+
+void styleThinScrollBar(QScrollBar* scrollBar) {
+  scrollBar->setStyleSheet(
+      "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+      "QScrollBar::handle:vertical { background: rgba(255,255,255,0.25); border-radius: 2px; min-height: 24px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
 }
 
 void replaceContent(QWidget* host, QWidget* content) {

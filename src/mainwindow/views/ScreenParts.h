@@ -14,6 +14,8 @@
 #include "art/layers/Palette.h"
 
 class QBoxLayout;
+class QScrollArea;
+class QScrollBar;
 
 namespace tarnwick::mainwindow {
 
@@ -47,6 +49,12 @@ class ProgressCapsule final : public QWidget {
 
 // A symbol, or the battle sword for "sword.fill" and an empty name.
 QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent = nullptr);
+
+// A vertical scrolling area on the screen's own background, with the thin
+// dark scroll bar every screen shows and no horizontal bar.
+QScrollArea* screenScrollArea(QWidget* parent);
+// That thin dark bar on a scroll bar of any scrolling widget.
+void styleThinScrollBar(QScrollBar* scrollBar);
 
 // Puts `content` in place of whatever the host's layout holds. The old
 // content may hold the button being clicked: it is hidden now and deleted

@@ -15,6 +15,7 @@
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
+#include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
@@ -392,11 +393,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll->verticalScrollBar()->setStyleSheet(
-      "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-      "QScrollBar::handle:vertical { background: rgba(255,255,255,0.25); border-radius: 2px; min-height: 24px; }"
-      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
+  styleThinScrollBar(scroll->verticalScrollBar());
   auto* column = new QWidget(scroll);
   column->setAutoFillBackground(false);
   auto* blocks = new QVBoxLayout(column);

@@ -311,6 +311,17 @@ void keyboard(QPainter& p) {
   fillPath(p, slab.subtracted(keys));
 }
 
+// A mouse seen from above: a rounded body with the seam between its two
+// buttons and the line that parts them.
+void computerMouse(QPainter& p) {
+  QPainterPath body;
+  body.addRoundedRect(QRectF(5.5, 1.5, 13, 21), 6.5, 6.5);
+  QPainterPath seams;
+  seams.addRect(QRectF(5.5, 9.2, 13, 1.4));
+  seams.addRect(QRectF(11.3, 1.5, 1.4, 8));
+  fillPath(p, body.subtracted(seams));
+}
+
 // A metronome: a tapering case with its arm swung to one side.
 void metronome(QPainter& p) {
   QPainterPath body;
@@ -1103,7 +1114,6 @@ struct SymbolRow {
 };
 // Alphabetical, for the lookup.
 constexpr std::array<SymbolRow, 76> kSymbols{{
-    {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
@@ -1121,6 +1131,7 @@ constexpr std::array<SymbolRow, 76> kSymbols{{
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"computermouse.fill", computerMouse},
     {"crown.fill", crown},
     {"delete.left", deleteLeft},
     {"door.left.hand.open", doorOpen},
