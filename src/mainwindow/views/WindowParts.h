@@ -96,7 +96,8 @@ class TabBarButton final : public QAbstractButton {
 };
 
 // The header's gear: toggles a 360 × 560 popup under itself holding the
-// settings panel; a click outside closes it and clears `isPresented`.
+// settings panel; a click outside closes it and clears `isPresented`, and a
+// click outside the popup window it hangs from too closes that as well.
 class SettingsGearButton final : public QAbstractButton {
  public:
   SettingsGearButton(GameViewModel& vm, QWidget* parent = nullptr);

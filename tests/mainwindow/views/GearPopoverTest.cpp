@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSet>
 
@@ -31,28 +32,43 @@ class GearPopoverTest : public testing_model::ModelTest {
   }
   void TearDown() override {
     window.reset();
+    plain.reset();
     resetWindowVisibilityForTesting();
     testing_model::ModelTest::TearDown();
     Scheduler::setMain(nullptr);
   }
 
   // The status window holding the main window's view, opened under an item
-  // in the screen's top right corner as the tray places it.
-  BossFightView& openUnderTheTray() {
+  // in the screen's top right corner as the tray places it; or the view as a
+  // plain window of its own.
+  BossFightView& openUnderTheTray(bool inStatusWindow = true) {
     GameViewModel& m = build();
     m.needsModeSelection.set(false);
     m.isFirstRun.set(false);
     m.firstKillPending.set(false);
     m.setClassicHeroStorage(ClassicHero("knight"));
     m.classicHeroID.set("knight");
-    window = std::make_unique<shell::StatusWindow>();
     auto* view = new BossFightView(m, Tab::combat, true);
     view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
-    window->setContent(view);
     const QRect room = QApplication::primaryScreen()->availableGeometry();
-    window->openAt(QRect(room.right() - 22, room.top(), 22, 20));
+    if (inStatusWindow) {
+      window = std::make_unique<shell::StatusWindow>();
+      window->setContent(view);
+      window->openAt(QRect(room.right() - 22, room.top(), 22, 20));
+    } else {
+      plain.reset(view);
+      view->move(room.right() + 1 - 480, room.top() + 24);
+      view->show();
+    }
     settle();
     return *view;
+  }
+  QWidget* host() const { return window ? static_cast<QWidget*>(window.get()) : plain.get(); }
+  // A press as the popup is given it, wherever it lands on the screen.
+  static void pressAt(QWidget* popup, QPoint global) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(popup->mapFromGlobal(global)), QPointF(global),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(popup, &press);
   }
   void settle() {
     for (int i = 0; i < 4; ++i) {
@@ -68,6 +84,7 @@ class GearPopoverTest : public testing_model::ModelTest {
   }
 
   std::unique_ptr<shell::StatusWindow> window;
+  std::unique_ptr<BossFightView> plain;
 };
 
 TEST_F(GearPopoverTest, TheGameWindowStaysOpenWhileTheSettingsAreOpenAndAfter) {
@@ -117,6 +134,38 @@ TEST_F(GearPopoverTest, TheGameWindowStaysOpenWhileTheSettingsAreOpenAndAfter) {
   EXPECT_TRUE(window->isVisible());
   v.gear()->popup()->close();
   settle();
+}
+
+TEST_F(GearPopoverTest, APressAwayFromBothClosesThemAndOneOnTheGameWindowOnlyTheSettings) {
+  struct Case {
+    const char* what;
+    bool inStatusWindow;
+    bool onTheGameWindow;
+    bool windowStays;
+  };
+  const Case cases[] = {
+      {"on the game window beside the settings", true, true, true},
+      {"away from both", true, false, false},
+      {"away from both, the view a plain window", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BossFightView& v = openUnderTheTray(c.inStatusWindow);
+    v.gear()->click();
+    settle();
+    ASSERT_TRUE(v.gear()->isPresented());
+    QWidget* popup = v.gear()->popup();
+    const QRect game = host()->frameGeometry();
+    ASSERT_FALSE(game.contains(QPoint(40, 400)));
+    const QPoint at = c.onTheGameWindow ? QPoint(game.left() + 20, game.bottom() - 20) : QPoint(40, 400);
+    ASSERT_FALSE(popup->frameGeometry().contains(at));
+    pressAt(popup, at);
+    settle();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(host()->isVisible(), c.windowStays);
+    window.reset();
+    plain.reset();
+  }
 }
 
 }  // namespace
