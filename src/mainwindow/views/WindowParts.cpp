@@ -169,6 +169,14 @@ SettingsGearButton::SettingsGearButton(GameViewModel& vm, QWidget* parent) : QAb
   connect(this, &QAbstractButton::clicked, this, [this] { toggle(); });
 }
 
+SettingsGearButton::~SettingsGearButton() {
+  if (!popup_) return;
+  popup_->removeEventFilter(this);
+  // Later: this may run inside one of the panel's own clicks.
+  popup_->hide();
+  popup_->deleteLater();
+}
+
 void SettingsGearButton::toggle() {
   // The click that closed the popup (outside it, on this button) must not
   // open it again at once.

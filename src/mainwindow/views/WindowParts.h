@@ -101,6 +101,9 @@ class TabBarButton final : public QAbstractButton {
 class SettingsGearButton final : public QAbstractButton {
  public:
   SettingsGearButton(GameViewModel& vm, QWidget* parent = nullptr);
+  // The popup hangs from the window, not from the gear: it goes with the gear
+  // (a screen change that drops the header closes the settings).
+  ~SettingsGearButton() override;
   bool isPresented() const { return popup_ && popup_->isVisible(); }
   QWidget* popup() const { return popup_; }
   CombatFeedbackSettingsView* panel() const { return panel_; }

@@ -4,9 +4,11 @@
 // settings must leave the game window open, and no other window may appear.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QSet>
 
@@ -134,6 +136,26 @@ TEST_F(GearPopoverTest, TheGameWindowStaysOpenWhileTheSettingsAreOpenAndAfter) {
   EXPECT_TRUE(window->isVisible());
   v.gear()->popup()->close();
   settle();
+}
+
+TEST_F(GearPopoverTest, TheSettingsGoWithTheGearWhenTheScreenChanges) {
+  BossFightView& v = openUnderTheTray();
+  v.gear()->click();
+  settle();
+  QPointer<QWidget> popup = v.gear()->popup();
+  ASSERT_TRUE(popup && popup->isVisible());
+  // "Switch…" asks for the mode picker, whose screen has no header.
+  auto* switchMode = popup->findChild<QAbstractButton*>("switchMode");
+  ASSERT_NE(switchMode, nullptr);
+  switchMode->click();
+  settle();
+  ASSERT_EQ(v.shownScreen(), Screen::modePicker);
+  EXPECT_EQ(v.gear(), nullptr);
+  EXPECT_FALSE(popup && popup->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(popup.isNull());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), window.get());
 }
 
 TEST_F(GearPopoverTest, APressAwayFromBothClosesThemAndOneOnTheGameWindowOnlyTheSettings) {
