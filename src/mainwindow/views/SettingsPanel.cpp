@@ -424,7 +424,10 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
       .abandonRun = [&vm] { vm.abandonRun(); },
       .resetAll = [&vm] { vm.resetAllProgress(); },
   };
-  resetControls_ = new ProgressResetControls(settings::ResetScope::reset, confirmation_, actions);
+  // Made inside the column: shown without a parent, the controls would open
+  // as a window of their own, and a new window closes every open popup, the
+  // game's status window with the settings.
+  resetControls_ = new ProgressResetControls(settings::ResetScope::reset, confirmation_, actions, column);
   const auto resetHeading = *settings::blockHeading(Block::progressAndReset);
   reset_ = new CollapsibleSettingsSection(std::string(resetHeading.title), std::string(resetHeading.symbol),
                                           tintColor(resetHeading.tint), std::nullopt, resetControls_, vm.reduceMotion,
@@ -550,7 +553,8 @@ QWidget* CombatFeedbackSettingsView::gameplayCard() {
       {.restartClassic = [this] { vm_.startNewGame(false); },
        .endClassicTest = [this] { vm_.endClassicTest(); },
        .abandonRun = [this] { vm_.abandonRun(); },
-       .resetAll = [this] { vm_.resetAllProgress(); }});
+       .resetAll = [this] { vm_.resetAllProgress(); }},
+      this);
   return card(Block::gameplay, {modeRow, autoBuyRow_, autoBuyNote_, gameplayReset_});
 }
 

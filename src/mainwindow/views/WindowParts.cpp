@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -168,6 +169,14 @@ SettingsGearButton::SettingsGearButton(GameViewModel& vm, QWidget* parent) : QAb
   connect(this, &QAbstractButton::clicked, this, [this] { toggle(); });
 }
 
+SettingsGearButton::~SettingsGearButton() {
+  if (!popup_) return;
+  popup_->removeEventFilter(this);
+  // Later: this may run inside one of the panel's own clicks.
+  popup_->hide();
+  popup_->deleteLater();
+}
+
 void SettingsGearButton::toggle() {
   // The click that closed the popup (outside it, on this button) must not
   // open it again at once.
@@ -207,7 +216,22 @@ void SettingsGearButton::toggle() {
 }
 
 bool SettingsGearButton::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == popup_ && event->type() == QEvent::Hide) closedAt_ = QDateTime::currentMSecsSinceEpoch();
+  if (watched != popup_) return false;
+  if (event->type() == QEvent::Hide) closedAt_ = QDateTime::currentMSecsSinceEpoch();
+  if (event->type() == QEvent::MouseButtonPress) {
+    // A popup is given the presses outside it too. One outside the window the
+    // settings hang from as well closes both when that window is itself a
+    // popup (the status window under the tray), as a click away closes a
+    // menu-bar popover and its window; a plain window stays.
+    QWidget* host = popup_->parentWidget();
+    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    if (host && host->windowType() == Qt::Popup && !popup_->frameGeometry().contains(at) &&
+        !host->frameGeometry().contains(at)) {
+      popup_->close();
+      host->close();
+      return true;
+    }
+  }
   return false;
 }
 

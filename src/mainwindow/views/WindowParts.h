@@ -96,10 +96,14 @@ class TabBarButton final : public QAbstractButton {
 };
 
 // The header's gear: toggles a 360 × 560 popup under itself holding the
-// settings panel; a click outside closes it and clears `isPresented`.
+// settings panel; a click outside closes it and clears `isPresented`, and a
+// click outside the popup window it hangs from too closes that as well.
 class SettingsGearButton final : public QAbstractButton {
  public:
   SettingsGearButton(GameViewModel& vm, QWidget* parent = nullptr);
+  // The popup hangs from the window, not from the gear: it goes with the gear
+  // (a screen change that drops the header closes the settings).
+  ~SettingsGearButton() override;
   bool isPresented() const { return popup_ && popup_->isVisible(); }
   QWidget* popup() const { return popup_; }
   CombatFeedbackSettingsView* panel() const { return panel_; }
