@@ -1113,7 +1113,8 @@ struct SymbolRow {
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 76> kSymbols{{
+constexpr std::array<SymbolRow, 77> kSymbols{{
+    {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
