@@ -212,7 +212,17 @@ void BossFightView::showScreen(Screen screen) {
     }
     case Screen::onboarding: screen_ = makeCardScreen(standInCard("BetaOnboardingView")); break;
     case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
-    case Screen::modePicker: screen_ = makeCardScreen(standInCard("ModeSelectView")); break;
+    case Screen::modePicker: {
+      // Until the mode picker lands, its card enters the classic ladder, the
+      // one mode whose screens are built, so the picker is never a dead end.
+      auto* card = standInCard("ModeSelectView");
+      auto* classic = new QPushButton("Play Classic", card);
+      classic->setObjectName("selectClassicMode");
+      card->layout()->addWidget(classic);
+      connect(classic, &QPushButton::clicked, this, [this] { vm_.selectMode(GameMode::free); });
+      screen_ = makeCardScreen(card);
+      break;
+    }
     case Screen::raidSetup: screen_ = makeCardScreen(standInCard("RunSetupView")); break;
     case Screen::classicHeroSetup: {
       // Until the hero setup screen lands, its card starts the rush with the
@@ -505,6 +515,18 @@ void BossFightView::refreshOverlays() {
     layout->addStretch(1);
     auto* card = standInCard(firstKill ? "FirstKillCard" : "LeaderboardPromptCard", overlay);
     card->setFixedHeight(160);
+    // Until these cards land, each keeps its way out, so the window is never
+    // left covered: the first kill is acknowledged, the invitation snoozed.
+    auto* leave = new QPushButton(firstKill ? "Keep raiding" : "Not now", card);
+    leave->setObjectName(firstKill ? "acknowledgeFirstKill" : "dismissLeaderboardPrompt");
+    card->layout()->addWidget(leave);
+    connect(leave, &QPushButton::clicked, this, [this, firstKill] {
+      if (firstKill) {
+        vm_.acknowledgeFirstKill();
+      } else {
+        vm_.dismissLeaderboardPrompt();
+      }
+    });
     layout->addWidget(card);
     overlay->show();
     overlay->raise();

@@ -332,6 +332,47 @@ TEST_F(BossFightViewTest, TheGearsPopupStaysOnTheScreenInItsCorner) {
   settle();
 }
 
+// The stand-in cards of screens still to come each keep a way on, so that a
+// new player is never left in front of a card with nothing to press.
+TEST_F(BossFightViewTest, TheStandInCardsLetThePlayerGoOn) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  m.firstKillPending.set(true);
+  settle();
+  ASSERT_NE(v.cardOverlay(), nullptr);
+  auto* keep = v.findChild<QAbstractButton*>("acknowledgeFirstKill");
+  ASSERT_NE(keep, nullptr);
+  EXPECT_EQ(keep->text(), "Keep raiding");
+  keep->click();
+  settle();
+  EXPECT_FALSE(m.firstKillPending.peek());
+  EXPECT_EQ(v.findChild<QAbstractButton*>("acknowledgeFirstKill"), nullptr);
+
+  // Past the first run the join screen may come first; it has its own test.
+  m.needsLeaderboardAccount.set(false);
+  m.bossLevel.set(5);
+  settle();
+  ASSERT_TRUE(m.shouldShowLeaderboardPrompt());
+  auto* later = v.findChild<QAbstractButton*>("dismissLeaderboardPrompt");
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->text(), "Not now");
+  later->click();
+  settle();
+  EXPECT_EQ(m.leaderboardPromptSnoozes.peek(), 1);
+  EXPECT_EQ(v.cardOverlay(), nullptr);
+
+  m.needsModeSelection.set(true);
+  settle();
+  ASSERT_EQ(v.shownScreen(), Screen::modePicker);
+  auto* classic = v.findChild<QAbstractButton*>("selectClassicMode");
+  ASSERT_NE(classic, nullptr);
+  classic->click();
+  settle();
+  EXPECT_FALSE(m.needsModeSelection.peek());
+  EXPECT_EQ(m.mode.peek(), GameMode::free);
+  EXPECT_NE(v.shownScreen(), Screen::modePicker);
+}
+
 TEST_F(BossFightViewTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
