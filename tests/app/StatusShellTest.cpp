@@ -2,7 +2,9 @@
 // tray (the offscreen platform has none): the stand-in window takes its place.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "app/AppTestSupport.h"
 #include "ui/shell/StatusIcon.h"
@@ -32,6 +34,35 @@ TEST(StatusWindowPlacementTest, TheWindowHangsFromTheItemAndStaysOnTheScreen) {
   }
   // A window taller than the room above the item keeps its top on the screen.
   EXPECT_EQ(popupPosition(QRect(600, 100, 22, 22), QSize(320, 900), screen).y(), 24);
+}
+
+// The screens differ in size; the window follows its content while open and
+// keeps hanging from its item, so no bare margin of an earlier screen shows.
+TEST(StatusWindowPlacementTest, TheWindowTakesEachNewSizeOfItsContentAndStaysUnderTheItem) {
+  testing_app::qtApp();
+  StatusWindow window;
+  auto* content = new QWidget;
+  content->setFixedSize(300, 400);
+  window.setContent(content);
+  const QRect item(400, 0, 22, 22);
+  window.openAt(item);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.size(), QSize(300, 400));
+  const QRect available = window.screen()->availableGeometry();
+  EXPECT_EQ(window.pos(), popupPosition(item, QSize(300, 400), available));
+
+  content->setFixedSize(200, 250);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(200, 250));
+  EXPECT_EQ(window.pos(), popupPosition(item, QSize(200, 250), available));
+
+  auto* next = new QWidget;
+  next->setFixedSize(320, 360);
+  window.setContent(next);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(320, 360));
+  EXPECT_EQ(window.pos(), popupPosition(item, QSize(320, 360), available));
+  window.close();
 }
 
 TEST(StatusItemTest, WithoutATrayAStandInWindowTakesTheItemsPlaceAndSaysSoOnce) {

@@ -30,6 +30,9 @@ StatusWindow::StatusWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowH
   setAttribute(Qt::WA_NoMouseReplay);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // The window is always its content's size: the screens differ in height,
+  // and a window left at an earlier screen's size shows bare margins.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void StatusWindow::setContent(QWidget* content) {
@@ -42,14 +45,25 @@ void StatusWindow::setContent(QWidget* content) {
 }
 
 void StatusWindow::openAt(const QRect& anchor) {
+  anchor_ = anchor;
   adjustSize();
-  QScreen* screen = QGuiApplication::screenAt(anchor.center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
-  move(popupPosition(anchor, size(), available));
+  place();
   show();
   raise();
   activateWindow();
+}
+
+void StatusWindow::place() {
+  QScreen* screen = QGuiApplication::screenAt(anchor_.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+  move(popupPosition(anchor_, size(), available));
+}
+
+void StatusWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // A new size while open keeps the window hanging from its item.
+  if (isVisible() && anchor_.isValid()) place();
 }
 
 qint64 StatusWindow::sinceClosed() const {

@@ -31,9 +31,13 @@ class StatusWindow final : public QWidget {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void place();
+
   QWidget* content_ = nullptr;
+  QRect anchor_;
   QElapsedTimer closed_;
 };
 
