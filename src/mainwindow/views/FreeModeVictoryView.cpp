@@ -157,10 +157,7 @@ void FreeModeVictoryView::rebuild() {
   v->addLayout(header);
 
   // Cards.
-  auto* scroll = new QScrollArea(content);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* scroll = screenScrollArea(content);
   scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
   auto* cards = new QWidget;
   auto* c = new QVBoxLayout(cards);

@@ -136,10 +136,7 @@ TrophiesPanel::TrophiesPanel(GameViewModel& vm, BossFightState& state, QWidget* 
   setObjectName("TrophiesPanel");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(this);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_ = screenScrollArea(this);
   scroll_->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
   outer->addWidget(scroll_);
 
