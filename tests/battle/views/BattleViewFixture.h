@@ -1,5 +1,7 @@
 // A model, a Qt application and an artwork store of the test's own (an empty
-// manifest, so every download fails at once) for the battle tab's views.
+// manifest, so every download fails at once) for the battle tab's views; the
+// process's store, which views made without a store draw from, is bound to
+// the test's clock and released before the clock goes.
 #pragma once
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include "art/store/ArtworkStore.h"
 #include "common/ScratchArtworkStore.h"
 #include "common/ScratchFolder.h"
+#include "common/SharedArtworkOnClock.h"
 #include "model/ModelFixture.h"
 #include "server/HttpTransport.h"
 
@@ -24,9 +27,11 @@ struct BattleViewTest : testing_model::ModelTest {
     testing_model::ModelTest::SetUp();
     testing_app::qtApp();
     Scheduler::setMain(&clock);
+    testing::bindSharedArtwork(clock);
     artwork = testing::scratchArtworkStore(clock, scratch.path(), transport, catalog, sheets, home);
   }
   void TearDown() override {
+    testing::releaseSharedArtwork();
     artwork.reset();
     Scheduler::setMain(nullptr);
     testing_model::ModelTest::TearDown();

@@ -23,6 +23,7 @@
 #include "classic/ClassicHero.h"
 #include "heroes/RoguelikeHero.h"
 #include "mainwindow/views/BossFightView.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/ModelFixture.h"
 #include "model/OnlineFixture.h"
@@ -33,20 +34,13 @@
 namespace tarnwick::mainwindow {
 namespace {
 
-class BossFightViewTest : public testing_model::ModelTest {
+class BossFightViewTest : public testing_screens::ScreenTest {
  protected:
-  void SetUp() override {
-    testing_model::ModelTest::SetUp();
-    testing_app::qtApp();
-    Scheduler::setMain(&clock);  // the live meters' clock
-    resetWindowVisibilityForTesting();
-  }
   void TearDown() override {
     view.reset();
-    resetWindowVisibilityForTesting();
-    testing_model::ModelTest::TearDown();
-    Scheduler::setMain(nullptr);
+    ScreenTest::TearDown();
   }
+  QWidget* screen() const override { return view.get(); }
   BossFightView& open(GameViewModel& m, bool observes = false) {
     m.needsModeSelection.set(false);
     m.isFirstRun.set(false);
@@ -62,12 +56,6 @@ class BossFightViewTest : public testing_model::ModelTest {
     settle();
     return *view;
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      QCoreApplication::processEvents();
-      clock.runUntilIdle();
-    }
-  }
   std::vector<std::string> titles() const {
     std::vector<std::string> out;
     for (TabBarButton* b : view->tabButtons()) out.push_back(b->accessibleName().toStdString());
@@ -78,24 +66,7 @@ class BossFightViewTest : public testing_model::ModelTest {
       if (b->tab() == tab) return b;
     return nullptr;
   }
-  QString text(const char* name) const {
-    auto* label = view->findChild<QLabel*>(name);
-    return label ? label->text() : QString("<none>");
-  }
-  void shot(const std::string& name) {
-    const char* folder = std::getenv("TARNWICK_SHOTS");
-    if (!folder) return;
-    settle();
-    view->grab().save(QString::fromStdString((std::filesystem::path(folder) / ("35-" + name + ".png")).string()));
-  }
-  GameViewModel& raid() {
-    store.setString("Mirefold.mode", "roguelike");
-    GameViewModel& m = build();
-    m.runStorage = testing_model::fightingRun();
-    m.hasRun.set(true);
-    m.runChanged();
-    return m;
-  }
+  void shot(const std::string& name) { ScreenTest::shot("35-" + name); }
 
   std::unique_ptr<BossFightView> view;
 };

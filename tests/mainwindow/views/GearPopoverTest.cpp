@@ -15,6 +15,7 @@
 #include "app/AppTestSupport.h"
 #include "classic/ClassicHero.h"
 #include "mainwindow/views/BossFightView.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/ModelFixture.h"
@@ -24,21 +25,14 @@
 namespace tarnwick::mainwindow {
 namespace {
 
-class GearPopoverTest : public testing_model::ModelTest {
+class GearPopoverTest : public testing_screens::ScreenTest {
  protected:
-  void SetUp() override {
-    testing_model::ModelTest::SetUp();
-    testing_app::qtApp();
-    Scheduler::setMain(&clock);
-    resetWindowVisibilityForTesting();
-  }
   void TearDown() override {
     window.reset();
     plain.reset();
-    resetWindowVisibilityForTesting();
-    testing_model::ModelTest::TearDown();
-    Scheduler::setMain(nullptr);
+    ScreenTest::TearDown();
   }
+  QWidget* screen() const override { return host(); }
 
   // The status window holding the main window's view, opened under an item
   // in the screen's top right corner as the tray places it; or the view as a
@@ -71,12 +65,6 @@ class GearPopoverTest : public testing_model::ModelTest {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(popup->mapFromGlobal(global)), QPointF(global),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(popup, &press);
-  }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      QCoreApplication::processEvents();
-      clock.runUntilIdle();
-    }
   }
   static QSet<QWidget*> shownWindows() {
     QSet<QWidget*> shown;

@@ -24,6 +24,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/ScreenParts.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/ModelFixture.h"
 #include "support/Text.h"
@@ -32,27 +33,13 @@
 namespace tarnwick::mainwindow {
 namespace {
 
-class KeyStatsViewTest : public testing_model::ModelTest {
+class KeyStatsViewTest : public testing_screens::ScreenTest {
  protected:
-  void SetUp() override {
-    testing_model::ModelTest::SetUp();
-    testing_app::qtApp();
-    Scheduler::setMain(&clock);
-    resetWindowVisibilityForTesting();
-  }
   void TearDown() override {
     widget.reset();
-    resetWindowVisibilityForTesting();
-    testing_model::ModelTest::TearDown();
-    Scheduler::setMain(nullptr);
+    ScreenTest::TearDown();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      clock.runUntilIdle();
-    }
-  }
+  QWidget* screen() const override { return widget.get(); }
   KeyStatsView& open(GameViewModel& m, QSize size = {480, 520}) {
     widget = std::make_unique<KeyStatsView>(m);
     widget->resize(size);
@@ -60,16 +47,7 @@ class KeyStatsViewTest : public testing_model::ModelTest {
     settle();
     return *static_cast<KeyStatsView*>(widget.get());
   }
-  QString text(const char* name) const {
-    auto* label = widget->findChild<QLabel*>(name);
-    return label ? label->text() : QString("<none>");
-  }
   QString lastKey() const { return widget->findChild<QWidget*>("lastKey")->findChild<QLabel*>("chipText")->text(); }
-  QAbstractButton* button(const char* name) const { return widget->findChild<QAbstractButton*>(name); }
-  bool shown(const char* name) const {
-    auto* w = widget->findChild<QWidget*>(name);
-    return w && w->isVisibleTo(widget.get());
-  }
   // The made rows, top to bottom.
   std::vector<QWidget*> rows() const {
     std::vector<QWidget*> out;
@@ -89,12 +67,7 @@ class KeyStatsViewTest : public testing_model::ModelTest {
     m.keyStatistics.recordClick(e);
     settle();
   }
-  void tap(const char* name) {
-    auto* b = button(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
-    settle();
-  }
+  void tap(const char* name) { ScreenTest::click(name); }
 
   std::unique_ptr<QWidget> widget;
 };

@@ -14,6 +14,7 @@
 #include "app/AppTestSupport.h"
 #include "mainwindow/BossFightState.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/ScrollWheelStepper.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
@@ -22,60 +23,24 @@
 namespace tarnwick::mainwindow {
 namespace {
 
-class MainScreensTest : public testing_model::ModelTest {
+class MainScreensTest : public testing_screens::ScreenTest {
  protected:
-  void SetUp() override {
-    testing_model::ModelTest::SetUp();
-    testing_app::qtApp();
-    Scheduler::setMain(&clock);
-    resetWindowVisibilityForTesting();
-  }
   void TearDown() override {
     widget.reset();
     state.reset();
-    resetWindowVisibilityForTesting();
-    testing_model::ModelTest::TearDown();
-    Scheduler::setMain(nullptr);
+    ScreenTest::TearDown();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      clock.runUntilIdle();
-    }
-  }
+  QWidget* screen() const override { return widget.get(); }
   void show(QWidget* w, QSize size = {480, 520}) {
     widget.reset(w);
-    widget->resize(size);
-    QPalette dark = widget->palette();
-    dark.setColor(QPalette::Window, QColor(20, 22, 28));
-    widget->setPalette(dark);
-    widget->setAutoFillBackground(true);
-    widget->show();
-    settle();
+    present(*widget, size);
   }
   TrophiesPanel& trophies(GameViewModel& m) {
     state = std::make_unique<BossFightState>(m, Tab::achievements);
     show(new TrophiesPanel(m, *state));
     return *static_cast<TrophiesPanel*>(widget.get());
   }
-  QString text(const char* name) const {
-    auto* label = widget->findChild<QLabel*>(name);
-    return label ? label->text() : QString("<none>");
-  }
-  int count(const char* name) const { return int(widget->findChildren<QWidget*>(name).size()); }
-  void click(const QString& name) {
-    auto* button = widget->findChild<QAbstractButton*>(name);
-    ASSERT_NE(button, nullptr) << name.toStdString();
-    button->click();
-    settle();
-  }
-  void shot(const std::string& name) {
-    const char* folder = std::getenv("TARNWICK_SHOTS");
-    if (!folder) return;
-    settle();
-    widget->grab().save(QString::fromStdString((std::filesystem::path(folder) / ("37-" + name + ".png")).string()));
-  }
+  void shot(const std::string& name) { ScreenTest::shot("37-" + name); }
 
   std::unique_ptr<BossFightState> state;
   std::unique_ptr<QWidget> widget;

@@ -23,6 +23,7 @@
 #include "app/AppTestSupport.h"
 #include "art/layers/Palette.h"
 #include "common/SymbolChecks.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/SettingsPanel.h"
 #include "mainwindow/views/WindowParts.h"
@@ -54,12 +55,10 @@ class FakeLoginItem final : public LoginItemService {
   std::optional<std::string> failure;
 };
 
-class SettingsPanelTest : public testing_model::ModelTest {
+class SettingsPanelTest : public testing_screens::ScreenTest {
  protected:
   void SetUp() override {
-    testing_model::ModelTest::SetUp();
-    testing_app::qtApp();
-    Scheduler::setMain(&clock);
+    ScreenTest::SetUp();
     auto item = std::make_unique<FakeLoginItem>();
     loginItem = item.get();
     login = std::make_unique<LaunchAtLogin>(std::move(item));
@@ -70,9 +69,9 @@ class SettingsPanelTest : public testing_model::ModelTest {
     panel.reset();
     installer.reset();
     login.reset();
-    testing_model::ModelTest::TearDown();
-    Scheduler::setMain(nullptr);
+    ScreenTest::TearDown();
   }
+  QWidget* screen() const override { return panel.get(); }
   CombatFeedbackSettingsView::Services services() {
     return {.installer = installer.get(),
             .launchAtLogin = login.get(),
@@ -87,26 +86,9 @@ class SettingsPanelTest : public testing_model::ModelTest {
     settle();
     return *panel;
   }
-  void settle() {
-    clock.runUntilIdle();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  GameViewModel& raid() {
-    store.setString("Mirefold.mode", "roguelike");
-    GameViewModel& m = build();
-    m.runStorage = testing_model::fightingRun();
-    m.hasRun.set(true);
-    m.runChanged();
-    return m;
-  }
   template <class T = QWidget>
   T* find(const char* name) const {
     return panel->findChild<T*>(name);
-  }
-  bool shown(const char* name) const {
-    QWidget* w = find(name);
-    return w && w->isVisibleTo(panel.get());
   }
   void click(QAbstractButton* button) {
     ASSERT_NE(button, nullptr);
@@ -123,16 +105,7 @@ class SettingsPanelTest : public testing_model::ModelTest {
     QApplication::sendEvent(target, &release);
     settle();
   }
-  void shot(const std::string& name, QWidget* showing = nullptr) {
-    const char* folder = std::getenv("TARNWICK_SHOTS");
-    if (!folder) return;
-    settle();
-    if (showing) {
-      QCoreApplication::processEvents();
-      panel->findChild<QScrollArea*>()->ensureWidgetVisible(showing, 0, 0);
-    }
-    panel->grab().save(QString::fromStdString((std::filesystem::path(folder) / ("46-" + name + ".png")).string()));
-  }
+  void shot(const std::string& name, QWidget* showing = nullptr) { ScreenTest::shot("46-" + name, showing); }
 
   FakeLoginItem* loginItem = nullptr;
   std::unique_ptr<LaunchAtLogin> login;

@@ -22,6 +22,7 @@
 #include "app/AppTestSupport.h"
 #include "common/SymbolChecks.h"
 #include "mainwindow/BossFightState.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
 #include "trophies/TrophyRoom.h"
@@ -39,12 +40,10 @@ std::set<std::string> idsOf(std::initializer_list<Kind> kinds) {
   return ids;
 }
 
-class TrophiesPanelTest : public testing_model::ModelTest {
+class TrophiesPanelTest : public testing_screens::ScreenTest {
  protected:
   void SetUp() override {
-    testing_model::ModelTest::SetUp();
-    testing_app::qtApp();
-    Scheduler::setMain(&clock);
+    ScreenTest::SetUp();
     savedLocale = icu::Locale::getDefault();
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(icu::Locale("en_US"), status);
@@ -54,16 +53,9 @@ class TrophiesPanelTest : public testing_model::ModelTest {
     state.reset();
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(savedLocale, status);
-    testing_model::ModelTest::TearDown();
-    Scheduler::setMain(nullptr);
+    ScreenTest::TearDown();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      clock.runUntilIdle();
-    }
-  }
+  QWidget* screen() const override { return panel.get(); }
   GameViewModel& model() {
     GameViewModel& m = build();
     m.reduceMotion = [] { return true; };
@@ -72,13 +64,7 @@ class TrophiesPanelTest : public testing_model::ModelTest {
   TrophiesPanel& show(GameViewModel& m, QSize size = {480, 520}) {
     state = std::make_unique<BossFightState>(m, Tab::achievements);
     panel = std::make_unique<TrophiesPanel>(m, *state);
-    panel->resize(size);
-    QPalette dark = panel->palette();
-    dark.setColor(QPalette::Window, QColor(20, 22, 28));
-    panel->setPalette(dark);
-    panel->setAutoFillBackground(true);
-    panel->show();
-    settle();
+    present(*panel, size);
     return *panel;
   }
   QScrollBar* scrollBar() const { return panel->findChild<QScrollArea*>()->verticalScrollBar(); }
@@ -106,19 +92,7 @@ class TrophiesPanelTest : public testing_model::ModelTest {
     return parts.join(" | ");
   }
   QString badge(const char* name) const { return panel->findChild<QAbstractButton*>(name)->accessibleName(); }
-  void click(const QString& name) {
-    auto* button = panel->findChild<QAbstractButton*>(name);
-    ASSERT_NE(button, nullptr) << name.toStdString();
-    button->click();
-    settle();
-  }
-  void shot(const std::string& name) {
-    const char* folder = std::getenv("TARNWICK_SHOTS");
-    if (!folder) return;
-    settle();
-    panel->grab().save(
-        QString::fromStdString((std::filesystem::path(folder) / ("trophies2-37-" + name + ".png")).string()));
-  }
+  void shot(const std::string& name) { ScreenTest::shot("trophies2-37-" + name); }
 
   icu::Locale savedLocale;
   std::unique_ptr<BossFightState> state;

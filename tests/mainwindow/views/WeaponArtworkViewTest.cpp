@@ -33,6 +33,7 @@
 #include "common/ScratchFolder.h"
 #include "common/SymbolChecks.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
+#include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WeaponArtworkView.h"
 #include "raid/HandThumbnails.h"
 #include "raid/screens/ItemArtwork.h"
@@ -52,13 +53,7 @@ BitmapRef solid(int side, Rgba8 colour) {
 Weapon axe() { return {"axe", "Tinker's Axe", 10, 100, "item_tinker_axe"}; }
 Weapon unpainted() { return {"stick", "Plain Stick", 1, 0, std::nullopt}; }
 
-// The window's dark ground behind a screen, as the status window has it.
-void paintDark(QWidget& w) {
-  QPalette dark = w.palette();
-  dark.setColor(QPalette::Window, QColor(20, 22, 28));
-  w.setPalette(dark);
-  w.setAutoFillBackground(true);
-}
+using testing_screens::paintDark;
 
 // The view drawn over a plain magenta ground, so that what it leaves clear shows.
 QImage drawn(QWidget& view) {
@@ -268,27 +263,17 @@ class VictoryCardsViewTest : public battle::testing_battle::BattleViewTest {
   void SetUp() override {
     BattleViewTest::SetUp();
     resetWindowVisibilityForTesting();
-    // The screen's views draw from the process's store: one of this test's
-    // own, over an empty cache folder.
-    ArtworkStore::releaseShared();
-    ArtworkStore::configureShared({&clock, nullptr});
   }
+  // The screen's views draw from the process's store, which the battle
+  // fixture binds to this test's clock and releases after the widgets.
   void TearDown() override {
     widget.reset();
     settle();
-    ArtworkStore::releaseShared();
-    ArtworkStore::configureShared({});
     resetWindowVisibilityForTesting();
     BattleViewTest::TearDown();
   }
   // Also deletes the screen's replaced content, which lingers hidden till then.
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      clock.runUntilIdle();
-    }
-  }
+  void settle() { testing_screens::settleWidgets(clock); }
   void show(GameViewModel& m) {
     widget = std::make_unique<FreeModeVictoryView>(m, [] {});
     widget->resize(452, 628);
