@@ -29,6 +29,8 @@ class QVariantAnimation;
 namespace tarnwick::mainwindow {
 
 class NumericTextLabel final : public FittedLabel {
+  Q_OBJECT  // so screens and tests find it by its own type
+
  public:
   // `byValue` rolls up when the number grows and down when it falls;
   // `alwaysUp` rolls every change as if counting up.
