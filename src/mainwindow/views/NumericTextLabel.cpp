@@ -3,6 +3,7 @@
 #include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QVariantAnimation>
 #include <algorithm>
 
@@ -152,8 +153,10 @@ void NumericTextLabel::paintRoll() {
   const QRectF box = contentsRect();
   const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
   const std::vector<Slot> s = rollSlots();
-  const std::vector<QRectF> beforeBoxes = glyphBoxes(before_, beforeFont_, alignment(), box);
-  const std::vector<QRectF> afterBoxes = glyphBoxes(text(), font(), alignment(), box);
+  // Placed as the label places its whole text, a right-to-left layout included.
+  const Qt::Alignment placed = QStyle::visualAlignment(layoutDirection(), alignment());
+  const std::vector<QRectF> beforeBoxes = glyphBoxes(before_, beforeFont_, placed, box);
+  const std::vector<QRectF> afterBoxes = glyphBoxes(text(), font(), placed, box);
   // Counting up, the old glyph leaves upwards and the new one comes from below.
   const double sign = up_ ? 1 : -1;
   const double travel = QFontMetricsF(font()).height() * 0.6;
