@@ -18,6 +18,7 @@
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/JoinStandIn.h"
 #include "mainwindow/views/KeyStatsView.h"
+#include "mainwindow/views/NumericTextLabel.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
@@ -322,7 +323,10 @@ void BossFightView::buildPanel() {
   goldLayout->setContentsMargins(0, 0, 0, 0);
   goldLayout->setSpacing(5);
   goldLayout->addWidget(new SymbolView("circle.circle.fill", qColor(Palette::gold()), {16, 16}, 15, goldRow));
-  auto* goldText = plainLabel("0", battle::monoFont(16, QFont::Bold), qColor(Palette::gold()), goldRow);
+  // Gold rolls as if counting up whichever way it moves.
+  auto* goldText = new NumericTextLabel(battle::monoFont(16, QFont::Bold), qColor(Palette::gold()), 1,
+                                        NumericTextLabel::Direction::alwaysUp,
+                                        [this] { return vm_.reduceMotion && vm_.reduceMotion(); }, goldRow);
   goldText->setObjectName("goldText");
   goldLayout->addWidget(goldText);
   headerRow->addWidget(goldRow);
@@ -422,7 +426,8 @@ void BossFightView::buildPanel() {
         banner_->setVisible(
             keyboardBannerShows(vm_.hasKeyboardAccess.get(), state_->dismissedKeyboardBanner.get(), firstRun));
         goldRow->setVisible(!raid);
-        goldText->setText(QString::number(vm_.gold.get()));
+        const std::int64_t gold = vm_.gold.get();
+        goldText->setNumber(gold, QString::number(gold));
         keyboard->setVisible(!firstRun);
         auto look = keyboardButtonLook(vm_.hasKeyboardAccess.get(), vm_.hasVerifiedBackgroundInput.get());
         keyboard->setLook(std::string(look.symbol), qColor(look.gold ? Palette::gold() : Palette::mutedGrey()),

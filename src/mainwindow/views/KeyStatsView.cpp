@@ -15,6 +15,7 @@
 #include "art/layers/ModelFeed.h"
 #include "art/render/AccessibleElement.h"
 #include "battle/views/BattleFonts.h"
+#include "mainwindow/views/NumericTextLabel.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
@@ -23,48 +24,6 @@
 namespace tarnwick::mainwindow {
 
 using namespace battle;
-
-// A one-line label whose font shrinks, down to `minScale` of its size, until
-// the text fits the label's width.
-class FittedLabel final : public QLabel {
- public:
-  FittedLabel(std::string_view text, const QFont& font, const QColor& color, double minScale, QWidget* parent)
-      : QLabel(parent), base_(font), minScale_(minScale) {
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, color);
-    setPalette(palette);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setFittedText(qstr(text));
-  }
-  void setFittedText(const QString& text) {
-    if (text == this->text()) return;
-    setText(text);
-    fit();
-  }
-  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    fit();
-  }
-
- private:
-  void fit() {
-    const double wide = QFontMetricsF(base_).horizontalAdvance(text());
-    const double room = contentsRect().width();
-    double scale = 1;
-    if (room > 0 && wide > room) scale = std::max(minScale_, room / wide);
-    QFont font = base_;
-    font.setPixelSize(std::max(1, int(std::floor(base_.pixelSize() * scale + 1e-6))));
-    if (font != this->font()) setFont(font);
-  }
-
-  QFont base_;
-  double minScale_;
-};
 
 namespace {
 
@@ -388,7 +347,10 @@ void KeyStatsView::showStatistics(const KeyStatsScreen& s, std::int64_t lifetime
       l->setSpacing(5);
       auto* tile = new Frame(black(0.25), border(), 7, l, page);
       tile->setFixedHeight(60);
-      auto* value = new FittedLabel(c.text, monoFont(21, QFont::Bold), Qt::white, 0.55, tile);
+      auto* value = new NumericTextLabel(monoFont(21, QFont::Bold), Qt::white, 0.55,
+                                         NumericTextLabel::Direction::byValue,
+                                         [this] { return vm_.reduceMotion && vm_.reduceMotion(); }, tile);
+      value->setNumber(c.value, qstr(c.text));
       value->setObjectName(qstr(c.title));
       l->addWidget(value);
       l->addWidget(textLabel(c.title, monoFont(7, QFont::Bold, 0.4), muted(), tile));
@@ -427,7 +389,7 @@ void KeyStatsView::showStatistics(const KeyStatsScreen& s, std::int64_t lifetime
     page_ = page;
   }
   for (std::size_t i = 0; i < counters_.size() && i < s.counters.size(); ++i)
-    counters_[i]->setFittedText(qstr(s.counters[i].text));
+    counters_[i]->setNumber(s.counters[i].value, qstr(s.counters[i].text));
   card_->setPresses(lifetime);
   empty_->setVisible(s.rows.empty());
   ranking_->setVisible(!s.rows.empty());

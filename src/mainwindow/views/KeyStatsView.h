@@ -36,6 +36,7 @@ namespace tarnwick::mainwindow {
 
 class FittedLabel;
 class KeyRankingList;
+class NumericTextLabel;
 
 class KeyStatsView final : public QWidget {
  public:
@@ -73,7 +74,7 @@ class KeyStatsView final : public QWidget {
   // The scrolling area's page: the statistics or the book list.
   QWidget* page_ = nullptr;
   bool pageShowsBooks_ = false;
-  std::vector<FittedLabel*> counters_;
+  std::vector<NumericTextLabel*> counters_;
   std::unique_ptr<ShelfCard> card_;
   QWidget* empty_ = nullptr;
   KeyRankingList* ranking_ = nullptr;

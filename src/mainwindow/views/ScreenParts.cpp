@@ -1,11 +1,13 @@
 #include "mainwindow/views/ScreenParts.h"
 
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "mainwindow/views/WindowParts.h"
 #include "support/ResourceFolder.h"
@@ -36,6 +38,45 @@ QLabel* textLabel(std::string_view text, const QFont& font, const QColor& color,
   label->setPalette(palette);
   label->setForegroundRole(QPalette::WindowText);
   return label;
+}
+
+FittedLabel::FittedLabel(std::string_view text, const QFont& font, const QColor& color, double minScale,
+                         QWidget* parent)
+    : QLabel(parent), base_(font), minScale_(std::min(minScale, 1.0)) {
+  setTextFormat(Qt::PlainText);
+  setFont(font);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, color);
+  setPalette(palette);
+  if (minScale_ < 1) setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  setFittedText(qstr(text));
+}
+
+void FittedLabel::setFittedText(const QString& text) {
+  if (text == this->text()) return;
+  setText(text);
+  fit();
+}
+
+QSize FittedLabel::minimumSizeHint() const {
+  if (minScale_ >= 1) return QLabel::minimumSizeHint();
+  return {0, QLabel::minimumSizeHint().height()};
+}
+
+void FittedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  fit();
+}
+
+void FittedLabel::fit() {
+  if (minScale_ >= 1) return;
+  const double wide = QFontMetricsF(base_).horizontalAdvance(text());
+  const double room = contentsRect().width();
+  double scale = 1;
+  if (room > 0 && wide > room) scale = std::max(minScale_, room / wide);
+  QFont font = base_;
+  font.setPixelSize(std::max(1, int(std::floor(base_.pixelSize() * scale + 1e-6))));
+  if (font != this->font()) setFont(font);
 }
 
 ProgressCapsule::ProgressCapsule(double fraction, QWidget* parent, double height, QColor fill, QColor track)

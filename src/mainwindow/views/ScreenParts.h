@@ -1,5 +1,6 @@
 // Small widgets the main window's own screens share: plain-text labels in a
-// fixed colour, the gold progress capsule, an icon that is either a symbol or
+// fixed colour, the one-line label that shrinks to fit, the gold progress
+// capsule, an icon that is either a symbol or
 // the battle sword, and a rounded frame holding a layout.
 #pragma once
 
@@ -31,6 +32,26 @@ QColor black(double opacity);
 // A plain-text label (model text is never markup) in a colour that holds
 // inside buttons too.
 QLabel* textLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+// A one-line plain-text label whose font shrinks, down to `minScale` of its
+// size, until the text fits the label's width. With a `minScale` of 1 it
+// never shrinks and asks for its text's natural width.
+class FittedLabel : public QLabel {
+ public:
+  FittedLabel(std::string_view text, const QFont& font, const QColor& color, double minScale,
+              QWidget* parent = nullptr);
+  void setFittedText(const QString& text);
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void fit();
+
+  QFont base_;
+  double minScale_;
+};
 
 // A 5 pt capsule: the border-grey track with a gold fill of `fraction`.
 class ProgressCapsule final : public QWidget {
