@@ -34,6 +34,14 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// A stand-in card's one way on, until the screen it stands for lands.
+void addStandInAction(QWidget* card, std::string_view label, const char* name, std::function<void()> action) {
+  auto* button = new QPushButton(qs(label), card);
+  button->setObjectName(name);
+  card->layout()->addWidget(button);
+  QObject::connect(button, &QPushButton::clicked, card, std::move(action));
+}
+
 QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);  // model text is never markup
@@ -217,10 +225,7 @@ void BossFightView::showScreen(Screen screen) {
       // Until the mode picker lands, its card enters the classic ladder, the
       // one mode whose screens are built, so the picker is never a dead end.
       auto* card = standInCard("ModeSelectView");
-      auto* classic = new QPushButton("Play Classic", card);
-      classic->setObjectName("selectClassicMode");
-      card->layout()->addWidget(classic);
-      connect(classic, &QPushButton::clicked, this, [this] { vm_.selectMode(GameMode::free); });
+      addStandInAction(card, "Play Classic", "selectClassicMode", [this] { vm_.selectMode(GameMode::free); });
       screen_ = makeCardScreen(card);
       break;
     }
@@ -232,10 +237,7 @@ void BossFightView::showScreen(Screen screen) {
       const AdventureSetupDraft draft = vm_.setupDraft.peek();
       const RoguelikeHero& hero = RoguelikeHero::lookup(draft.classicHeroID);
       const std::string label = (draft.classicTest ? "Start a test rush with the " : "Start the rush with the ") + hero.name;
-      auto* start = new QPushButton(QString::fromStdString(label), card);
-      start->setObjectName("startClassicRush");
-      card->layout()->addWidget(start);
-      connect(start, &QPushButton::clicked, this, [this] {
+      addStandInAction(card, label, "startClassicRush", [this] {
         const AdventureSetupDraft chosen = vm_.setupDraft.peek();
         vm_.startClassicRush(RoguelikeHero::lookup(chosen.classicHeroID), chosen.classicTest);
       });
@@ -522,16 +524,11 @@ void BossFightView::refreshOverlays() {
     card->setFixedHeight(160);
     // Until these cards land, each keeps its way out, so the window is never
     // left covered: the first kill is acknowledged, the invitation snoozed.
-    auto* leave = new QPushButton(firstKill ? "Keep raiding" : "Not now", card);
-    leave->setObjectName(firstKill ? "acknowledgeFirstKill" : "dismissLeaderboardPrompt");
-    card->layout()->addWidget(leave);
-    connect(leave, &QPushButton::clicked, this, [this, firstKill] {
-      if (firstKill) {
-        vm_.acknowledgeFirstKill();
-      } else {
-        vm_.dismissLeaderboardPrompt();
-      }
-    });
+    if (firstKill) {
+      addStandInAction(card, "Keep raiding", "acknowledgeFirstKill", [this] { vm_.acknowledgeFirstKill(); });
+    } else {
+      addStandInAction(card, "Not now", "dismissLeaderboardPrompt", [this] { vm_.dismissLeaderboardPrompt(); });
+    }
     layout->addWidget(card);
     overlay->show();
     overlay->raise();
