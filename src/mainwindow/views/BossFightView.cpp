@@ -34,14 +34,6 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// A stand-in card's one way on, until the screen it stands for lands.
-void addStandInAction(QWidget* card, std::string_view label, const char* name, std::function<void()> action) {
-  auto* button = new QPushButton(qs(label), card);
-  button->setObjectName(name);
-  card->layout()->addWidget(button);
-  QObject::connect(button, &QPushButton::clicked, card, std::move(action));
-}
-
 QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);  // model text is never markup
@@ -115,17 +107,17 @@ class SymbolButton final : public QAbstractButton {
 
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
-    case TabContent::battlefield: return standInCard("BattlefieldView");
-    case TabContent::raidStage: return standInCard("RoguelikeStageView");
-    case TabContent::blacksmith: return standInCard("BlacksmithView");
-    case TabContent::keyStats: return standInCard("KeyStatsView");
-    case TabContent::trophies: return standInCard("TrophiesPanel");
-    case TabContent::missions: return standInCard("MissionsView");
-    case TabContent::runPack: return standInCard("RunPackTab");
-    case TabContent::bestiary: return standInCard("BestiaryView");
-    case TabContent::leaderboard: return standInCard("LeaderboardView");
+    case TabContent::battlefield: return standInCard("Battle", "BattlefieldView");
+    case TabContent::raidStage: return standInCard("The raid", "RoguelikeStageView");
+    case TabContent::blacksmith: return standInCard("The blacksmith", "BlacksmithView");
+    case TabContent::keyStats: return standInCard("Keys", "KeyStatsView");
+    case TabContent::trophies: return standInCard("Trophies", "TrophiesPanel");
+    case TabContent::missions: return standInCard("Missions", "MissionsView");
+    case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
+    case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
+    case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
   }
-  return standInCard("TabContent");
+  return standInCard("Coming soon", "TabContent");
 }
 
 // ====================================================================== view
@@ -219,21 +211,21 @@ void BossFightView::showScreen(Screen screen) {
       screen_->setFixedSize(int(s.width), int(s.height));
       break;
     }
-    case Screen::onboarding: screen_ = makeCardScreen(standInCard("BetaOnboardingView")); break;
+    case Screen::onboarding: screen_ = makeCardScreen(standInCard("Keyboard setup", "BetaOnboardingView")); break;
     case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
     case Screen::modePicker: {
       // Until the mode picker lands, its card enters the classic ladder, the
       // one mode whose screens are built, so the picker is never a dead end.
-      auto* card = standInCard("ModeSelectView");
+      auto* card = standInCard("Choose a mode", "ModeSelectView");
       addStandInAction(card, "Play Classic", "selectClassicMode", [this] { vm_.selectMode(GameMode::free); });
       screen_ = makeCardScreen(card);
       break;
     }
-    case Screen::raidSetup: screen_ = makeCardScreen(standInCard("RunSetupView")); break;
+    case Screen::raidSetup: screen_ = makeCardScreen(standInCard("Set up a raid", "RunSetupView")); break;
     case Screen::classicHeroSetup: {
       // Until the hero setup screen lands, its card starts the rush with the
       // hero and pace the setup draft holds, so a new player can play.
-      auto* card = standInCard("ClassicHeroSetupView");
+      auto* card = standInCard("Choose your hero", "ClassicHeroSetupView");
       const AdventureSetupDraft draft = vm_.setupDraft.peek();
       const RoguelikeHero& hero = RoguelikeHero::lookup(draft.classicHeroID);
       const std::string label = (draft.classicTest ? "Start a test rush with the " : "Start the rush with the ") + hero.name;
@@ -244,7 +236,7 @@ void BossFightView::showScreen(Screen screen) {
       screen_ = makeCardScreen(card);
       break;
     }
-    case Screen::runEnd: screen_ = makeCardScreen(standInCard("RunEndStageView")); break;
+    case Screen::runEnd: screen_ = makeCardScreen(standInCard("The journey's end", "RunEndStageView")); break;
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;
     case Screen::victory: {
       screen_ = makeCardScreen(new FreeModeVictoryView(vm_, [this] { state_->showTrophies(); }));
@@ -520,7 +512,8 @@ void BossFightView::refreshOverlays() {
     auto* layout = new QVBoxLayout(overlay);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->addStretch(1);
-    auto* card = standInCard(firstKill ? "FirstKillCard" : "LeaderboardPromptCard", overlay);
+    auto* card = standInCard(firstKill ? "First boss down!" : "Join the weekly leaderboard",
+                              firstKill ? "FirstKillCard" : "LeaderboardPromptCard", overlay);
     card->setFixedHeight(160);
     // Until these cards land, each keeps its way out, so the window is never
     // left covered: the first kill is acknowledged, the invitation snoozed.
@@ -616,7 +609,7 @@ void GameStatusFooter::rebuild() {
                             battle::serifFont(12, QFont::Bold), Qt::white, this);
     name->setObjectName("heroName");
     left->addWidget(name);
-    left->addWidget(standInCard("JourneyMapButton", this, 9));
+    left->addWidget(standInCard("Map", "JourneyMapButton", this, 9));
   }
   auto* damageRow = new QHBoxLayout;
   damageRow->setSpacing(5);
@@ -632,8 +625,8 @@ void GameStatusFooter::rebuild() {
 
   if (run) {
     // The run does not answer the class-kit protocol yet: its meter is a stand-in.
-    row->addWidget(standInCard("HeroAbilityMeter", this, 9));
-    row->addWidget(standInCard("HeroPowersDetails", this, 9));
+    row->addWidget(standInCard("Ability", "HeroAbilityMeter", this, 9));
+    row->addWidget(standInCard("Powers", "HeroPowersDetails", this, 9));
     return;
   }
   if (hero) row->addWidget(new ui::HeroAbilityMeter(*hero, vm_, this));
@@ -647,7 +640,7 @@ void GameStatusFooter::rebuild() {
     name->setObjectName("heroName");
     name->setAlignment(Qt::AlignRight);
     nameRow->addWidget(name);
-    nameRow->addWidget(standInCard("HeroPowersDetails", this, 9));
+    nameRow->addWidget(standInCard("Powers", "HeroPowersDetails", this, 9));
     right->addLayout(nameRow);
   }
   auto* weaponRow = new QHBoxLayout;
@@ -658,7 +651,7 @@ void GameStatusFooter::rebuild() {
   weaponLabel->setToolTip(weapon);
   weaponLabel->setAlignment(Qt::AlignRight);
   weaponRow->addWidget(weaponLabel);
-  if (hero) weaponRow->addWidget(standInCard("HeroAppearanceButton", this, 9));
+  if (hero) weaponRow->addWidget(standInCard("Appearance", "HeroAppearanceButton", this, 9));
   right->addLayout(weaponRow);
   row->addLayout(right);
 }

@@ -227,7 +227,7 @@ void FreeModeVictoryView::rebuild() {
     c->addWidget(notice);
   } else {
     if (s.showsShareSection) {
-      auto* share = standInCard("ClassicShareSection", cards, 11);
+      auto* share = standInCard("Share this rush", "ClassicShareSection", cards, 11);
       share->setObjectName("ClassicShareSection");
       c->addWidget(share);
     }

@@ -16,7 +16,7 @@ JoinStandIn::JoinStandIn(GameViewModel& vm, QWidget* parent)
     : QWidget(parent), vm_(vm), tasks_(std::make_unique<TaskScope>(vm.scheduler())) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  QWidget* card = standInCard("LeaderboardJoinView", this);
+  QWidget* card = standInCard("Join the weekly leaderboard", "LeaderboardJoinView", this);
   layout->addWidget(card);
   QLayout* inner = card->layout();
 

@@ -405,7 +405,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   blocks->addWidget(feedbackCard());
   blocks->addWidget(generalCard());
   blocks->addWidget(privacyCard());
-  leaderboardSettings_ = standInBlock("LeaderboardSettingsSection");
+  leaderboardSettings_ = standInBlock("LeaderboardSettingsSection", "Leaderboard");
   blocks->addWidget(leaderboardSettings_);
   const auto updatesHeading = *settings::blockHeading(Block::updates);
   updates_ = new CollapsibleSettingsSection(std::string(updatesHeading.title), std::string(updatesHeading.symbol),
@@ -413,9 +413,9 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
                                             vm.reduceMotion, column);
   updates_->setObjectName("Updates");
   blocks->addWidget(updates_);
-  bugReport_ = standInBlock("BugReportSection");
+  bugReport_ = standInBlock("BugReportSection", "Report a bug");
   blocks->addWidget(bugReport_);
-  serverSection_ = standInBlock("LeaderboardServerSection");
+  serverSection_ = standInBlock("LeaderboardServerSection", "Game server");
   blocks->addWidget(serverSection_);
 
   ProgressResetControls::Actions actions{
@@ -498,8 +498,8 @@ QWidget* CombatFeedbackSettingsView::card(Block block, const std::vector<QWidget
   return card;
 }
 
-QWidget* CombatFeedbackSettingsView::standInBlock(const char* name) {
-  QWidget* block = standInCard(name, this);
+QWidget* CombatFeedbackSettingsView::standInBlock(const char* name, const char* title) {
+  QWidget* block = standInCard(title, name, this);
   block->setObjectName(name);
   return block;
 }

@@ -114,7 +114,7 @@ class CombatFeedbackSettingsView final : public QWidget {
   QWidget* generalCard();
   QWidget* privacyCard();
   QWidget* updatesContent();
-  QWidget* standInBlock(const char* name);
+  QWidget* standInBlock(const char* name, const char* title);
   void apply();
 
   GameViewModel& vm_;

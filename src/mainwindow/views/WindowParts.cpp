@@ -311,7 +311,7 @@ void WindowVisibilityReader::report(bool visible) {
 
 // ----------------------------------------------------------------- stand-in
 
-QWidget* standInCard(std::string_view typeName, QWidget* parent, double points) {
+QWidget* standInCard(std::string_view title, std::string_view typeName, QWidget* parent, double points) {
   auto* card = new RoundedBox(qColor(Palette::nearBlack()), qColor(Palette::borderGrey()), 12, 1, parent);
   card->setObjectName(QString::fromUtf8(typeName.data(), qsizetype(typeName.size())));
   auto* layout = new QVBoxLayout(card);
@@ -320,13 +320,22 @@ QWidget* standInCard(std::string_view typeName, QWidget* parent, double points) 
     layout->setContentsMargins(6, 2, 6, 2);
     card->setFixedHeight(22);
   }
-  auto* title = new QLabel(card->objectName(), card);
-  title->setTextFormat(Qt::PlainText);
-  title->setAlignment(Qt::AlignCenter);
-  title->setFont(battle::serifFont(points, QFont::Bold));
-  title->setStyleSheet("color: rgba(255,255,255,0.7);");
-  layout->addWidget(title);
+  auto* heading = new QLabel(QString::fromUtf8(title.data(), qsizetype(title.size())), card);
+  heading->setObjectName("standInTitle");
+  heading->setTextFormat(Qt::PlainText);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setFont(battle::serifFont(points, QFont::Bold));
+  heading->setStyleSheet("color: rgba(255,255,255,0.7);");
+  layout->addWidget(heading);
   return card;
+}
+
+QPushButton* addStandInAction(QWidget* card, std::string_view label, const char* name, std::function<void()> action) {
+  auto* button = new QPushButton(QString::fromUtf8(label.data(), qsizetype(label.size())), card);
+  button->setObjectName(name);
+  card->layout()->addWidget(button);
+  QObject::connect(button, &QPushButton::clicked, card, std::move(action));
+  return button;
 }
 
 }  // namespace tarnwick::mainwindow

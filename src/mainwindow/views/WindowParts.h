@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -149,7 +150,12 @@ class WindowVisibilityReader final : public QWidget {
 };
 
 // The stand-in of a screen another part of the game draws: an empty card
-// with the screen's type name as its title.
-QWidget* standInCard(std::string_view typeName, QWidget* parent = nullptr, double points = 14);
+// titled in the player's words. Its object name is the screen's type name,
+// for tests to find it; the player never sees that name.
+QWidget* standInCard(std::string_view title, std::string_view typeName, QWidget* parent = nullptr, double points = 14);
+
+// One way on from a stand-in card, until the screen it stands for lands: a
+// named button that runs one model operation.
+QPushButton* addStandInAction(QWidget* card, std::string_view label, const char* name, std::function<void()> action);
 
 }  // namespace tarnwick::mainwindow
