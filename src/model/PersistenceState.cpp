@@ -10,20 +10,13 @@
 #include "support/Analytics.h"
 #include "support/NumberFormat.h"
 #include "support/Random.h"
+#include "support/UnreadableCopy.h"
 
 namespace tarnwick {
 
 namespace {
 
 PrefValue::Data toData(const StoredBytes& bytes) { return PrefValue::Data(bytes.begin(), bytes.end()); }
-
-// Where the n-th different unreadable copy of `key` is kept: key.unreadable,
-// then key.unreadable.2, key.unreadable.3, ...
-std::string unreadableKey(std::string_view key, int n) {
-  std::string name = std::string(key) + std::string(kUnreadableSuffix);
-  if (n > 1) name += "." + std::to_string(n);
-  return name;
-}
 
 // The keys whose values the cloud snapshot carries through the writer; only
 // a change to one of them makes the cloud copy out of date.
@@ -228,20 +221,13 @@ void PersistenceState::setAsideUnreadable(std::string_view key) {
   if (it == unreadable_.end()) return;
   StoredBytes bytes = std::move(it->second);
   unreadable_.erase(it);
-  // Bytes that are no longer there (the cloud copy or another copy of the
-  // game replaced them) need no keeping.
-  if (storedBytes(key) != bytes) return;
-  // An earlier, different copy under an aside name stays as it is.
-  int n = 1;
-  for (;; ++n) {
-    const auto kept = storedBytes(unreadableKey(key, n));
-    if (!kept) break;
-    if (*kept == bytes) return;
-  }
+  if (!saveDefaults) return;
+  std::optional<PreferenceChange> aside = unreadableAsideCopy(*saveDefaults, key, bytes);
+  if (!aside) return;
   PendingWrite write;
   write.kind = PendingWrite::Kind::unreadable;
-  write.key = unreadableKey(key, n);
-  write.value = PrefValue(toData(bytes));
+  write.key = std::move(aside->key);
+  write.value = std::move(aside->value);
   write.sourceKey = std::string(key);
   write.unreadableBytes = std::move(bytes);
   queueWrite(std::move(write));

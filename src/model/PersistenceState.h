@@ -28,6 +28,7 @@
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
+#include "support/UnreadableCopy.h"
 
 namespace tarnwick {
 
@@ -35,8 +36,6 @@ class GameViewModel;
 
 // Raw preference bytes as the model handles them.
 using StoredBytes = std::string;
-
-inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
 class PersistenceState {
  public:
@@ -109,7 +108,8 @@ class PersistenceState {
  protected:
   void startSaveTimer();
   // Before a write over `key`: when this launch found its stored bytes
-  // unreadable and they are still there, copies them to key + ".unreadable".
+  // unreadable and they are still there, copies them to key + ".unreadable"
+  // (support/UnreadableCopy.h has the rule) in the same transaction.
   void setAsideUnreadable(std::string_view key);
 
   Scheduler* scheduler_ = nullptr;
