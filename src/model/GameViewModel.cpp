@@ -3,13 +3,30 @@
 
 #include "model/GameViewModel.h"
 
+#include "art/store/ArtworkStore.h"
 #include "cloudsave/ComputerName.h"
-#include "model/stubs/WardrobeStandIn.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 #include "support/Random.h"
+#include "wardrobe/HeroWardrobe.h"
 
 namespace tarnwick {
+
+namespace {
+
+// The wardrobe's way to the process's artwork store: a new skin's sheets are
+// prepared and every view of artwork redraws.
+HeroWardrobe::Artwork wardrobeArtwork(Scheduler& scheduler) {
+  HeroWardrobe::Artwork artwork;
+  artwork.scheduler = &scheduler;
+  artwork.prepareHero = [](std::string heroID) {
+    return ArtworkStore::shared().prepareHero(std::move(heroID), std::nullopt);
+  };
+  artwork.raiseRevision = [] { ArtworkStore::shared().revisions().raise(); };
+  return artwork;
+}
+
+}  // namespace
 
 GameViewModel::GameViewModel(Arguments arguments) {
   // Starting values.
@@ -31,7 +48,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
 
   wireServices(arguments);
   wireInput(arguments);
-  HeroWardrobe::shared().init(saveDefaults);
+  HeroWardrobe::shared().attach(saveDefaults, wardrobeArtwork(*scheduler_));
 
   PreferencesStore* store = saveDefaults;
   bool onboarded = false;
@@ -88,7 +105,12 @@ GameViewModel::GameViewModel(Arguments arguments) {
   if (store) attachCloudSave(arguments);
 }
 
-GameViewModel::~GameViewModel() { pendingSaveCall_.cancel(); }
+GameViewModel::~GameViewModel() {
+  pendingSaveCall_.cancel();
+  // The process's wardrobe outlives the model; it must not keep writing to
+  // this model's store or running on its scheduler.
+  HeroWardrobe::shared().letGo(saveDefaults);
+}
 
 void GameViewModel::wireServices(Arguments& arguments) {
   PreferencesStore* store = arguments.saveDefaults;

@@ -22,6 +22,7 @@
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "support/Hashing.h"
+#include "wardrobe/PetWardrobe.h"
 
 namespace tarnwick::artgen {
 namespace {
@@ -38,11 +39,9 @@ std::set<std::string> namesTheGameUses() {
   if (heroes.ok()) {
     for (const auto& [sheet, layout] : heroes->sheets) names.insert(sheet);
   }
-  // The pet wardrobe's looks: the default art and the two skins of each pet.
+  // The pet wardrobe's looks: the default art and every skin of its table.
   for (const RaidPet pet : allRaidPets()) {
-    const std::string base = "raid-pet-" + std::string(rawValue(pet));
-    names.insert(base);
-    for (const PetSkinRow& skin : petSkinRows(pet)) names.insert(base + "-" + std::string(skin.id));
+    for (const PetSkin& skin : PetWardrobe::shared().skins(pet)) names.insert(skin.asset);
   }
   for (int chapter = 0; chapter < kClassicChapterCount; ++chapter) names.insert(classicChapterPictureName(chapter));
   for (const RoguelikeDungeon& dungeon : RoguelikeDungeon::all()) {

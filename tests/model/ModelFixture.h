@@ -14,6 +14,7 @@
 #include "support/Analytics.h"
 #include "support/ManualScheduler.h"
 #include "support/PreferencesStore.h"
+#include "wardrobe/HeroWardrobe.h"
 
 namespace tarnwick::testing_model {
 
@@ -66,6 +67,8 @@ class ModelTest : public ::testing::Test {
   }
   void TearDown() override {
     model.reset();
+    // The process's wardrobe was attached to this test's store.
+    HeroWardrobe::resetSharedForTesting();
     Analytics::setClient(nullptr);
     PreferencesStore::setStandard(nullptr);
   }

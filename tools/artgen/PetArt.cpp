@@ -24,7 +24,8 @@ struct PetLook {
   std::string_view kind;  // the creature name whose body plan draws it
   PaletteFamily colours;  // its default colours: body, second, accent, eye
   Dress dress;            // its own mark in the default look
-  std::array<PetSkinRow, 2> skins;
+  // The colours and the mark of each of the wardrobe's two skins, in the
+  // wardrobe's order (PetWardrobe::skinRow).
   std::array<PaletteFamily, 2> skinColours;
   std::array<Dress, 2> skinDress;
 };
@@ -33,103 +34,103 @@ struct PetLook {
 const std::array<PetLook, raidPetCount>& petTable() {
   static const std::array<PetLook, raidPetCount> table{{
       {RaidPet::blackCat, "Cat", {"black cat", {262, 0.24, 0.3}, {250, 0.2, 0.5}, {46, 0.8, 0.9}, {56, 0.9, 0.98}},
-       Dress::none, {{{"moonlit", "Moonlit"}, {"ember", "Ember"}}},
+       Dress::none,
        {{{"moonlit", {228, 0.3, 0.5}, {220, 0.12, 0.86}, {210, 0.2, 0.96}, {200, 0.6, 1.0}},
          {"ember", {10, 0.6, 0.36}, {20, 0.8, 0.8}, {36, 0.9, 0.96}, {40, 0.9, 1.0}}}},
        {{Dress::moon, Dress::embers}}},
       {RaidPet::guardDog, "Dog", {"guard dog", {30, 0.5, 0.56}, {36, 0.3, 0.82}, {0, 0.7, 0.6}, {30, 0.6, 0.3}},
-       Dress::collar, {{{"silverwatch", "Silverwatch"}, {"bramble", "Bramble"}}},
+       Dress::collar,
        {{{"silverwatch", {215, 0.08, 0.7}, {210, 0.06, 0.9}, {212, 0.3, 0.9}, {210, 0.5, 0.3}},
          {"bramble", {34, 0.5, 0.42}, {90, 0.4, 0.5}, {110, 0.6, 0.6}, {40, 0.7, 0.3}}}},
        {{Dress::collar, Dress::leaves}}},
       {RaidPet::wolf, "Wolf", {"gray wolf", {215, 0.1, 0.56}, {210, 0.06, 0.84}, {30, 0.3, 0.4}, {48, 0.9, 0.94}},
-       Dress::none, {{{"frostfang", "Frostfang"}, {"cinderfang", "Cinderfang"}}},
+       Dress::none,
        {{{"frostfang", {200, 0.26, 0.88}, {196, 0.4, 0.98}, {190, 0.6, 0.96}, {190, 0.8, 1.0}},
          {"cinderfang", {10, 0.2, 0.3}, {14, 0.8, 0.8}, {30, 0.9, 0.96}, {20, 0.9, 1.0}}}},
        {{Dress::frost, Dress::embers}}},
       {RaidPet::mossElk, "Elk", {"moss elk", {28, 0.5, 0.5}, {96, 0.5, 0.5}, {40, 0.3, 0.8}, {30, 0.6, 0.3}},
-       Dress::leaves, {{{"autumn", "Autumn"}, {"winterbloom", "Winterbloom"}}},
+       Dress::leaves,
        {{{"autumn", {22, 0.6, 0.5}, {18, 0.8, 0.74}, {44, 0.8, 0.9}, {30, 0.6, 0.3}},
          {"winterbloom", {206, 0.12, 0.82}, {320, 0.3, 0.92}, {200, 0.2, 0.96}, {220, 0.5, 0.4}}}},
        {{Dress::leaves, Dress::petals}}},
       {RaidPet::pocketDragon, "Pseudodragon", {"pocket dragon", {4, 0.66, 0.7}, {40, 0.6, 0.86}, {46, 0.8, 0.94},
                                                  {50, 0.9, 1.0}},
-       Dress::sparks, {{{"sapphire", "Sapphire"}, {"verdant", "Verdant"}}},
+       Dress::sparks,
        {{{"sapphire", {220, 0.7, 0.7}, {200, 0.4, 0.9}, {190, 0.5, 1.0}, {180, 0.6, 1.0}},
          {"verdant", {118, 0.56, 0.56}, {70, 0.5, 0.82}, {50, 0.7, 0.94}, {60, 0.9, 1.0}}}},
        {{Dress::crystals, Dress::leaves}}},
       {RaidPet::wisp, "Will-o'-Wisp", {"wisp", {170, 0.4, 0.9}, {150, 0.3, 1.0}, {60, 0.3, 1.0}, {200, 0.8, 0.4}},
-       Dress::none, {{{"lantern", "Lantern"}, {"amethyst", "Amethyst"}}},
+       Dress::none,
        {{{"lantern", {40, 0.6, 0.96}, {48, 0.4, 1.0}, {30, 0.8, 0.7}, {20, 0.8, 0.4}},
          {"amethyst", {280, 0.5, 0.82}, {300, 0.3, 0.96}, {270, 0.6, 0.6}, {260, 0.8, 0.3}}}},
        {{Dress::flame, Dress::crystals}}},
       {RaidPet::fox, "Kitsune", {"red fox", {20, 0.8, 0.86}, {30, 0.1, 0.96}, {20, 0.4, 0.26}, {40, 0.8, 0.3}},
-       Dress::none, {{{"snowtail", "Snowtail"}, {"duskveil", "Duskveil"}}},
+       Dress::none,
        {{{"snowtail", {200, 0.06, 0.94}, {200, 0.2, 0.98}, {210, 0.3, 0.6}, {200, 0.7, 0.4}},
          {"duskveil", {272, 0.4, 0.4}, {290, 0.3, 0.7}, {40, 0.7, 0.9}, {46, 0.9, 1.0}}}},
        {{Dress::frost, Dress::moon}}},
       {RaidPet::raven, "Raven", {"rune raven", {240, 0.3, 0.3}, {230, 0.2, 0.46}, {186, 0.7, 0.96}, {186, 0.8, 1.0}},
-       Dress::runes, {{{"gilded-rune", "Gilded Rune"}, {"frost-rune", "Frost Rune"}}},
+       Dress::runes,
        {{{"gilded rune", {250, 0.3, 0.28}, {240, 0.2, 0.44}, {46, 0.8, 0.96}, {48, 0.9, 1.0}},
          {"frost rune", {210, 0.2, 0.6}, {200, 0.1, 0.86}, {190, 0.6, 1.0}, {190, 0.8, 1.0}}}},
        {{Dress::runes, Dress::frost}}},
       {RaidPet::moonOwl, "Owl", {"moon owl", {220, 0.08, 0.78}, {220, 0.14, 0.56}, {48, 0.6, 0.9}, {48, 0.9, 1.0}},
-       Dress::moon, {{{"sunrise", "Sunrise"}, {"eclipse", "Eclipse"}}},
+       Dress::moon,
        {{{"sunrise", {30, 0.5, 0.9}, {350, 0.4, 0.8}, {48, 0.8, 1.0}, {40, 0.9, 1.0}},
          {"eclipse", {250, 0.3, 0.26}, {260, 0.3, 0.44}, {30, 0.9, 0.96}, {20, 0.9, 1.0}}}},
        {{Dress::sparks, Dress::moon}}},
       {RaidPet::hedgehog, "Boar", {"iron hedgehog", {212, 0.12, 0.5}, {30, 0.4, 0.72}, {210, 0.1, 0.8},
                                        {20, 0.5, 0.2}},
-       Dress::none, {{{"copperthorn", "Copperthorn"}, {"frostspike", "Frostspike"}}},
+       Dress::none,
        {{{"copperthorn", {20, 0.66, 0.66}, {30, 0.4, 0.76}, {30, 0.6, 0.9}, {20, 0.5, 0.2}},
          {"frostspike", {196, 0.3, 0.86}, {200, 0.1, 0.9}, {190, 0.5, 1.0}, {210, 0.5, 0.3}}}},
        {{Dress::collar, Dress::frost}}},
       {RaidPet::turtle, "Turtle", {"amber turtle", {40, 0.8, 0.84}, {90, 0.3, 0.56}, {30, 0.6, 0.6}, {20, 0.6, 0.2}},
-       Dress::none, {{{"jade", "Jade"}, {"obsidian", "Obsidian"}}},
+       Dress::none,
        {{{"jade", {150, 0.5, 0.62}, {120, 0.3, 0.6}, {140, 0.3, 0.9}, {140, 0.6, 0.2}},
          {"obsidian", {270, 0.3, 0.24}, {250, 0.1, 0.5}, {280, 0.6, 0.8}, {300, 0.8, 0.9}}}},
        {{Dress::crystals, Dress::crystals}}},
       {RaidPet::frog, "Frog", {"swamp frog", {96, 0.6, 0.56}, {60, 0.4, 0.8}, {30, 0.6, 0.6}, {50, 0.9, 0.9}},
-       Dress::none, {{{"moonstone", "Moonstone"}, {"embercap", "Embercap"}}},
+       Dress::none,
        {{{"moonstone", {220, 0.16, 0.84}, {230, 0.2, 0.96}, {210, 0.4, 1.0}, {220, 0.7, 0.4}},
          {"embercap", {110, 0.5, 0.46}, {20, 0.8, 0.86}, {40, 0.9, 0.96}, {30, 0.9, 1.0}}}},
        {{Dress::moon, Dress::flame}}},
       {RaidPet::ferret, "Squirrel", {"spark ferret", {36, 0.4, 0.76}, {40, 0.12, 0.94}, {56, 0.8, 1.0}, {30, 0.6, 0.2}},
-       Dress::sparks, {{{"storm", "Storm"}, {"copperflash", "Copperflash"}}},
+       Dress::sparks,
        {{{"storm", {222, 0.26, 0.52}, {215, 0.1, 0.8}, {196, 0.7, 1.0}, {196, 0.8, 1.0}},
          {"copperflash", {20, 0.7, 0.7}, {30, 0.3, 0.9}, {40, 0.8, 1.0}, {30, 0.6, 0.2}}}},
        {{Dress::sparks, Dress::collar}}},
       {RaidPet::golem, "Stone Golem", {"pebble golem", {34, 0.12, 0.6}, {30, 0.08, 0.76}, {120, 0.4, 0.6},
                                        {180, 0.7, 0.96}},
-       Dress::none, {{{"geode", "Geode"}, {"cinderstone", "Cinderstone"}}},
+       Dress::none,
        {{{"geode", {250, 0.16, 0.5}, {280, 0.5, 0.8}, {300, 0.5, 0.96}, {290, 0.7, 1.0}},
          {"cinderstone", {10, 0.2, 0.3}, {14, 0.8, 0.76}, {30, 0.9, 0.96}, {30, 0.9, 1.0}}}},
        {{Dress::crystals, Dress::embers}}},
       {RaidPet::phoenix, "Phoenix", {"ember phoenix", {16, 0.84, 0.9}, {44, 0.8, 0.96}, {4, 0.8, 0.7}, {50, 0.9, 1.0}},
-       Dress::flame, {{{"frostfire", "Frostfire"}, {"violetflame", "Violetflame"}}},
+       Dress::flame,
        {{{"frostfire", {196, 0.5, 0.92}, {180, 0.3, 1.0}, {210, 0.7, 0.8}, {190, 0.6, 1.0}},
          {"violetflame", {280, 0.6, 0.8}, {310, 0.4, 0.96}, {260, 0.7, 0.6}, {300, 0.6, 1.0}}}},
        {{Dress::frost, Dress::flame}}},
       {RaidPet::faerieDragon, "Faerie Dragon", {"faerie dragon", {282, 0.5, 0.72}, {190, 0.4, 0.9}, {320, 0.5, 0.96},
                                                  {60, 0.8, 1.0}},
-       Dress::sparks, {{{"dawnpetal", "Dawnpetal"}, {"nightbloom", "Nightbloom"}}},
+       Dress::sparks,
        {{{"dawnpetal", {340, 0.4, 0.94}, {40, 0.5, 0.96}, {330, 0.6, 1.0}, {50, 0.8, 1.0}},
          {"nightbloom", {250, 0.5, 0.4}, {290, 0.5, 0.7}, {200, 0.6, 0.96}, {190, 0.8, 1.0}}}},
        {{Dress::petals, Dress::petals}}},
       {RaidPet::winterSprite, "Sprite", {"winter sprite", {196, 0.3, 0.92}, {200, 0.1, 0.98}, {190, 0.6, 1.0},
                                           {210, 0.8, 0.5}},
-       Dress::frost, {{{"spring", "Spring"}, {"autumn", "Autumn"}}},
+       Dress::frost,
        {{{"spring", {110, 0.4, 0.8}, {330, 0.3, 0.96}, {60, 0.6, 1.0}, {120, 0.7, 0.4}},
          {"autumn", {28, 0.7, 0.8}, {40, 0.6, 0.9}, {10, 0.7, 0.7}, {30, 0.7, 0.3}}}},
        {{Dress::petals, Dress::leaves}}},
       {RaidPet::moth, "Hellwasp", {"silk moth", {44, 0.16, 0.92}, {36, 0.3, 0.76}, {30, 0.5, 0.6}, {0, 0.0, 0.2}},
-       Dress::none, {{{"luna", "Luna"}, {"emberwing", "Emberwing"}}},
+       Dress::none,
        {{{"luna", {150, 0.3, 0.86}, {170, 0.2, 0.96}, {60, 0.5, 0.96}, {160, 0.6, 0.3}},
          {"emberwing", {20, 0.7, 0.6}, {36, 0.8, 0.9}, {50, 0.9, 1.0}, {10, 0.8, 0.3}}}},
        {{Dress::moon, Dress::embers}}},
       {RaidPet::griffin, "Griffon", {"griffin cub", {40, 0.6, 0.72}, {36, 0.12, 0.94}, {44, 0.8, 0.9},
                                      {40, 0.9, 0.96}},
-       Dress::none, {{{"snowcrest", "Snowcrest"}, {"duskmane", "Duskmane"}}},
+       Dress::none,
        {{{"snowcrest", {210, 0.08, 0.92}, {200, 0.2, 0.98}, {200, 0.4, 0.9}, {200, 0.8, 0.9}},
          {"duskmane", {260, 0.3, 0.36}, {280, 0.3, 0.6}, {30, 0.7, 0.9}, {40, 0.9, 1.0}}}},
        {{Dress::frost, Dress::moon}}},
@@ -151,8 +152,9 @@ Result<PetFigure, std::string> figureOf(const PetLookArt& art) {
   if (!spec) return fail("no body plan for the pet kind \"" + std::string(look.kind) + "\"");
   spec->facesRight = true;
   spec->palette = paletteOf(look.colours);
-  for (std::size_t s = 0; s < 2; ++s) {
-    if (look.skins[s].id == art.skinID) spec->palette = paletteOf(look.skinColours[s]);
+  const auto& skins = petSkinRows(art.pet);
+  for (std::size_t s = 0; s < skins.size(); ++s) {
+    if (skins[s].id == art.skinID) spec->palette = paletteOf(look.skinColours[s]);
   }
   // The box aims at the target height; the drawn height is checked after.
   const double height = petTargetHeight(art.pet) / static_cast<double>(k);
@@ -162,8 +164,9 @@ Result<PetFigure, std::string> figureOf(const PetLookArt& art) {
 
 Dress dressOf(const PetLookArt& art) {
   const PetLook& look = lookOf(art.pet);
-  for (std::size_t s = 0; s < 2; ++s) {
-    if (look.skins[s].id == art.skinID) return look.skinDress[s];
+  const auto& skins = petSkinRows(art.pet);
+  for (std::size_t s = 0; s < skins.size(); ++s) {
+    if (skins[s].id == art.skinID) return look.skinDress[s];
   }
   return look.dress;
 }
@@ -285,15 +288,13 @@ void strikeEffect(PixelCanvas& cell, int frontX, int midY, int frame, const Crea
 
 }  // namespace
 
-const std::array<PetSkinRow, 2>& petSkinRows(RaidPet pet) { return lookOf(pet).skins; }
+const std::array<PetSkinRow, 2>& petSkinRows(RaidPet pet) { return PetWardrobe::skinRow(pet); }
 
 const std::vector<PetLookArt>& petLooks() {
   static const std::vector<PetLookArt> looks = [] {
     std::vector<PetLookArt> out;
     for (const RaidPet pet : allRaidPets()) {
-      const std::string base = "raid-pet-" + std::string(rawValue(pet));
-      out.push_back({pet, "default", base});
-      for (const PetSkinRow& skin : petSkinRows(pet)) out.push_back({pet, std::string(skin.id), base + "-" + std::string(skin.id)});
+      for (const PetSkin& skin : PetWardrobe::shared().skins(pet)) out.push_back({pet, skin.id, skin.asset});
     }
     return out;
   }();

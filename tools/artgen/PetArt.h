@@ -12,12 +12,14 @@
 //   for (const PetLookArt& look : petLooks()) drawPetSheet(look);    // 57 sheets
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "art/pixels/PixelCanvas.h"
 #include "raid/pets/RaidPets.h"
 #include "support/Result.h"
+#include "wardrobe/PetWardrobe.h"
 
 namespace tarnwick::artgen {
 
@@ -25,12 +27,8 @@ inline constexpr int kPetCell = 128;
 inline constexpr int kPetFeetX = 64;
 inline constexpr int kPetFeetY = 120;
 
-struct PetSkinRow {
-  std::string_view id;
-  std::string_view name;
-};
-
-// The two wardrobe skins of a pet, in wardrobe order.
+// The two wardrobe skins of a pet, in wardrobe order: the pet wardrobe's
+// own table, which this generator only dresses and colours.
 const std::array<PetSkinRow, 2>& petSkinRows(RaidPet pet);
 
 struct PetLookArt {

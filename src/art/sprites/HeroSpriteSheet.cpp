@@ -130,7 +130,7 @@ std::vector<std::string> Sheets::load(std::string_view heroID, std::optional<std
     defaultSheet = found->second.skins.front().sheet;
   }
   const std::optional<HeroSpriteCatalog::Skin> chosen =
-      skinID ? catalog_.skin(hero, skinID) : wardrobe_.equippedSkin(hero, catalog_);
+      skinID ? catalog_.skin(hero, skinID) : wardrobe_.equippedSkin(heroID, catalog_);
 
   std::vector<std::string> sheets;
   if (chosen) sheets.push_back(chosen->sheet);

@@ -32,9 +32,9 @@
 #include "art/sprites/HeroPose.h"
 #include "art/sprites/HeroSpriteCatalog.h"
 #include "art/store/Bitmap.h"
-#include "model/stubs/WardrobeStandIn.h"
 #include "support/Scheduler.h"
 #include "support/Task.h"
+#include "wardrobe/HeroWardrobe.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 
 #include "art/sprites/HeroSpriteSheet.h"
 #include "art/store/ArtworkStore.h"
-#include "model/stubs/PetWardrobeStandIn.h"
+#include "wardrobe/PetWardrobe.h"
 
 namespace tarnwick {
 
