@@ -1,0 +1,159 @@
+// Pictures to look at: the battle tab and the tray's scene with the knight
+// in a skin chosen through the wardrobe, over the art pack the build draws,
+// then the same in the knight's own look. With TARNWICK_SHOTS naming a
+// folder:
+//
+//   TARNWICK_SHOTS=/some/folder QT_QPA_PLATFORM=offscreen \
+//     build/tarnwick_tests_wardrobe_qt --gtest_filter='WardrobeShotsTest.*'
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "art/layers/MediaClock.h"
+#include "art/seeding/ArtworkCacheSeeding.h"
+#include "art/sprites/HeroSpriteSheet.h"
+#include "art/store/ArtworkStore.h"
+#include "battle/views/BattlefieldView.h"
+#include "classic/ClassicHero.h"
+#include "common/RunAsync.h"
+#include "common/ScopedEnv.h"
+#include "common/ScratchFolder.h"
+#include "mainwindow/views/ScreenTestFixture.h"
+#include "art/menubar/MenuBarStatus.h"
+#include "wardrobe/HeroWardrobe.h"
+
+namespace tarnwick {
+namespace {
+
+// The tray item as the status sees it, keeping the last picture it was given.
+class PictureSurface final : public StatusSurface {
+ public:
+  bool isPresent() const override { return true; }
+  bool isHighlighted() const override { return false; }
+  void showSwingFrame(const BitmapRef&) override {}
+  void endSwing() override {}
+  void setPicture(const BitmapRef& p) override { picture = p; }
+  void setTexts(const std::string&, const std::string&) override {}
+  BitmapRef picture;
+};
+
+QImage imageOf(const BitmapRef& bitmap) {
+  if (!bitmap) return {};
+  return QImage(bitmap->data(), bitmap->width(), bitmap->height(), static_cast<qsizetype>(bitmap->bytesPerRow()),
+                QImage::Format_RGBA8888_Premultiplied)
+      .copy();
+}
+
+class WardrobeShotsTest : public mainwindow::testing_screens::ScreenTest {
+ protected:
+  void TearDown() override {
+    tray.reset();
+    frame.reset();
+    ScreenTest::TearDown();
+  }
+  QWidget* screen() const override { return frame.get(); }
+
+  // Real time passes for the decoders and the disk cache, virtual time for
+  // the views' timers.
+  template <class Done>
+  void waitFor(Done done) {
+    testing::runUntil(
+        clock,
+        [&] {
+          settle();
+          clock.advance(0.05);
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return done();
+        },
+        20);
+  }
+  // A few rounds more, for the frames still on their way.
+  void rounds(int n) {
+    for (int i = 0; i < n; ++i) {
+      settle();
+      clock.advance(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  bool heroCut(const std::string& sheet) { return ArtworkStore::shared().heroSheets().cache().contains(sheet); }
+  // On the window's dark background, each pixel `scale` × `scale`.
+  void saveScaled(const QImage& image, int scale, const std::string& name) {
+    QImage dark(image.size(), QImage::Format_ARGB32_Premultiplied);
+    dark.fill(QColor(20, 22, 28));
+    QPainter(&dark).drawImage(0, 0, image);
+    dark.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(QString::fromStdString((std::filesystem::path(std::getenv("TARNWICK_SHOTS")) / (name + ".png")).string()));
+  }
+
+  testing::ScratchFolder cache;
+  testing::ScopedEnv cacheDir{"MIREFOLD_ARTWORK_CACHE_DIR", cache.path().string()};
+  layers::SchedulerMediaClock media{clock};
+  std::unique_ptr<QWidget> frame;
+  PictureSurface surface;
+  std::unique_ptr<MenuBarStatus> tray;
+};
+
+TEST_F(WardrobeShotsTest, TheBattleTabAndTheTrayWearTheChosenSkin) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  const auto pack = locateArtworkPack(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  ASSERT_TRUE(pack);
+  ASSERT_TRUE(seedArtworkCache(*pack, cache.path()).failures.empty());
+
+  // A player who may wear the knight's gilded skin, and wears it.
+  const std::string record = R"({"selected":{"knight":"gilded"},"unlocked":{"knight":["gilded"]}})";
+  putData(HeroWardrobe::kDefaultsKey, record);
+  GameViewModel& m = build();
+  m.needsModeSelection.set(false);
+  m.isFirstRun.set(false);
+  m.setClassicHeroStorage(ClassicHero("knight"));
+  m.classicHeroID.set("knight");
+  HeroWardrobe& wardrobe = HeroWardrobe::shared();
+  const auto gilded = wardrobe.equippedSkin("knight");
+  ASSERT_TRUE(gilded);
+  ASSERT_EQ(gilded->id, "gilded");
+
+  frame = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(frame.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new battle::BattlefieldView(m, ArtworkStore::shared(), {media, clock}));
+  present(*frame, {428, 640});
+  // The tray's status over the process's pictures, as the shell makes it.
+  tray = std::make_unique<MenuBarStatus>(m, MenuBarPictures::shared(), surface, MenuBarStatus::Options{});
+  tray->appear();
+  // The 120 × 48 scene, and the icon the tray is given at 22 pixels.
+  const auto saveTray = [&](const std::string& skin) {
+    ASSERT_TRUE(surface.picture);
+    saveScaled(imageOf(surface.picture), 4, "wardrobe-61-tray-scene-" + skin);
+    saveScaled(imageOf(MenuBarPictures::shared().iconPicture(surface.picture, 22)), 8,
+               "wardrobe-61-tray-icon-" + skin);
+  };
+
+  const auto sceneReady = [&] {
+    return ArtworkStore::shared().isSceneReady(int(m.bossLevel.peek()), m.stage.peek().name);
+  };
+  waitFor([&] { return heroCut(gilded->sheet) && sceneReady(); });
+  rounds(40);
+  EXPECT_TRUE(heroCut(gilded->sheet));
+  shot("wardrobe-61-battle-gilded");
+  saveTray("gilded");
+
+  // The knight's own look, chosen the way the wardrobe screens will.
+  ASSERT_TRUE(wardrobe.isUnlocked("default", "knight"));
+  wardrobe.select("default", "knight");
+  wardrobe.save();
+  const auto own = wardrobe.equippedSkin("knight");
+  waitFor([&] { return heroCut(own->sheet); });
+  rounds(40);
+  shot("wardrobe-61-battle-default");
+  saveTray("default");
+}
+
+}  // namespace
+}  // namespace tarnwick
