@@ -1,10 +1,9 @@
 // Pictures to look at: the battle tab and the tray's scene with the knight
 // in a skin chosen through the wardrobe, over the art pack the build draws,
-// then the same in the knight's own look. With TARNWICK_SHOTS naming a
-// folder:
+// then the same in the knight's own look. Taken only with TARNWICK_SHOTS
+// naming a folder, from the build folder:
 //
-//   TARNWICK_SHOTS=/some/folder QT_QPA_PLATFORM=offscreen \
-//     build/tarnwick_tests_wardrobe_qt --gtest_filter='WardrobeShotsTest.*'
+//   TARNWICK_SHOTS=<folder> QT_QPA_PLATFORM=offscreen ./tarnwick_tests_wardrobe_qt --gtest_filter='WardrobeShotsTest.*'
 #include <gtest/gtest.h>
 
 #include <QPainter>
