@@ -39,8 +39,11 @@ Async<RunShareOutcome> LeaderboardService::share(RunSharePayload payload) {
   if (replies::isSuccess(status)) {
     const std::optional<Created> created = co_await readReply(std::move(*reply), replies::decodeReply<Created>);
     if (!created) co_return RunShareOutcome::of(Kind::failed);
+    // The link is opened and passed on by the player: only a web page is
+    // taken (https, or http on this machine), never file:, javascript: or
+    // anything else a server could send.
     std::optional<WebURL> url = WebURL::parse(created->url);
-    if (!url) co_return RunShareOutcome::of(Kind::failed);
+    if (!url || !isPermittedWebURL(*url)) co_return RunShareOutcome::of(Kind::failed);
     co_return RunShareOutcome::shared(std::move(*url));
   }
   switch (status) {
