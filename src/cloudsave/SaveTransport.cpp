@@ -14,8 +14,8 @@ constexpr std::string_view kSavesPath = "v1/saves";
 constexpr double kFetchTimeout = 30;
 constexpr double kUploadTimeout = 60;
 
-// What "updatedAt" reads as when it is missing or unreadable: the moment the
-// reply arrived, taken on the main thread before the copy is read.
+// Reads a server copy off the main thread; `now`, the moment the reply
+// arrived, stands in for a missing or unreadable "updatedAt".
 struct ReadCopy {
   Date now;
   std::optional<ServerSave> operator()(const HttpResponse& response) const {

@@ -1,7 +1,5 @@
 #include "support/Json.h"
 
-#include <algorithm>
-
 namespace tarnwick {
 
 namespace {
@@ -98,17 +96,14 @@ struct WalkFinding {
 
 // Visits every value of `root` in document order on a stack of its own and
 // stops at the first non-finite number, or at the first container deeper
-// than `depthLimit`. `deepest` receives the depth met.
-std::optional<WalkFinding> walk(const Json& root, std::size_t depthLimit, std::size_t& deepest) {
-  deepest = 0;
+// than `depthLimit`.
+std::optional<WalkFinding> walk(const Json& root, std::size_t depthLimit) {
   const auto check = [&](const Json& value, const std::vector<WalkFrame>& stack) -> std::optional<WalkFinding> {
     if (value.is_number_float() && !std::isfinite(value.get<double>())) {
       return WalkFinding{pathOf(stack), "number is not finite"};
     }
-    if (value.is_structured()) {
-      deepest = std::max(deepest, stack.size() + 1);
-      if (deepest > depthLimit) return WalkFinding{pathOf(stack), tooDeepMessage()};
-    }
+    // The containers open around it, and itself.
+    if (value.is_structured() && stack.size() + 1 > depthLimit) return WalkFinding{pathOf(stack), tooDeepMessage()};
     return std::nullopt;
   };
   std::vector<WalkFrame> stack;
@@ -132,14 +127,12 @@ constexpr std::size_t kNoDepthLimit = static_cast<std::size_t>(-1);
 }  // namespace
 
 std::optional<std::string> findNonFiniteNumber(const Json& value) {
-  std::size_t deepest = 0;
-  if (auto finding = walk(value, kNoDepthLimit, deepest)) return finding->path;
+  if (auto finding = walk(value, kNoDepthLimit)) return finding->path;
   return std::nullopt;
 }
 
 Result<std::string, EncodeError> serializeJson(const Json& value) {
-  std::size_t deepest = 0;
-  if (auto finding = walk(value, kMaxJsonDepth, deepest)) {
+  if (auto finding = walk(value, kMaxJsonDepth)) {
     return fail(EncodeError{std::move(finding->path), std::move(finding->message)});
   }
   try {
