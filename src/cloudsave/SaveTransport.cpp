@@ -14,6 +14,21 @@ constexpr std::string_view kSavesPath = "v1/saves";
 constexpr double kFetchTimeout = 30;
 constexpr double kUploadTimeout = 60;
 
+// Reads a server copy off the main thread; `now`, the moment the reply
+// arrived, stands in for a missing or unreadable "updatedAt".
+struct ReadCopy {
+  Date now;
+  std::optional<ServerSave> operator()(const HttpResponse& response) const {
+    return LeaderboardSaveTransport::parseServerSave(response.body, now);
+  }
+};
+
+// The upload's answer: the new revision and its date.
+struct ReadSaved {
+  Date now;
+  std::optional<SaveUploadOutcome> operator()(const HttpResponse& response) const;
+};
+
 std::optional<Json> parsedJson(std::span<const std::uint8_t> bytes) {
   auto parsed = parseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!parsed) return std::nullopt;
@@ -27,6 +42,15 @@ Date dateOr(const Json& object, std::string_view key, Date now) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_string()) return now;
   return parseServerDate(it->get_ref<const std::string&>()).value_or(now);
+}
+
+std::optional<SaveUploadOutcome> ReadSaved::operator()(const HttpResponse& response) const {
+  const std::optional<Json> json = parsedJson(response.body);
+  if (!json || !json->is_object()) return std::nullopt;
+  std::int64_t revision = 0;
+  JsonDecoder decoder;
+  if (!decoder.required(*json, "revision", revision)) return std::nullopt;
+  return SaveUploadOutcome::saved(revision, dateOr(*json, "updatedAt", now));
 }
 
 }  // namespace
@@ -52,6 +76,7 @@ Async<std::optional<HttpRequest>> LeaderboardSaveTransport::makeRequest(std::str
   auto request = service->makeRequest(
       {.method = std::move(method), .path = std::string(kSavesPath), .bearer = token, .body = std::move(body)});
   if (!request) co_return std::nullopt;
+  request->maxBodyBytes = kMaxReplyBytes;
   co_return std::move(request).value();
 }
 
@@ -86,13 +111,14 @@ Async<SaveFetchOutcome> LeaderboardSaveTransport::fetch() {
   if (!request) co_return SaveFetchOutcome::of(Kind::rejected);
   auto reply = co_await service->send(std::move(*request), kFetchTimeout);
   if (!reply) co_return SaveFetchOutcome::of(Kind::unreachable);
-  const HttpResponse& response = *reply;
-  if (replies::isSuccess(response.status)) {
-    std::optional<ServerSave> save = parseServerSave(response.body, service->scheduler().now());
+  const int status = reply->status;
+  if (replies::isSuccess(status)) {
+    std::optional<ServerSave> save =
+        co_await service->readReply(std::move(*reply), ReadCopy{service->scheduler().now()});
     if (!save) co_return SaveFetchOutcome::of(Kind::rejected);
     co_return SaveFetchOutcome::withCopy(std::move(*save));
   }
-  if (response.status == 404) co_return SaveFetchOutcome::of(Kind::none);
+  if (status == 404) co_return SaveFetchOutcome::of(Kind::none);
   co_return SaveFetchOutcome::of(Kind::rejected);
 }
 
@@ -104,21 +130,19 @@ Async<SaveUploadOutcome> LeaderboardSaveTransport::upload(SaveUpload upload) {
   if (!request) co_return SaveUploadOutcome::of(Kind::rejected);
   auto reply = co_await service->send(std::move(*request), kUploadTimeout);
   if (!reply) co_return SaveUploadOutcome::of(Kind::unreachable);
-  const HttpResponse& response = *reply;
-  if (replies::isSuccess(response.status)) {
-    const std::optional<Json> json = parsedJson(response.body);
-    if (!json || !json->is_object()) co_return SaveUploadOutcome::of(Kind::rejected);
-    std::int64_t revision = 0;
-    JsonDecoder decoder;
-    if (!decoder.required(*json, "revision", revision)) co_return SaveUploadOutcome::of(Kind::rejected);
-    co_return SaveUploadOutcome::saved(revision, dateOr(*json, "updatedAt", service->scheduler().now()));
+  const int status = reply->status;
+  if (replies::isSuccess(status)) {
+    std::optional<SaveUploadOutcome> saved =
+        co_await service->readReply(std::move(*reply), ReadSaved{service->scheduler().now()});
+    co_return saved.value_or(SaveUploadOutcome::of(Kind::rejected));
   }
-  if (response.status == 409) {
-    std::optional<ServerSave> save = parseServerSave(response.body, service->scheduler().now());
+  if (status == 409) {
+    std::optional<ServerSave> save =
+        co_await service->readReply(std::move(*reply), ReadCopy{service->scheduler().now()});
     if (!save) co_return SaveUploadOutcome::of(Kind::rejected);
     co_return SaveUploadOutcome::conflictWith(std::move(*save));
   }
-  if (response.status == 413) co_return SaveUploadOutcome::of(Kind::tooLarge);
+  if (status == 413) co_return SaveUploadOutcome::of(Kind::tooLarge);
   co_return SaveUploadOutcome::of(Kind::rejected);
 }
 

@@ -11,7 +11,8 @@
 //   if (const ServerSave* copy = fetched.copy()) { ... }
 //   SaveUploadOutcome sent = co_await transport.upload(upload);
 //
-// Threads: main thread only.
+// Threads: main thread only; a large reply is read on the service's reply
+// worker (LeaderboardService::readReply).
 #pragma once
 
 #include <cstdint>
@@ -107,13 +108,19 @@ class LeaderboardSaveTransport final : public SaveSyncTransport {
  public:
   explicit LeaderboardSaveTransport(std::shared_ptr<LeaderboardService> service) : service(std::move(service)) {}
 
+  // The most a reply of "v1/saves" may hold: a server copy with its
+  // snapshot (the saved game, run, legacy and bestiary in Base64), with a
+  // wide margin. A longer reply is cut off there and counts as
+  // `unreachable`; nothing of it is read.
+  static constexpr std::uint64_t kMaxReplyBytes = 16 * 1024 * 1024;
+
   // GET "v1/saves", 30 s.
   Async<SaveFetchOutcome> fetch() override;
   // PUT "v1/saves", 60 s.
   Async<SaveUploadOutcome> upload(SaveUpload upload) override;
 
   // The request under the base with the bearer token (and the JSON body),
-  // built with 60 s; none without a token.
+  // built with 60 s and the reply limit; none without a token.
   Async<std::optional<HttpRequest>> makeRequest(std::string method, std::optional<Json> body);
   // A server copy: an object with an integer "revision", a string
   // "deviceId" and an object or array "payload". A summary that does not

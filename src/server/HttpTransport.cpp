@@ -149,16 +149,6 @@ HttpError::Kind kindOf(CURLcode code) {
   }
 }
 
-// https to anywhere; plain http only to this machine (a local test server),
-// so nothing the game sends ever crosses a network in clear.
-bool isAllowedURL(std::string_view url) {
-  const std::string lower = lowerCase(url.substr(0, 8));
-  if (lower.starts_with("https://")) return true;
-  if (!lower.starts_with("http://")) return false;
-  const std::optional<WebURL> parsed = WebURL::parse(url);
-  return parsed && parsed->host && isLoopbackHost(*parsed->host);
-}
-
 }  // namespace
 
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
@@ -186,7 +176,9 @@ Async<HttpResult> HttpTransport::send(HttpRequest request) {
 
 HttpResult HttpTransport::perform(const HttpRequest& request) const {
   if (stopping_) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
-  if (!isAllowedURL(request.url)) {
+  // https to anywhere; plain http only to this machine (a local test
+  // server), so nothing the game sends ever crosses a network in clear.
+  if (!isPermittedWebURL(std::string_view(request.url))) {
     return fail(HttpError{HttpError::Kind::invalidRequest, "not an https URL, nor http to this machine"});
   }
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());

@@ -105,9 +105,9 @@ Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::register
 
   auto reply = co_await send(std::move(request).value(), kAccountTimeout);
   if (!reply) co_return fail(reply.error());
-  const HttpResponse& response = *reply;
-  if (isSuccess(response.status)) {
-    const std::optional<Joined> joined = decodeReply<Joined>(response);
+  const int status = reply->status;
+  if (isSuccess(status)) {
+    const std::optional<Joined> joined = co_await readReply(std::move(*reply), decodeReply<Joined>);
     if (!joined) co_return fail(LeaderboardError::of(Kind::server));
     // The server has made the player; without a stored token the install
     // could not act as it, so nothing is cached either.
@@ -116,12 +116,14 @@ Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::register
     settleRegistration(account);
     co_return account;
   }
-  if (response.status == 422) {
+  if (status == 422) {
     // The server's own words when it gives a reason.
-    co_return fail(
-        LeaderboardError::of(Kind::rejected, replies::rejectionReason(response, "That username is not allowed.")));
+    std::string reason = co_await readReply(std::move(*reply), [](const HttpResponse& response) {
+      return replies::rejectionReason(response, "That username is not allowed.");
+    });
+    co_return fail(LeaderboardError::of(Kind::rejected, std::move(reason)));
   }
-  co_return fail(errorFor(response.status,
+  co_return fail(errorFor(status,
                           {{403, LeaderboardError::of(Kind::banned)},
                            {409, LeaderboardError::of(Kind::rejected, "That name is already taken. Pick another.")},
                            {429, LeaderboardError::of(Kind::rateLimited)}}));
@@ -133,15 +135,16 @@ Async<Result<LeaderboardAccount, LeaderboardError>> LeaderboardService::restore(
   auto request = makeRequest({.path = "v1/players/me", .bearer = code});
   auto reply = co_await send(std::move(request).value(), kAccountTimeout);
   if (!reply) co_return fail(reply.error());
-  const HttpResponse& response = *reply;
-  if (isSuccess(response.status)) {
-    const std::optional<LeaderboardAccount> me = decodeReply<LeaderboardAccount>(response);
+  const int status = reply->status;
+  if (isSuccess(status)) {
+    const std::optional<LeaderboardAccount> me =
+        co_await readReply(std::move(*reply), decodeReply<LeaderboardAccount>);
     if (!me) co_return fail(LeaderboardError::of(Kind::server));
     if (!co_await saveToken(code)) co_return fail(LeaderboardError::of(Kind::server));
     settleRegistration(*me);
     co_return *me;
   }
-  co_return fail(errorFor(response.status,
+  co_return fail(errorFor(status,
                           {{401, LeaderboardError::of(Kind::rejected, "That recovery code is not valid.")},
                            {403, LeaderboardError::of(Kind::banned)}}));
 }
@@ -152,14 +155,14 @@ Async<Result<std::string, LeaderboardError>> LeaderboardService::rotateToken() {
   auto request = makeRequest({.method = "POST", .path = "v1/players/me/rotate", .bearer = *token});
   auto reply = co_await send(std::move(request).value(), kAccountTimeout);
   if (!reply) co_return fail(reply.error());
-  const HttpResponse& response = *reply;
-  if (isSuccess(response.status)) {
-    const std::optional<Rotated> rotated = decodeReply<Rotated>(response);
+  const int status = reply->status;
+  if (isSuccess(status)) {
+    const std::optional<Rotated> rotated = co_await readReply(std::move(*reply), decodeReply<Rotated>);
     if (!rotated) co_return fail(LeaderboardError::of(Kind::server));
     if (!co_await saveToken(rotated->token)) co_return fail(LeaderboardError::of(Kind::server));
     co_return rotated->token;
   }
-  co_return fail(errorFor(response.status, {{401, LeaderboardError::of(Kind::unauthorized)},
+  co_return fail(errorFor(status, {{401, LeaderboardError::of(Kind::unauthorized)},
                                             {403, LeaderboardError::of(Kind::banned)}}));
 }
 
@@ -170,14 +173,15 @@ Async<LeaderboardRefreshOutcome> LeaderboardService::refreshAccount() {
   auto request = makeRequest({.path = "v1/players/me", .bearer = *token});
   auto reply = co_await send(std::move(request).value(), kAccountTimeout);
   if (!reply) co_return LeaderboardRefreshOutcome{Outcome::failed, std::nullopt};
-  const HttpResponse& response = *reply;
-  if (isSuccess(response.status)) {
-    const std::optional<LeaderboardAccount> me = decodeReply<LeaderboardAccount>(response);
+  const int status = reply->status;
+  if (isSuccess(status)) {
+    const std::optional<LeaderboardAccount> me =
+        co_await readReply(std::move(*reply), decodeReply<LeaderboardAccount>);
     if (!me) co_return LeaderboardRefreshOutcome{Outcome::failed, std::nullopt};
     cacheAccount(*me);
     co_return LeaderboardRefreshOutcome{Outcome::account, *me};
   }
-  switch (response.status) {
+  switch (status) {
     case 401:
       co_return LeaderboardRefreshOutcome{Outcome::notRegistered, std::nullopt};
     case 403:

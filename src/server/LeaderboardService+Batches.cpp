@@ -84,9 +84,8 @@ Async<LeaderboardSendOutcome> LeaderboardService::uploadBatches(std::vector<Lead
 
   auto reply = co_await send(std::move(request).value(), kUploadTimeout);
   if (!reply) co_return outcomeOf(Kind::retryLater);
-  const HttpResponse& response = *reply;
-  if (!replies::isSuccess(response.status)) {
-    switch (response.status) {
+  if (!replies::isSuccess(reply->status)) {
+    switch (reply->status) {
       case 400:
         co_return outcomeOf(Kind::rejectedFormat);
       case 401:
@@ -97,7 +96,8 @@ Async<LeaderboardSendOutcome> LeaderboardService::uploadBatches(std::vector<Lead
         co_return outcomeOf(Kind::retryLater);
     }
   }
-  const std::optional<UploadReply> decoded = replies::decodeReply<UploadReply>(response);
+  const std::optional<UploadReply> decoded =
+      co_await readReply(std::move(*reply), replies::decodeReply<UploadReply>);
   if (!decoded) co_return outcomeOf(Kind::retryLater);
 
   LeaderboardSendOutcome outcome = outcomeOf(Kind::delivered);

@@ -33,7 +33,7 @@ Async<std::optional<LeaderboardBoard>> LeaderboardService::board(LeaderboardPeri
                               .bearer = token});
   auto reply = co_await send(std::move(request).value(), kBoardTimeout);
   if (!reply || !replies::isSuccess(reply->status)) co_return std::nullopt;
-  co_return replies::decodeReply<LeaderboardBoard>(*reply);
+  co_return co_await readReply(std::move(*reply), replies::decodeReply<LeaderboardBoard>);
 }
 
 Async<std::optional<LeaderboardWinners>> LeaderboardService::winners(LeaderboardBoardMode mode) {
@@ -41,7 +41,7 @@ Async<std::optional<LeaderboardWinners>> LeaderboardService::winners(Leaderboard
   auto request = makeRequest({.path = "v1/leaderboard/winners", .query = {{"mode", std::string(rawValue(mode))}}});
   auto reply = co_await send(std::move(request).value(), kBoardTimeout);
   if (!reply || !replies::isSuccess(reply->status)) co_return std::nullopt;
-  co_return replies::decodeReply<LeaderboardWinners>(*reply);
+  co_return co_await readReply(std::move(*reply), replies::decodeReply<LeaderboardWinners>);
 }
 
 LeaderboardBoard LeaderboardService::applySeenRank(const LeaderboardBoard& board, std::string_view key) {

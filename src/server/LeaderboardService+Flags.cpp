@@ -51,7 +51,7 @@ Async<std::optional<std::map<std::string, FlagValue>>> LeaderboardService::fetch
   }
   auto reply = co_await send(std::move(request).value(), kFlagsTimeout);
   if (!reply || !replies::isSuccess(reply->status)) co_return std::nullopt;
-  std::optional<Answer> answer = replies::decodeReply<Answer>(*reply);
+  std::optional<Answer> answer = co_await readReply(std::move(*reply), replies::decodeReply<Answer>);
   if (!answer) co_return std::nullopt;
   std::map<std::string, FlagValue> values;
   for (auto& [name, lossy] : answer->flags) {

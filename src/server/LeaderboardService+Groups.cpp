@@ -95,97 +95,107 @@ Async<Result<HttpResponse, LeaderboardGroupError>> LeaderboardService::groupRequ
 }
 
 Async<Result<std::vector<LeaderboardGroup>, LeaderboardGroupError>> LeaderboardService::fetchGroups() {
-  auto list = decoded<LeaderboardGroupList>(co_await groupRequest(kNoPath, kGet));
+  auto reply = co_await groupRequest(kNoPath, kGet);
+  auto list = co_await readReply(std::move(reply), decoded<LeaderboardGroupList>);
   if (!list) co_return fail(list.error());
   co_return std::move(list).value().groups;
 }
 
 Async<Result<LeaderboardGroup, LeaderboardGroupError>> LeaderboardService::createGroup(std::string name) {
   if (auto refusal = refusedName(name)) co_return fail(std::move(*refusal));
-  co_return decoded<LeaderboardGroup>(co_await groupRequest(kNoPath, kPost, Query(), nameBody(name)));
+  auto reply = co_await groupRequest(kNoPath, kPost, Query(), nameBody(name));
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroup>);
 }
 
 Async<Result<LeaderboardGroupPreview, LeaderboardGroupError>> LeaderboardService::previewGroup(std::string typed) {
   const std::optional<std::string> code = codeFromText(typed);
   if (!code) co_return fail(Error::of(Error::Kind::notFound));
-  co_return decoded<LeaderboardGroupPreview>(co_await groupRequest(std::string("/preview"), kGet, codeQuery(*code)));
+  auto reply = co_await groupRequest(std::string("/preview"), kGet, codeQuery(*code));
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroupPreview>);
 }
 
 Async<Result<LeaderboardGroup, LeaderboardGroupError>> LeaderboardService::joinGroup(std::string typed) {
   const std::optional<std::string> code = codeFromText(typed);
   if (!code) co_return fail(Error::of(Error::Kind::notFound));
-  co_return decoded<LeaderboardGroup>(co_await groupRequest(std::string("/join"), kPost, Query(), codeBody(*code)));
+  auto reply = co_await groupRequest(std::string("/join"), kPost, Query(), codeBody(*code));
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroup>);
 }
 
 Async<LeaderboardGroupBoardOutcome> LeaderboardService::groupBoard(std::string groupID, LeaderboardPeriod period,
                                                                    LeaderboardBoardMode mode) {
-  co_return boardOutcome(
-      co_await groupRequest("/" + groupSegment(groupID) + "/leaderboard", kGet, boardQuery(period, mode)));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/leaderboard", kGet, boardQuery(period, mode));
+  co_return co_await readReply(std::move(reply), boardOutcome);
 }
 
 Async<std::optional<LeaderboardWinners>> LeaderboardService::groupWinners(std::string groupID,
                                                                          LeaderboardBoardMode mode) {
-  co_return optionalRead<LeaderboardWinners>(co_await groupRequest(
-      "/" + groupSegment(groupID) + "/leaderboard/winners", kGet, modeQuery(mode)));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/leaderboard/winners", kGet, modeQuery(mode));
+  co_return co_await readReply(std::move(reply), optionalRead<LeaderboardWinners>);
 }
 
 Async<Result<std::vector<LeaderboardGroupMember>, LeaderboardGroupError>> LeaderboardService::groupMembers(
     std::string groupID) {
-  auto list = decoded<LeaderboardGroupMemberList>(co_await groupRequest("/" + groupSegment(groupID) + "/members", kGet));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/members", kGet);
+  auto list = co_await readReply(std::move(reply), decoded<LeaderboardGroupMemberList>);
   if (!list) co_return fail(list.error());
   co_return std::move(list).value().members;
 }
 
 Async<Result<LeaderboardGroup, LeaderboardGroupError>> LeaderboardService::newGroupCode(std::string groupID) {
-  co_return decoded<LeaderboardGroup>(co_await groupRequest("/" + groupSegment(groupID) + "/code", kPost));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/code", kPost);
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroup>);
 }
 
 Async<Result<LeaderboardGroup, LeaderboardGroupError>> LeaderboardService::renameGroup(std::string groupID,
                                                                                       std::string name) {
   if (auto refusal = refusedName(name)) co_return fail(std::move(*refusal));
-  co_return decoded<LeaderboardGroup>(
-      co_await groupRequest("/" + groupSegment(groupID), kPatch, Query(), nameBody(name)));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID), kPatch, Query(), nameBody(name));
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroup>);
 }
 
 Async<Status<LeaderboardGroupError>> LeaderboardService::removeMember(std::string groupID, std::string memberID) {
-  co_return removalStatus(
-      co_await groupRequest("/" + groupSegment(groupID) + "/members/" + groupSegment(memberID), kDelete));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/members/" + groupSegment(memberID), kDelete);
+  co_return co_await readReply(std::move(reply), removalStatus);
 }
 
 Async<Status<LeaderboardGroupError>> LeaderboardService::deleteGroup(std::string groupID) {
-  co_return removalStatus(co_await groupRequest("/" + groupSegment(groupID), kDelete));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID), kDelete);
+  co_return co_await readReply(std::move(reply), removalStatus);
 }
 
 Async<Result<LeaderboardGroup, LeaderboardGroupError>> LeaderboardService::createTeam(std::string groupID,
                                                                                      std::string name) {
   if (auto refusal = refusedName(name)) co_return fail(std::move(*refusal));
-  co_return decoded<LeaderboardGroup>(
-      co_await groupRequest("/" + groupSegment(groupID) + "/teams", kPost, Query(), nameBody(name)));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/teams", kPost, Query(), nameBody(name));
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroup>);
 }
 
 Async<Result<LeaderboardGroup, LeaderboardGroupError>> LeaderboardService::joinTeam(std::string groupID,
                                                                                    std::string teamID) {
-  co_return decoded<LeaderboardGroup>(co_await groupRequest(
-      "/" + groupSegment(groupID) + "/teams/" + groupSegment(teamID) + "/join", kPost));
+  auto reply =
+      co_await groupRequest("/" + groupSegment(groupID) + "/teams/" + groupSegment(teamID) + "/join", kPost);
+  co_return co_await readReply(std::move(reply), decoded<LeaderboardGroup>);
 }
 
 Async<std::optional<LeaderboardTeamStandings>> LeaderboardService::teamStandings(std::string groupID,
                                                                                 LeaderboardPeriod period,
                                                                                 LeaderboardBoardMode mode) {
-  co_return optionalRead<LeaderboardTeamStandings>(
-      co_await groupRequest("/" + groupSegment(groupID) + "/teams/leaderboard", kGet, boardQuery(period, mode)));
+  auto reply =
+      co_await groupRequest("/" + groupSegment(groupID) + "/teams/leaderboard", kGet, boardQuery(period, mode));
+  co_return co_await readReply(std::move(reply), optionalRead<LeaderboardTeamStandings>);
 }
 
 Async<LeaderboardGroupBoardOutcome> LeaderboardService::teamBoard(std::string groupID, std::string teamID,
                                                                   LeaderboardPeriod period,
                                                                   LeaderboardBoardMode mode) {
-  co_return boardOutcome(co_await groupRequest(
-      "/" + groupSegment(groupID) + "/teams/" + groupSegment(teamID) + "/leaderboard", kGet,
-      boardQuery(period, mode)));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/teams/" + groupSegment(teamID) + "/leaderboard",
+                                     kGet, boardQuery(period, mode));
+  co_return co_await readReply(std::move(reply), boardOutcome);
 }
 
 Async<std::optional<LeaderboardRecap>> LeaderboardService::groupRecap(std::string groupID) {
-  co_return optionalRead<LeaderboardRecap>(co_await groupRequest("/" + groupSegment(groupID) + "/recap", kGet));
+  auto reply = co_await groupRequest("/" + groupSegment(groupID) + "/recap", kGet);
+  co_return co_await readReply(std::move(reply), optionalRead<LeaderboardRecap>);
 }
 
 }  // namespace tarnwick

@@ -71,18 +71,22 @@ Async<BugReportOutcome> LeaderboardService::sendReport(BugReport report, BundleI
   if (!request) co_return BugReportOutcome::of(Outcome::failed);
   auto reply = co_await send(std::move(request).value(), video ? kVideoReportTimeout : kReportTimeout);
   if (!reply) co_return BugReportOutcome::of(Outcome::failed);
-  const HttpResponse& response = *reply;
-  if (replies::isSuccess(response.status)) co_return BugReportOutcome::of(Outcome::sent);
-  switch (response.status) {
+  const int status = reply->status;
+  if (replies::isSuccess(status)) co_return BugReportOutcome::of(Outcome::sent);
+  switch (status) {
     case 401:
       co_return BugReportOutcome::of(Outcome::notRegistered);
     case 403:
       co_return BugReportOutcome::of(Outcome::banned);
     case 429:
       co_return BugReportOutcome::of(Outcome::rateLimited);
-    case 422:
+    case 422: {
       // The server's reason, word for word.
-      co_return BugReportOutcome::rejected(replies::rejectionReason(response, "The attachment was not accepted."));
+      std::string reason = co_await readReply(std::move(*reply), [](const HttpResponse& response) {
+        return replies::rejectionReason(response, "The attachment was not accepted.");
+      });
+      co_return BugReportOutcome::rejected(std::move(reason));
+    }
     default:
       co_return BugReportOutcome::of(Outcome::failed);
   }

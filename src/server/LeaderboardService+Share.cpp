@@ -35,15 +35,18 @@ Async<RunShareOutcome> LeaderboardService::share(RunSharePayload payload) {
 
   auto reply = co_await send(std::move(request).value(), kShareTimeout);
   if (!reply) co_return RunShareOutcome::of(Kind::failed);
-  const HttpResponse& response = *reply;
-  if (replies::isSuccess(response.status)) {
-    const std::optional<Created> created = replies::decodeReply<Created>(response);
+  const int status = reply->status;
+  if (replies::isSuccess(status)) {
+    const std::optional<Created> created = co_await readReply(std::move(*reply), replies::decodeReply<Created>);
     if (!created) co_return RunShareOutcome::of(Kind::failed);
+    // The link is opened and passed on by the player: only a web page is
+    // taken (https, or http on this machine), never file:, javascript: or
+    // anything else a server could send.
     std::optional<WebURL> url = WebURL::parse(created->url);
-    if (!url) co_return RunShareOutcome::of(Kind::failed);
+    if (!url || !isPermittedWebURL(*url)) co_return RunShareOutcome::of(Kind::failed);
     co_return RunShareOutcome::shared(std::move(*url));
   }
-  switch (response.status) {
+  switch (status) {
     case 401: co_return RunShareOutcome::of(Kind::notRegistered);
     case 403: co_return RunShareOutcome::of(Kind::banned);
     case 429: co_return RunShareOutcome::of(Kind::rateLimited);

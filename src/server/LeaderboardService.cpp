@@ -1,5 +1,6 @@
 #include "server/LeaderboardService.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "support/Analytics.h"
@@ -82,10 +83,20 @@ Result<HttpRequest, EncodeError> LeaderboardService::makeRequest(const Leaderboa
 
 Async<Result<HttpResponse, LeaderboardError>> LeaderboardService::send(HttpRequest request, double timeout) {
   request.inactivityTimeout = timeout;
+  if (!request.maxBodyBytes) request.maxBodyBytes = kReplyLimit;
+  const std::uint64_t limit = *request.maxBodyBytes;
   const std::optional<WebURL> url = WebURL::parse(request.url);
   const std::string path = url ? url->path : std::string();
   HttpResult result = co_await transport_(std::move(request));
-  if (!result) co_return fail(LeaderboardError::of(LeaderboardError::Kind::unreachable));
+  if (!result) {
+    if (result.error().kind == HttpError::Kind::bodyTooLarge) {
+      // Said once per request, so an endless or oversized reply is seen for
+      // what it is rather than as a network that comes and goes.
+      std::fprintf(stderr, "tarnwick: the reply to %s passed its limit of %llu bytes and was cut off\n",
+                   path.c_str(), static_cast<unsigned long long>(limit));
+    }
+    co_return fail(LeaderboardError::of(LeaderboardError::Kind::unreachable));
+  }
   if (result->status >= 500) {
     Analytics::captureError(kLeaderboardServerContext, "HTTP " + std::to_string(result->status) + " " + path);
   }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -149,8 +150,28 @@ class LeaderboardService {
   Result<HttpRequest, EncodeError> makeRequest(const LeaderboardRequest& route) const;
   // Sends with `timeout` seconds. Every status is an answer; the only
   // failure is `unreachable`. A status of 500 or more is captured as
-  // "HTTP <status> <path>" with the context "leaderboard_server".
+  // "HTTP <status> <path>" with the context "leaderboard_server". A request
+  // without a reply limit of its own gets kReplyLimit: a longer reply is
+  // cut off where it passes the limit and fails as `unreachable`.
   Async<Result<HttpResponse, LeaderboardError>> send(HttpRequest request, double timeout);
+
+  // ------------------------------------------------------------ replies
+  // The most one reply of the game server may hold: a board or a guild's
+  // list, members or recap with room to spare, and every smaller answer.
+  // The cloud copy has a limit of its own (cloudsave/SaveTransport.h).
+  static constexpr std::uint64_t kReplyLimit = 4 * 1024 * 1024;
+  // Bodies up to this size are read where they arrive; a larger one is
+  // read on the service's reply worker.
+  static constexpr std::size_t kInlineReadBytes = 64 * 1024;
+
+  // `read(reply)`: a pure function of the reply, safe on any thread (a
+  // decoder, never the service's state). It runs on the reply worker when
+  // the body is larger than kInlineReadBytes, so no reply the limits let in
+  // holds the main thread (where every stroke is counted), and at once for
+  // a small one. The result comes back on the main thread. `Reply` is an
+  // HttpResponse or a Result holding one.
+  template <class Reply, class Read>
+  Async<std::invoke_result_t<const Read&, const Reply&>> readReply(Reply reply, Read read);
 
   // ------------------------------------------------------------ token
   // The store's load and save, off the main thread, awaited.
@@ -295,6 +316,32 @@ class LeaderboardService {
   Transport transport_;
   std::optional<std::string> memoryInstallID_;
   WorkerPool tokenWorker_{1};  // a strand: token reads, writes and removals in order
+  WorkerPool replyWorker_{1};  // large replies are decoded here, one at a time
 };
+
+namespace detail {
+
+inline std::size_t replyBodyBytes(const HttpResponse& reply) { return reply.body.size(); }
+template <class E>
+std::size_t replyBodyBytes(const Result<HttpResponse, E>& reply) {
+  return reply ? reply->body.size() : 0;
+}
+
+}  // namespace detail
+
+template <class Reply, class Read>
+Async<std::invoke_result_t<const Read&, const Reply&>> LeaderboardService::readReply(Reply reply, Read read) {
+  using Value = std::invoke_result_t<const Read&, const Reply&>;
+  if (detail::replyBodyBytes(reply) <= kInlineReadBytes) co_return read(reply);
+  auto [promise, future] = makePromise<Value>(scheduler_);
+  // The reply travels in a shared box: the job must be copyable, the body
+  // is never copied, and it is freed on the worker with the parsed tree.
+  auto box = std::make_shared<Reply>(std::move(reply));
+  replyWorker_.run([promise = promise, read = std::move(read), box = std::move(box)]() mutable {
+    promise.fulfill(read(*box));
+    box.reset();
+  });
+  co_return co_await future;
+}
 
 }  // namespace tarnwick

@@ -156,6 +156,18 @@ std::string percentDecoded(std::string_view text) {
 
 bool isLoopbackHost(std::string_view host) { return host == "localhost" || host == "127.0.0.1" || host == "::1"; }
 
+bool isPermittedWebURL(const WebURL& url, PlainHttp plainHttp) {
+  if (!url.host || url.host->empty() || url.hasUserInfo()) return false;
+  const std::string_view scheme = url.writtenScheme();
+  if (scheme == "https") return true;
+  return scheme == "http" && plainHttp == PlainHttp::toThisMachine && isLoopbackHost(*url.host);
+}
+
+bool isPermittedWebURL(std::string_view text, PlainHttp plainHttp) {
+  const std::optional<WebURL> url = WebURL::parse(text);
+  return url && isPermittedWebURL(*url, plainHttp);
+}
+
 std::string percentEncoded(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

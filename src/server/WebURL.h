@@ -43,6 +43,9 @@ struct WebURL {
   // "a" and "b-c".
   std::vector<std::string> pathComponents() const;
 
+  // Whether the authority names a user (with or without a password).
+  bool hasUserInfo() const { return authority_.find('@') != std::string::npos; }
+
  private:
   std::string authority_;  // as typed, between "//" and the path
   std::optional<std::string> writtenHost_;
@@ -51,6 +54,16 @@ struct WebURL {
 
 // Whether `host` names this machine's loopback interface.
 bool isLoopbackHost(std::string_view host);
+
+// The one rule for an address the game fetches from or takes from outside
+// (the transport's every request, the artwork host, a shared run's page):
+// the scheme written "https" with a host, never a user name or password;
+// plain "http" only to this machine (a local game server), and not at all
+// where `plainHttp` says so (the artwork host). Anything else (file:,
+// javascript:, http to another machine, "HTTPS") is refused.
+enum class PlainHttp { toThisMachine, refused };
+bool isPermittedWebURL(const WebURL& url, PlainHttp plainHttp = PlainHttp::toThisMachine);
+bool isPermittedWebURL(std::string_view text, PlainHttp plainHttp = PlainHttp::toThisMachine);
 
 // `text` with every byte outside the unreserved set percent-encoded, so that
 // it stays one path segment or one query value.

@@ -3,9 +3,9 @@
 #include <openssl/evp.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "support/Base64.h"
+#include "support/Json.h"
 
 namespace tarnwick {
 
@@ -40,7 +40,7 @@ Result<bool, UpdateFeedError> verifyEd25519(const UpdatePublicKey& key, std::spa
 
 namespace {
 
-std::optional<UpdateItem> decodeItem(const nlohmann::json& entry) {
+std::optional<UpdateItem> decodeItem(const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
   const auto version = entry.find("version");
   const auto build = entry.find("build");
@@ -65,8 +65,9 @@ std::optional<UpdateItem> decodeItem(const nlohmann::json& entry) {
 Result<std::vector<UpdateItem>, UpdateFeedError> readSignedFeed(std::string_view document,
                                                                 const UpdatePublicKey& key) {
   using Kind = UpdateFeedError::Kind;
-  const nlohmann::json envelope = nlohmann::json::parse(document, nullptr, false);
-  if (!envelope.is_object()) return fail(UpdateFeedError{Kind::notSigned});
+  const Result<Json, DecodeError> parsedEnvelope = parseJson(document);
+  if (!parsedEnvelope || !parsedEnvelope->is_object()) return fail(UpdateFeedError{Kind::notSigned});
+  const Json& envelope = *parsedEnvelope;
   const auto payloadText = envelope.find("payload");
   const auto signatureText = envelope.find("signature");
   if (payloadText == envelope.end() || !payloadText->is_string() || signatureText == envelope.end() ||
@@ -81,11 +82,12 @@ Result<std::vector<UpdateItem>, UpdateFeedError> readSignedFeed(std::string_view
   if (!*verified) return fail(UpdateFeedError{Kind::badSignature});
 
   // Only now is anything of the payload believed.
-  const nlohmann::json feed = nlohmann::json::parse(payload->begin(), payload->end(), nullptr, false);
-  if (!feed.is_object() || !feed.contains("items") || !feed["items"].is_array())
+  const Result<Json, DecodeError> parsedFeed =
+      parseJson(std::string_view(reinterpret_cast<const char*>(payload->data()), payload->size()));
+  if (!parsedFeed || !parsedFeed->is_object() || !parsedFeed->contains("items") || !(*parsedFeed)["items"].is_array())
     return fail(UpdateFeedError{Kind::malformedPayload});
   std::vector<UpdateItem> items;
-  for (const nlohmann::json& entry : feed["items"]) {
+  for (const Json& entry : (*parsedFeed)["items"]) {
     if (auto item = decodeItem(entry)) items.push_back(std::move(*item));
   }
   return items;

@@ -13,6 +13,13 @@ namespace {
 constexpr double kTimeout = 15;
 using Kind = WorldEventOutcome::Kind;
 
+WorldEventOutcome readSnapshot(const HttpResponse& response) {
+  auto snapshot = decodeWorldEventSnapshot(
+      std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()));
+  if (!snapshot) return WorldEventOutcome::of(Kind::unreachable);
+  return WorldEventOutcome::of(std::move(snapshot).value());
+}
+
 }  // namespace
 
 std::optional<Json> LeaderboardEventTransport::reportBody(double contribution, std::optional<Date> lastStroke,
@@ -46,14 +53,11 @@ Async<WorldEventOutcome> LeaderboardEventTransport::send(std::string method, std
   if (!request) co_return WorldEventOutcome::of(Kind::unreachable);
   auto reply = co_await service->send(std::move(request).value(), kTimeout);
   if (!reply) co_return WorldEventOutcome::of(Kind::unreachable);
-  const HttpResponse& response = *reply;
-  if (replies::isSuccess(response.status)) {
-    auto snapshot = decodeWorldEventSnapshot(
-        std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()));
-    if (!snapshot) co_return WorldEventOutcome::of(Kind::unreachable);
-    co_return WorldEventOutcome::of(std::move(snapshot).value());
+  const int status = reply->status;
+  if (replies::isSuccess(status)) {
+    co_return co_await service->readReply(std::move(*reply), readSnapshot);
   }
-  switch (response.status) {
+  switch (status) {
     case 404: co_return WorldEventOutcome::of(Kind::none);
     case 409: co_return WorldEventOutcome::of(Kind::full);
     case 410: co_return WorldEventOutcome::of(Kind::over);

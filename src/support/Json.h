@@ -57,14 +57,26 @@ struct EncodeError {
   std::string describe() const { return path.empty() ? message : path + ": " + message; }
 };
 
-// Parses JSON text; never throws.
+// The deepest nesting of arrays and objects that JSON may have here, read or
+// written. Far deeper than any record of the game, and shallow enough that
+// every recursive walk over a value (the library's own copy, write and
+// comparison among them) stays within a few kilobytes of stack.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// Parses JSON text; never throws. This is the one parser of JSON from
+// outside the program (server replies, stored records, the upload queue,
+// flags, the artwork manifest, the update feed): text nested deeper than
+// kMaxJsonDepth is refused before anything is built, so a hostile nest of
+// 100,000 brackets is an undecodable value, never a stack overflow.
 Result<Json, DecodeError> parseJson(std::string_view text);
 
-// Serialises compactly. Refuses any non-finite number; invalid UTF-8 in a
-// string is replaced (U+FFFD) rather than failing the whole record.
+// Serialises compactly. Refuses any non-finite number and any value nested
+// deeper than kMaxJsonDepth (which parseJson would not read back); invalid
+// UTF-8 in a string is replaced (U+FFFD) rather than failing the whole record.
 Result<std::string, EncodeError> serializeJson(const Json& value);
 
-// The first non-finite number in `value`, as a path, if any.
+// The first non-finite number in `value`, as a path, if any. The walk keeps
+// its own stack, so it holds for a value of any depth.
 std::optional<std::string> findNonFiniteNumber(const Json& value);
 
 template <class T>

@@ -59,6 +59,49 @@ TEST(ArtworkManifestDecoding, RefusesMissingKeysWrongTypesAndBadURLs) {
   }
 }
 
+// What the download code would never fetch is refused as the manifest is
+// read, with the reason, instead of every picture silently failing later.
+TEST(ArtworkManifestDecoding, RefusesAHostTheDownloadCodeRefusesAndPathsThatClimb) {
+  struct Case {
+    const char* what;
+    std::string baseURL;
+    std::string release;
+    std::string path;
+    const char* reason;  // nullptr: decodes
+  };
+  const std::vector<Case> cases{
+      {"https", "https://art.example.org/art", "r7", "heroes/knight.png", nullptr},
+      {"http to this machine", "http://127.0.0.1:8080/art", "r7", "a.png", "baseURL: \"http://127.0.0.1:8080"},
+      {"a name with dots", "https://h/a", "r7", "heroes/knight..v2.png", nullptr},
+      {"plain http", "http://art.example.org/art", "r7", "a.png", "baseURL: \"http://art.example.org/art\" is not"},
+      {"capital scheme", "HTTPS://art.example.org/art", "r7", "a.png", "baseURL: \"HTTPS://art"},
+      {"a user name", "https://user@art.example.org/art", "r7", "a.png", "baseURL: \"https://user@"},
+      {"ftp", "ftp://art.example.org/art", "r7", "a.png", "baseURL: \"ftp://"},
+      {"a file", "file:///art", "r7", "a.png", "baseURL: \"file:///art\""},
+      {"a path that climbs", "https://h/a", "r7", "../../secret.png",
+       "assets.knight: path \"../../secret.png\" leaves the release folder"},
+      {"a climb inside the path", "https://h/a", "r7", "heroes/../../r6/knight.png", "assets.knight: path"},
+      {"a dot segment", "https://h/a", "r7", "heroes/./knight.png", "assets.knight: path"},
+      {"a release that climbs", "https://h/a", "..", "a.png", "release \"..\" leaves the artwork folder"},
+  };
+  for (const Case& c : cases) {
+    const ArtworkManifest manifest{c.baseURL, c.release, {{"knight", {c.path, "ab", 1}}}};
+    const auto text = encodeJsonText(manifest);
+    ASSERT_TRUE(text.ok());
+    const auto decoded = decodeArtworkManifest(*text);
+    if (!c.reason) {
+      ASSERT_TRUE(decoded.ok()) << c.what << ": " << decoded.error().describe();
+      EXPECT_TRUE(ArtworkStore::assetURL(*decoded, decoded->assets.at("knight"))) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(decoded.ok()) << c.what;
+    EXPECT_TRUE(decoded.error().describe().starts_with(c.reason)) << c.what << ": " << decoded.error().describe();
+    if (std::string_view(c.reason).starts_with("baseURL")) {
+      EXPECT_FALSE(ArtworkStore::assetURL(manifest, manifest.assets.at("knight"))) << c.what << ": one rule for both";
+    }
+  }
+}
+
 TEST(ArtworkManifestDecoding, LoadsTheShippedFileOrSaysWhyNot) {
   testing::ScratchFolder folder;
   const auto file = folder.path() / "ArtworkManifest.json";

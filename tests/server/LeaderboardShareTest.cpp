@@ -142,6 +142,31 @@ TEST_F(LeaderboardShareTest, MapsEveryReply) {
   EXPECT_EQ(run(service->share(minimalPayload())).kind, Kind::shared) << "the route itself";
 }
 
+TEST_F(LeaderboardShareTest, KeepsOnlyAWebPageLink) {
+  registered();
+  const std::pair<const char*, bool> links[] = {
+      {"https://share.example/s/9", true},
+      {"http://127.0.0.1:1337/s/9", true},
+      {"http://localhost/s/9", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"data:text/html,hello", false},
+      {"http://share.example/s/9", false},  // in clear across a network
+      {"HTTPS://share.example/s/9", false},
+      {"https://someone@share.example/s/9", false},
+      {"https:///s/9", false},
+      {"mailto:someone@share.example", false},
+  };
+  for (const auto& [link, kept] : links) {
+    server.answerBody(kPath, 201, nlohmann::json{{"url", link}}.dump());
+    const RunShareOutcome outcome = run(service->share(minimalPayload()));
+    EXPECT_EQ(outcome.kind, kept ? Kind::shared : Kind::failed) << link;
+    if (kept && outcome.url) {
+      EXPECT_EQ(outcome.url->text, link);
+    }
+  }
+}
+
 TEST_F(LeaderboardShareTest, WithoutATokenNothingIsSent) {
   EXPECT_EQ(run(service->share(fullPayload())), RunShareOutcome::of(Kind::notRegistered));
   EXPECT_EQ(server.requestCount(kPath), 0);

@@ -116,6 +116,59 @@ TEST(JsonTest, NonFiniteNumbersAreRefusedAtEncode) {
   EXPECT_EQ(nestedText.error().path, "a.b[1]");
 }
 
+// `depth` arrays (or objects under "a") one inside the other, around 0.
+std::string nestOf(std::size_t depth, bool objects) {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
+  text += "0";
+  for (std::size_t i = 0; i < depth; ++i) text += objects ? "}" : "]";
+  return text;
+}
+
+TEST(JsonTest, NestingIsBoundedWhenReadAndCountsNoBracketInAString) {
+  for (const bool objects : {false, true}) {
+    EXPECT_TRUE(parseJson(nestOf(kMaxJsonDepth, objects)).ok()) << objects;
+    const auto deeper = parseJson(nestOf(kMaxJsonDepth + 1, objects));
+    ASSERT_FALSE(deeper.ok()) << objects;
+    EXPECT_EQ(deeper.error().message, "nested deeper than 128 levels");
+    // Followed by another member: the parser would copy the deep value as
+    // the object grew, recursively, if it were let in.
+    EXPECT_FALSE(parseJson("{\"deep\":" + nestOf(100'000, objects) + ",\"after\":1}").ok()) << objects;
+  }
+  // Brackets inside strings, escaped quotes and backslashes among them, are text.
+  const std::string brackets(1000, '[');
+  const auto quoted = parseJson("[\"" + brackets + "\", \"\\\"" + brackets + "\", \"\\\\\", " +
+                                nestOf(kMaxJsonDepth - 1, false) + "]");
+  ASSERT_TRUE(quoted.ok()) << quoted.error().describe();
+  EXPECT_EQ((*quoted)[1].get<std::string>(), "\"" + brackets);
+}
+
+TEST(JsonTest, TheWriterRefusesWhatTheReaderWouldAndWalksAnyDepthWithoutRecursion) {
+  // Built in code, 100,000 deep, with a non-finite number at the bottom.
+  Json deep = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 100'000; ++i) {
+    Json outer = Json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  const std::optional<std::string> path = findNonFiniteNumber(deep);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), 300'000u);  // "[0]" 100,000 times
+  const auto written = serializeJson(deep);
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(written.error().message, "nested deeper than 128 levels");
+
+  // What the writer lets out, the reader takes back.
+  auto exact = parseJson(nestOf(kMaxJsonDepth, true));
+  ASSERT_TRUE(exact.ok());
+  const auto text = serializeJson(*exact);
+  ASSERT_TRUE(text.ok());
+  EXPECT_TRUE(parseJson(*text).ok());
+  Json over = Json::array();
+  over.push_back(std::move(*exact));
+  EXPECT_FALSE(serializeJson(over).ok());
+}
+
 TEST(JsonTest, InvalidUtf8IsReplacedNotFatal) {
   Json value = {{"name", std::string("bad\xFF")}};
   auto text = serializeJson(value);

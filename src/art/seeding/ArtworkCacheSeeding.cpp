@@ -121,7 +121,7 @@ ArtworkSeedReport seedArtworkCache(const ArtworkPack& pack, const fs::path& cach
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.good() && !in.eof()) return {0, 0, {"cannot read " + pack.manifestFile.string()}};
   auto manifest = decodeArtworkManifest(text);
-  if (!manifest) return {0, 0, {"cannot decode " + pack.manifestFile.string()}};
+  if (!manifest) return {0, 0, {"cannot decode " + pack.manifestFile.string() + ": " + manifest.error().describe()}};
   return seedArtworkCache(*manifest, pack.folder, cacheFolder);
 }
 

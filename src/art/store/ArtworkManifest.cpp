@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "art/store/ArtworkStore.h"
+#include "server/WebURL.h"
 
 namespace tarnwick {
 
@@ -15,9 +16,30 @@ void toJson(Json& out, const ArtworkResource& resource) {
       .field("byteCount", resource.byteCount);
 }
 
+namespace {
+
+// Whether `path` has a "." or ".." component, which would take the asset's
+// URL out of its release folder once the host resolves it.
+bool hasDotSegment(std::string_view path) {
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view piece = path.substr(0, slash);
+    if (piece == "." || piece == "..") return true;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool fromJson(const Json& in, ArtworkResource& resource, JsonDecoder& decoder) {
-  return decoder.object(in) && decoder.required(in, "path", resource.path) &&
-         decoder.required(in, "sha256", resource.sha256) && decoder.required(in, "byteCount", resource.byteCount);
+  if (!(decoder.object(in) && decoder.required(in, "path", resource.path) &&
+        decoder.required(in, "sha256", resource.sha256) && decoder.required(in, "byteCount", resource.byteCount))) {
+    return false;
+  }
+  if (hasDotSegment(resource.path)) return decoder.fail("path \"" + resource.path + "\" leaves the release folder");
+  return true;
 }
 
 void toJson(Json& out, const ArtworkManifest& manifest) {
@@ -32,8 +54,14 @@ bool fromJson(const Json& in, ArtworkManifest& manifest, JsonDecoder& decoder) {
         decoder.required(in, "release", manifest.release) && decoder.required(in, "assets", manifest.assets))) {
     return false;
   }
-  if (!parseURL(manifest.baseURL)) {
-    return decoder.fail("baseURL: not an absolute URL");
+  // Refused here rather than at the first download, so a host the download
+  // code would never fetch from stops the game at start with its reason
+  // instead of leaving every picture silently missing.
+  if (!parseURL(manifest.baseURL) || !isPermittedWebURL(std::string_view(manifest.baseURL), PlainHttp::refused)) {
+    return decoder.fail("baseURL: \"" + manifest.baseURL + "\" is not an https address without a user name");
+  }
+  if (hasDotSegment(manifest.release)) {
+    return decoder.fail("release \"" + manifest.release + "\" leaves the artwork folder");
   }
   std::erase_if(manifest.assets, [](const auto& entry) { return entry.second.byteCount < 0; });
   return true;
@@ -112,9 +140,9 @@ void appendPathComponent(std::string& path, std::string_view component) {
 
 std::optional<std::string> ArtworkStore::assetURL(const ArtworkManifest& manifest, const ArtworkResource& resource) {
   const std::optional<ParsedURL> base = parseURL(manifest.baseURL);
-  if (!base) return std::nullopt;
-  // Case-sensitive on purpose: "HTTPS" and "http" are both refused.
-  if (base->scheme != "https" || base->user || base->password) return std::nullopt;
+  // The rule the manifest was read by: "HTTPS", plain http and a user name
+  // are all refused.
+  if (!base || !isPermittedWebURL(std::string_view(manifest.baseURL), PlainHttp::refused)) return std::nullopt;
   std::string path = base->path;
   appendPathComponent(path, manifest.release);
   appendPathComponent(path, resource.path);

@@ -10,8 +10,11 @@
 //   std::optional<std::string> url = ArtworkStore::assetURL(*manifest, resource);
 //
 // Decoding is strict: every key is required, a wrong type fails the whole
-// manifest, and unknown keys are ignored. "baseURL" must parse as an absolute
-// URL (scheme, "//" and a host). "byteCount" is an integer: 3.0 is read as 3
+// manifest, and unknown keys are ignored. "baseURL" must be an address the
+// download code fetches from (isPermittedWebURL without plain http: "https"
+// as written, a host, no user name), and neither "release" nor an asset's
+// "path" may hold a "." or ".." segment: either fails the whole manifest,
+// which stops the game at start with the reason. "byteCount" is an integer: 3.0 is read as 3
 // (the project's rule for integer fields), 3.5 and "3" fail. An entry with a
 // negative "byteCount" can match no file: it is left out of `assets`, so it is
 // never requested and no negative size ever reaches an allocation.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -373,6 +374,11 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
       return;
     }
     response.status = reply.status;
+    if (switches.appended) {
+      streamWithFiller(response, path, std::make_shared<const std::string>(reply.body), *switches.appended,
+                       reply.contentType);
+      return;
+    }
     response.set_content(reply.body, reply.contentType);
     return;
   }
@@ -381,6 +387,27 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
     return;
   }
   handleFile(request, response, switches);
+}
+
+void TestHttpsServer::streamWithFiller(httplib::Response& response, const std::string& path,
+                                       std::shared_ptr<const std::string> body, std::size_t extra,
+                                       const std::string& contentType) {
+  // Saturates, so SIZE_MAX filler is a body without end.
+  const std::size_t total = body->size() + std::min(extra, std::numeric_limits<std::size_t>::max() - body->size());
+  response.set_chunked_content_provider(
+      contentType, [this, path, body, total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+        if (sent >= total) {
+          sink.done();
+          return true;
+        }
+        const std::size_t length = std::min(kChunk, total - sent);
+        std::string chunk = sent < body->size() ? body->substr(sent, length) : std::string();
+        chunk.resize(length, '\x7f');
+        if (!sink.write(chunk.data(), chunk.size())) return false;
+        sent += length;
+        countSent(path, length);
+        return true;
+      });
 }
 
 void TestHttpsServer::handleFile(const httplib::Request& request, httplib::Response& response,
@@ -395,21 +422,7 @@ void TestHttpsServer::handleFile(const httplib::Request& request, httplib::Respo
   response.status = switches.status.value_or(200);
 
   if (switches.appended) {
-    const std::size_t total = body->size() + *switches.appended;
-    response.set_chunked_content_provider(
-        "image/png", [this, path, body, total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
-          if (sent >= total) {
-            sink.done();
-            return true;
-          }
-          const std::size_t length = std::min(kChunk, total - sent);
-          std::string chunk = sent < body->size() ? body->substr(sent, length) : std::string();
-          chunk.resize(length, '\x7f');
-          if (!sink.write(chunk.data(), chunk.size())) return false;
-          sent += length;
-          countSent(path, length);
-          return true;
-        });
+    streamWithFiller(response, path, body, *switches.appended, "image/png");
     return;
   }
 

@@ -26,8 +26,9 @@
 // - redirectTo: a 302 to the given location;
 // - announceLength: a Content-Length of n with the file's bytes as they are:
 //   cut at n, or the connection closed once the file runs out;
-// - appendBytes: the file and then that many filler bytes, chunked, so no
-//   length is announced in advance;
+// - appendBytes: the file (or the route's answer) and then that many filler
+//   bytes, chunked, so no length is announced in advance; SIZE_MAX never
+//   ends;
 // - stallAfter: the first n bytes of the file (its full length announced),
 //   then nothing until `resume`, the client hanging up or the server stopping.
 // Every request is logged with its headers and body (`requests`).
@@ -143,6 +144,9 @@ class TestHttpsServer {
 
   void handle(const httplib::Request& request, httplib::Response& response);
   void handleFile(const httplib::Request& request, httplib::Response& response, const Switches& switches);
+  // `body`, then `extra` filler bytes, chunked.
+  void streamWithFiller(httplib::Response& response, const std::string& path, std::shared_ptr<const std::string> body,
+                        std::size_t extra, const std::string& contentType);
   std::optional<TestRoute> routeFor(const std::string& method, const std::string& path) const;
   std::optional<std::string> readFile(const std::string& path) const;
   Switches switchesFor(const std::string& path) const;
