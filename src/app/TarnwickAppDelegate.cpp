@@ -93,9 +93,14 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
     keymap_ = platform::XkbKeymap::forPlayer();
     pointerInside_ = std::make_unique<platform::PointerInsideWindows>();
     platform::PointerInsideWindows* pointer = pointerInside_.get();
+    // The devices hear whoever sits at the machine: they are read only while
+    // this session is the one in front.
+    session_ = std::make_unique<platform::LogindSessionActivity>(QDBusConnection::systemBus());
+    session_->start();
     arguments.keyboardMonitor = std::make_shared<platform::EvdevInputMonitor>(
         Scheduler::main(), deviceOpener_, *keymap_,
-        platform::OwnWindows{gameIsActive, [pointer] { return pointer->isInside(); }});
+        platform::OwnWindows{gameIsActive, [pointer] { return pointer->isInside(); }}, platform::kInputDirectory,
+        session_.get());
     arguments.keyboardAccessCheck = [this] { return platform::canReadKeyboard(deviceOpener_); };
   }
   // Keys and clicks in the game's own windows.

@@ -19,6 +19,7 @@
 #include "model/GameViewModel.h"
 #include "platform/dbus/DbusInhibitors.h"
 #include "platform/dbus/DesktopMotion.h"
+#include "platform/dbus/LogindSessionActivity.h"
 #include "platform/dbus/SingleInstance.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/EwmhFrontWindow.h"
@@ -94,8 +95,10 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   std::shared_ptr<platform::PulseClient> pulse_;
   // The analytics client's transport, in a build that has a project key.
   std::unique_ptr<HttpTransport> analyticsTransport_;
-  // The evdev reader's devices, layout and pointer (where X11 does not hear).
+  // The evdev reader's devices, layout, pointer and login session (where
+  // X11 does not hear).
   platform::LibevdevOpener deviceOpener_;
+  std::unique_ptr<platform::LogindSessionActivity> session_;
   std::unique_ptr<platform::XkbKeymap> keymap_;
   std::unique_ptr<platform::PointerInsideWindows> pointerInside_;
   std::unique_ptr<platform::DbusInhibitors> inhibitors_;

@@ -45,6 +45,10 @@ std::string_view BugReportMedia::text(Failure failure) {
       return "That video is over 10 MB. Trim it or record a shorter clip.";
     case Failure::unreadable:
       return "That file could not be read.";
+    case Failure::notAFile:
+      return "Only a saved file can be attached, not a folder, a device or a pipe.";
+    case Failure::imageTooLarge:
+      return "That image is over 50 MB or 40 megapixels. Attach a smaller screenshot.";
   }
   return "That file could not be read.";
 }

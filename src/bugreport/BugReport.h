@@ -15,8 +15,10 @@
 // Characters are user-perceived characters (grapheme clusters) of the text
 // trimmed of white space and line breaks at both ends.
 //
-// Threads: values may be used anywhere; `load` runs on the main thread and
-// reads a video on the intake's worker; `jpegData` runs on one thread at a time.
+// Threads: values may be used anywhere; `load` is called on the main thread
+// and does all its file work on the intake's worker (reading, decoding,
+// shrinking and recompressing), so no file, however slow or large, holds up
+// the game; `jpegData` runs on one thread at a time.
 #pragma once
 
 #include <array>
@@ -43,9 +45,11 @@ struct BugReportIntake;
 struct BugReportMedia {
   // Why a file was refused; `text` is what the form shows.
   enum class Failure {
-    unsupported,  // no type, neither image nor movie, or a movie without an accepted header
-    tooLarge,     // a movie over kMaxVideoBytes
-    unreadable,   // an image that does not decode or stays over kMaxJpegBytes, a movie that cannot be read
+    unsupported,    // no type, neither image nor movie, or a movie without an accepted header
+    tooLarge,       // a movie over kMaxVideoBytes
+    unreadable,     // an image that does not decode or stays over kMaxJpegBytes, a file that cannot be read
+    notAFile,       // a folder, a pipe, a device or a socket (after following links): nothing is read
+    imageTooLarge,  // an image file over kMaxImageFileBytes, or a picture over kMaxImagePixels
   };
   static std::string_view text(Failure failure);
 
@@ -53,6 +57,12 @@ struct BugReportMedia {
   static constexpr int kMaxImageSide = 1600;
   static constexpr std::size_t kMaxJpegBytes = 2 * 1024 * 1024;
   static constexpr std::size_t kMaxVideoBytes = 10 * 1024 * 1024;
+  // What an image file may be before it is shrunk: its size is checked
+  // before it is read, and its pixel count from its header before it is
+  // decoded (a small file can claim a picture of gigabytes). An 8K
+  // screenshot (33 megapixels) fits.
+  static constexpr std::size_t kMaxImageFileBytes = 50 * 1024 * 1024;
+  static constexpr std::uint64_t kMaxImagePixels = 40'000'000;
   static constexpr int kMaxPreviewSide = 240;
   // The JPEG qualities tried in turn until the bytes fit.
   static constexpr std::array<int, 3> kJpegQualities{80, 60, 40};
@@ -74,7 +84,8 @@ struct BugReportMedia {
   friend bool operator==(const BugReportMedia&, const BugReportMedia&) = default;
 
   // The attachment made from the file a player chose or dropped. Never
-  // throws; every refusal is a Failure. Main thread.
+  // throws; every refusal is a Failure. Called on the main thread; only the
+  // type is told there (from the name), the rest happens on the worker.
   static Async<Result<BugReportMedia, Failure>> load(std::filesystem::path file, BugReportIntake intake);
 
   // JPEG bytes of at most kMaxJpegBytes: the image shrunk to kMaxImageSide on

@@ -1,5 +1,6 @@
 // Turning a chosen file into an attachment, and an image into bounded JPEG.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <system_error>
+#include <memory>
 
 #include "art/store/ArtworkStore.h"
 #include "bugreport/BugReport.h"
@@ -111,21 +112,49 @@ BitmapRef drawnOnWhite(const Bitmap& image, int width, int height) {
 
 // ------------------------------------------------------------ reading files
 
-// The size a regular file reports; none for pipes, devices and failures.
-std::optional<std::uint64_t> reportedSize(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  return size;
+using Outcome = Result<BugReportMedia, MediaFailure>;
+
+// A descriptor closed when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A regular file opened for reading, and the size it reports.
+struct OpenedFile {
+  std::unique_ptr<FileDescriptor> fd;
+  std::uint64_t size = 0;
+};
+
+// Opens `file` only when it is a regular file once its links are followed.
+// Anything else (a folder, a pipe, a device such as /dev/zero, a socket) is
+// refused before it is opened, so a pipe with no writer never blocks; the
+// open itself does not block either, and the descriptor is asked again, so
+// a pipe put in the file's place meanwhile is refused all the same.
+Result<OpenedFile, MediaFailure> openRegularFile(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return fail(MediaFailure::unreadable);
+  if (!S_ISREG(status.st_mode)) return fail(MediaFailure::notAFile);
+  auto fd = std::make_unique<FileDescriptor>(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd->get() < 0) return fail(MediaFailure::unreadable);
+  if (::fstat(fd->get(), &status) != 0) return fail(MediaFailure::unreadable);
+  if (!S_ISREG(status.st_mode)) return fail(MediaFailure::notAFile);
+  return OpenedFile{std::move(fd), static_cast<std::uint64_t>(status.st_size)};
 }
 
-// At most `limit` bytes from the start of the file; none when it cannot be
-// opened or a read fails. A pipe or a device is read only as far as needed.
-std::optional<Bytes> readAtMost(const std::filesystem::path& file, std::size_t limit) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<Bytes> result;
+// At most `limit` bytes from the start of the descriptor; none when a read
+// fails. A file that grew since it was measured is read only as far as
+// needed to tell.
+std::optional<Bytes> readAtMost(int fd, std::size_t limit) {
   try {
     Bytes bytes;
     constexpr std::size_t kChunk = 64 * 1024;
@@ -138,22 +167,14 @@ std::optional<Bytes> readAtMost(const std::filesystem::path& file, std::size_t l
         bytes.resize(before);
         continue;
       }
-      if (got < 0) {
-        bytes.clear();
-        break;
-      }
+      if (got < 0) return std::nullopt;
       bytes.resize(before + static_cast<std::size_t>(got));
-      if (got == 0) {
-        result = std::move(bytes);
-        break;
-      }
+      if (got == 0) break;
     }
-    if (!result && bytes.size() == limit) result = std::move(bytes);
+    return bytes;
   } catch (const std::exception&) {
-    result.reset();
+    return std::nullopt;
   }
-  ::close(fd);
-  return result;
 }
 
 // Whether the first 12 bytes are an ISO base media file-type header with an
@@ -168,16 +189,54 @@ bool hasAcceptedHeader(const Bytes& bytes) {
          BugReportMedia::kAcceptedBrands.end();
 }
 
-Result<BugReportMedia, MediaFailure> imageAttachment(const std::filesystem::path& file, std::string name,
-                                                const BugReportImageCodec& codec) {
-  const std::optional<Bytes> bytes = readAtMost(file, SIZE_MAX);
+// An image file made into an attachment; on the worker.
+Outcome imageAttachment(const std::filesystem::path& file, std::string name, const BugReportImageCodec& codec) {
+  Result<OpenedFile, MediaFailure> opened = openRegularFile(file);
+  if (!opened) return fail(opened.error());
+  if (opened->size > BugReportMedia::kMaxImageFileBytes) return fail(MediaFailure::imageTooLarge);
+  const std::optional<Bytes> bytes = readAtMost(opened->fd->get(), BugReportMedia::kMaxImageFileBytes + 1);
   if (!bytes) return fail(MediaFailure::unreadable);
+  if (bytes->size() > BugReportMedia::kMaxImageFileBytes) return fail(MediaFailure::imageTooLarge);
+  // The header's word on the size, before a decoder allocates for it.
+  const std::optional<ImageDimensions> size = codec.dimensions(*bytes);
+  if (!size || size->width < 1 || size->height < 1) return fail(MediaFailure::unreadable);
+  if (static_cast<std::uint64_t>(size->width) * static_cast<std::uint64_t>(size->height) >
+      BugReportMedia::kMaxImagePixels)
+    return fail(MediaFailure::imageTooLarge);
   const BitmapRef image = codec.decode(*bytes);
   if (!image) return fail(MediaFailure::unreadable);
   std::optional<Bytes> jpeg = BugReportMedia::jpegData(image, codec);
   if (!jpeg) return fail(MediaFailure::unreadable);
   BitmapRef preview = codec.decode(*jpeg);
   return BugReportMedia{.data = std::move(*jpeg), .isVideo = false, .name = std::move(name), .preview = preview};
+}
+
+// A movie file's bytes, checked for its size and header; on the worker.
+Result<Bytes, MediaFailure> movieBytes(const std::filesystem::path& file) {
+  Result<OpenedFile, MediaFailure> opened = openRegularFile(file);
+  if (!opened) return fail(opened.error());
+  if (opened->size > BugReportMedia::kMaxVideoBytes) return fail(MediaFailure::tooLarge);
+  // One byte past the limit tells a file that grew too large since it was
+  // measured, without holding more than that.
+  std::optional<Bytes> bytes = readAtMost(opened->fd->get(), BugReportMedia::kMaxVideoBytes + 1);
+  if (!bytes) return fail(MediaFailure::unreadable);
+  if (bytes->size() > BugReportMedia::kMaxVideoBytes) return fail(MediaFailure::tooLarge);
+  if (!hasAcceptedHeader(*bytes)) return fail(MediaFailure::unsupported);
+  return std::move(*bytes);
+}
+
+// Runs `work` on the worker and hands its result back to the main thread.
+template <class T, class Work>
+Future<T> onWorker(const BugReportIntake& intake, Work work) {
+  auto [promise, future] = makePromise<T>(*intake.scheduler);
+  intake.reader->run([promise = promise, work = std::move(work)] {
+    try {
+      promise.fulfill(work());
+    } catch (const std::exception&) {
+      promise.fulfill(T(fail(MediaFailure::unreadable)));  // out of memory, most likely
+    }
+  });
+  return future;
 }
 
 }  // namespace
@@ -201,27 +260,26 @@ std::optional<Bytes> BugReportMedia::jpegData(const BitmapRef& image, const BugR
 Async<Result<BugReportMedia, MediaFailure>> BugReportMedia::load(std::filesystem::path file, BugReportIntake intake) {
   intake.scheduler->assertOnMain();
   // A player's file here is readable or not: there is no sandbox access to
-  // ask for, and so none to give back on the way out.
-  const std::optional<std::uint64_t> size = reportedSize(file);
+  // ask for, and so none to give back on the way out. The type comes from
+  // the name alone; the file is not touched on the main thread.
   const std::optional<ContentKind> kind = intake.types ? intake.types->contentKind(file) : std::nullopt;
   if (!kind) co_return fail(MediaFailure::unsupported);
   std::string name = file.filename().string();
 
+  // (Each future is named before it is awaited: GCC 12 mishandles the
+  // temporaries of a lambda made inside a co_await expression.)
   if (*kind == ContentKind::image) {
-    const BugReportImageCodec& codec = intake.codec ? *intake.codec : StandardImageCodec::shared();
-    co_return imageAttachment(file, std::move(name), codec);
+    const BugReportImageCodec* codec = intake.codec ? intake.codec : &StandardImageCodec::shared();
+    Future<Outcome> made = onWorker<Outcome>(intake, [file, name, codec] { return imageAttachment(file, name, *codec); });
+    Outcome outcome = co_await made;
+    co_return outcome;
   }
   if (*kind != ContentKind::movie) co_return fail(MediaFailure::unsupported);
 
-  if (size && *size > kMaxVideoBytes) co_return fail(MediaFailure::tooLarge);
-  // One byte past the limit tells a file that is too large, whatever it
-  // reports of its size, without holding more than that.
-  auto [promise, future] = makePromise<std::optional<Bytes>>(*intake.scheduler);
-  intake.reader->run([promise = promise, file] { promise.fulfill(readAtMost(file, kMaxVideoBytes + 1)); });
-  std::optional<Bytes> bytes = co_await future;
-  if (!bytes) co_return fail(MediaFailure::unreadable);
-  if (bytes->size() > kMaxVideoBytes) co_return fail(MediaFailure::tooLarge);
-  if (!hasAcceptedHeader(*bytes)) co_return fail(MediaFailure::unsupported);
+  Future<Result<Bytes, MediaFailure>> read =
+      onWorker<Result<Bytes, MediaFailure>>(intake, [file] { return movieBytes(file); });
+  Result<Bytes, MediaFailure> bytes = co_await read;
+  if (!bytes) co_return fail(bytes.error());
 
   NoVideoFrames noFrames;
   VideoFrameSource& frames = intake.frames ? *intake.frames : noFrames;

@@ -2,9 +2,10 @@
 //
 // Linux files carry no type of their own, so the type comes from the file's
 // name (`ContentTypeSource`; the game's is platform::MimeContentTypes). The
-// pictures are decoded and encoded by a `BugReportImageCodec` (the standard
-// one reads PNG, JPEG and WebP and writes JPEG), a video's first frame comes
-// from a `VideoFrameSource`, and a video's bytes are read on a worker.
+// pictures are measured, decoded and encoded by a `BugReportImageCodec` (the
+// standard one reads PNG, JPEG and WebP and writes JPEG), a video's first
+// frame comes from a `VideoFrameSource`, and the file itself is read, and a
+// picture decoded and recompressed, on a worker.
 //
 //   BugReportIntake intake{.scheduler = &scheduler, .reader = &pool, .types = &types};
 //   auto media = co_await BugReportMedia::load(path, intake);
@@ -49,9 +50,20 @@ class NoVideoFrames final : public VideoFrameSource {
   Async<BitmapRef> firstFrame(std::filesystem::path file, int maxSide) override;
 };
 
+// A picture's size in pixels.
+struct ImageDimensions {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ImageDimensions&, const ImageDimensions&) = default;
+};
+
+// Any method may be called on a worker thread.
 class BugReportImageCodec {
  public:
   virtual ~BugReportImageCodec() = default;
+  // The picture's size as its header declares it, read without decoding;
+  // none when the bytes are no picture the codec reads.
+  virtual std::optional<ImageDimensions> dimensions(std::span<const std::uint8_t> bytes) const = 0;
   // The picture in the bytes (premultiplied RGBA); null when they are not one.
   virtual BitmapRef decode(std::span<const std::uint8_t> bytes) const = 0;
   // JPEG bytes of an opaque bitmap at a quality of 1 to 100; none on failure.
@@ -63,13 +75,14 @@ class BugReportImageCodec {
 class StandardImageCodec final : public BugReportImageCodec {
  public:
   static const StandardImageCodec& shared();
+  std::optional<ImageDimensions> dimensions(std::span<const std::uint8_t> bytes) const override;
   BitmapRef decode(std::span<const std::uint8_t> bytes) const override;
   std::optional<std::vector<std::uint8_t>> encodeJpeg(const Bitmap& bitmap, int quality) const override;
 };
 
 struct BugReportIntake {
   Scheduler* scheduler = nullptr;
-  // Where a video's bytes are read.
+  // Where the file is read, and a picture decoded and recompressed.
   WorkerPool* reader = nullptr;
   const ContentTypeSource* types = nullptr;
   // None: StandardImageCodec.

@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -81,8 +82,8 @@ bool readJpeg(JpegDecompressor* jpeg, std::span<const std::uint8_t> bytes, Decod
   return true;
 }
 
-// The header alone, for the size to allocate.
-bool readJpegSize(std::span<const std::uint8_t> bytes, int* width, int* height) {
+// The size the header declares, whatever it is.
+bool readJpegHeader(std::span<const std::uint8_t> bytes, int* width, int* height) {
   JpegDecompressor jpeg;
   jpeg.info.err = &quietErrors(jpeg.error)->manager;
   if (setjmp(jpeg.error.jump)) return false;
@@ -92,7 +93,25 @@ bool readJpegSize(std::span<const std::uint8_t> bytes, int* width, int* height) 
   if (jpeg_read_header(&jpeg.info, TRUE) != JPEG_HEADER_OK) return false;
   *width = static_cast<int>(jpeg.info.image_width);
   *height = static_cast<int>(jpeg.info.image_height);
-  return sideFits(*width, *height);
+  return true;
+}
+
+// The header alone, for the size to allocate.
+bool readJpegSize(std::span<const std::uint8_t> bytes, int* width, int* height) {
+  return readJpegHeader(bytes, width, height) && sideFits(*width, *height);
+}
+
+// A PNG's size from its first chunk, which must be IHDR: the width and the
+// height as big-endian 32-bit numbers after the chunk's length and name.
+std::optional<ImageDimensions> pngDimensions(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 24 || !startsWith(bytes, "IHDR", 12)) return std::nullopt;
+  const auto number = [&](std::size_t at) {
+    const std::uint32_t value = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    // PNG allows up to 2^31 - 1; anything past that is as large as a side gets.
+    return static_cast<int>(std::min<std::uint32_t>(value, 0x7fffffff));
+  };
+  return ImageDimensions{number(16), number(20)};
 }
 
 std::optional<DecodedImage> decodeJpeg(std::span<const std::uint8_t> bytes) {
@@ -155,6 +174,20 @@ bool writeJpeg(JpegCompressor* jpeg, const Bitmap* bitmap, int quality) {
 const StandardImageCodec& StandardImageCodec::shared() {
   static const StandardImageCodec codec;
   return codec;
+}
+
+std::optional<ImageDimensions> StandardImageCodec::dimensions(std::span<const std::uint8_t> bytes) const {
+  if (isPng(bytes)) return pngDimensions(bytes);
+  ImageDimensions size;
+  if (isJpeg(bytes)) {
+    if (!readJpegHeader(bytes, &size.width, &size.height)) return std::nullopt;
+    return size;
+  }
+  if (isWebp(bytes)) {
+    if (!WebPGetInfo(bytes.data(), bytes.size(), &size.width, &size.height)) return std::nullopt;
+    return size;
+  }
+  return std::nullopt;
 }
 
 BitmapRef StandardImageCodec::decode(std::span<const std::uint8_t> bytes) const {

@@ -2,7 +2,9 @@
 
 #include <linux/input-event-codes.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace tarnwick::evdev {
 
@@ -14,6 +16,11 @@ constexpr int kHiResNotch = 120;
 // XKB numbers keys 8 above the kernel, and X key codes end at 255.
 constexpr int kXkbOffset = 8;
 constexpr int kLastKeyCode = 255 - kXkbOffset;
+
+int saturatedSum(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 bool isKeyboardKey(uint16_t code) { return code < BTN_MISC || code >= KEY_OK; }
 
@@ -134,8 +141,10 @@ InputRoute Translator::translateWheel(DeviceState& device, const DeviceEvent& ev
   if (steps) {
     // A turn back starts a new notch rather than paying off the last one.
     if ((*steps > 0 && event.value < 0) || (*steps < 0 && event.value > 0)) *steps = 0;
-    *steps += event.value;
-    if (std::abs(*steps) < kHiResNotch) return InputRoute::none;
+    // A device may report any 32-bit value: the sum stops at the ends of the
+    // range instead of wrapping into a turn the other way.
+    *steps = saturatedSum(*steps, event.value);
+    if (*steps > -kHiResNotch && *steps < kHiResNotch) return InputRoute::none;
     *steps %= kHiResNotch;
   }
   fillPointerEvent(out, InputEventType::scrollWheel);
@@ -154,8 +163,10 @@ InputRoute Translator::endTouchpadFrame(DeviceState& device, InputEvent& out) {
   }
   const int fingers = device.fingers_;
   if (fingers < 2 || fingers > 4) return InputRoute::none;
-  const double dx = device.x_ - device.startX_;
-  const double dy = device.y_ - device.startY_;
+  // In doubles: positions may lie anywhere in the 32-bit range, and their
+  // difference need not fit in it.
+  const double dx = static_cast<double>(device.x_) - static_cast<double>(device.startX_);
+  const double dy = static_cast<double>(device.y_) - static_cast<double>(device.startY_);
   const double travel = device.traits_.startTravel;
   const bool started = dx * dx + dy * dy >= travel * travel;
   if (fingers == 2) {

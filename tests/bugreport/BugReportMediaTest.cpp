@@ -1,9 +1,19 @@
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <webp/encode.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "art/store/ImageCodec.h"
@@ -72,6 +82,10 @@ TEST_F(BugReportMediaTest, FailuresHaveThePlayersTexts) {
   EXPECT_EQ(BugReportMedia::text(Failure::unsupported), "Use a PNG or JPEG image, or an MP4 or MOV video.");
   EXPECT_EQ(BugReportMedia::text(Failure::tooLarge), "That video is over 10 MB. Trim it or record a shorter clip.");
   EXPECT_EQ(BugReportMedia::text(Failure::unreadable), "That file could not be read.");
+  EXPECT_EQ(BugReportMedia::text(Failure::notAFile),
+            "Only a saved file can be attached, not a folder, a device or a pipe.");
+  EXPECT_EQ(BugReportMedia::text(Failure::imageTooLarge),
+            "That image is over 50 MB or 40 megapixels. Attach a smaller screenshot.");
 }
 
 // ------------------------------------------------------------ images
@@ -197,6 +211,9 @@ TEST_F(BugReportMediaTest, WebpPicturesAreRead) {
 class SizedJpegCodec final : public BugReportImageCodec {
  public:
   explicit SizedJpegCodec(std::map<int, std::size_t> sizes) : sizes_(std::move(sizes)) {}
+  std::optional<ImageDimensions> dimensions(std::span<const std::uint8_t> bytes) const override {
+    return StandardImageCodec::shared().dimensions(bytes);
+  }
   BitmapRef decode(std::span<const std::uint8_t> bytes) const override {
     return StandardImageCodec::shared().decode(bytes);
   }
@@ -272,45 +289,6 @@ TEST_F(BugReportMediaTest, MoviesUpToTenMebibytesAreAcceptedAsTheyAre) {
   EXPECT_EQ(over.error(), Failure::tooLarge);
 }
 
-// Writes `bytes` into a named pipe once it is opened for reading.
-class PipeWriter {
- public:
-  PipeWriter(std::filesystem::path pipe, Bytes bytes) {
-    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    thread_ = std::thread([pipe, bytes = std::move(bytes)] {
-      std::ofstream out(pipe, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    });
-  }
-  ~PipeWriter() { thread_.join(); }
-
- private:
-  std::thread thread_;
-};
-
-TEST_F(BugReportMediaTest, AMovieThatReportsNoSizeIsMeasuredByReadingNoFurtherThanTheLimit) {
-  {
-    const std::filesystem::path pipe = dir_.path() / "exact.mov";
-    PipeWriter writer(pipe, movieBytes("isom", kLimit));
-    const LoadResult result = load(pipe);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result->data.size(), kLimit);
-  }
-  {
-    const std::filesystem::path pipe = dir_.path() / "over.mov";
-    PipeWriter writer(pipe, movieBytes("isom", kLimit + 1));
-    const LoadResult result = load(pipe);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error(), Failure::tooLarge);
-  }
-  // A device that never ends: the read stops one byte past the limit.
-  const std::filesystem::path endless = dir_.path() / "endless.mov";
-  std::filesystem::create_symlink("/dev/zero", endless);
-  const LoadResult result = load(endless);
-  ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), Failure::tooLarge);
-}
-
 TEST_F(BugReportMediaTest, MoviesNeedAFileTypeHeaderWithAnAcceptedBrand) {
   for (std::string_view brand : BugReportMedia::kAcceptedBrands) {
     const LoadResult result = load(file("clip.mp4", movieBytes(brand, 12)));
@@ -331,15 +309,17 @@ TEST_F(BugReportMediaTest, MoviesNeedAFileTypeHeaderWithAnAcceptedBrand) {
   }
 }
 
-TEST_F(BugReportMediaTest, AMovieThatCannotBeReadIsUnreadable) {
-  std::filesystem::create_directory(dir_.path() / "folder.mov");
-  const LoadResult folder = load(dir_.path() / "folder.mov");
-  ASSERT_FALSE(folder.ok());
-  EXPECT_EQ(folder.error(), Failure::unreadable);
-
-  const LoadResult missing = load(dir_.path() / "gone.mov");
-  ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(), Failure::unreadable);
+TEST_F(BugReportMediaTest, AFileThatCannotBeReadIsUnreadable) {
+  for (const char* name : {"gone.mov", "gone.png"}) {
+    const LoadResult missing = load(dir_.path() / name);
+    ASSERT_FALSE(missing.ok()) << name;
+    EXPECT_EQ(missing.error(), Failure::unreadable) << name;
+  }
+  const std::filesystem::path dangling = dir_.path() / "dangling.png";
+  std::filesystem::create_symlink(dir_.path() / "nowhere.png", dangling);
+  const LoadResult result = load(dangling);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), Failure::unreadable);
 }
 
 class OneFrame final : public VideoFrameSource {
@@ -359,6 +339,258 @@ TEST_F(BugReportMediaTest, AVideoFrameBecomesThePreview) {
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result->preview, frames.frame);
   EXPECT_EQ(frames.asked, (std::pair{clip, 240}));
+}
+
+// ------------------------------------------------------------ what is read, and where
+
+// Lets go of a reader stuck opening one of the pipes: from `after` on it
+// keeps opening each for writing (and closing it again), so a load that
+// opened a pipe (the fault looked for) ends instead of hanging the test.
+class PipeUnblocker {
+ public:
+  PipeUnblocker(std::vector<std::filesystem::path> pipes, std::chrono::seconds after)
+      : thread_([this, pipes = std::move(pipes), after] {
+          std::unique_lock lock(mutex_);
+          if (wake_.wait_for(lock, after, [this] { return done_; })) return;
+          fired_ = true;
+          while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; })) {
+            for (const auto& pipe : pipes) {
+              const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd >= 0) ::close(fd);
+            }
+          }
+        }) {}
+  ~PipeUnblocker() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  bool fired() {
+    std::lock_guard lock(mutex_);
+    return fired_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool fired_ = false;
+  std::thread thread_;
+};
+
+TEST_F(BugReportMediaTest, AnythingButARegularFileIsRefusedWithoutBeingRead) {
+  const std::filesystem::path pipePng = dir_.path() / "pipe.png";
+  const std::filesystem::path pipeMov = dir_.path() / "pipe.mov";
+  ASSERT_EQ(::mkfifo(pipePng.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(pipeMov.c_str(), 0600), 0);
+  const auto link = [&](const char* name, const std::filesystem::path& target) {
+    const std::filesystem::path path = dir_.path() / name;
+    std::filesystem::create_symlink(target, path);
+    return path;
+  };
+  std::filesystem::create_directory(dir_.path() / "folder.mov");
+  std::filesystem::create_directory(dir_.path() / "folder.png");
+  // A listening socket's name.
+  const std::filesystem::path socketPath = dir_.path() / "socket.png";
+  const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socketFd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  const std::filesystem::path cases[] = {
+      pipePng,
+      pipeMov,
+      link("zeros.png", "/dev/zero"),  // read to its end, it never ends
+      link("zeros.mov", "/dev/zero"),
+      link("random.jpg", "/dev/urandom"),
+      link("linked-pipe.png", pipePng),
+      dir_.path() / "folder.png",
+      dir_.path() / "folder.mov",
+      socketPath,
+  };
+  PipeUnblocker unblocker({pipePng, pipeMov}, std::chrono::seconds(10));
+  for (const std::filesystem::path& file : cases) {
+    const LoadResult result = load(file);
+    ASSERT_FALSE(result.ok()) << file;
+    EXPECT_EQ(result.error(), Failure::notAFile) << file;
+  }
+  EXPECT_FALSE(unblocker.fired()) << "a pipe was opened and waited on";
+  ::close(socketFd);
+}
+
+// The standard codec, counting what it is asked and on which thread; its
+// `dimensions` may be told to answer a set size instead.
+class WatchedCodec final : public BugReportImageCodec {
+ public:
+  std::optional<ImageDimensions> dimensions(std::span<const std::uint8_t> bytes) const override {
+    note();
+    if (claimed) return claimed;
+    return StandardImageCodec::shared().dimensions(bytes);
+  }
+  BitmapRef decode(std::span<const std::uint8_t> bytes) const override {
+    note();
+    ++decodes;
+    if (holdDecode) {
+      // Waits to be let go (or ten seconds, so that a load on the main
+      // thread cannot hang the test).
+      std::unique_lock lock(mutex);
+      decoding = true;
+      wake.notify_all();
+      wake.wait_for(lock, std::chrono::seconds(10), [this] { return !holdDecode; });
+    }
+    if (claimed) return picture(8, 8, [](int, int) { return Rgba8{1, 2, 3, 255}; });
+    return StandardImageCodec::shared().decode(bytes);
+  }
+  std::optional<Bytes> encodeJpeg(const Bitmap& bitmap, int quality) const override {
+    note();
+    return StandardImageCodec::shared().encodeJpeg(bitmap, quality);
+  }
+
+  bool isDecoding() const {
+    std::lock_guard lock(mutex);
+    return decoding;
+  }
+  void letGo() {
+    std::lock_guard lock(mutex);
+    holdDecode = false;
+    wake.notify_all();
+  }
+  std::set<std::thread::id> threads() const {
+    std::lock_guard lock(mutex);
+    return threads_;
+  }
+
+  std::optional<ImageDimensions> claimed;
+  mutable std::atomic<int> decodes = 0;
+  bool holdDecode = false;
+
+ private:
+  void note() const {
+    std::lock_guard lock(mutex);
+    threads_.insert(std::this_thread::get_id());
+  }
+  mutable std::mutex mutex;
+  mutable std::condition_variable wake;
+  mutable bool decoding = false;
+  mutable std::set<std::thread::id> threads_;
+};
+
+// The bytes of a PNG signature and header chunk declaring a picture of
+// width × height (the pixel data itself is left out).
+Bytes pngHeader(std::uint32_t width, std::uint32_t height) {
+  Bytes bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (const std::uint32_t number : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(number >> shift));
+  for (const std::uint8_t b : {8, 6, 0, 0, 0}) bytes.push_back(b);  // 8-bit RGBA, not interlaced
+  // The chunk's CRC-32 over its name and data.
+  std::uint32_t crc = 0xffffffffu;
+  for (std::size_t i = 12; i < bytes.size(); ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  crc ^= 0xffffffffu;
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
+  return bytes;
+}
+
+// A real JPEG whose frame header is rewritten to declare another size.
+Bytes jpegClaiming(std::uint16_t width, std::uint16_t height) {
+  Bytes jpeg = *StandardImageCodec::shared().encodeJpeg(*picture(16, 16, [](int, int) { return Rgba8{9, 9, 9, 255}; }), 80);
+  for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xff && jpeg[i + 1] == 0xc0) {  // baseline frame: length, precision, height, width
+      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(height);
+      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(width);
+      break;
+    }
+  }
+  return jpeg;
+}
+
+TEST_F(BugReportMediaTest, APictureClaimingTooManyPixelsIsRefusedBeforeItIsDecoded) {
+  EXPECT_EQ(StandardImageCodec::shared().dimensions(pngHeader(10000, 10000)), (ImageDimensions{10000, 10000}));
+  EXPECT_EQ(StandardImageCodec::shared().dimensions(jpegClaiming(8000, 6000)), (ImageDimensions{8000, 6000}));
+  const std::pair<const char*, Bytes> cases[] = {
+      {"huge.png", pngHeader(10000, 10000)},       // 100 megapixels, 400 MB once decoded
+      {"tall.png", pngHeader(1, 0x7fffffff)},
+      {"widest.png", pngHeader(0xffffffff, 0xffffffff)},
+      {"photo.jpg", jpegClaiming(8000, 6000)},   // 48 megapixels
+  };
+  for (const auto& [name, bytes] : cases) {
+    WatchedCodec codec;
+    const LoadResult result = load(file(name, bytes), &codec);
+    ASSERT_FALSE(result.ok()) << name;
+    EXPECT_EQ(result.error(), Failure::imageTooLarge) << name;
+    EXPECT_EQ(codec.decodes, 0) << name;
+  }
+
+  // The limit itself: 40 megapixels decode, one row more does not.
+  struct Limit {
+    ImageDimensions claimed;
+    bool decoded;
+  };
+  for (const Limit c : {Limit{{8000, 5000}, true}, Limit{{8000, 5001}, false}, Limit{{40'000'000, 1}, true},
+                        Limit{{0, 1}, false}}) {
+    WatchedCodec codec;
+    codec.claimed = c.claimed;
+    const LoadResult result = load(jpegFile("shot.jpg", 20, 20), &codec);
+    EXPECT_EQ(result.ok(), c.decoded) << c.claimed.width << "x" << c.claimed.height;
+    EXPECT_EQ(codec.decodes > 0, c.decoded) << c.claimed.width << "x" << c.claimed.height;
+  }
+}
+
+TEST_F(BugReportMediaTest, AnImageFileOverItsSizeLimitIsRefusedUnread) {
+  constexpr std::size_t kMaxFile = BugReportMedia::kMaxImageFileBytes;
+  // Sparse files: all zeros, so one that is read reads as no picture.
+  const auto sized = [&](const char* name, std::size_t size) {
+    const std::filesystem::path path = dir_.path() / name;
+    writeFile(path, {});
+    std::filesystem::resize_file(path, size);
+    return path;
+  };
+  WatchedCodec codec;
+  const LoadResult over = load(sized("over.png", kMaxFile + 1), &codec);
+  ASSERT_FALSE(over.ok());
+  EXPECT_EQ(over.error(), Failure::imageTooLarge);
+  EXPECT_TRUE(codec.threads().empty()) << "the codec saw bytes of a file refused by its size";
+
+  const LoadResult atLimit = load(sized("limit.png", kMaxFile), &codec);
+  ASSERT_FALSE(atLimit.ok());
+  EXPECT_EQ(atLimit.error(), Failure::unreadable);  // read, and found to be no picture
+  EXPECT_FALSE(codec.threads().empty());
+}
+
+TEST_F(BugReportMediaTest, ReadingDecodingAndRecompressingLeaveTheMainThreadFree) {
+  const std::filesystem::path shot = jpegFile("shot.jpg", 2400, 1800);
+  WatchedCodec codec;
+  codec.holdDecode = true;
+  BugReportIntake intake{.scheduler = &clock_, .reader = &reader_, .types = &types_, .codec = &codec};
+  std::optional<LoadResult> result;
+  TaskScope scope(clock_);
+  testing::spawnInto(scope, BugReportMedia::load(shot, intake), result);
+  ASSERT_TRUE(testing::runUntil(clock_, [&] { return codec.isDecoding(); }, 20));
+
+  // While the picture is decoded, the main thread goes on with its work.
+  bool ranMeanwhile = false;
+  clock_.post([&] { ranMeanwhile = true; });
+  clock_.runUntilIdle();
+  EXPECT_TRUE(ranMeanwhile);
+  EXPECT_FALSE(result.has_value()) << "the load finished while its decode was held: it ran on the main thread";
+
+  codec.letGo();
+  ASSERT_TRUE(testing::runUntil(clock_, [&] { return result.has_value(); }, 20));
+  ASSERT_TRUE(result->ok());
+  EXPECT_EQ((*result)->preview->width(), 1600);
+  // Measuring, decoding, shrinking, the JPEG and the preview: all elsewhere.
+  const std::set<std::thread::id> threads = codec.threads();
+  ASSERT_FALSE(threads.empty());
+  EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
 }
 
 }  // namespace

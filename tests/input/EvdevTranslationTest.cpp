@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -132,6 +133,61 @@ TEST_F(EvdevTranslationTest, WheelNotches) {
       }
     }
     EXPECT_EQ(scrolls, c.scrolls);
+  }
+}
+
+TEST_F(EvdevTranslationTest, ExtremeDeviceValuesNeitherWrapNorHideAMove) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct WheelCase {
+    const char* what;
+    std::vector<int32_t> steps;  // high-resolution wheel units
+    int scrolls;
+  };
+  const WheelCase wheels[] = {
+      {"the lowest value at once", {kMin}, 1},
+      {"the highest value at once", {kMax}, 1},
+      {"the highest on top of a part notch", {100, kMax}, 1},
+      {"the lowest under a part notch back", {-100, kMin}, 1},
+      {"the highest twice", {kMax, kMax}, 2},
+      {"from one end to the other", {kMax, kMin, kMax}, 3},
+  };
+  for (const WheelCase& c : wheels) {
+    SCOPED_TRACE(c.what);
+    DeviceState mouse(DeviceTraits{.hiResWheel = true, .hiResHorizontalWheel = true});
+    int scrolls = 0;
+    int horizontal = 0;
+    for (const int32_t value : c.steps) {
+      if (send(mouse, EV_REL, REL_WHEEL_HI_RES, value) == InputRoute::scroll) ++scrolls;
+      if (send(mouse, EV_REL, REL_HWHEEL_HI_RES, value) == InputRoute::scroll) ++horizontal;
+    }
+    EXPECT_EQ(scrolls, c.scrolls);
+    EXPECT_EQ(horizontal, c.scrolls);
+  }
+
+  // Two fingers travelling from one end of the pad's range to the other (or
+  // between two far points of the same sign) scroll: the distance is not a
+  // wrapped, tiny number.
+  struct PadCase {
+    const char* what;
+    int32_t fromX, fromY, toX, toY;
+  };
+  const PadCase pads[] = {
+      {"lowest to highest", kMin, kMin, kMax, kMax},
+      {"highest to lowest", kMax, kMax, kMin, kMin},
+      {"across x only", kMin, 0, kMax, 0},
+      {"across y only", 0, kMax, 0, kMin},
+  };
+  for (const PadCase& c : pads) {
+    SCOPED_TRACE(c.what);
+    DeviceState pad(DeviceTraits{.touchpad = true, .startTravel = 50});
+    send(pad, EV_KEY, BTN_TOOL_DOUBLETAP, 1);
+    send(pad, EV_ABS, ABS_X, c.fromX);
+    send(pad, EV_ABS, ABS_Y, c.fromY);
+    send(pad, EV_SYN, SYN_REPORT, 0);
+    send(pad, EV_ABS, ABS_X, c.toX);
+    send(pad, EV_ABS, ABS_Y, c.toY);
+    EXPECT_EQ(send(pad, EV_SYN, SYN_REPORT, 0), InputRoute::scroll);
   }
 }
 

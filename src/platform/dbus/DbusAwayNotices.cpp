@@ -1,14 +1,12 @@
 #include "platform/dbus/DbusAwayNotices.h"
 
+#include "platform/dbus/LogindSession.h"
+
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-
-#include <unistd.h>
-
-#include <cstdlib>
 
 namespace tarnwick::platform {
 
@@ -28,31 +26,6 @@ const ScreenSaverName kScreenSavers[] = {
     {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver")},
     {QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver")},
 };
-
-// Asking logind for our session: by id, by process, then its own guess.
-QDBusMessage sessionQuery(int attempt) {
-  const char* id = std::getenv("XDG_SESSION_ID");
-  const bool haveId = id && *id;
-  const int step = haveId ? attempt : attempt + 1;
-  QDBusMessage call;
-  switch (step) {
-    case 0:
-      call = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kManager, QStringLiteral("GetSession"));
-      call << QString::fromLocal8Bit(id);
-      return call;
-    case 1:
-      call = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kManager,
-                                            QStringLiteral("GetSessionByPID"));
-      call << static_cast<uint>(::getpid());
-      return call;
-    case 2:
-      call = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kManager, QStringLiteral("GetSession"));
-      call << QStringLiteral("auto");
-      return call;
-    default:
-      return {};
-  }
-}
 
 }  // namespace
 
@@ -133,7 +106,7 @@ void DbusAwayNotices::disconnectAll() {
 }
 
 void DbusAwayNotices::resolveSession(int attempt) {
-  const QDBusMessage query = sessionQuery(attempt);
+  const QDBusMessage query = logindSessionQuery(attempt);
   if (query.type() != QDBusMessage::MethodCallMessage) return;  // logind does not know us
   auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(query, 5000), this);
   const unsigned generation = generation_;

@@ -4,6 +4,9 @@
 #include <linux/input.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -276,6 +279,157 @@ TEST_F(EvdevInputMonitorTest, ACallbackMayStopOrDestroyTheReader) {
   monitor().onKey = [this](const InputEvent&) { monitor_.reset(); };
   scheduler_.runUntilIdle();
   EXPECT_EQ(monitor_, nullptr);
+}
+
+// ------------------------------------------------------------ the session and failing reads
+
+// A keyboard like quiet-keyboard.txt with these lines after its description.
+std::string keyboardTyping(const std::string& lines) {
+  std::ifstream in(fixturePath("quiet-keyboard.txt"));
+  std::stringstream text;
+  text << in.rdbuf() << lines;
+  return text.str();
+}
+
+// A press and release of the letter, `at` seconds in.
+std::string stroke(const char* key, double at) {
+  std::ostringstream lines;
+  lines << "E: " << at << " EV_KEY " << key << " 1\nE: " << at << " EV_SYN SYN_REPORT 0\n"
+        << "E: " << at + 0.01 << " EV_KEY " << key << " 0\nE: " << at + 0.01 << " EV_SYN SYN_REPORT 0\n";
+  return lines.str();
+}
+
+TEST_F(EvdevInputMonitorTest, WhileAnotherSessionHoldsTheSeatNothingIsOpenAndNothingCounts) {
+  const std::string typing = folder_.addStream(keyboardTyping(stroke("KEY_A", 0.1) + stroke("KEY_B", 0.2)));
+  session_.set(false);
+  // Started in the background: running, nothing open, nothing heard.
+  EXPECT_TRUE(monitor().start());
+  EXPECT_TRUE(monitor().isRunning());
+  EXPECT_FALSE(monitor().isReading());
+  scheduler_.runUntilIdle();
+  EXPECT_TRUE(monitor().openDevices().empty());
+  EXPECT_EQ(monitor().folderWatchDescriptor(), -1);
+  EXPECT_TRUE(heard_.keys.empty());
+
+  // The player's session comes to the front: the devices open and type.
+  session_.set(true);
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(monitor().openDevices(), (std::vector<std::string>{typing}));
+  EXPECT_EQ(heard_.labels(), (Labels{"A", "B"}));
+  EXPECT_GE(monitor().folderWatchDescriptor(), 0);
+
+  // A switch away closes every device and the folder's watch; a node that
+  // appears meanwhile is not opened.
+  session_.set(false);
+  EXPECT_TRUE(monitor().openDevices().empty());
+  EXPECT_EQ(monitor().folderWatchDescriptor(), -1);
+  EXPECT_FALSE(monitor().isMonitoringGestures());
+  folder_.add("hello-world.txt");
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(heard_.keys.size(), 2u);
+
+  // Back again: both keyboards are opened anew and read from their start.
+  session_.set(true);
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(monitor().openDevices().size(), 2u);
+  EXPECT_EQ(heard_.keys.size(), 2u + 2u + 16u);
+
+  // Stopped, a change of the session opens nothing.
+  monitor().stop();
+  session_.set(false);
+  session_.set(true);
+  scheduler_.runUntilIdle();
+  EXPECT_TRUE(monitor().openDevices().empty());
+  EXPECT_FALSE(monitor().isRunning());
+
+  // The reader leaves the session when it goes.
+  monitor_.reset();
+  EXPECT_FALSE(session_.hasListener());
+}
+
+TEST_F(EvdevInputMonitorTest, KeysReadAfterTheSessionLeftTheFrontAreNotCounted) {
+  folder_.addStream(keyboardTyping(stroke("KEY_A", 0.1) + stroke("KEY_B", 0.2) + stroke("KEY_C", 0.3)));
+  monitor().onKey = [this](const InputEvent& e) {
+    heard_.keys.push_back(e);
+    // The switch is told while the device still holds strokes.
+    if (heard_.keys.size() == 1) session_.set(false);
+  };
+  ASSERT_TRUE(monitor().start());
+  scheduler_.runUntilIdle();
+  EXPECT_EQ(heard_.labels(), (Labels{"A"}));
+  EXPECT_TRUE(monitor().openDevices().empty());
+}
+
+TEST_F(EvdevInputMonitorTest, AReadFailingWithAnErrorThatDoesNotPassClosesTheDevice) {
+  struct Case {
+    const char* error;
+    bool closes;
+    Labels heardAtOnce;
+  };
+  const Case cases[] = {
+      {"ENODEV", true, {"A"}},
+      {"EACCES", true, {"A"}},
+      {"EPERM", true, {"A"}},
+      {"EIO", true, {"A"}},
+      {"EINTR", false, {"A", "B"}},  // read again at once
+      {"EAGAIN", false, {"A"}},      // B waits for the next wake-up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ManualScheduler scheduler;
+    NodeFolder folder;
+    const std::string failing =
+        folder.addStream(keyboardTyping(stroke("KEY_A", 0.1) + "fail: " + c.error + "\n" + stroke("KEY_B", 0.2)));
+    const std::string other = folder.add("quiet-keyboard.txt");
+    EvdevInputMonitor reader(scheduler, opener_, *keymap_, {}, folder.path());
+    Heard heard;
+    reader.onKey = [&](const InputEvent& e) { heard.keys.push_back(e); };
+    ASSERT_TRUE(reader.start());
+    scheduler.runUntilIdle();
+    EXPECT_EQ(heard.labels(), c.heardAtOnce);
+    const std::vector<std::string> open = reader.openDevices();
+    EXPECT_EQ(std::count(open.begin(), open.end(), failing), c.closes ? 0 : 1);
+    EXPECT_EQ(std::count(open.begin(), open.end(), other), 1);
+    // Every watched descriptor wakes once more: a closed device reads no
+    // further, one left open goes on.
+    for (int fd = 3; fd < 1024; ++fd) scheduler.signalReadable(fd);
+    scheduler.runUntilIdle();
+    EXPECT_EQ(heard.labels(), c.closes ? Labels{"A"} : (Labels{"A", "B"}));
+  }
+}
+
+TEST_F(EvdevInputMonitorTest, ADeviceWhosePermissionIsWithdrawnIsClosedAndOpenedWhenItComesBack) {
+  const std::string keyboard = folder_.add("quiet-keyboard.txt");
+  const std::string other = folder_.add("hello-world.txt");
+  replay({});
+  ASSERT_EQ(monitor().openDevices().size(), 2u);
+  // The access list changes (as at a switch of seats or groups): the kernel
+  // reports the node's attributes changed.
+  opener_.refused.insert(keyboard);
+  std::filesystem::permissions(keyboard, std::filesystem::perms::owner_read);
+  scheduler_.signalReadable(monitor().folderWatchDescriptor());
+  EXPECT_EQ(monitor().openDevices(), (std::vector<std::string>{other}));
+  // A change that leaves the permission alone keeps a device open.
+  std::filesystem::permissions(other, std::filesystem::perms::owner_read);
+  scheduler_.signalReadable(monitor().folderWatchDescriptor());
+  EXPECT_EQ(monitor().openDevices(), (std::vector<std::string>{other}));
+
+  opener_.refused.erase(keyboard);
+  std::filesystem::permissions(keyboard, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  scheduler_.signalReadable(monitor().folderWatchDescriptor());
+  EXPECT_EQ(monitor().openDevices().size(), 2u);
+}
+
+TEST_F(EvdevInputMonitorTest, ATouchpadClaimingTheWholeRangeStillNeedsItsFingersToTravel) {
+  // Without a resolution the start of a scroll is a fiftieth of the pad.
+  const std::string pad = folder_.addStream(
+      "name: Wide Pad\nbits: EV_KEY BTN_LEFT BTN_TOOL_FINGER BTN_TOOL_DOUBLETAP\n"
+      "abs: ABS_X -2147483648 2147483647 0\nabs: ABS_Y -2147483648 2147483647 0\n");
+  const auto device = RecordedDevice::load(pad);
+  ASSERT_TRUE(device);
+  const evdev::DeviceTraits traits = traitsOf(*device);
+  ASSERT_TRUE(traits.touchpad);
+  EXPECT_DOUBLE_EQ(traits.startTravel, 4294967295.0 / 50.0);
 }
 
 }  // namespace

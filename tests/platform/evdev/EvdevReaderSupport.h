@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,12 @@ class NodeFolder {
     std::filesystem::copy_file(fixturePath(fixture), node);
     return node;
   }
+  // Writes a stream as the next event node; returns its path.
+  std::string addStream(const std::string& text) {
+    const std::string node = path_ + "/event" + std::to_string(next_++);
+    std::ofstream(node) << text;
+    return node;
+  }
   void remove(const std::string& node) { std::filesystem::remove(node); }
 
  private:
@@ -60,6 +67,23 @@ struct Heard {
   }
 };
 
+// A login session switched by the test.
+class FakeSession final : public SessionActivity {
+ public:
+  bool isActive() const override { return active_; }
+  void setListener(Handler onChange) override { listener_ = std::move(onChange); }
+  void set(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (listener_) listener_(active);
+  }
+  bool hasListener() const { return static_cast<bool>(listener_); }
+
+ private:
+  bool active_ = true;
+  Handler listener_;
+};
+
 class EvdevReaderFixture : public ::testing::Test {
  protected:
   EvdevReaderFixture() : keymap_(XkbKeymap::create({"us", "", "", ""})) {}
@@ -68,7 +92,7 @@ class EvdevReaderFixture : public ::testing::Test {
     if (!monitor_) {
       monitor_ = std::make_unique<EvdevInputMonitor>(
           scheduler_, opener_, *keymap_,
-          OwnWindows{[this] { return appActive_; }, [this] { return pointerInside_; }}, folder_.path());
+          OwnWindows{[this] { return appActive_; }, [this] { return pointerInside_; }}, folder_.path(), &session_);
       monitor_->onKey = [this](const InputEvent& e) { heard_.keys.push_back(e); };
       monitor_->onClick = [this](const InputEvent& e) { heard_.clicks.push_back(e); };
       monitor_->onGesture = [this](bool posted, GestureKind kind) { heard_.gestures.emplace_back(posted, kind); };
@@ -86,6 +110,7 @@ class EvdevReaderFixture : public ::testing::Test {
 
   ManualScheduler scheduler_;
   RecordedOpener opener_;
+  FakeSession session_;
   std::unique_ptr<XkbKeymap> keymap_;
   NodeFolder folder_;
   bool appActive_ = false;

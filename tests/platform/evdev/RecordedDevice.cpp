@@ -4,6 +4,7 @@
 #include <libevdev/libevdev.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -117,7 +118,17 @@ std::unique_ptr<RecordedDevice> RecordedDevice::load(const std::string& path) {
       device->steps_.push_back(step);
     } else if (head == "gone") {
       Step step;
-      step.gone = true;
+      step.error = ENODEV;
+      device->steps_.push_back(step);
+    } else if (head == "fail:") {
+      std::string name;
+      words >> name;
+      static const std::map<std::string, int> kErrors{{"EINTR", EINTR},   {"EAGAIN", EAGAIN}, {"EPERM", EPERM},
+                                                      {"EACCES", EACCES}, {"ENODEV", ENODEV}, {"EIO", EIO}};
+      const auto found = kErrors.find(name);
+      if (found == kErrors.end()) return fail("bad error");
+      Step step;
+      step.error = found->second;
       device->steps_.push_back(step);
     } else {
       return fail("unknown line");
@@ -152,9 +163,12 @@ InputDevice::Read RecordedDevice::next(evdev::DeviceEvent& out) {
   for (;;) {
     if (position_ >= steps_.size()) return Read::empty;
     const Step& step = steps_[position_++];
-    if (step.gone) {
-      position_ = steps_.size();
-      return Read::gone;
+    if (step.error != 0) {
+      // A device that went away, or that this process may no longer read,
+      // has nothing more to give.
+      if (step.error == ENODEV || step.error == EACCES || step.error == EPERM) position_ = steps_.size();
+      error_ = step.error;
+      return Read::failed;
     }
     out = step.event;
     if (out.type == EV_SYN && out.code == SYN_DROPPED) {
@@ -169,7 +183,10 @@ InputDevice::Read RecordedDevice::next(evdev::DeviceEvent& out) {
   }
 }
 
-std::unique_ptr<InputDevice> RecordedOpener::open(const std::string& path) { return RecordedDevice::load(path); }
+std::unique_ptr<InputDevice> RecordedOpener::open(const std::string& path) {
+  if (refused.count(path)) return nullptr;
+  return RecordedDevice::load(path);
+}
 
 std::string fixturePath(const std::string& name) { return std::string(TARNWICK_TEST_FIXTURES) + "/evdev/" + name; }
 

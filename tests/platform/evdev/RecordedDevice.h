@@ -11,7 +11,9 @@
 //   prop: INPUT_PROP_POINTER
 //   state: EV_LED LED_NUML 1            (the state when opened)
 //   E: 0.250 EV_KEY KEY_A 1             (time in seconds, type, code, value)
-//   gone                                (the device goes away here)
+//   gone                                (the device goes away here: ENODEV)
+//   fail: EACCES                        (one read fails so; EINTR, EAGAIN,
+//                                        EPERM, EACCES, ENODEV, EIO)
 //
 // Names are the kernel's (as libevdev knows them); numbers work too. After
 // an EV_SYN SYN_DROPPED line, the lines up to the next SYN_REPORT are what
@@ -44,11 +46,12 @@ class RecordedDevice final : public InputDevice {
   int state(unsigned type, unsigned code) const override;
   AxisRange axis(unsigned code) const override;
   Read next(evdev::DeviceEvent& out) override;
+  int lastError() const override { return error_; }
 
  private:
   struct Step {
     evdev::DeviceEvent event;
-    bool gone = false;
+    int error = 0;  // the read fails with this errno value
   };
 
   int fd_ = -1;
@@ -62,12 +65,18 @@ class RecordedDevice final : public InputDevice {
   std::vector<Step> steps_;
   std::size_t position_ = 0;
   bool syncing_ = false;
+  int error_ = 0;
 };
 
-// Opens stream files as devices.
+// Opens stream files as devices. A path in `refused` is one this process
+// may not read (tests run as any user, root included, so file modes cannot
+// say it).
 class RecordedOpener final : public DeviceOpener {
  public:
   std::unique_ptr<InputDevice> open(const std::string& path) override;
+  bool mayRead(const std::string& path) const override { return refused.count(path) == 0; }
+
+  std::set<std::string> refused;
 };
 
 // The stream files of the tests.
