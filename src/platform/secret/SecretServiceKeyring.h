@@ -9,7 +9,10 @@
 //
 //   KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
 //
-// Every call blocks on the bus: worker threads only, never the main one.
+// Every call blocks on the bus: worker threads only, never the main one. A
+// call that has no answer after `deadline` seconds (a keyring prompt nobody
+// answers, a service that hangs) is cancelled and fails; the token stores
+// hold a deadline of their own above it, for any keyring.
 #pragma once
 
 #include <optional>
@@ -21,9 +24,15 @@ namespace tarnwick::platform {
 
 class SecretServiceKeyring final : public SecretKeyring {
  public:
+  // Shorter than the stores' own, so a cancelled call comes back to them.
+  explicit SecretServiceKeyring(double deadline = kKeyringDeadline - 0.5) : deadline_(deadline) {}
+
   std::optional<std::string> find(const std::string& service, const std::string& account) override;
   bool store(const std::string& service, const std::string& account, const std::string& secret) override;
   void erase(const std::string& service, const std::string& account) override;
+
+ private:
+  double deadline_;
 };
 
 }  // namespace tarnwick::platform
