@@ -91,7 +91,8 @@ TEST_F(LeaderboardServiceTest, ServerFailuresAreCapturedAndOtherStatusesAreAnswe
 
 TEST_F(LeaderboardServiceTest, ASlowOrAbsentServerIsUnreachable) {
   server.delayBy("/v1/players/me", 3);
-  const auto slow = run(service->send(*service->makeRequest({.path = "v1/players/me"}), 1));
+  const auto slow =
+      run(service->send(*service->makeRequest({.path = "v1/players/me", .bearer = game.addPlayer("Wren")}), 1));
   ASSERT_FALSE(slow);
   EXPECT_EQ(slow.error().kind, Kind::unreachable);
 
