@@ -72,11 +72,13 @@ class FakeGameServer {
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       wire.headers[lower] = value;
     }
-    auto found = answers_.find(route);
-    Answer answer = found == answers_.end() ? standardAnswer(route, wire) : found->second;
+    Answer answer;
     if (const std::optional<testing::WireBreach> breach = testing::checkWire(wire)) {
       ADD_FAILURE() << "the server refused " << route << ": " << breach->rule << ": " << breach->reason;
       answer = Answer{.status = 400, .body = Json::parse(breach->json().dump())};
+    } else {
+      auto found = answers_.find(route);
+      answer = found == answers_.end() ? standardAnswer(route, wire) : found->second;
     }
     if (answer.delay > 0) co_await sleepFor(clock_, answer.delay);
     if (answer.unreachable) co_return fail(HttpError{HttpError::Kind::cannotConnect, "fake", 0});
@@ -91,7 +93,8 @@ class FakeGameServer {
   // What the game server answers a request the test set no answer for.
   Answer standardAnswer(const std::string& route, const testing::WireRequest& request) {
     const auto bearer = request.headers.find("authorization");
-    const std::string token = bearer == request.headers.end() ? "" : bearer->second.substr(7);
+    const std::string token =
+        bearer == request.headers.end() || bearer->second.size() < 7 ? "" : bearer->second.substr(7);
     const auto body = parseJson(request.body);
     if (route == "POST v1/players" && body && body->is_object() && body->contains("name")) {
       const std::string id = "p-" + std::to_string(players_.size() + 1);
