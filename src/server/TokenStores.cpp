@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <iterator>
+#include <system_error>
+#include <thread>
 
 #include "server/DataFolder.h"
 #include "support/Text.h"
@@ -78,15 +79,20 @@ T KeychainTokenStore::ask(std::function<T(SecretKeyring&)> call, T unanswered) {
   calls->inFlight = true;
   const std::uint64_t released = calls->released;
   // Detached: a call that never answers keeps its thread, never the caller.
-  std::thread([calls, keyring = std::move(keyring), answer, call = std::move(call)] {
-    T value = call(*keyring);
-    {
-      std::lock_guard hold(calls->mutex);
-      *answer = std::move(value);
-      calls->inFlight = false;
-    }
-    calls->answered.notify_all();
-  }).detach();
+  try {
+    std::thread([calls, keyring = std::move(keyring), answer, call = std::move(call)] {
+      T value = call(*keyring);
+      {
+        std::lock_guard hold(calls->mutex);
+        *answer = std::move(value);
+        calls->inFlight = false;
+      }
+      calls->answered.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {  // no thread to be had: the keyring copy fails
+    calls->inFlight = false;
+    return unanswered;
+  }
   calls->answered.wait_for(lock, std::chrono::duration<double>(deadline_),
                            [&] { return answer->has_value() || calls->released != released; });
   if (!answer->has_value()) return unanswered;
