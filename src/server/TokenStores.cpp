@@ -74,8 +74,10 @@ T KeychainTokenStore::ask(std::function<T(SecretKeyring&)> call, T unanswered) {
   auto answer = std::make_shared<std::optional<T>>();
   std::unique_lock lock(calls->mutex);
   // An earlier call that never came back holds the keyring: this one would
-  // only wait behind it.
-  if (calls->inFlight) return unanswered;
+  // only wait behind it. One that missed its deadline (a prompt nobody
+  // answered) is not asked again in this process: every call would put
+  // the prompt up anew and wait out the deadline again.
+  if (calls->inFlight || calls->gaveUp) return unanswered;
   calls->inFlight = true;
   const std::uint64_t released = calls->released;
   // Detached: a call that never answers keeps its thread, never the caller.
@@ -93,8 +95,9 @@ T KeychainTokenStore::ask(std::function<T(SecretKeyring&)> call, T unanswered) {
     calls->inFlight = false;
     return unanswered;
   }
-  calls->answered.wait_for(lock, std::chrono::duration<double>(deadline_),
-                           [&] { return answer->has_value() || calls->released != released; });
+  const bool ended = calls->answered.wait_for(lock, std::chrono::duration<double>(deadline_),
+                                              [&] { return answer->has_value() || calls->released != released; });
+  if (!ended) calls->gaveUp = true;
   if (!answer->has_value()) return unanswered;
   return std::move(**answer);
 }

@@ -73,8 +73,9 @@ class SecretKeyring {
 //
 // Each keyring call runs on a thread of its own and is waited for at most
 // `deadline` seconds; one that does not answer by then reads as no token or
-// a failed save. While such a call still hangs, later calls fail at once
-// rather than queue behind it, so the file copy serves without delay.
+// a failed save, and from then on this store asks the keyring nothing more
+// (each call would put up the unanswered prompt again): the file copy
+// serves without delay until the game starts again.
 class KeychainTokenStore final : public LeaderboardTokenStore {
  public:
   KeychainTokenStore(std::string service, std::string account);
@@ -101,6 +102,7 @@ class KeychainTokenStore final : public LeaderboardTokenStore {
     std::mutex mutex;
     std::condition_variable answered;
     bool inFlight = false;        // a call has not come back yet
+    bool gaveUp = false;          // a call missed its deadline: the keyring is not asked again
     std::uint64_t released = 0;   // counts stopWaiting
   };
 

@@ -130,8 +130,13 @@ TEST_F(TokenStoresTest, AKeyringThatNeverAnswersFailsByItsDeadlineAndTheFileCarr
   EXPECT_EQ(slow.load(), "rotated");
   slow.remove();
   EXPECT_EQ(file->load(), std::nullopt);
-  EXPECT_EQ(unanswered->calls(), 1);
+
+  // Answered at last, the keyring is still not asked again: each call would
+  // have put its prompt up anew.
   unanswered->release();
+  EXPECT_TRUE(slow.save("again"));
+  EXPECT_EQ(slow.load(), "again");
+  EXPECT_EQ(unanswered->calls(), 1);
 }
 
 TEST_F(TokenStoresTest, StopWaitingEndsAWaitForTheKeyringAtOnce) {

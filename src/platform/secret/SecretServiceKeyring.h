@@ -12,7 +12,7 @@
 // Every call blocks on the bus: worker threads only, never the main one. A
 // call that has no answer after `deadline` seconds (a keyring prompt nobody
 // answers, a service that hangs) is cancelled and fails; the token stores
-// hold a deadline of their own above it, for any keyring.
+// hold a shorter deadline of their own, for any keyring.
 #pragma once
 
 #include <optional>
@@ -24,8 +24,9 @@ namespace tarnwick::platform {
 
 class SecretServiceKeyring final : public SecretKeyring {
  public:
-  // Shorter than the stores' own, so a cancelled call comes back to them.
-  explicit SecretServiceKeyring(double deadline = kKeyringDeadline - 0.5) : deadline_(deadline) {}
+  // Past the stores' own, which give up first and ask no more; the
+  // cancellation then takes the prompt down and frees the call's thread.
+  explicit SecretServiceKeyring(double deadline = kKeyringDeadline + 2) : deadline_(deadline) {}
 
   std::optional<std::string> find(const std::string& service, const std::string& account) override;
   bool store(const std::string& service, const std::string& account, const std::string& secret) override;
