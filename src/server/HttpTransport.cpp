@@ -149,6 +149,11 @@ HttpError::Kind kindOf(CURLcode code) {
   }
 }
 
+bool hasHeader(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view lowerName) {
+  return std::any_of(headers.begin(), headers.end(),
+                     [&](const auto& header) { return lowerCase(header.first) == lowerName; });
+}
+
 }  // namespace
 
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
@@ -216,12 +221,20 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
   }
 
   std::unique_ptr<curl_slist, ListDeleter> headers;
-  for (const auto& [name, value] : request.headers) {
+  const bool sendsBody = !request.body.empty() || request.method == "POST" || request.method == "PUT";
+  std::vector<std::pair<std::string, std::string>> lines = request.headers;
+  if (sendsBody && !hasHeader(request.headers, "content-type")) {
+    // libcurl labels a posted body as a form unless told otherwise; a
+    // request that names no content type goes out without one.
+    lines.emplace_back("Content-Type", "");
+  }
+  for (const auto& [name, value] : lines) {
     // A line break would start a header of the caller's text's choosing.
     if ((name + value).find_first_of("\r\n") != std::string::npos || name.find(':') != std::string::npos) {
       return fail(HttpError{HttpError::Kind::invalidRequest, "a header holds a line break or a stray colon"});
     }
-    const std::string line = name + ": " + value;
+    // "Name:" with nothing after it removes a header libcurl would add.
+    const std::string line = value.empty() ? name + ":" : name + ": " + value;
     curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
     if (!extended) return fail(HttpError{HttpError::Kind::transferFailed, "out of memory"});
     static_cast<void>(headers.release());
@@ -236,7 +249,7 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
   } else {
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
-  if (!request.body.empty() || request.method == "POST" || request.method == "PUT") {
+  if (sendsBody) {
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
   }

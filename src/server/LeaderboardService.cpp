@@ -42,8 +42,10 @@ LeaderboardService::LeaderboardService(Scheduler& scheduler, Setup setup)
 }
 
 // The token worker drains its queue (a pending save or removal included)
-// before the members it uses go away.
-LeaderboardService::~LeaderboardService() = default;
+// before the members it uses go away. A keyring call still unanswered is
+// given up first: the file copy is already written, and quitting must not
+// hang on a prompt nobody answers.
+LeaderboardService::~LeaderboardService() { tokens_->stopWaiting(); }
 
 WebURL LeaderboardService::chooseBaseURL(const std::optional<std::string>& environment,
                                          const std::optional<std::string>& releaseChannel,

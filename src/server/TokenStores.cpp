@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include <thread>
 
 #include "server/DataFolder.h"
 #include "support/Text.h"
@@ -49,8 +52,8 @@ KeychainTokenStore::KeychainTokenStore(std::string service, std::string account)
     : service_(std::move(service)), account_(std::move(account)) {}
 
 KeychainTokenStore::KeychainTokenStore(std::string service, std::string account,
-                                       std::shared_ptr<SecretKeyring> keyring)
-    : service_(std::move(service)), account_(std::move(account)), keyring_(std::move(keyring)) {}
+                                       std::shared_ptr<SecretKeyring> keyring, double deadline)
+    : service_(std::move(service)), account_(std::move(account)), keyring_(std::move(keyring)), deadline_(deadline) {}
 
 void KeychainTokenStore::installKeyring(std::shared_ptr<SecretKeyring> keyring) {
   std::lock_guard hold(keyringMutex());
@@ -63,21 +66,71 @@ std::shared_ptr<SecretKeyring> KeychainTokenStore::keyring() const {
   return processKeyring();
 }
 
+template <class T>
+T KeychainTokenStore::ask(std::function<T(SecretKeyring&)> call, T unanswered) {
+  std::shared_ptr<SecretKeyring> keyring = this->keyring();
+  if (!keyring) return unanswered;
+  const std::shared_ptr<Calls> calls = calls_;
+  auto answer = std::make_shared<std::optional<T>>();
+  std::unique_lock lock(calls->mutex);
+  // An earlier call that never came back holds the keyring: this one would
+  // only wait behind it. One that missed its deadline (a prompt nobody
+  // answered) is not asked again in this process: every call would put
+  // the prompt up anew and wait out the deadline again.
+  if (calls->inFlight || calls->gaveUp) return unanswered;
+  calls->inFlight = true;
+  const std::uint64_t released = calls->released;
+  // Detached: a call that never answers keeps its thread, never the caller.
+  try {
+    std::thread([calls, keyring = std::move(keyring), answer, call = std::move(call)] {
+      T value = call(*keyring);
+      {
+        std::lock_guard hold(calls->mutex);
+        *answer = std::move(value);
+        calls->inFlight = false;
+      }
+      calls->answered.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {  // no thread to be had: the keyring copy fails
+    calls->inFlight = false;
+    return unanswered;
+  }
+  const bool ended = calls->answered.wait_for(lock, std::chrono::duration<double>(deadline_),
+                                              [&] { return answer->has_value() || calls->released != released; });
+  if (!ended) calls->gaveUp = true;
+  if (!answer->has_value()) return unanswered;
+  return std::move(**answer);
+}
+
 std::optional<std::string> KeychainTokenStore::load() {
-  const auto keyring = this->keyring();
-  if (!keyring) return std::nullopt;
-  std::optional<std::string> secret = keyring->find(service_, account_);
+  std::optional<std::string> secret = ask<std::optional<std::string>>(
+      [service = service_, account = account_](SecretKeyring& keyring) { return keyring.find(service, account); },
+      std::nullopt);
   if (!secret || !isValidUtf8(*secret)) return std::nullopt;
   return secret;
 }
 
 bool KeychainTokenStore::save(const std::string& token) {
-  const auto keyring = this->keyring();
-  return keyring && keyring->store(service_, account_, token);
+  return ask<bool>([service = service_, account = account_,
+                    token](SecretKeyring& keyring) { return keyring.store(service, account, token); },
+                   false);
 }
 
 void KeychainTokenStore::remove() {
-  if (const auto keyring = this->keyring()) keyring->erase(service_, account_);
+  ask<bool>(
+      [service = service_, account = account_](SecretKeyring& keyring) {
+        keyring.erase(service, account);
+        return true;
+      },
+      false);
+}
+
+void KeychainTokenStore::stopWaiting() {
+  {
+    std::lock_guard hold(calls_->mutex);
+    ++calls_->released;
+  }
+  calls_->answered.notify_all();
 }
 
 namespace {
@@ -137,14 +190,19 @@ std::optional<std::string> FallbackTokenStore::load() {
 }
 
 bool FallbackTokenStore::save(const std::string& token) {
-  const bool primary = primary_->save(token);
   const bool secondary = secondary_->save(token);
+  const bool primary = primary_->save(token);
   return primary || secondary;
 }
 
 void FallbackTokenStore::remove() {
-  primary_->remove();
   secondary_->remove();
+  primary_->remove();
+}
+
+void FallbackTokenStore::stopWaiting() {
+  primary_->stopWaiting();
+  secondary_->stopWaiting();
 }
 
 }  // namespace tarnwick

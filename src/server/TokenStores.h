@@ -11,10 +11,15 @@
 //
 // Threads: the keyring and file stores block on I/O, so LeaderboardService
 // reaches them from its worker thread only. InMemoryTokenStore is safe from
-// any thread. The other stores keep no state and need no lock.
+// any thread. The keyring store waits for each keyring call at most
+// kKeyringDeadline on a thread of the call's own: a keyring that never
+// answers (a password prompt nobody sees) fails that call, never the game.
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,7 +37,13 @@ class LeaderboardTokenStore {
   virtual bool save(const std::string& token) = 0;
   // Removes the token; failures are not reported.
   virtual void remove() = 0;
+  // Ends every wait for a slow copy at once, as a failed load or save; the
+  // service calls it as it goes, so its teardown never waits on a keyring.
+  virtual void stopWaiting() {}
 };
+
+// How long a keyring call may take before it counts as failed.
+inline constexpr double kKeyringDeadline = 3.0;
 
 class InMemoryTokenStore final : public LeaderboardTokenStore {
  public:
@@ -59,11 +70,18 @@ class SecretKeyring {
 };
 
 // One keyring item, named by service and account.
+//
+// Each keyring call runs on a thread of its own and is waited for at most
+// `deadline` seconds; one that does not answer by then reads as no token or
+// a failed save, and from then on this store asks the keyring nothing more
+// (each call would put up the unanswered prompt again): the file copy
+// serves without delay until the game starts again.
 class KeychainTokenStore final : public LeaderboardTokenStore {
  public:
   KeychainTokenStore(std::string service, std::string account);
   // Uses `keyring` in place of the process's one (tests).
-  KeychainTokenStore(std::string service, std::string account, std::shared_ptr<SecretKeyring> keyring);
+  KeychainTokenStore(std::string service, std::string account, std::shared_ptr<SecretKeyring> keyring,
+                     double deadline = kKeyringDeadline);
 
   // The process's keyring, installed once at start by the application. With
   // none installed, loads find nothing and saves fail, so the file copy
@@ -76,13 +94,29 @@ class KeychainTokenStore final : public LeaderboardTokenStore {
   std::optional<std::string> load() override;  // text that is not UTF-8 reads as nothing
   bool save(const std::string& token) override;
   void remove() override;
+  void stopWaiting() override;
 
  private:
+  // What the store's calls share with the threads they run on.
+  struct Calls {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool inFlight = false;        // a call has not come back yet
+    bool gaveUp = false;          // a call missed its deadline: the keyring is not asked again
+    std::uint64_t released = 0;   // counts stopWaiting
+  };
+
   std::shared_ptr<SecretKeyring> keyring() const;
+  // `call`'s answer, or `unanswered` without a keyring, past the deadline,
+  // when released or while an earlier call still hangs.
+  template <class T>
+  T ask(std::function<T(SecretKeyring&)> call, T unanswered);
 
   std::string service_;
   std::string account_;
   std::shared_ptr<SecretKeyring> keyring_;
+  double deadline_ = kKeyringDeadline;
+  std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
 };
 
 // One file holding the token's bytes. The file is created readable by its
@@ -108,7 +142,9 @@ class FileTokenStore final : public LeaderboardTokenStore {
   std::filesystem::path url_;
 };
 
-// Reads the primary first (an empty token there still counts), writes both.
+// Reads the primary first (an empty token there still counts), writes both:
+// the secondary first, so the file copy is on disk before the keyring is
+// asked and never waits behind it.
 class FallbackTokenStore final : public LeaderboardTokenStore {
  public:
   FallbackTokenStore(std::shared_ptr<LeaderboardTokenStore> primary, std::shared_ptr<LeaderboardTokenStore> secondary)
@@ -124,6 +160,7 @@ class FallbackTokenStore final : public LeaderboardTokenStore {
   std::optional<std::string> load() override;
   bool save(const std::string& token) override;  // true when either copy was stored
   void remove() override;
+  void stopWaiting() override;
 
  private:
   std::shared_ptr<LeaderboardTokenStore> primary_;

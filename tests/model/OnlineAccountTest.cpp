@@ -31,6 +31,12 @@ class OnlineAccountTest : public OnlineModelTest {
     guild.name = "Ashen Oath";
     guild.code = "K7M2QX9P";
     m.leaderboardGroups->groups.set({guild});
+    // The server knows the player and lists the same guild, so a refresh
+    // keeps it.
+    server.addPlayer("p-1", "Ann", "install-token");
+    Json listed;
+    toJson(listed, guild);
+    server.answer("GET v1/groups", {.body = {{"groups", Json::array({listed})}}});
     return m;
   }
 
@@ -44,8 +50,7 @@ class OnlineAccountTest : public OnlineModelTest {
     return calls;
   }
 
-  // What the hook started and reset, once its tasks ran. The fake server
-  // answers the guild list with 404, so a refresh keeps the guilds.
+  // What the hook started and reset, once its tasks ran.
   struct Effects {
     std::size_t guildsHeld = 0;
     std::size_t groupRefreshes = 0;
@@ -117,6 +122,7 @@ TEST_F(OnlineAccountTest, AReplacedAccountDropsWhatBelongedToTheOldOne) {
   m.worldEventToday.set(worldEventSnapshot("e-1", Date{9e8}));
   m.worldEventParty.set(worldEventSnapshot("e-1", Date{9e8}));
   analytics->clear();
+  server.answer("GET v1/groups", {.body = {{"groups", Json::array()}}});  // Bo is in no guild
 
   m.leaderboardAccount.set(LeaderboardAccount{"p-2", "Bo"});
   EXPECT_EQ(identityCalls(), std::vector<std::string>{"identify " + Analytics::hashedIdentity("p-2")});

@@ -33,6 +33,7 @@ class OnlineFlagsTest : public OnlineModelTest {
   // own forced check has run.
   GameViewModel& withCloudSync(GameViewModel& m) {
     tokens->save("install-token");
+    server.addPlayer("p-1", "Ann", "install-token");
     m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
     m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
     EXPECT_TRUE(settle([&] { return cloudFetches() == 1; }));

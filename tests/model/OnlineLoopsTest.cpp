@@ -3,6 +3,8 @@
 // the standing notice its answer brings.
 
 #include "OnlineFixture.h"
+#include "common/ScratchFolder.h"
+#include "common/UnansweredKeyring.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -22,6 +24,7 @@ class OnlineLoopsTest : public OnlineModelTest {
   GameViewModel& registered() {
     putData(std::string(kLeaderboardAccountKey) + ".game.test", account("p-1", "Ann").dump());
     tokens->save("token-p-1");
+    server.addPlayer("p-1", "Ann", "token-p-1");
     GameViewModel& m = buildOnline();
     EXPECT_EQ(m.leaderboardAccount.peek(), (LeaderboardAccount{"p-1", "Ann"}));
     return m;
@@ -285,6 +288,34 @@ TEST_F(OnlineLoopsTest, AnUploadWithoutAnInstallTokenRegistersAgain) {
   run(m.uploadLeaderboardBatches());
   ASSERT_TRUE(settle([&] { return sent(kRegister) == 1 && tokens->load() == "token-p-1"; }));
   EXPECT_EQ(sent(kUpload), 0u);  // nothing went without a token
+}
+
+TEST_F(OnlineLoopsTest, AKeyringThatNeverAnswersHoldsUpNeitherTheRegistrationNorTheUploads) {
+  testing::ScratchFolder folder;
+  auto keyring = std::make_shared<testing::UnansweredKeyring>();
+  auto file = std::make_shared<FileTokenStore>(folder.path() / "leaderboard-token");
+  tokenStore = std::make_shared<FallbackTokenStore>(
+      std::make_shared<KeychainTokenStore>("s", "a", keyring, /*deadline=*/0.05), file);
+  GameViewModel& m = buildOnline();
+  keepNameForLater(m, "Ann");
+  queueBatch(m, clock.now());
+
+  // The name kept for later is registered at start and kept through the file.
+  m.startOnlineServices();
+  ASSERT_TRUE(settle([&] { return m.leaderboardAccount.peek().has_value() && !m.leaderboardSyncTask; }));
+  const std::optional<std::string> token = file->load();
+  ASSERT_TRUE(token);
+  EXPECT_EQ(m.leaderboard->account(), m.leaderboardAccount.peek());
+
+  // The next upload goes out on time with that token, past the call that hangs.
+  clock.advance(300);
+  ASSERT_TRUE(settle([&] { return sent(kUpload) >= 1 && m.leaderboardBatcher->queue.empty(); }));
+  const auto& upload = server.requests.back();
+  EXPECT_TRUE(std::find(upload.headers.begin(), upload.headers.end(),
+                        std::pair<std::string, std::string>("Authorization", "Bearer " + *token)) !=
+              upload.headers.end());
+  EXPECT_EQ(keyring->calls(), 1);
+  keyring->release();
 }
 
 // --------------------------------------------------------------- standing

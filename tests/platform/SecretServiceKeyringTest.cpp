@@ -8,13 +8,17 @@
 #include <sys/stat.h>
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 #include "common/PrivateBus.h"
@@ -104,6 +108,41 @@ TEST_F(SecretServiceKeyringTest, WithoutASecretServiceNothingIsFoundAndTheFileCa
                            std::make_shared<FileTokenStore>(folder.path() / "Tarnwick" / "leaderboard-token"));
   EXPECT_TRUE(store.save("token"));
   EXPECT_EQ(store.load(), "token");
+}
+
+// A Secret Service that takes every call and never answers one, as a
+// keyring does while its unlock prompt waits for a player who is not there.
+class SilentSecretService final : public QDBusVirtualObject {
+ public:
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+};
+
+// Also before the real service starts: this one takes its name for a while.
+TEST_F(SecretServiceKeyringTest, AServiceThatNeverAnswersFailsEachCallByTheDeadline) {
+  if (!bus_ || bus_->address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+  if (daemon_) GTEST_SKIP() << "the Secret Service already runs in this process";
+  const QString name = QStringLiteral("silent-secret-service");
+  QDBusConnection silent = bus_->connect(name);
+  SilentSecretService service;
+  ASSERT_TRUE(silent.registerVirtualObject(QStringLiteral("/"), &service, QDBusConnection::SubPath));
+  ASSERT_TRUE(silent.registerService(QStringLiteral("org.freedesktop.secrets")));
+
+  SecretServiceKeyring hasty(/*deadline=*/0.2);
+  auto calls = std::async(std::launch::async, [&] {
+    const bool stored = hasty.store("quelmarsden.Mirefold.leaderboard", "install-token", "token");
+    const std::optional<std::string> found = hasty.find("quelmarsden.Mirefold.leaderboard", "install-token");
+    hasty.erase("quelmarsden.Mirefold.leaderboard", "install-token");
+    return !stored && !found;
+  });
+  const std::future_status ended = calls.wait_for(std::chrono::seconds(30));
+  // Gone from the bus, the service's callers get their answer (an error)
+  // from the bus itself, so a failure cannot hang the test as well.
+  silent.unregisterService(QStringLiteral("org.freedesktop.secrets"));
+  silent.unregisterObject(QStringLiteral("/"));
+  bus_->disconnect(name);
+  ASSERT_EQ(ended, std::future_status::ready) << "a call waited past its deadline";
+  EXPECT_TRUE(calls.get()) << "an unanswered call counts as failed";
 }
 
 TEST_F(SecretServiceKeyringTest, StoresReplacesFindsAndErasesOneItem) {

@@ -179,11 +179,15 @@ TEST_F(FeatureFlagsTest, TheRequestOffersAllFiveAsFalseWithTheServicesInstallID)
 
 TEST_F(FeatureFlagsTest, ABodyThatCannotBeWrittenIsLeftOff) {
   auto answered = run(service->fetchFlags({{"workspaces", FlagValue(std::numeric_limits<double>::infinity())}}, {}));
-  EXPECT_EQ(answered, Values{});
+  EXPECT_EQ(answered, std::nullopt);
   const auto requests = server.requests("/v1/flags");
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].body, "");
   EXPECT_EQ(requests[0].header("content-type"), "application/json");
+  // The server has no use for a flag request without its body: it refuses it.
+  ASSERT_EQ(game.refusals().size(), 1u);
+  EXPECT_NE(game.refusals()[0].find(": body: "), std::string::npos) << game.refusals()[0];
+  game.clearRefusals();
 }
 
 TEST_F(FeatureFlagsTest, EachServerKeepsItsOwnCache) {

@@ -30,6 +30,11 @@ class GameServerFixture : public ::testing::Test {
     Analytics::setClient(nullptr);
     PreferencesStore::setStandard(nullptr);
   }
+  // A request the server refused by its rules is a wire mistake of the
+  // client, whatever the test went on to check.
+  void TearDown() override {
+    for (const std::string& refusal : game.refusals()) ADD_FAILURE() << "the server refused " << refusal;
+  }
 
   LeaderboardService::Transport serverTransport() {
     return [this](HttpRequest request) { return transport.send(std::move(request)); };

@@ -143,12 +143,19 @@ TEST_F(HttpTransportTest, SendsTheBodiesOfPostAndPutAsGiven) {
     EXPECT_EQ(std::string(result->body.begin(), result->body.end()), std::string(method) + R"( {"name":"Ash Vale"})");
     EXPECT_EQ(server.requests("/echo").back().header("content-type"), "application/json");
   }
-  // An empty POST still goes out as a POST, with no body.
-  HttpRequest empty = get("/echo");
-  empty.method = "POST";
-  const HttpResult result = transport.perform(empty);
-  ASSERT_TRUE(result.ok());
-  EXPECT_EQ(std::string(result->body.begin(), result->body.end()), "POST ");
+  // An empty POST or PUT still goes out with its method, with no body and,
+  // naming none, with no content type (libcurl would call it a form).
+  for (const char* method : {"POST", "PUT"}) {
+    HttpRequest empty = get("/echo");
+    empty.method = method;
+    empty.headers = {{"Authorization", "Bearer tw_token"}};
+    const HttpResult result = transport.perform(empty);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(std::string(result->body.begin(), result->body.end()), std::string(method) + " ");
+    const testing::TestRequest seen = server.requests("/echo").back();
+    EXPECT_EQ(seen.header("content-type"), std::nullopt) << method;
+    EXPECT_EQ(seen.header("authorization"), "Bearer tw_token") << method;
+  }
 }
 
 TEST_F(HttpTransportTest, SpeaksPlainHttpOnlyToThisMachine) {

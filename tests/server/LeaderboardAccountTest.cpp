@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <future>
 
+#include "common/ScratchFolder.h"
+#include "common/UnansweredKeyring.h"
 #include "server/GameServerFixture.h"
 #include "server/LeaderboardService.h"
 
@@ -245,6 +248,55 @@ TEST_F(LeaderboardAccountTest, ForgettingRemovesTheTokenTheAccountAndTheSeenRank
   EXPECT_EQ(service->installID(), id);
   EXPECT_EQ(service->pendingName(), "Rowan");
   EXPECT_EQ(prefs.boolValue(key(kLeaderboardDeclinedKey)), true);
+}
+
+// The install token's two copies with a keyring whose prompt nobody answers.
+class UnansweredKeyringTest : public LeaderboardAccountTest {
+ protected:
+  ~UnansweredKeyringTest() override { keyring->release(); }
+
+  void useKeyringDeadline(double seconds) {
+    service = makeService(&prefs, std::make_shared<FallbackTokenStore>(
+                                      std::make_shared<KeychainTokenStore>("s", "a", keyring, seconds), file));
+  }
+
+  testing::ScratchFolder folder;
+  std::shared_ptr<testing::UnansweredKeyring> keyring = std::make_shared<testing::UnansweredKeyring>();
+  std::shared_ptr<FileTokenStore> file = std::make_shared<FileTokenStore>(folder.path() / "leaderboard-token");
+};
+
+TEST_F(UnansweredKeyringTest, RegistrationIsKeptThroughTheFileAndTheTokenServesAtOnce) {
+  useKeyringDeadline(0.05);
+  const auto account = run(service->registerPlayer("Rowan"));
+  ASSERT_TRUE(account) << static_cast<int>(account.error().kind);
+  EXPECT_EQ(service->account(), account.value());
+  const std::optional<std::string> token = file->load();
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(game.playerWithToken(*token));
+
+  // Every later read finds the token without queueing behind the call that
+  // still hangs, and the authenticated routes go out with it.
+  EXPECT_EQ(run(service->installToken()), token);
+  EXPECT_EQ(run(service->refreshAccount()).kind, Outcome::account);
+  const auto rotated = run(service->rotateToken());
+  ASSERT_TRUE(rotated);
+  EXPECT_EQ(file->load(), *rotated);
+  EXPECT_EQ(keyring->calls(), 1);
+}
+
+TEST_F(UnansweredKeyringTest, TeardownNeverWaitsOnTheKeyring) {
+  useKeyringDeadline(3600);  // only the teardown can end this wait
+  std::optional<Result<LeaderboardAccount, LeaderboardError>> registered;
+  {
+    TaskScope scope(clock);
+    testing::spawnInto(scope, service->registerPlayer("Rowan"), registered);
+    ASSERT_TRUE(testing::runUntil(clock, [&] { return keyring->calls() == 1; }));
+    EXPECT_TRUE(file->load()) << "the file copy is written before the keyring is asked";
+  }  // the player quits: the registration task goes
+  auto teardown = std::async(std::launch::async, [&] { service.reset(); });
+  const std::future_status ended = teardown.wait_for(std::chrono::seconds(30));
+  keyring->release();  // a failure must not hang the test as well
+  ASSERT_EQ(ended, std::future_status::ready) << "the service's teardown waited for the keyring";
 }
 
 TEST_F(LeaderboardAccountTest, TheBearerNeverFollowsARedirectToAnotherPort) {

@@ -90,8 +90,9 @@ TEST_F(LeaderboardServiceTest, ServerFailuresAreCapturedAndOtherStatusesAreAnswe
 }
 
 TEST_F(LeaderboardServiceTest, ASlowOrAbsentServerIsUnreachable) {
-  server.delayBy("/v1/players/me", 3);
-  const auto slow = run(service->send(*service->makeRequest({.path = "v1/players/me"}), 1));
+  // A path no route answers: the late answer must not outlive the game server.
+  server.delayBy("/v1/slow", 3);
+  const auto slow = run(service->send(*service->makeRequest({.path = "v1/slow"}), 1));
   ASSERT_FALSE(slow);
   EXPECT_EQ(slow.error().kind, Kind::unreachable);
 

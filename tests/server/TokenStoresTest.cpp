@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "common/ScopedEnv.h"
 #include "common/ScratchFolder.h"
+#include "common/UnansweredKeyring.h"
 
 namespace tarnwick {
 namespace {
@@ -39,6 +44,8 @@ class FakeKeyring final : public SecretKeyring {
 };
 
 using testing::ScopedEnv;
+
+using testing::UnansweredKeyring;
 
 mode_t modeOf(const fs::path& path) {
   struct stat info {};
@@ -105,6 +112,45 @@ TEST_F(TokenStoresTest, SavingWritesBothCopiesAndSucceedsWithEither) {
   store.remove();  // nothing left to remove: nothing happens
   keyring->silent = false;
   EXPECT_EQ(store.load(), std::nullopt);
+}
+
+TEST_F(TokenStoresTest, AKeyringThatNeverAnswersFailsByItsDeadlineAndTheFileCarriesOn) {
+  auto unanswered = std::make_shared<UnansweredKeyring>();
+  bool fileWrittenFirst = false;
+  unanswered->onCall = [&] { fileWrittenFirst = file->load() == "token"; };
+  FallbackTokenStore slow(std::make_shared<KeychainTokenStore>("s", "a", unanswered, /*deadline=*/0.05), file);
+
+  EXPECT_TRUE(slow.save("token")) << "the file copy was stored";
+  while (unanswered->calls() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(fileWrittenFirst) << "the file was on disk before the keyring was asked";
+  // The first call still hangs: later ones fall to the file at once and
+  // never queue a second call behind it.
+  EXPECT_EQ(slow.load(), "token");
+  EXPECT_TRUE(slow.save("rotated"));
+  EXPECT_EQ(slow.load(), "rotated");
+  slow.remove();
+  EXPECT_EQ(file->load(), std::nullopt);
+
+  // Answered at last, the keyring is still not asked again: each call would
+  // have put its prompt up anew.
+  unanswered->release();
+  EXPECT_TRUE(slow.save("again"));
+  EXPECT_EQ(slow.load(), "again");
+  EXPECT_EQ(unanswered->calls(), 1);
+}
+
+TEST_F(TokenStoresTest, StopWaitingEndsAWaitForTheKeyringAtOnce) {
+  auto unanswered = std::make_shared<UnansweredKeyring>();
+  // A deadline no test outlives: only stopWaiting can end this wait.
+  FallbackTokenStore slow(std::make_shared<KeychainTokenStore>("s", "a", unanswered, /*deadline=*/3600), file);
+  auto saving = std::async(std::launch::async, [&] { return slow.save("token"); });
+  while (unanswered->calls() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  slow.stopWaiting();
+  const std::future_status ended = saving.wait_for(std::chrono::seconds(30));
+  EXPECT_EQ(slow.load(), "token");
+  unanswered->release();  // a failure must not hang the test as well
+  ASSERT_EQ(ended, std::future_status::ready) << "the save still waited for the keyring";
+  EXPECT_TRUE(saving.get());
 }
 
 TEST_F(TokenStoresTest, WithoutAKeyringTheFileCarriesOn) {

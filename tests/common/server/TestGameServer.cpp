@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/WireRules.h"
+
 namespace tarnwick::testing {
 
 namespace {
@@ -32,6 +34,15 @@ TestReply json(int status, const nlohmann::json& body) { return TestReply{status
 }  // namespace
 
 TestGameServer::TestGameServer(TestHttpsServer& server) {
+  server.gateRequests([this](const TestRequest& r) -> std::optional<TestReply> {
+    const std::optional<WireBreach> breach = checkWire({r.method, r.rawPath, r.query, r.headers, r.body});
+    if (!breach) return std::nullopt;
+    {
+      std::lock_guard lock(mutex_);
+      refusals_.push_back(r.method + " " + r.rawPath + ": " + breach->rule + ": " + breach->reason);
+    }
+    return TestReply{400, breach->json().dump()};
+  });
   server.route("POST", "/v1/players", [this](const TestRequest& r) { return registerPlayer(r); });
   server.route("GET", "/v1/players/me", [this](const TestRequest& r) { return me(r); });
   server.route("POST", "/v1/players/me/rotate", [this](const TestRequest& r) { return rotate(r); });
@@ -64,6 +75,16 @@ std::optional<TestGameServer::Player> TestGameServer::playerWithToken(const std:
     if (player.token == token) return player;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> TestGameServer::refusals() const {
+  std::lock_guard lock(mutex_);
+  return refusals_;
+}
+
+void TestGameServer::clearRefusals() {
+  std::lock_guard lock(mutex_);
+  refusals_.clear();
 }
 
 int TestGameServer::playerCount() const {

@@ -9,6 +9,10 @@
 //   std::string token = game.addPlayer("Rowan");    // a registered player
 //   server.answerBody("/v1/players", 422, R"({"reason":"No."})");
 //
+// Every request is first held to the game server's rules (common/WireRules.h):
+// one that breaks a rule gets 400 {"rule", "reason"} and never reaches its
+// route or the switches.
+//
 // Routes so far:
 // - POST /v1/players {"name", "installId"}: 200 {"id", "name", "token"};
 //   409 for a name already taken (any case), 400 for a body without both;
@@ -30,6 +34,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/server/TestBatchRoutes.h"
 #include "common/server/TestBoardRoutes.h"
@@ -61,6 +66,10 @@ class TestGameServer {
   // The player holding `token`, if any.
   std::optional<Player> playerWithToken(const std::string& token) const;
   int playerCount() const;
+  // "<method> <path>: <rule>: <reason>" of every request refused by the
+  // rules so far; a fixture checks it is empty when a test ends.
+  std::vector<std::string> refusals() const;
+  void clearRefusals();
 
   TestBatchRoutes batches;  // POST /v1/batches
   // Flags, boards and winners, reports.
@@ -81,6 +90,7 @@ class TestGameServer {
 
   mutable std::mutex mutex_;
   std::map<std::string, Player> players_;  // by id
+  std::vector<std::string> refusals_;
   int made_ = 0;
 };
 

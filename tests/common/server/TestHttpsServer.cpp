@@ -206,6 +206,11 @@ void TestHttpsServer::routePrefix(const std::string& method, const std::string& 
   prefixRoutes_[{method, prefix}] = std::move(handler);
 }
 
+void TestHttpsServer::gateRequests(std::function<std::optional<TestReply>(const TestRequest&)> gate) {
+  std::lock_guard lock(mutex_);
+  gate_ = std::move(gate);
+}
+
 void TestHttpsServer::answerBody(const std::string& path, int status, const std::string& body) {
   std::lock_guard lock(mutex_);
   switches_[path].status = status;
@@ -347,6 +352,19 @@ void TestHttpsServer::handle(const httplib::Request& request, httplib::Response&
     log_[path].push_back(logged);
   }
   changed_.notify_all();
+
+  std::function<std::optional<TestReply>(const TestRequest&)> gate;
+  {
+    std::lock_guard lock(mutex_);
+    gate = gate_;
+  }
+  if (gate) {
+    if (std::optional<TestReply> refused = gate(logged)) {
+      response.status = refused->status;
+      response.set_content(refused->body, refused->contentType);
+      return;
+    }
+  }
 
   const Switches switches = switchesFor(path);
   if (switches.delay > 0) {

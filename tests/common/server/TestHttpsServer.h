@@ -31,7 +31,10 @@
 //   ends;
 // - stallAfter: the first n bytes of the file (its full length announced),
 //   then nothing until `resume`, the client hanging up or the server stopping.
-// Every request is logged with its headers and body (`requests`).
+// Every request is logged with its headers and body (`requests`). A gate
+// (`gateRequests`) sees each one first and may answer in place of the
+// switches and routes: TestGameServer refuses there what the game server's
+// rules forbid (common/WireRules.h).
 //
 // With `plainHttp` the server speaks http instead, for the standalone game
 // server the game can be pointed at (tests/common/server/standalone/).
@@ -111,6 +114,10 @@ class TestHttpsServer {
   // ("<prefix>/…") that no exact route takes.
   void routePrefix(const std::string& method, const std::string& prefix, TestRoute handler);
 
+  // Runs before the switches and routes of every request; an answer it gives
+  // is sent in their place. One gate; a later one replaces it.
+  void gateRequests(std::function<std::optional<TestReply>(const TestRequest&)> gate);
+
   void answerStatus(const std::string& path, int status);
   void answerBody(const std::string& path, int status, const std::string& body);
   void delayBy(const std::string& path, double seconds);
@@ -171,6 +178,7 @@ class TestHttpsServer {
   std::map<std::pair<std::string, std::string>, TestRoute> routes_;
   std::map<std::pair<std::string, std::string>, TestRoute> prefixRoutes_;
   std::map<std::string, std::size_t> sent_;
+  std::function<std::optional<TestReply>(const TestRequest&)> gate_;
 };
 
 }  // namespace tarnwick::testing
