@@ -1,6 +1,7 @@
 #include "app/BrackmoorApp.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include "mainwindow/views/BossFightView.h"
@@ -29,7 +30,13 @@ BrackmoorApp::~BrackmoorApp() = default;
 
 void BrackmoorApp::buildScene() {
   scene_ = std::make_unique<shell::StatusItem>(shell::campfireIcon());
-  scene_->setContent(new mainwindow::BossFightView(delegate_->game(), mainwindow::Tab::combat, true));
+  auto* view = new mainwindow::BossFightView(delegate_->game(), mainwindow::Tab::combat, true);
+  shell::StatusWindow& window = scene_->window();
+  view->setCornerRadius(window.cornerRadius());
+  window.onCornerRadius = [view = QPointer(view)](double radius) {
+    if (view) view->setCornerRadius(radius);
+  };
+  scene_->setContent(view);
   delegate_->attachStatusItem(scene_.get());
   tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
   onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");

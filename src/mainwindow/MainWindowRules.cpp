@@ -124,6 +124,10 @@ bool ranksRuleApplies(bool workspacesOn, bool hasPendingJoinCode, bool isFirstRu
   return workspacesOn && hasPendingJoinCode && !isFirstRun && !firstKillPending;
 }
 
+double windowCornerRadius(bool windowIsTransparent, std::optional<bool> hasCompositingManager) {
+  return windowIsTransparent && hasCompositingManager.value_or(true) ? kWindowCornerRadius : 0;
+}
+
 double panelHeight(GameMode mode, bool hasUnreadDefeats) {
   return hasUnreadDefeats && mode != GameMode::roguelike ? kPanelHeightWithRecap : kPanelHeight;
 }

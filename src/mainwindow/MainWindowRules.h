@@ -116,6 +116,14 @@ bool ranksRuleApplies(bool workspacesOn, bool hasPendingJoinCode, bool isFirstRu
 
 // --- main panel
 
+// The window's corners are rounded only where what lies outside them can show
+// through: a window made transparent, on a desktop with a compositing manager
+// (unknown counts as one: a Wayland desktop always composites). Elsewhere the
+// corners would show the window's own background as light wedges, so the
+// window is drawn square.
+inline constexpr double kWindowCornerRadius = 14;
+double windowCornerRadius(bool windowIsTransparent, std::optional<bool> hasCompositingManager);
+
 inline constexpr double kPanelWidth = 480;
 inline constexpr double kPanelHeight = 656;
 inline constexpr double kPanelHeightWithRecap = 710;

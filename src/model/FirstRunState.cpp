@@ -12,6 +12,7 @@
 namespace tarnwick {
 
 GameViewModel& FirstRunState::self() { return static_cast<GameViewModel&>(*this); }
+const GameViewModel& FirstRunState::self() const { return static_cast<const GameViewModel&>(*this); }
 
 void FirstRunState::installFirstRunHooks() {
   missions.setAfterWrite([this] { refreshMissionsReady(); });
@@ -68,6 +69,11 @@ void FirstRunState::completeFirstRun() {
   isFirstRun.set(false);
   if (store) store->setBool(kFirstRunCompleteKey, true);
   recordOnboardingMilestone(OnboardingMilestone::firstRunCompleted);
+}
+
+bool FirstRunState::asksForAccountBeforePlay() const {
+  PreferencesStore* store = self().saveDefaults;
+  return store && !isFirstRun.peek() && store->boolOr(kLegacyInstallKey, false);
 }
 
 // ---------------------------------------------------------------- missions

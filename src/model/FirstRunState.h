@@ -60,6 +60,10 @@ class FirstRunState {
   // Ends the first run: onboarding is complete, no card is pending, the
   // first run is over for good, and the milestone is recorded.
   void completeFirstRun();
+  // Whether a player without an account is asked to join before play: only
+  // an install older than the first-run flag, and only past its first run.
+  // Everyone else meets the leaderboard through its small prompt card.
+  bool asksForAccountBeforePlay() const;
   // Recounts the missions ready to claim; writes only a different count.
   void refreshMissionsReady();
   // Brings both mission periods up to date (rebalance, renew expired ones)
@@ -78,6 +82,7 @@ class FirstRunState {
 
  private:
   GameViewModel& self();
+  const GameViewModel& self() const;
 };
 
 }  // namespace tarnwick

@@ -67,9 +67,7 @@ GameViewModel::GameViewModel(Arguments arguments) {
   }
 
   showOnboarding.set(onboarded ? false : !isFirstRun.peek());
-  needsLeaderboardAccount.set(store && onboarded && !isFirstRun.peek() && canInviteToLeaderboard()
-                                  ? store->boolOr(kLegacyInstallKey, false)
-                                  : false);
+  needsLeaderboardAccount.set(onboarded && canInviteToLeaderboard() && asksForAccountBeforePlay());
   if (store) {
     readBackTreasureShimmer();
     loadUnreadDefeats();

@@ -106,10 +106,12 @@ Async<void> OnlineState::registerAgain() {
     name = cached->name;
   }
   if (!name) {
-    // A fresh install has no token and no name. Its first run is the fight
-    // that teaches the game, and the flag means "past the first run" only:
-    // the join screen waits for the next launch.
-    if (!self().isFirstRun.peek()) needsLeaderboardAccount.set(true);
+    // No token and no name: a player who never joined. Only a legacy install
+    // past its first run is asked to join before play. A new player is never
+    // sent to the join screen from here, not even when this check ends after
+    // the first run did (the first kill's card starts the services again):
+    // the leaderboard's prompt card invites them later.
+    if (self().asksForAccountBeforePlay()) needsLeaderboardAccount.set(true);
     co_return;
   }
   Result<LeaderboardAccount, LeaderboardError> joined = co_await leaderboard->registerPlayer(std::move(*name));

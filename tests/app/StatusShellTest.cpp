@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <optional>
+#include <vector>
+
 #include "app/AppTestSupport.h"
 #include "ui/shell/StatusIcon.h"
 #include "ui/shell/StatusItem.h"
@@ -63,6 +66,35 @@ TEST(StatusWindowPlacementTest, TheWindowTakesEachNewSizeOfItsContentAndStaysUnd
   EXPECT_EQ(window.size(), QSize(320, 360));
   EXPECT_EQ(window.pos(), popupPosition(item, QSize(320, 360), available));
   window.close();
+}
+
+// The window is made transparent only with a compositing manager, and its
+// content is told at each opening whether to round its corners: a manager
+// that stops leaves a square window, one that starts later cannot make an
+// opaque window transparent.
+TEST(StatusWindowCornersTest, TheCornersFollowTheCompositingManagerAtEachOpening) {
+  testing_app::qtApp();
+  std::optional<bool> compositing = false;
+  StatusWindow opaque([&] { return compositing; });
+  EXPECT_FALSE(opaque.isTransparent());
+  compositing = true;
+  std::vector<double> told;
+  opaque.onCornerRadius = [&](double radius) { told.push_back(radius); };
+  opaque.setContent(new QWidget);
+  opaque.openAt(QRect(400, 0, 22, 22));
+  opaque.close();
+
+  StatusWindow window([&] { return compositing; });
+  EXPECT_TRUE(window.isTransparent());
+  EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+  window.onCornerRadius = [&](double radius) { told.push_back(radius); };
+  window.setContent(new QWidget);
+  window.openAt(QRect(400, 0, 22, 22));
+  window.close();
+  compositing = false;
+  window.openAt(QRect(400, 0, 22, 22));
+  window.close();
+  EXPECT_EQ(told, (std::vector<double>{0, 14, 0}));
 }
 
 TEST(StatusItemTest, WithoutATrayAStandInWindowTakesTheItemsPlaceAndSaysSoOnce) {

@@ -64,7 +64,7 @@ TEST(LabelStateTest, TextsFollowTheSceneAndTreasureWinsOverWon) {
   camp.needsModeSelection = true;
   LabelInputs resting = raidRun(Phase::cleared);
   LabelInputs loot = raidRun(Phase::looting);
-  LabelInputs treasure;
+  LabelInputs treasure = raidRun(Phase::fighting);
   treasure.bossSlain = true;
   treasure.treasureWaiting = true;
   LabelInputs won;
@@ -132,6 +132,43 @@ TEST(LabelStateTest, BattleFieldsAreTakenOnlyInBattle) {
   EXPECT_EQ(artTaskKey(camp)[0], "campfire");
 }
 
+// The tooltip names a choice only while one waits: a raid run's magic item
+// or its loot. Classic play's treasure is the recap of bosses that fell.
+TEST(LabelStateTest, TheTooltipNamesAChoiceOnlyWhileOneWaits) {
+  LabelInputs classicRecap;  // a boss alive, earlier bosses unread
+  classicRecap.stageName = "Bog Troll";
+  classicRecap.treasureWaiting = true;
+  LabelInputs classicKill = classicRecap;
+  classicKill.bossSlain = true;
+  LabelInputs raidChoice = raidRun(Phase::fighting);
+  raidChoice.runAwaitsChoice = true;
+  raidChoice.treasureWaiting = true;
+  LabelInputs raidFight = raidRun(Phase::fighting);
+  raidFight.stageName = "Mire Hag";
+  LabelInputs picker;
+  picker.shouldShowModePicker = true;
+  picker.needsModeSelection = true;
+  struct Case {
+    const char* state;
+    LabelInputs in;
+    const char* help;
+    bool namesAnItem;
+  };
+  const Case cases[] = {
+      {"classic, a boss alive, a recap unread", classicRecap, "Open Tarnwick", false},
+      {"classic, the boss down, a recap unread", classicKill, "Open Tarnwick", false},
+      {"raid, a magic item to choose", raidChoice, "An enemy fell! Open Tarnwick to choose a magic item.", true},
+      {"raid, looting", raidRun(Phase::looting), "An enemy fell! Open Tarnwick to choose your loot.", true},
+      {"raid, fighting", raidFight, "Open Tarnwick", false},
+      {"the mode to choose", picker, "Choose your mode", false},
+  };
+  for (const Case& c : cases) {
+    const LabelState s = makeLabelState(c.in);
+    EXPECT_EQ(s.help, c.help) << c.state;
+    EXPECT_EQ(s.accessibility.find("magic item") != std::string::npos, c.namesAnItem) << c.state;
+  }
+}
+
 class MenuBarLabelTest : public testing_model::ModelTest {
  protected:
   layers::RevisionPublisher revisions;
@@ -177,6 +214,27 @@ TEST_F(MenuBarLabelTest, StrikeHookIsSetOnlyWhileShown) {
   label.disappear();
   EXPECT_FALSE(game.onMenuBarStrike);
   EXPECT_FALSE(label.feed().isBound());
+}
+
+// The state the game is in after a classic kill: the next boss stands, the
+// fallen one waits in the recap, and no item is there to choose.
+TEST_F(MenuBarLabelTest, AClassicKillLeavesNoChoiceInTheTooltip) {
+  GameViewModel& game = build();
+  game.needsModeSelection.set(false);
+  game.isFirstRun.set(false);
+  game.startClassicRush(RoguelikeHero::knight(), false);
+  game.bossCurrentHP.set(1);
+  clock.advance(0.06);
+  game.registerAttack(false, "A", false, false, clock.uptime());
+  clock.advance(10);
+  ASSERT_FALSE(game.unreadDefeats.peek().empty());
+  ASSERT_GT(game.bossLevel.peek(), 1);
+  MenuBarLabel label(game, &clock, &revisions, [] { return 0; });
+  label.appear();
+  EXPECT_EQ(label.state().scene, MenuBarScene::battle);
+  EXPECT_EQ(label.state().help, "Open Tarnwick");
+  EXPECT_EQ(label.state().accessibility.find("magic item"), std::string::npos) << label.state().accessibility;
+  label.disappear();
 }
 
 }  // namespace

@@ -223,4 +223,19 @@ TEST(BattleSwordIcon, TipOnTheCornerPommelOnTheEdges) {
 }
 
 }  // namespace
+// Rounded only where the corners can show through: a transparent window on
+// a desktop with a compositing manager, or one that cannot be asked (a
+// Wayland desktop always composites).
+TEST(MainWindowRulesTest, TheWindowIsSquareWithoutACompositingManager) {
+  struct Case {
+    bool transparent;
+    std::optional<bool> compositing;
+    double radius;
+  };
+  for (const Case c : {Case{true, true, kWindowCornerRadius}, Case{true, std::nullopt, kWindowCornerRadius},
+                       Case{true, false, 0}, Case{false, true, 0}, Case{false, false, 0}, Case{false, std::nullopt, 0}})
+    EXPECT_EQ(windowCornerRadius(c.transparent, c.compositing), c.radius)
+        << "transparent " << c.transparent << ", compositing " << (c.compositing ? int(*c.compositing) : -1);
+}
+
 }  // namespace tarnwick::mainwindow

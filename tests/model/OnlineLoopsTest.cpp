@@ -223,16 +223,46 @@ TEST_F(OnlineLoopsTest, TheRefreshOutcomesOfAnExistingAccount) {
   }
 }
 
-TEST_F(OnlineLoopsTest, AFreshInstallIsAskedToJoinOnlyPastItsFirstRun) {
+TEST_F(OnlineLoopsTest, OnlyALegacyInstallPastItsFirstRunIsAskedToJoinWithoutAName) {
   // No account, no name, no token: the refresh finds no token and there is
-  // no name to register again under.
-  for (const bool firstRun : {true, false}) {
+  // no name to register again under. A new player is invited by the prompt
+  // card later, never sent to the join screen.
+  struct Case {
+    bool firstRun;
+    bool legacy;
+    bool asked;
+  };
+  for (const Case c : {Case{true, false, false}, Case{false, false, false}, Case{true, true, false},
+                       Case{false, true, true}}) {
+    store.setBool(kLegacyInstallKey, c.legacy);
     GameViewModel& m = buildOnline();
-    m.isFirstRun.set(firstRun);
+    m.isFirstRun.set(c.firstRun);
+    m.needsLeaderboardAccount.set(false);
     run(m.registerPendingName());
-    EXPECT_EQ(m.needsLeaderboardAccount.peek(), !firstRun) << "first run " << firstRun;
+    EXPECT_EQ(m.needsLeaderboardAccount.peek(), c.asked) << "first run " << c.firstRun << ", legacy " << c.legacy;
     EXPECT_EQ(sent(kRegister), 0u);
   }
+}
+
+// The first kill's card ends the first run and starts the online services
+// again; their account check, ending after that, leaves a new player at play.
+TEST_F(OnlineLoopsTest, TheAccountCheckAfterTheFirstKillLeavesANewPlayerAtPlay) {
+  GameViewModel& m = buildOnline();
+  ASSERT_TRUE(m.isFirstRun.peek());
+  m.startOnlineServices();
+  ASSERT_TRUE(settle([&] { return !m.leaderboardSyncTask; }));
+  m.startClassicRush(RoguelikeHero::knight(), false);
+  m.bossCurrentHP.set(1);
+  clock.advance(0.06);
+  m.registerAttack(false, "A", false, false, clock.uptime());
+  ASSERT_TRUE(m.firstKillPending.peek());
+  m.acknowledgeFirstKill();
+  ASSERT_FALSE(m.isFirstRun.peek());
+  ASSERT_TRUE(m.leaderboardSyncTask);
+  ASSERT_TRUE(settle([&] { return !m.leaderboardSyncTask; }));
+  clock.advance(900);
+  EXPECT_FALSE(m.needsLeaderboardAccount.peek());
+  EXPECT_EQ(sent(kRegister), 0u);
 }
 
 // ---------------------------------------------------------------- uploads

@@ -50,10 +50,13 @@ LabelState makeLabelState(const LabelInputs& in) {
       s.name = in.stageName;
       s.fightLevel = in.stageLevel;
       s.slain = in.bossSlain;
-      s.treasure = in.treasureWaiting;
       s.hurt = in.heroHurt;
       s.won = in.bossSlain || (in.mode == GameMode::roguelike && in.runAwaitsChoice);
       s.classic = !in.isRaidRunActive;
+      // Only a raid run holds a magic item to choose. Classic play's treasure
+      // is the recap of bosses that fell, whose gold is already paid: its
+      // texts must not name a choice that does not exist.
+      s.treasure = in.treasureWaiting && !s.classic;
       s.bossLevel = in.bossLevel;
       s.bossName = in.currentEncounterName;
       s.nextBossName = in.nextBossName;

@@ -19,6 +19,7 @@
 #include "mainwindow/views/JoinStandIn.h"
 #include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/NumericTextLabel.h"
+#include "mainwindow/views/OnboardingStandIn.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
@@ -45,11 +46,18 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, 
   return label;
 }
 
-// The window gradient in a rounded rectangle of radius 14 with its border:
+}  // namespace
+
+// The window gradient in a rectangle with its border, its corners rounded by
+// the window's radius (none where no compositor can show them transparent):
 // the main panel and the full-window cards.
 class WindowCard final : public QWidget {
  public:
-  using QWidget::QWidget;
+  WindowCard(double radius, QWidget* parent) : QWidget(parent), radius_(radius) {}
+  void setRadius(double radius) {
+    radius_ = radius;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -63,9 +71,14 @@ class WindowCard final : public QWidget {
     QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(qColor(Palette::borderGrey()), 1));
     p.setBrush(gradient);
-    p.drawRoundedRect(r, 14, 14);
+    p.drawRoundedRect(r, radius_, radius_);
   }
+
+ private:
+  double radius_;
 };
+
+namespace {
 
 // A plain button drawing one symbol in a fixed frame, all of which takes clicks.
 class SymbolButton final : public QAbstractButton {
@@ -107,17 +120,14 @@ class SymbolButton final : public QAbstractButton {
 
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
-    case TabContent::battlefield: return standInCard("Battle", "BattlefieldView");
     case TabContent::raidStage: return standInCard("The raid", "RoguelikeStageView");
     case TabContent::blacksmith: return standInCard("The blacksmith", "BlacksmithView");
-    case TabContent::keyStats: return standInCard("Keys", "KeyStatsView");
-    case TabContent::trophies: return standInCard("Trophies", "TrophiesPanel");
     case TabContent::missions: return standInCard("Missions", "MissionsView");
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
     case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
     case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
+    default: return nullptr;  // the screen is built
   }
-  return standInCard("Coming soon", "TabContent");
 }
 
 // ====================================================================== view
@@ -129,12 +139,7 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
       router_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())),
       toastExpiry_(std::make_unique<AchievementToastExpiry>(vm)) {
   setAttribute(Qt::WA_TranslucentBackground);
-  factory_ = [this](TabContent kind, GameViewModel& model) -> QWidget* {
-    if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
-    if (kind == TabContent::trophies) return new TrophiesPanel(model, *state_);
-    if (kind == TabContent::keyStats) return new KeyStatsView(model);
-    return standInTabContent(kind);
-  };
+  factory_ = [this](TabContent kind, GameViewModel&) { return defaultContent(kind); };
   if (observesWindowVisibility)
     reader_ = new WindowVisibilityReader([this] { return state_->isOnScreen(); },
                                          [this](bool visible) { state_->setOnScreen(visible); }, this);
@@ -152,6 +157,22 @@ void BossFightView::setContentFactory(ContentFactory factory) {
   factory_ = std::move(factory);
   contentKind_.reset();
   if (contentFeed_) contentFeed_->refresh();
+}
+
+QWidget* BossFightView::defaultContent(TabContent kind) {
+  switch (kind) {
+    case TabContent::battlefield: return new battle::BattlefieldView(vm_);
+    case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
+    case TabContent::keyStats: return new KeyStatsView(vm_);
+    default: return standInTabContent(kind);
+  }
+}
+
+void BossFightView::setCornerRadius(double radius) {
+  if (radius == cornerRadius_) return;
+  cornerRadius_ = radius;
+  if (card_) card_->setRadius(radius);
+  if (cardOverlay_ && overlayFeed_) overlayFeed_->refresh();
 }
 
 QWidget* BossFightView::footer() const { return footerBox_ && footerBox_->isVisible() ? footerBox_ : nullptr; }
@@ -197,6 +218,7 @@ void BossFightView::showScreen(Screen screen) {
   toastExpiry_->follow(std::nullopt);
   delete screen_;
   screen_ = nullptr;
+  card_ = nullptr;
   panel_ = banner_ = header_ = tabBar_ = recap_ = contentBox_ = content_ = footerBox_ = cardOverlay_ = toast_ = nullptr;
   footer_ = nullptr;
   gear_ = nullptr;
@@ -211,7 +233,7 @@ void BossFightView::showScreen(Screen screen) {
       screen_->setFixedSize(int(s.width), int(s.height));
       break;
     }
-    case Screen::onboarding: screen_ = makeCardScreen(standInCard("Keyboard setup", "BetaOnboardingView")); break;
+    case Screen::onboarding: screen_ = makeCardScreen(new OnboardingStandIn(vm_)); break;
     case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
     case Screen::modePicker: {
       // Until the mode picker lands, its card enters the classic ladder, the
@@ -221,7 +243,12 @@ void BossFightView::showScreen(Screen screen) {
       screen_ = makeCardScreen(card);
       break;
     }
-    case Screen::raidSetup: screen_ = makeCardScreen(standInCard("Set up a raid", "RunSetupView")); break;
+    case Screen::raidSetup: {
+      auto* card = standInCard("Set up a raid", "RunSetupView");
+      addStandInAction(card, "Modes", "requestModePick", [this] { vm_.requestModePick(); });
+      screen_ = makeCardScreen(card);
+      break;
+    }
     case Screen::classicHeroSetup: {
       // Until the hero setup screen lands, its card starts the rush with the
       // hero and pace the setup draft holds, so a new player can play.
@@ -236,7 +263,12 @@ void BossFightView::showScreen(Screen screen) {
       screen_ = makeCardScreen(card);
       break;
     }
-    case Screen::runEnd: screen_ = makeCardScreen(standInCard("The journey's end", "RunEndStageView")); break;
+    case Screen::runEnd: {
+      auto* card = standInCard("The journey's end", "RunEndStageView");
+      addStandInAction(card, "Begin a new journey", "abandonRun", [this] { vm_.abandonRun(); });
+      screen_ = makeCardScreen(card);
+      break;
+    }
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;
     case Screen::victory: {
       screen_ = makeCardScreen(new FreeModeVictoryView(vm_, [this] { state_->showTrophies(); }));
@@ -257,7 +289,8 @@ void BossFightView::showScreen(Screen screen) {
 
 // `fightCardFrame`: 14-point padding in a 480 × 656 card of the window gradient.
 QWidget* BossFightView::makeCardScreen(QWidget* inner) {
-  auto* card = new WindowCard(this);
+  auto* card = new WindowCard(cornerRadius_, this);
+  card_ = card;
   card->setFixedSize(480, 656);
   auto* layout = new QVBoxLayout(card);
   layout->setContentsMargins(14, 14, 14, 14);
@@ -268,7 +301,8 @@ QWidget* BossFightView::makeCardScreen(QWidget* inner) {
 // ---------------------------------------------------------------- main panel
 
 void BossFightView::buildPanel() {
-  auto* panel = new WindowCard(this);
+  auto* panel = new WindowCard(cornerRadius_, this);
+  card_ = panel;
   panel->setObjectName("MainPanel");
   screen_ = panel_ = panel;
   auto* column = new QVBoxLayout(panel);
@@ -489,6 +523,7 @@ void BossFightView::refreshContent() {
   delete content_;
   contentKind_ = kind;
   content_ = factory_(kind, vm_);
+  if (!content_) content_ = defaultContent(kind);
   content_->setParent(contentBox_);
   contentBox_->layout()->addWidget(content_);
   content_->show();
@@ -506,7 +541,7 @@ void BossFightView::refreshOverlays() {
     overlay->setObjectName(firstKill ? "FirstKillOverlay" : "PromptOverlay");
     overlay->setGeometry(panel_->rect());
     if (firstKill) {
-      auto* dim = new RoundedBox(QColor::fromRgbF(0, 0, 0, 0.6f), Qt::transparent, 14, 0, overlay);
+      auto* dim = new RoundedBox(QColor::fromRgbF(0, 0, 0, 0.6f), Qt::transparent, cornerRadius_, 0, overlay);
       dim->setGeometry(overlay->rect());
     }
     auto* layout = new QVBoxLayout(overlay);
@@ -577,8 +612,8 @@ QString GameStatusFooter::heroName() const {
   return label ? label->text() : QString();
 }
 QString GameStatusFooter::weaponName() const {
-  auto* label = findChild<QLabel*>("weaponName");
-  return label ? label->text() : QString();
+  auto* label = dynamic_cast<ElidedLabel*>(findChild<QLabel*>("weaponName"));
+  return label ? label->fullText() : QString();
 }
 QString GameStatusFooter::damageText() const {
   auto* label = findChild<QLabel*>("damageText");
@@ -635,22 +670,23 @@ void GameStatusFooter::rebuild() {
   if (hero) {
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(2);
-    auto* name = plainLabel(QString::fromStdString(footerHeroName(hero->heroID, classicTest)),
-                            battle::serifFont(12, QFont::Bold), Qt::white, this);
+    auto* name = new ElidedLabel(QString::fromStdString(footerHeroName(hero->heroID, classicTest)),
+                                 battle::serifFont(12, QFont::Bold), Qt::white, this);
     name->setObjectName("heroName");
-    name->setAlignment(Qt::AlignRight);
-    nameRow->addWidget(name);
+    name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameRow->addWidget(name, 1);
     nameRow->addWidget(standInCard("Powers", "HeroPowersDetails", this, 9));
     right->addLayout(nameRow);
   }
   auto* weaponRow = new QHBoxLayout;
   weaponRow->setSpacing(8);
+  // One line: where the hero's meter leaves too little room, the weapon's
+  // name is shortened and its tooltip keeps it whole.
   const QString weapon = QString::fromStdString(equippedWeaponName(weapons, equipped));
-  auto* weaponLabel = plainLabel(weapon, battle::serifFont(10, QFont::Medium), qColor(Palette::gold()), this);
+  auto* weaponLabel = new ElidedLabel(weapon, battle::serifFont(10, QFont::Medium), qColor(Palette::gold()), this);
   weaponLabel->setObjectName("weaponName");
-  weaponLabel->setToolTip(weapon);
-  weaponLabel->setAlignment(Qt::AlignRight);
-  weaponRow->addWidget(weaponLabel);
+  weaponLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  weaponRow->addWidget(weaponLabel, 1);
   if (hero) weaponRow->addWidget(standInCard("Appearance", "HeroAppearanceButton", this, 9));
   right->addLayout(weaponRow);
   row->addLayout(right);

@@ -26,8 +26,10 @@ class ModelFeed;
 namespace tarnwick::mainwindow {
 
 class GameStatusFooter;
+class WindowCard;
 
-// The stand-in card of a tab's content that other parts of the game draw.
+// The stand-in card of a tab's content that other parts of the game draw;
+// null for a tab whose screen is built.
 QWidget* standInTabContent(TabContent kind);
 
 class SettingsGearButton;
@@ -36,15 +38,19 @@ class WindowVisibilityReader;
 
 class BossFightView final : public QWidget {
  public:
-  // Makes a tab's content widget; the application installs the battle tab's.
+  // Makes a tab's content widget; null leaves that tab to the view's own.
   using ContentFactory = std::function<QWidget*(TabContent, GameViewModel&)>;
 
   BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWindowVisibility, QWidget* parent = nullptr);
   ~BossFightView() override;
 
-  // Replaces the content factory (the default one makes stand-in cards,
-  // and the battle tab's `BattlefieldView`).
+  // Replaces the content factory (the default one makes the built tabs and
+  // stand-in cards for the rest).
   void setContentFactory(ContentFactory factory);
+  // The radius of the window's corners: 0 draws it square, for a desktop
+  // that cannot show the corners transparent.
+  void setCornerRadius(double radius);
+  double cornerRadius() const { return cornerRadius_; }
 
   BossFightState& state() { return *state_; }
   Screen shownScreen() const { return shown_; }
@@ -74,6 +80,7 @@ class BossFightView final : public QWidget {
   void refreshContent();
   void refreshOverlays();
   QWidget* makeCardScreen(QWidget* inner);
+  QWidget* defaultContent(TabContent kind);
 
   GameViewModel& vm_;
   std::unique_ptr<BossFightState> state_;
@@ -84,6 +91,8 @@ class BossFightView final : public QWidget {
   Screen shown_ = Screen::hiddenPlaceholder;
   bool hasShown_ = false;
   QWidget* screen_ = nullptr;
+  WindowCard* card_ = nullptr;  // the screen's card: the panel or a card screen
+  double cornerRadius_ = kWindowCornerRadius;
   QWidget* panel_ = nullptr;
   QWidget* banner_ = nullptr;
   QWidget* header_ = nullptr;

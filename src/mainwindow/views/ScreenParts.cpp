@@ -1,6 +1,7 @@
 #include "mainwindow/views/ScreenParts.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,6 +78,41 @@ void FittedLabel::fit() {
   QFont font = base_;
   font.setPixelSize(std::max(1, int(std::floor(base_.pixelSize() * scale + 1e-6))));
   if (font != this->font()) setFont(font);
+}
+
+ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+    : QLabel(parent), full_(text) {
+  setTextFormat(Qt::PlainText);
+  setFont(font);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, color);
+  setPalette(palette);
+  setForegroundRole(QPalette::WindowText);
+  setToolTip(full_);
+  setText(full_);
+}
+
+QSize ElidedLabel::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const QMargins m = contentsMargins();
+  return {metrics.horizontalAdvance(full_) + m.left() + m.right(), metrics.height() + m.top() + m.bottom()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+  const QFontMetrics metrics(font());
+  const QMargins m = contentsMargins();
+  return {metrics.horizontalAdvance(QStringLiteral("…")) + m.left() + m.right(),
+          metrics.height() + m.top() + m.bottom()};
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  elide();
+}
+
+void ElidedLabel::elide() {
+  const QString shown = QFontMetrics(font()).elidedText(full_, Qt::ElideRight, contentsRect().width());
+  if (shown != text()) setText(shown);
 }
 
 ProgressCapsule::ProgressCapsule(double fraction, QWidget* parent, double height, QColor fill, QColor track)

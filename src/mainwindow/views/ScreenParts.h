@@ -1,5 +1,5 @@
 // Small widgets the main window's own screens share: plain-text labels in a
-// fixed colour, the one-line label that shrinks to fit, the gold progress
+// fixed colour, the one-line labels that shrink to fit or shorten, the gold progress
 // capsule, an icon that is either a symbol or
 // the battle sword, and a rounded frame holding a layout.
 #pragma once
@@ -51,6 +51,26 @@ class FittedLabel : public QLabel {
 
   QFont base_;
   double minScale_;
+};
+
+// A one-line plain-text label that asks for its text's width but takes less:
+// then it shows as much as fits, ending in "…", and its tooltip holds the
+// whole text. A row too narrow for every part shortens it, so neither it nor
+// its neighbours are cut.
+class ElidedLabel : public QLabel {
+ public:
+  ElidedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+  const QString& fullText() const { return full_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void elide();
+
+  QString full_;
 };
 
 // A 5 pt capsule: the border-grey track with a gold fill of `fraction`.

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -311,20 +312,29 @@ void WindowVisibilityReader::report(bool visible) {
 
 // ----------------------------------------------------------------- stand-in
 
+namespace {
+constexpr int kSmallStandInPadding = 6;
+}  // namespace
+
 QWidget* standInCard(std::string_view title, std::string_view typeName, QWidget* parent, double points) {
   auto* card = new RoundedBox(qColor(Palette::nearBlack()), qColor(Palette::borderGrey()), 12, 1, parent);
   card->setObjectName(QString::fromUtf8(typeName.data(), qsizetype(typeName.size())));
   auto* layout = new QVBoxLayout(card);
+  const QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
+  const QFont font = battle::serifFont(points, QFont::Bold);
   if (points < 12) {
-    // A stand-in for a small control: one line high.
-    layout->setContentsMargins(6, 2, 6, 2);
-    card->setFixedHeight(22);
+    // A stand-in for a small control: a pill one line of its text high and
+    // as wide as its text, so a strip as low as the footer holds it whole
+    // and no neighbour squeezes its text.
+    const QFontMetrics metrics(font);
+    layout->setContentsMargins(kSmallStandInPadding, 0, kSmallStandInPadding, 0);
+    card->setFixedSize(metrics.horizontalAdvance(text) + 2 * kSmallStandInPadding + 2, metrics.height() + 2);
   }
-  auto* heading = new QLabel(QString::fromUtf8(title.data(), qsizetype(title.size())), card);
+  auto* heading = new QLabel(text, card);
   heading->setObjectName("standInTitle");
   heading->setTextFormat(Qt::PlainText);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setFont(battle::serifFont(points, QFont::Bold));
+  heading->setFont(font);
   heading->setStyleSheet("color: rgba(255,255,255,0.7);");
   layout->addWidget(heading);
   return card;

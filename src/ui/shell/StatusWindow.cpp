@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "mainwindow/MainWindowRules.h"
+#include "platform/x11/CompositingManager.h"
+
 namespace tarnwick::shell {
 
 namespace {
@@ -24,7 +27,16 @@ QPoint popupPosition(const QRect& anchor, const QSize& size, const QRect& availa
   return {x, y};
 }
 
-StatusWindow::StatusWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+StatusWindow::StatusWindow(CompositingProbe compositing)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), compositing_(std::move(compositing)) {
+  if (!compositing_)
+    compositing_ = []() -> std::optional<bool> {
+      if (QGuiApplication::platformName() != QStringLiteral("xcb")) return std::nullopt;
+      return platform::hasCompositingManager(nullptr);
+    };
+  // Chosen before the native window exists: its visual follows it.
+  transparent_ = compositing_().value_or(true);
+  setAttribute(Qt::WA_TranslucentBackground, transparent_);
   setWindowTitle(QStringLiteral("Tarnwick"));
   // Closing by a click on the item must not let that click reopen it.
   setAttribute(Qt::WA_NoMouseReplay);
@@ -44,7 +56,12 @@ void StatusWindow::setContent(QWidget* content) {
   if (content_) layout()->addWidget(content_);
 }
 
+double StatusWindow::cornerRadius() const {
+  return mainwindow::windowCornerRadius(transparent_, compositing_());
+}
+
 void StatusWindow::openAt(const QRect& anchor) {
+  if (onCornerRadius) onCornerRadius(cornerRadius());
   anchor_ = anchor;
   adjustSize();
   place();

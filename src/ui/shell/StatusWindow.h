@@ -9,6 +9,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 namespace tarnwick::shell {
 
 // Where a popup of `size` goes for an item at `anchor`: below the item when
@@ -20,7 +23,23 @@ class StatusWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  StatusWindow();
+  // Whether the desktop has a compositing manager now; none when it cannot
+  // be told (not an X11 session).
+  using CompositingProbe = std::function<std::optional<bool>()>;
+
+  // Without a probe, the X server's own answer in an X11 session.
+  explicit StatusWindow(CompositingProbe compositing = {});
+
+  // The window is made transparent outside its content only where a
+  // compositing manager runs when it is made: elsewhere that outside would
+  // show the window's own background.
+  bool isTransparent() const { return transparent_; }
+  // The radius the content is to round its corners by, asked again at each
+  // opening (a compositing manager may come or go): rounded only while the
+  // corners can show through.
+  double cornerRadius() const;
+  // Told the corner radius before each opening.
+  std::function<void(double radius)> onCornerRadius;
 
   // The window's content; the window takes it over.
   void setContent(QWidget* content);
@@ -36,6 +55,8 @@ class StatusWindow final : public QWidget {
  private:
   void place();
 
+  CompositingProbe compositing_;
+  bool transparent_ = false;
   QWidget* content_ = nullptr;
   QRect anchor_;
   QElapsedTimer closed_;

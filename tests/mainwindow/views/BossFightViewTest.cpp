@@ -50,8 +50,7 @@ class BossFightViewTest : public testing_screens::ScreenTest {
       m.classicHeroID.set("knight");
     }
     view = std::make_unique<BossFightView>(m, Tab::combat, observes);
-    // The battle tab needs the artwork store; its stand-in here is a card.
-    view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
+    view->setContentFactory(testing_screens::plainBattleTab);
     view->show();
     settle();
     return *view;
@@ -118,7 +117,7 @@ TEST_F(BossFightViewTest, TheHeroSetupCardStartsTheRushWithTheDraftsHero) {
   m.setupDraft.set(draft);
   ASSERT_TRUE(m.needsClassicHeroPick());
   view = std::make_unique<BossFightView>(m, Tab::combat, false);
-  view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
+  view->setContentFactory(testing_screens::plainBattleTab);
   view->show();
   settle();
   auto* start = view->findChild<QAbstractButton*>("startClassicRush");
@@ -342,6 +341,42 @@ TEST_F(BossFightViewTest, TheStandInCardsLetThePlayerGoOn) {
   EXPECT_FALSE(m.needsModeSelection.peek());
   EXPECT_EQ(m.mode.peek(), GameMode::free);
   EXPECT_NE(v.shownScreen(), Screen::modePicker);
+}
+
+// The keyboard setup's stand-in offers one way back at a time, and the raid
+// cards a stored raid can reach lead back to the modes and to a new journey.
+TEST_F(BossFightViewTest, TheSetupAndRaidStandInsLeadBackToPlay) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  v.findChild<QAbstractButton*>("keyboardButton")->click();
+  settle();
+  ASSERT_EQ(v.shownScreen(), Screen::onboarding);
+  EXPECT_TRUE(ScreenTest::button("skipOnboarding")->isVisibleTo(&v));
+  EXPECT_FALSE(ScreenTest::button("backToTheGame")->isVisibleTo(&v));
+  m.hasVerifiedBackgroundInput.set(true);  // a key typed in another window
+  settle();
+  EXPECT_FALSE(ScreenTest::button("skipOnboarding")->isVisibleTo(&v));
+  ASSERT_TRUE(ScreenTest::button("backToTheGame")->isVisibleTo(&v));
+  click("backToTheGame");
+  EXPECT_FALSE(m.showOnboarding.peek());
+  EXPECT_EQ(store.boolValue(kOnboardingCompleteKey), true);
+  EXPECT_EQ(v.shownScreen(), Screen::mainPanel);
+
+  view.reset();
+  GameViewModel& r = raid();
+  r.runStorage->phase = RoguelikeRun::Phase::cleared;
+  r.runChanged();
+  open(r);
+  clock.advance(3);
+  settle();
+  ASSERT_EQ(view->shownScreen(), Screen::runEnd);
+  EXPECT_EQ(ScreenTest::button("abandonRun")->text(), "Begin a new journey");
+  click("abandonRun");
+  EXPECT_FALSE(r.hasRun.peek());
+  ASSERT_EQ(view->shownScreen(), Screen::raidSetup);
+  EXPECT_EQ(ScreenTest::button("requestModePick")->text(), "Modes");
+  click("requestModePick");
+  EXPECT_EQ(view->shownScreen(), Screen::modePicker);
 }
 
 TEST_F(BossFightViewTest, Screenshots) {

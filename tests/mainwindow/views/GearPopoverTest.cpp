@@ -45,7 +45,7 @@ class GearPopoverTest : public testing_screens::ScreenTest {
     m.setClassicHeroStorage(ClassicHero("knight"));
     m.classicHeroID.set("knight");
     auto* view = new BossFightView(m, Tab::combat, true);
-    view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
+    view->setContentFactory(testing_screens::plainBattleTab);
     const QRect room = QApplication::primaryScreen()->availableGeometry();
     if (inStatusWindow) {
       window = std::make_unique<shell::StatusWindow>();

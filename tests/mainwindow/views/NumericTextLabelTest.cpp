@@ -223,7 +223,7 @@ class NumericTextLabelScreensTest : public testing_screens::ScreenTest {
     m.setClassicHeroStorage(ClassicHero("knight"));
     m.classicHeroID.set("knight");
     auto view = std::make_unique<BossFightView>(m, Tab::combat, false);
-    view->setContentFactory([](TabContent kind, GameViewModel&) { return standInTabContent(kind); });
+    view->setContentFactory(testing_screens::plainBattleTab);
     widget = std::move(view);
     widget->show();
     settle();

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/AppTestSupport.h"
+#include "mainwindow/MainWindowRules.h"
 #include "common/SharedArtworkOnClock.h"
 #include "model/ModelFixture.h"
 #include "model/RaidRuns.h"
@@ -46,6 +47,16 @@ inline void paintDark(QWidget& w) {
   dark.setColor(QPalette::Window, QColor(20, 22, 28));
   w.setPalette(dark);
   w.setAutoFillBackground(true);
+}
+
+// A content factory for the main window's tests: a plain box in place of the
+// battle tab, which draws the dungeon from the artwork store, and the
+// window's own content for every other tab.
+inline QWidget* plainBattleTab(TabContent kind, GameViewModel&) {
+  if (kind != TabContent::battlefield) return nullptr;
+  auto* box = new QWidget;
+  box->setObjectName("BattlefieldView");
+  return box;
 }
 
 class ScreenTest : public testing_model::ModelTest {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,8 +22,10 @@
 #include <unicode/locid.h>
 
 #include "app/AppTestSupport.h"
+#include "classic/ClassicHero.h"
 #include "common/SymbolChecks.h"
 #include "mainwindow/BossFightState.h"
+#include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "model/ModelFixture.h"
@@ -288,6 +292,93 @@ TEST_F(TrophiesPanelTest, AboutTogglesFromAnywhereOnItsRowAndOutlivesAModelChang
   settle();
   EXPECT_FALSE(disclosure->isExpanded());
   EXPECT_EQ(text("aboutText"), "<none>");
+}
+
+// The disclosure's line, last in the list, is whole: as high as its text,
+// and inside the view once the list is scrolled to its end, in the window's
+// trophies tab as in a tall panel, and after a list as short as the unlocked
+// one of a new game.
+TEST_F(TrophiesPanelTest, TheAboutLineIsAsHighAsItsTextAtTheEndOfTheList) {
+  struct Case {
+    const char* where;
+    bool inWindow;
+    bool unlocked;
+    AchievementFilter filter;
+  };
+  for (const Case c : {Case{"the window's tab", true, false, AchievementFilter::all},
+                       Case{"the window's tab, unlocked", true, true, AchievementFilter::all},
+                       Case{"the window's tab, keyboard", true, false, AchievementFilter::keyboard},
+                       Case{"a tall panel", false, false, AchievementFilter::all}}) {
+    SCOPED_TRACE(c.where);
+    panel.reset();
+    std::unique_ptr<BossFightView> window;
+    GameViewModel& m = model();
+    QWidget* shown = nullptr;
+    if (c.inWindow) {
+      m.needsModeSelection.set(false);
+      m.isFirstRun.set(false);
+      m.leaderboardPromptHidden.set(true);
+      m.setClassicHeroStorage(ClassicHero("knight"));
+      m.classicHeroID.set("knight");
+      window = std::make_unique<BossFightView>(m, Tab::achievements, false);
+      window->setContentFactory(testing_screens::plainBattleTab);
+      window->show();
+      settle();
+      settle();
+      window->state().showingUnlockedAchievements.set(c.unlocked);
+      window->state().achievementFilter.set(c.filter);
+      settle();
+      shown = window->findChild<QWidget*>("TrophiesPanel");
+    } else {
+      shown = &show(m, {480, 900});
+    }
+    ASSERT_NE(shown, nullptr);
+    QScrollBar* bar = shown->findChild<QScrollArea*>()->verticalScrollBar();
+    for (int step = 0; step < 50 && bar->value() < bar->maximum(); ++step) {
+      bar->setValue(bar->maximum());
+      settle();
+    }
+    auto* disclosure = shown->findChild<ui::FullRowDisclosure*>("aboutDisclosure");
+    ASSERT_NE(disclosure, nullptr);
+    QAbstractButton* header = disclosure->header();
+    QLabel* line = nullptr;
+    for (QLabel* label : header->findChildren<QLabel*>())
+      if (label->text() == "About trophies") line = label;
+    ASSERT_NE(line, nullptr);
+    const int textHeight = QFontMetrics(line->font()).height();
+    EXPECT_GE(line->height(), textHeight);
+    EXPECT_GE(header->height(), textHeight);
+    EXPECT_TRUE(header->rect().contains(QRect(line->mapTo(header, QPoint(0, 0)), line->size())));
+    QWidget* viewport = shown->findChild<QScrollArea*>()->viewport();
+    const QRect onScreen(line->mapTo(viewport, QPoint(0, 0)), line->size());
+    EXPECT_TRUE(viewport->rect().contains(onScreen))
+        << "the line at " << onScreen.y() << "+" << onScreen.height() << " in a view " << viewport->height()
+        << " high";
+
+    // Opened, its text wraps to the width of the list and shows whole.
+    header->click();
+    settle();
+    for (int step = 0; step < 50 && bar->value() < bar->maximum(); ++step) {
+      bar->setValue(bar->maximum());
+      settle();
+    }
+    auto* about = shown->findChild<QLabel*>("aboutText");
+    ASSERT_NE(about, nullptr);
+    EXPECT_GE(about->height(), about->heightForWidth(about->width())) << about->width() << " wide";
+    const QRect text(about->mapTo(viewport, QPoint(0, 0)), about->size());
+    EXPECT_TRUE(viewport->rect().contains(text))
+        << "the text at " << text.y() << "+" << text.height() << " in a view " << viewport->height() << " high";
+    if (const char* folder = std::getenv("TARNWICK_SHOTS"))
+      (window ? static_cast<QWidget*>(window.get()) : shown)
+          ->grab()
+          .save(QString::fromStdString((std::filesystem::path(folder) /
+                                        (std::string("trophies-about-at-the-end-") + (c.inWindow ? "window" : "panel") +
+                                         (c.unlocked ? "-unlocked" : "") +
+                                         (c.filter == AchievementFilter::keyboard ? "-keyboard" : "") + ".png"))
+                                           .string()));
+    window.reset();
+    settle();
+  }
 }
 
 TEST_F(TrophiesPanelTest, Screenshots) {
