@@ -122,9 +122,10 @@ class GameViewModel final : public SaveSyncHost,
 
   // --- cloud-save host
   void saveNow() override { PersistenceState::saveNow(); }
-  // Installs a server copy whole, or nothing when a blob of it does not
-  // read (OnlineState+CloudHost.cpp).
-  void applyCloudSave(const SaveSnapshot& snapshot) override;
+  // Installs a server copy whole, or nothing (false) when a blob of it does
+  // not read (OnlineState+CloudHost.cpp).
+  bool applyCloudSave(const SaveSnapshot& snapshot) override;
+  bool canApplyCloudSave(const SaveSnapshot& snapshot) const override;
   bool hasNoProgress() const override;
   SaveSnapshotSummary saveSummary() const override;
   void refreshSaveSyncState() override;
