@@ -5,7 +5,10 @@
 // first change that found none pending; later changes ride along. A check
 // fetches the server copy and takes it silently when that is safe (nothing
 // unsent here, or nothing worth keeping), else raises a `SaveConflict` that
-// the player settles with `resolve`. One side always wins whole; nothing is
+// the player settles with `resolve`. A copy the game cannot read (a newer
+// version's, or a damaged one) is never taken as agreed: it stands as a
+// conflict whose other side does not open here, so no upload replaces it
+// unless the player keeps this computer's copy. One side always wins whole; nothing is
 // ever merged. The service's own state lives in six preference keys with
 // the server's storage suffix.
 //
