@@ -64,6 +64,9 @@ class GameViewModel final : public SaveSyncHost,
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
     PreferencesStore* saveDefaults = nullptr;
+    // How that store was opened (PreferencesStore::standardOpening()), for
+    // what the player is told about it.
+    StoreOpening storeOpening;
     // The global input monitor and the check whether it may run; the
     // application passes the desktop's. Without a monitor nothing is
     // captured; without a check access counts as missing.
