@@ -171,6 +171,7 @@ TEST_F(SaveFaultsTest, OneSaveIsOneTransaction) {
   EXPECT_EQ(failing.batches[batches],
             (std::vector<std::string>{"Mirefold.roguelike.run.v2", "Mirefold.roguelike.legacy.v1",
                                       "Mirefold.roguelike.legacy.v1.concluded", "Mirefold.savedGame.v1"}));
+  model.reset();  // before the store it writes to goes
 }
 
 TEST_F(SaveFaultsTest, AFailedSaveIsWrittenByTheNextOneAndNotMarkedTwice) {
@@ -199,6 +200,7 @@ TEST_F(SaveFaultsTest, AFailedSaveIsWrittenByTheNextOneAndNotMarkedTwice) {
   const int transactions = failing.transactions;
   m.saveNow();
   EXPECT_EQ(failing.transactions, transactions);
+  model.reset();  // before the store it writes to goes
 }
 
 class UnwritableStoreTest : public InputModelTest {};
@@ -243,6 +245,7 @@ TEST_F(UnwritableStoreTest, TheSavedGameIsPlayedAndAStrokeTypedMeanwhileIsStored
   EXPECT_EQ(stored()["totalAttacks"], 1);
   EXPECT_EQ(stored()["bossLevel"], 5);
   EXPECT_EQ(m.storageNotice->text().peek(), std::nullopt);
+  model.reset();  // before the store it writes to goes
 }
 
 TEST_F(SaveFaultsTest, ASecondUnreadableSavedGameIsKeptBesideTheFirst) {
@@ -275,6 +278,7 @@ TEST_F(SaveFaultsTest, AnUnreadableCopyIsKeptAsideOnlyOnceTheSaveOverItIsStored)
   m.gold.set(5);
   m.saveNow();
   EXPECT_EQ(failing.dataValue("Mirefold.savedGame.v1.unreadable"), (PrefValue::Data{'{', 'x'}));
+  model.reset();  // before the store it writes to goes
 }
 
 TEST_F(SaveFaultsTest, DefeatNoticesNeverMarkTheCloudCopy) {

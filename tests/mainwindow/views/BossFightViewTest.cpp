@@ -144,6 +144,9 @@ TEST_F(BossFightViewTest, TheStorageBannerSaysWhyProgressIsNotSavedUntilASaveGet
   EXPECT_TRUE(banner->isVisible());
   EXPECT_EQ(text("storageNotice").toStdString(),
             "Progress cannot be saved to /home/player/.local/share/Tarnwick/preferences.sqlite3 (Read-only file system).");
+  // Before the store the model writes to goes.
+  view.reset();
+  model.reset();
 }
 
 TEST_F(BossFightViewTest, TheHeroSetupCardStartsTheRushWithTheDraftsHero) {
