@@ -80,13 +80,15 @@ std::error_code writeFileAtomically(std::span<const std::uint8_t> bytes, const f
 }
 
 std::size_t removeStaleTemporaryFiles(const fs::path& folder, std::chrono::seconds age) {
-  std::error_code error;
-  fs::directory_iterator entries(folder, error);
-  if (error) return 0;
   const fs::file_time_type before = fs::file_time_type::clock::now() - age;
   std::size_t removed = 0;
-  for (const fs::directory_entry& entry : entries) {
+  // The forms that report errors by value: this runs on a writer thread,
+  // where nothing may throw.
+  std::error_code walking;
+  for (fs::directory_iterator it(folder, walking), end; !walking && it != end; it.increment(walking)) {
+    const fs::directory_entry& entry = *it;
     if (!isTemporaryName(entry.path().filename().string())) continue;
+    std::error_code error;
     if (!entry.is_regular_file(error) || error) continue;
     const fs::file_time_type changed = entry.last_write_time(error);
     if (error || changed > before) continue;

@@ -222,8 +222,8 @@ Status<PreferencesError> SqlitePreferencesStore::connect() {
   return {};
 }
 
-void SqlitePreferencesStore::dropIfReadOnly() {
-  if (!db_ || (sqlite3_errcode(db_) & 0xff) != SQLITE_READONLY) return;
+void SqlitePreferencesStore::dropIfReadOnly(int code) {
+  if (!db_ || (code & 0xff) != SQLITE_READONLY) return;
   sqlite3_finalize(upsert_);
   sqlite3_finalize(delete_);
   sqlite3_close_v2(db_);
@@ -337,22 +337,24 @@ Status<PreferencesError> SqlitePreferencesStore::commit(const std::vector<Encode
   // any statement ran, rather than halfway through.
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     PreferencesError error = failure(PreferencesError::Code::write, "Could not begin a batch of changes");
-    dropIfReadOnly();
+    dropIfReadOnly(sqlite3_errcode(db_));
     return fail(std::move(error));
   }
   for (const auto& [key, bytes] : changes) {
     if (step(key, bytes ? &*bytes : nullptr) != SQLITE_DONE) {
       PreferencesError error = failure(PreferencesError::Code::write, "Could not store \"" + key + "\" in a batch");
+      const int code = sqlite3_errcode(db_);
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      dropIfReadOnly();
+      dropIfReadOnly(code);
       return fail(std::move(error));
     }
   }
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     PreferencesError error = failure(PreferencesError::Code::write, "Could not commit a batch of changes");
+    const int code = sqlite3_errcode(db_);
     // A failed COMMIT can leave the transaction open; it must not linger.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    dropIfReadOnly();
+    dropIfReadOnly(code);
     return fail(std::move(error));
   }
   return {};
@@ -369,7 +371,7 @@ Status<PreferencesError> SqlitePreferencesStore::writeUnsaved() {
     if (step(key, bytes ? &*bytes : nullptr) != SQLITE_DONE) {
       PreferencesError error = failure(PreferencesError::Code::write,
                                        (bytes ? "Could not store \"" : "Could not remove \"") + key + "\"");
-      dropIfReadOnly();
+      dropIfReadOnly(sqlite3_errcode(db_));
       return fail(std::move(error));
     }
   } else if (auto committed = commit(*changes); !committed) {

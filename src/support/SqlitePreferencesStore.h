@@ -96,9 +96,9 @@ class SqlitePreferencesStore final : public PreferencesStore {
   int step(std::string_view key, const std::vector<std::uint8_t>* encoded);
   // Opens the file for writing when it is not open; the failure otherwise.
   Status<PreferencesError> connect();
-  // A write that failed because the connection may only read is let go, so
-  // that the next write opens the file afresh.
-  void dropIfReadOnly();
+  // A write that failed (with `code`) because the connection may only read
+  // is let go, so that the next write opens the file afresh.
+  void dropIfReadOnly(int code);
   // Writes the cached value (or removal) of every unsaved key.
   Status<PreferencesError> writeUnsaved();
   // Runs the upserts (bytes) and deletes (none) in one transaction.
