@@ -61,6 +61,7 @@ constexpr int kOlderCopyWaitMs = 5000;
 GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   GameViewModel::Arguments arguments;
   arguments.saveDefaults = &PreferencesStore::standard();
+  arguments.storeOpening = PreferencesStore::standardOpening();
   arguments.missionDate = systemNow;
   arguments.saveBatch = 60;
   arguments.shortFirstBoss = true;
@@ -175,7 +176,6 @@ TarnwickAppDelegate::TarnwickAppDelegate() : ownPID_(std::to_string(::getpid()))
   motion_->start();
   game_ = std::make_unique<GameViewModel>(modelArguments());
   game_->reduceMotion = [motion = motion_.get()] { return motion->reduceMotion(); };
-  storageNotice_ = std::make_unique<StorageNotice>(PreferencesStore::standard(), PreferencesStore::standardOpening());
   game_->setSoundLibrary(std::make_shared<platform::PulseSoundLibrary>(pulse_, platform::soundsFolder()));
   lifecycle_ = std::make_unique<shell::AppLifecycle>(
       *game_, ownPID_, *this,
@@ -194,9 +194,10 @@ void TarnwickAppDelegate::attachStatusItem(shell::StatusItem* item) {
   storageNoticeShown_.reset();
   if (!statusItem_) return;
   statusItem_->onQuit = [this] { quit(); };
-  statusItem_->setNotice(storageNotice_->text().peek());
-  storageNoticeShown_ = storageNotice_->text().observe([this] {
-    if (statusItem_) statusItem_->setNotice(storageNotice_->text().peek());
+  const StorageNotice& notice = *game_->storageNotice;
+  statusItem_->setNotice(notice.text().peek());
+  storageNoticeShown_ = notice.text().observe([this, &notice] {
+    if (statusItem_) statusItem_->setNotice(notice.text().peek());
   });
 }
 

@@ -112,7 +112,6 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   std::unique_ptr<platform::SingleInstanceChannel> instances_;
   shell::StatusItem* statusItem_ = nullptr;
   // What the player is told about the store, shown in the item's tooltip.
-  std::unique_ptr<StorageNotice> storageNotice_;
   Subscription storageNoticeShown_;
   std::unique_ptr<shell::AppLifecycle> lifecycle_;
   std::unique_ptr<ui::UpdateWindow> updateWindow_;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "app/BrackmoorApp.h"
+#include "art/sprites/HeroSpriteSheet.h"
 #include "art/store/ArtworkStore.h"
 #include "platform/dbus/NetworkManagerPath.h"
 #include "platform/dbus/SingleInstance.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   // While the scheduler still runs: the store's downloads and decodes report
   // back through it.
   tarnwick::ArtworkStore::releaseShared();
+  tarnwick::HeroSpriteSheet::Sheets::releaseShared();
   tarnwick::Scheduler::setMain(nullptr);
   return status;
 }

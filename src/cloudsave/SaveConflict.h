@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cloudsave/SaveSnapshot.h"
 #include "support/Date.h"
@@ -22,6 +23,10 @@ struct SaveCopy {
   SaveSnapshotSummary summary;
   // This copy is the one further along; exactly one copy of a conflict has it.
   bool isFurther = false;
+  // False for a server copy this version of the game cannot open (one a
+  // newer version wrote, or a damaged one): keeping it here fails, and
+  // uploads stay off until the player chooses this computer's copy.
+  bool opensHere = true;
   friend bool operator==(const SaveCopy&, const SaveCopy&) = default;
 };
 
@@ -35,6 +40,10 @@ struct SaveConflict {
   std::int64_t raised = 0;
   friend bool operator==(const SaveConflict&, const SaveConflict&) = default;
 };
+
+// What the chooser says on the card of a copy that does not open here.
+inline constexpr std::string_view kUnopenableCopyNote =
+    "This version of Tarnwick cannot open this copy. It stays on the server until you choose.";
 
 // The player's answer to a conflict.
 enum class SaveConflictChoice { keepThisMac, keepOtherMac };

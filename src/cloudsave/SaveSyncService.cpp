@@ -252,9 +252,9 @@ void SaveSyncService::reconcileCopy(const ServerSave& save, bool& uploadAfter) {
     return;
   }
   if (!dirtyFlag()) {
-    applyServerCopy(save);
+    takeServerCopy(save);
   } else if (SaveSyncHost* game = host(); game && game->hasNoProgress()) {
-    applyServerCopy(save);
+    takeServerCopy(save);
   } else {
     raiseConflict(save);
   }
@@ -298,7 +298,7 @@ Async<void> SaveSyncService::uploadIfDirty() {
           continue;
         }
         if (SaveSyncHost* now = host(); now && now->hasNoProgress()) {
-          applyServerCopy(remote);
+          takeServerCopy(remote);
         } else {
           raiseConflict(remote);
         }
@@ -363,14 +363,29 @@ bool SaveSyncService::applyServerCopy(const ServerSave& save) {
   SaveSyncHost* game = host();
   if (!game) return false;
   suspended = true;
-  game->applyCloudSave(*snapshot);
+  const bool applied = game->applyCloudSave(*snapshot);
   suspended = false;
+  // A copy the game could not read is not the one the local game is based
+  // on: its revision is not recorded, so the next upload meets it as a
+  // conflict instead of replacing it.
+  if (!applied) return false;
   setRevision(save.revision);
   setDirty(false);
   setSent(std::nullopt);
   ++dirtyGeneration;
   clearConflict();
   return true;
+}
+
+void SaveSyncService::takeServerCopy(const ServerSave& save) {
+  if (!applyServerCopy(save)) raiseConflict(save);
+}
+
+bool SaveSyncService::opensHere(const ServerSave& save) const {
+  SaveSyncHost* game = host();
+  if (!game) return false;
+  Result<SaveSnapshot, DecodeError> snapshot = decodeJsonText<SaveSnapshot>(textOf(save.payload));
+  return snapshot && game->canApplyCloudSave(*snapshot);
 }
 
 void SaveSyncService::raiseConflict(const ServerSave& save) {
@@ -407,7 +422,7 @@ void SaveSyncService::raiseConflict(const ServerSave& save) {
     next.raised = 0;
   }
   next.local = SaveCopy{deviceName(), local.updatedAt, local, localFurther};
-  next.remote = SaveCopy{save.deviceName, save.updatedAt, remote, !localFurther};
+  next.remote = SaveCopy{save.deviceName, save.updatedAt, remote, !localFurther, opensHere(save)};
   conflict = std::move(next);
   game->refreshSaveSyncState();
 }

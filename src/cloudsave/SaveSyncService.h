@@ -5,7 +5,10 @@
 // first change that found none pending; later changes ride along. A check
 // fetches the server copy and takes it silently when that is safe (nothing
 // unsent here, or nothing worth keeping), else raises a `SaveConflict` that
-// the player settles with `resolve`. One side always wins whole; nothing is
+// the player settles with `resolve`. A copy the game cannot read (a newer
+// version's, or a damaged one) is never taken as agreed: it stands as a
+// conflict whose other side does not open here, so no upload replaces it
+// unless the player keeps this computer's copy. One side always wins whole; nothing is
 // ever merged. The service's own state lives in six preference keys with
 // the server's storage suffix.
 //
@@ -46,8 +49,12 @@ class SaveSyncHost {
   virtual ~SaveSyncHost() = default;
   // Writes the game's current state into its preferences at once.
   virtual void saveNow() = 0;
-  // Writes the snapshot into the preferences and reloads the game from them.
-  virtual void applyCloudSave(const SaveSnapshot& snapshot) = 0;
+  // Writes the snapshot into the preferences and reloads the game from them;
+  // false, with nothing written, when the game cannot read the snapshot (a
+  // newer version's, or a damaged one).
+  virtual bool applyCloudSave(const SaveSnapshot& snapshot) = 0;
+  // Whether applyCloudSave would take the snapshot; nothing is written.
+  virtual bool canApplyCloudSave(const SaveSnapshot& snapshot) const = 0;
   // The local game holds nothing worth keeping.
   virtual bool hasNoProgress() const = 0;
   // The local game's summary, dated now.
@@ -104,7 +111,8 @@ class SaveSyncService {
   void startMonitoring();
 
   // Applies a server copy whole, with dirty marking suspended; false (and
-  // nothing written) when its payload does not decode.
+  // nothing written or recorded) when its payload does not decode or the
+  // host cannot read it.
   bool applyServerCopy(const ServerSave& save);
 
   // The key `name` ("Mirefold.cloudSave.dirty", …) with the suffix.
@@ -140,6 +148,12 @@ class SaveSyncService {
   Async<void> uploadIfDirty();
   void scheduleUpload();
   Async<void> debouncedUpload();
+  // Applies a server copy that is safe to take silently; one this version
+  // cannot open is never taken as agreed: it raises a conflict instead, so
+  // that nothing replaces it without the player's choice.
+  void takeServerCopy(const ServerSave& save);
+  // Whether the host could apply the copy: its payload decodes and reads.
+  bool opensHere(const ServerSave& save) const;
   void raiseConflict(const ServerSave& save);
   void reconcileAccount();
   void clearConflict();

@@ -139,6 +139,7 @@ void GameViewModel::wireServices(Arguments& arguments) {
   saveBatch = arguments.saveBatch;
   missions.set(freshMissionBoard(1, 7));
   saveDefaults = store;
+  if (store) storageNotice = std::make_unique<StorageNotice>(*store, std::move(arguments.storeOpening));
 }
 
 void GameViewModel::wireInput(Arguments& arguments) {

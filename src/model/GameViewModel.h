@@ -64,6 +64,9 @@ class GameViewModel final : public SaveSyncHost,
   struct Arguments {
     // Where the game is stored; none: nothing is read or written at all.
     PreferencesStore* saveDefaults = nullptr;
+    // How that store was opened (PreferencesStore::standardOpening()), for
+    // what the player is told about it.
+    StoreOpening storeOpening;
     // The global input monitor and the check whether it may run; the
     // application passes the desktop's. Without a monitor nothing is
     // captured; without a check access counts as missing.
@@ -122,9 +125,10 @@ class GameViewModel final : public SaveSyncHost,
 
   // --- cloud-save host
   void saveNow() override { PersistenceState::saveNow(); }
-  // Installs a server copy whole, or nothing when a blob of it does not
-  // read (OnlineState+CloudHost.cpp).
-  void applyCloudSave(const SaveSnapshot& snapshot) override;
+  // Installs a server copy whole, or nothing (false) when a blob of it does
+  // not read (OnlineState+CloudHost.cpp).
+  bool applyCloudSave(const SaveSnapshot& snapshot) override;
+  bool canApplyCloudSave(const SaveSnapshot& snapshot) const override;
   bool hasNoProgress() const override;
   SaveSnapshotSummary saveSummary() const override;
   void refreshSaveSyncState() override;

@@ -35,15 +35,20 @@ std::optional<std::string_view> unreadableBlob(const SaveSnapshot& snapshot) {
 
 }  // namespace
 
-void GameViewModel::applyCloudSave(const SaveSnapshot& snapshot) {
+bool GameViewModel::canApplyCloudSave(const SaveSnapshot& snapshot) const {
+  return saveDefaults && !unreadableBlob(snapshot);
+}
+
+bool GameViewModel::applyCloudSave(const SaveSnapshot& snapshot) {
   PreferencesStore* store = saveDefaults;
-  if (!store) return;
-  // A damaged copy from the server would replace the local run, legacy or
-  // bestiary with nothing: it installs nothing, and the next upload puts
-  // the local game back on the server.
+  if (!store) return false;
+  // A copy this version cannot read (a newer game's, or a damaged one)
+  // would replace the local run, legacy or bestiary with nothing: it
+  // installs nothing, and the sync service leaves it on the server for the
+  // player to decide.
   if (auto key = unreadableBlob(snapshot)) {
     Analytics::captureError("save_decode", "cloud copy: " + std::string(*key) + " does not read");
-    return;
+    return false;
   }
 
   cancelPendingSave();
@@ -106,6 +111,7 @@ void GameViewModel::applyCloudSave(const SaveSnapshot& snapshot) {
   refreshMissionsReady();
   if (!needsModeSelection.peek()) recordBestiaryEncounter();
   saveNow();
+  return true;
 }
 
 SaveSnapshotSummary GameViewModel::saveSummary() const {

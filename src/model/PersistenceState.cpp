@@ -188,10 +188,13 @@ void PersistenceState::closeTransaction() {
   for (PendingWrite& write : writes) changes.push_back(PreferenceChange{write.key, std::move(write.value)});
   if (!saveDefaults->tryApply(std::move(changes))) {
     // Nothing is remembered as written: the next save tries every one of
-    // these again. The store's write failure tells the player.
+    // these again, and one is asked for now, so that play since is stored
+    // once the disk takes writes again even if nothing changes meanwhile.
+    // The store's write failure tells the player.
     for (PendingWrite& write : writes)
       if (write.kind == PendingWrite::Kind::unreadable)
         unreadable_.try_emplace(write.sourceKey, std::move(write.unreadableBytes));
+    scheduleSave();
     return;
   }
 

@@ -12,12 +12,14 @@
 // One save is one transaction: the writes made while a SaveTransaction is
 // open reach the store together when the outermost one closes, so a crash
 // leaves all of them or none. The writer remembers bytes as written only
-// once the store has them; a failed save is tried again by the next one.
+// once the store has them; a failed save is tried again by the next one, and
+// a save is scheduled after every failure so that one comes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +30,7 @@
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
+#include "support/StorageNotice.h"
 #include "support/UnreadableCopy.h"
 
 namespace tarnwick {
@@ -59,6 +62,9 @@ class PersistenceState {
   Observable<std::optional<std::uint64_t>> pendingSave;
   // What this process last wrote (bytes) or removed (none) under each key.
   std::map<std::string, std::optional<StoredBytes>, std::less<>> storedData;
+  // What the player is told about the store (the tray and the window's
+  // banner); none without a store.
+  std::unique_ptr<StorageNotice> storageNotice;
 
   // --- operations
   // Asks for a save in `saveBatch`; nothing when one is already pending.

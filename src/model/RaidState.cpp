@@ -47,7 +47,7 @@ void RaidState::installRaidHooks() {
     self().refreshTreasureShimmer();
     // Flags may differ by mode: a change asks for them again soon.
     if (old != mode.peek()) self().refreshFeatureFlagsSoon();
-    if (!needsModeSelection.peek()) Analytics::setGameMode(mode.peek());
+    if (!needsModeSelection.peek()) Analytics::setGameMode(analyticsName(mode.peek()));
   });
   legacy.setDidSet([this](const RoguelikeLegacy& old) {
     if (old.chosenPet() != legacy.peek().chosenPet()) refreshStage();
@@ -63,7 +63,7 @@ void RaidState::selectMode(GameMode chosen) {
   mode.set(chosen);
   setupDraft.modify([&](AdventureSetupDraft& draft) { draft.selectedMode = chosen; });
   setupDraft.modify([&](AdventureSetupDraft& draft) { draft.choosingMode = false; });
-  Analytics::setGameMode(chosen);
+  Analytics::setGameMode(analyticsName(chosen));
   Analytics::capture("mode_selected", Json{{"mode", rawValue(chosen)}});
   needsModeSelection.set(false);
   m.modePickRequested.set(false);
@@ -124,7 +124,7 @@ void RaidState::loadRaidState() {
       }
     }
 
-  if (!needsModeSelection.peek()) Analytics::setGameMode(mode.peek());
+  if (!needsModeSelection.peek()) Analytics::setGameMode(analyticsName(mode.peek()));
 
   if (auto bytes = m.storedBytes(kLegacyKey)) {
     if (auto read = readStoredLegacy(*bytes)) {

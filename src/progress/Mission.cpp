@@ -52,9 +52,12 @@ bool fromJson(const Json& in, Mission& m, JsonDecoder& d) {
         d.optional(in, "name", m.name) && d.required(in, "progress", m.progress) &&
         d.required(in, "claimed", m.claimed)))
     return false;
+  // A target below 1 would count as done before any play, and progress
+  // capped at it would not read back as it was stored: it is refused.
+  if (m.target < 1) return d.fail("a mission's target is below 1");
   // Counting adds to the stored progress and takes it from sums: only a
   // progress that play can reach is read back.
-  m.progress = std::clamp<std::int64_t>(m.progress, 0, std::max<std::int64_t>(m.target, 0));
+  m.progress = std::clamp<std::int64_t>(m.progress, 0, m.target);
   return true;
 }
 

@@ -43,7 +43,7 @@ struct Mission {
 
   std::string id;
   Goal goal = Goal::attacks;
-  std::int64_t target = 1;  // at least 1; only a rebalance lowers it
+  std::int64_t target = 1;  // at least 1 (a stored one below is refused); only a rebalance lowers it
   std::int64_t reward = 0;  // gold paid on claim
   std::optional<std::string> name;
   std::int64_t progress = 0;  // 0 ... target

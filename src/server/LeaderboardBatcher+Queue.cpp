@@ -86,6 +86,11 @@ void LeaderboardBatcher::save() {
   writerQueue().run([batches = queue, url = *fileURL_] { writeQueue(batches, url); });
 }
 
+void LeaderboardBatcher::removeStaleQueueWrites(const fs::path& folder) {
+  // On the writer, so that it never races one of this process's own writes.
+  writerQueue().run([folder] { removeStaleTemporaryFiles(folder, std::chrono::seconds(10)); });
+}
+
 void LeaderboardBatcher::drainWriterQueue() {
   std::promise<void> done;
   std::future<void> finished = done.get_future();

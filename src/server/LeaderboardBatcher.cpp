@@ -21,6 +21,7 @@ constexpr double kLastEndAllowance = 60;  // a previous end further ahead of a s
 LeaderboardBatcher::LeaderboardBatcher(std::string deviceID, std::optional<std::filesystem::path> fileURL)
     : queue(loadQueue(fileURL)), deviceID_(std::move(deviceID)), fileURL_(std::move(fileURL)) {
   if (!queue.empty()) lastEnd = queue.back().windowEnd;
+  if (fileURL_) removeStaleQueueWrites(fileURL_->parent_path());
 }
 
 void LeaderboardBatcher::recordAttack(Date date, LeaderboardMode mode) {

@@ -110,6 +110,10 @@ class LeaderboardBatcher {
 
  private:
   void removeBatches(const std::vector<std::string>& ids);
+  // Hands the writer the removal of the temporary files that killed writes
+  // left in the queue's folder (AtomicFile.h: those older than 10 s, so a
+  // write still running in another copy of the game is left alone).
+  static void removeStaleQueueWrites(const std::filesystem::path& folder);
 
   std::string deviceID_;
   std::optional<std::filesystem::path> fileURL_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -39,7 +40,9 @@ bool literal(std::string_view text, std::size_t& at, char expected) {
 std::string formatServerDate(Date date) {
   const double unix = date.unixSeconds();
   if (!std::isfinite(unix) || unix < kMinUnix || unix >= kMaxUnix) return {};
-  const auto millis = static_cast<long long>(std::llround(unix * 1000.0));
+  // The last half-millisecond of 9999 would round into year 10000, which no
+  // reader takes: it is written as the year's last millisecond.
+  const auto millis = static_cast<long long>(std::llround(std::min(unix * 1000.0, kMaxUnix * 1000.0 - 1)));
   const sys_time<milliseconds> at{milliseconds(millis)};
   const sys_days day = floor<days>(at);
   const year_month_day ymd{day};

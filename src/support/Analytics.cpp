@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "raid/engine/RunValues.h"
 #include "support/BuildInfo.h"
 #include "support/Hashing.h"
 #include "support/PreferencesStore.h"
@@ -170,8 +169,8 @@ void registerSuperProperties(const nlohmann::ordered_json& properties) {
   client().registerSuperProperties(properties);
 }
 
-void setGameMode(GameMode mode) {
-  registerSuperProperties(nlohmann::ordered_json{{"game_mode", mode == GameMode::roguelike ? "raid" : "classic"}});
+void setGameMode(std::string_view gameMode) {
+  registerSuperProperties(nlohmann::ordered_json{{"game_mode", gameMode}});
 }
 
 void flush() {

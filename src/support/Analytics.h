@@ -28,8 +28,6 @@
 
 namespace tarnwick {
 
-enum class GameMode;
-
 // The preference holding the player's analytics choice.
 inline constexpr std::string_view kAnalyticsEnabledKey = "Mirefold.analyticsEnabled";
 
@@ -221,9 +219,10 @@ void reset();
 // nothing by itself, and the values must be right once the player opts in.
 void registerSuperProperties(const nlohmann::ordered_json& properties);
 
-// Registers the super-property "game_mode": "raid" for the roguelike mode,
-// "classic" for the free one. Not gated, like every registration.
-void setGameMode(GameMode mode);
+// Registers the super-property "game_mode" with the mode's analytics name
+// ("raid" or "classic", `analyticsName` of the game mode). Not gated, like
+// every registration.
+void setGameMode(std::string_view gameMode);
 
 // Sends what the client has queued, when enabled. Every quit path calls it.
 void flush();

@@ -4,7 +4,10 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <string>
+#include <string_view>
 
 #include "support/Random.h"
 
@@ -15,6 +18,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// "<UUID>.tmp": 8-4-4-4-12 hexadecimal digits, then ".tmp".
+bool isTemporaryName(const std::string& name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() != 36 + kSuffix.size() || !name.ends_with(kSuffix)) return false;
+  for (std::size_t i = 0; i < 36; ++i) {
+    const char c = name[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
 
 // Writes all of `bytes` to a new file and flushes it to the disk.
 std::error_code writeNewFile(const fs::path& file, std::span<const std::uint8_t> bytes, unsigned mode) {
@@ -62,6 +77,24 @@ std::error_code writeFileAtomically(std::span<const std::uint8_t> bytes, const f
   }
   if (error) ::unlink(temporary.c_str());
   return error;
+}
+
+std::size_t removeStaleTemporaryFiles(const fs::path& folder, std::chrono::seconds age) {
+  const fs::file_time_type before = fs::file_time_type::clock::now() - age;
+  std::size_t removed = 0;
+  // The forms that report errors by value: this runs on a writer thread,
+  // where nothing may throw.
+  std::error_code walking;
+  for (fs::directory_iterator it(folder, walking), end; !walking && it != end; it.increment(walking)) {
+    const fs::directory_entry& entry = *it;
+    if (!isTemporaryName(entry.path().filename().string())) continue;
+    std::error_code error;
+    if (!entry.is_regular_file(error) || error) continue;
+    const fs::file_time_type changed = entry.last_write_time(error);
+    if (error || changed > before) continue;
+    if (fs::remove(entry.path(), error) && !error) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace tarnwick

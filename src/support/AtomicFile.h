@@ -8,6 +8,8 @@
 //   std::error_code e = writeFileAtomically(bytes, folder / "a.png", ReplaceExisting::yes);
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -24,5 +26,11 @@ std::error_code writeFileAtomically(std::span<const std::uint8_t> bytes, const s
 
 // Renames `from` to `to`, failing with "file exists" when `to` is there.
 std::error_code moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes what writes killed halfway left in `folder`: the "<UUID>.tmp"
+// files of writeFileAtomically last changed more than `age` ago (a younger
+// one may be a write still running, another copy of the game's included).
+// Nothing else is touched. Returns how many went. Blocks on the disk.
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder, std::chrono::seconds age);
 
 }  // namespace tarnwick

@@ -155,7 +155,8 @@ StandardState& standardState() {
 }
 
 // Opens the file; a file that is not a database is moved aside and a fresh
-// one created in its place. Anything else leaves the file as it is.
+// one created in its place. Anything else leaves the file as it is, and
+// reads it when it can.
 std::shared_ptr<PreferencesStore> openStandardFile(const std::filesystem::path& file, StoreOpening& opening) {
   opening.file = file;
   auto opened = SqlitePreferencesStore::open(file);
@@ -172,8 +173,14 @@ std::shared_ptr<PreferencesStore> openStandardFile(const std::filesystem::path& 
     opened = SqlitePreferencesStore::open(file);
   }
   if (!opened) {
-    opening.outcome = StoreOpening::Outcome::unopenable;
     opening.cause = opened.error().cause;
+    // A file that cannot be written may still be read: the game plays on
+    // it, and the first write that gets through saves everything since.
+    if (auto readable = SqlitePreferencesStore::openForReading(file, opened.error())) {
+      opening.outcome = StoreOpening::Outcome::readOnly;
+      return std::move(*readable);
+    }
+    opening.outcome = StoreOpening::Outcome::unopenable;
     return nullptr;
   }
   return std::move(*opened);

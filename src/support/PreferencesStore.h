@@ -56,13 +56,16 @@ struct StoreOpening {
     opened,      // the file opened (or was created) as it is
     setAside,    // the file was not a database: it was moved to `asideFile`
                  // and a fresh database took its place
-    unopenable,  // the file could not be opened and was left as it is; the
-                 // game runs on a memory store
+    readOnly,    // the file could be read but not opened for writing: the
+                 // game plays on what it holds, keeps what is written since
+                 // in memory and saves all of it once a write gets through
+    unopenable,  // the file could not be opened or read and was left as it
+                 // is; the game runs on a memory store
   };
   Outcome outcome = Outcome::opened;
   std::filesystem::path file;       // empty when no location could be derived
   std::filesystem::path asideFile;  // setAside only
-  std::string cause;                // why the file could not be read or opened
+  std::string cause;                // why the file could not be read, opened or written
 };
 
 class PreferencesStore {
@@ -79,7 +82,8 @@ class PreferencesStore {
 
   // Store or delete one key. A persistent store writes through before
   // returning; the outcome is reported (a failed write still holds the value
-  // for the rest of this process, it just will not survive a restart).
+  // for the rest of this process, and a store that can writes it again with
+  // its next write that gets through).
   // set and remove below are the same operations with the outcome ignored
   // by the caller (writeFailure still hears of it).
   Status<PreferencesError> trySet(std::string_view key, PrefValue value);
@@ -142,10 +146,13 @@ class PreferencesStore {
   //
   // A file that is not a database (truncated, overwritten) is moved aside,
   // never deleted, to "preferences.sqlite3.corrupt-<date>", and a fresh
-  // database takes its place, so that play from then on is kept. Any other
-  // failure (permissions, a full disk) leaves the file untouched and runs on
-  // memory. Either way one line naming the file and the cause goes to the
-  // standard error, once, and standardOpening() says what happened.
+  // database takes its place, so that play from then on is kept. A file that
+  // cannot be opened for writing (permissions, a read-only file, a full disk)
+  // is left untouched: when it can still be read the game plays on its
+  // values and every later write tries again to reach it (readOnly), else
+  // the game runs on memory. Either way one line naming the file and the
+  // cause goes to the standard error, once, and standardOpening() says what
+  // happened.
   static PreferencesStore& standard();
   static bool standardIsPersistent();
   // How the current standard store was come by (opened when none is open yet
@@ -166,6 +173,10 @@ class PreferencesStore {
   static Result<std::filesystem::path, PreferencesError> standardFilePath();
 
  protected:
+  // For a store that starts out unable to write: the failure it reports
+  // until a write gets through.
+  void noteWriteFailure(PreferencesError error) { writeFailure_.set(std::move(error)); }
+
   // The operations each store implements; the public ones above call them
   // and report the outcome to writeFailure.
   virtual Status<PreferencesError> storeValue(std::string_view key, PrefValue value) = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,14 @@ Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> SqlitePreferen
   std::shared_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, db));
   if (rc != SQLITE_OK)
     return fail(store->failure(PreferencesError::Code::open, "Could not open the preferences database"));
+  // SQLite opens a file it may not write for reading only, without a word;
+  // every write would then fail. That is a file that cannot be opened.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    const std::string cause = ::access(file.c_str(), W_OK) != 0 ? std::strerror(errno) : "it may only be read";
+    return fail(PreferencesError{PreferencesError::Code::open,
+                                 "Could not open the preferences database for writing (" + file.string() + "): " + cause,
+                                 cause});
+  }
 
   std::optional<PreferencesError> error;
   if (auto ready = store->setUp(); !ready) {
@@ -158,6 +167,68 @@ Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> SqlitePreferen
     return fail(std::move(*error));
   }
   return store;
+}
+
+Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> SqlitePreferencesStore::openForReading(
+    const std::filesystem::path& file, const PreferencesError& whyNotWritable) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return fail(whyNotWritable);
+  // Without changes in a write-ahead log beside it, the main file holds
+  // everything and is read as it is, touching nothing (a reader of a log
+  // would make its index file, with the database's own mode). With them,
+  // SQLite reads both where it can do so without writing.
+  const auto readWith = [&](const std::string& name, int flags) -> std::shared_ptr<SqlitePreferencesStore> {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    std::shared_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, db));
+    if (rc != SQLITE_OK || !store->load()) return nullptr;
+    sqlite3_close_v2(store->db_);
+    store->db_ = nullptr;
+    return store;
+  };
+  const std::filesystem::path log = file.string() + "-wal";
+  const bool logged = std::filesystem::exists(log, ec) && std::filesystem::file_size(log, ec) != 0;
+  std::shared_ptr<SqlitePreferencesStore> store;
+  if (logged) {
+    store = readWith(file.string(), SQLITE_OPEN_READONLY);
+  } else {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+      if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+        uri += static_cast<char>(c);
+      } else {
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+        uri += escaped;
+      }
+    }
+    uri += "?immutable=1";
+    store = readWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  if (!store) return fail(whyNotWritable);
+  store->noteWriteFailure(whyNotWritable);
+  return store;
+}
+
+Status<PreferencesError> SqlitePreferencesStore::connect() {
+  if (db_) return {};
+  auto reopened = open(path_);
+  if (!reopened) return fail(reopened.error());
+  // The connection is taken over; what this process holds stays as it is.
+  SqlitePreferencesStore& fresh = **reopened;
+  std::swap(db_, fresh.db_);
+  std::swap(upsert_, fresh.upsert_);
+  std::swap(delete_, fresh.delete_);
+  return {};
+}
+
+void SqlitePreferencesStore::dropIfReadOnly(int code) {
+  if (!db_ || (code & 0xff) != SQLITE_READONLY) return;
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(delete_);
+  sqlite3_close_v2(db_);
+  upsert_ = delete_ = nullptr;
+  db_ = nullptr;
 }
 
 Status<PreferencesError> SqlitePreferencesStore::setUp() {
@@ -240,6 +311,76 @@ int SqlitePreferencesStore::step(std::string_view key, const std::vector<std::ui
   return rc;
 }
 
+Result<std::vector<SqlitePreferencesStore::EncodedChange>, PreferencesError> SqlitePreferencesStore::unsavedChanges(
+    const std::set<std::string, std::less<>>& taken) const {
+  std::vector<EncodedChange> changes;
+  for (const std::string& key : unsaved_) {
+    if (taken.contains(key)) continue;
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) {
+      changes.emplace_back(key, std::nullopt);
+      continue;
+    }
+    auto bytes = encodePrefValue(it->second);
+    if (!bytes) {
+      return fail(PreferencesError{PreferencesError::Code::unencodable,
+                                   "The value for \"" + key + "\" is nested too deeply to be stored",
+                                   "a value is nested too deeply to be stored"});
+    }
+    changes.emplace_back(key, std::move(*bytes));
+  }
+  return changes;
+}
+
+Status<PreferencesError> SqlitePreferencesStore::commit(const std::vector<EncodedChange>& changes) {
+  // IMMEDIATE takes the write lock at once, so a busy file fails here, before
+  // any statement ran, rather than halfway through.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    PreferencesError error = failure(PreferencesError::Code::write, "Could not begin a batch of changes");
+    dropIfReadOnly(sqlite3_errcode(db_));
+    return fail(std::move(error));
+  }
+  for (const auto& [key, bytes] : changes) {
+    if (step(key, bytes ? &*bytes : nullptr) != SQLITE_DONE) {
+      PreferencesError error = failure(PreferencesError::Code::write, "Could not store \"" + key + "\" in a batch");
+      const int code = sqlite3_errcode(db_);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      dropIfReadOnly(code);
+      return fail(std::move(error));
+    }
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    PreferencesError error = failure(PreferencesError::Code::write, "Could not commit a batch of changes");
+    const int code = sqlite3_errcode(db_);
+    // A failed COMMIT can leave the transaction open; it must not linger.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    dropIfReadOnly(code);
+    return fail(std::move(error));
+  }
+  return {};
+}
+
+Status<PreferencesError> SqlitePreferencesStore::writeUnsaved() {
+  if (auto ready = connect(); !ready) return ready;
+  auto changes = unsavedChanges({});
+  if (!changes) return fail(changes.error());
+  if (changes->size() == 1) {
+    // Outside an explicit transaction this one statement is its own
+    // transaction, committed to the journal before sqlite3_step returns.
+    const auto& [key, bytes] = changes->front();
+    if (step(key, bytes ? &*bytes : nullptr) != SQLITE_DONE) {
+      PreferencesError error = failure(PreferencesError::Code::write,
+                                       (bytes ? "Could not store \"" : "Could not remove \"") + key + "\"");
+      dropIfReadOnly(sqlite3_errcode(db_));
+      return fail(std::move(error));
+    }
+  } else if (auto committed = commit(*changes); !committed) {
+    return committed;
+  }
+  unsaved_.clear();
+  return {};
+}
+
 Status<PreferencesError> SqlitePreferencesStore::storeValue(std::string_view key, PrefValue value) {
   auto encoded = encodePrefValue(value);
 
@@ -252,33 +393,32 @@ Status<PreferencesError> SqlitePreferencesStore::storeValue(std::string_view key
   }
 
   if (!encoded) {
+    // Never written: the file keeps the last value that could be.
+    if (const auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
     return fail(PreferencesError{PreferencesError::Code::unencodable,
                                  "The value for \"" + std::string(key) + "\" is nested too deeply to be stored",
                                  "a value is nested too deeply to be stored"});
   }
-
-  // Outside an explicit transaction this one statement is its own
-  // transaction, committed to the journal before sqlite3_step returns.
-  if (step(key, &*encoded) != SQLITE_DONE)
-    return fail(failure(PreferencesError::Code::write, "Could not store \"" + std::string(key) + "\""));
-  return {};
+  unsaved_.emplace(key);
+  return writeUnsaved();
 }
 
 Status<PreferencesError> SqlitePreferencesStore::removeValue(std::string_view key) {
   if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
-  if (step(key, nullptr) != SQLITE_DONE)
-    return fail(failure(PreferencesError::Code::write, "Could not remove \"" + std::string(key) + "\""));
-  return {};
+  unsaved_.emplace(key);
+  return writeUnsaved();
 }
 
 Status<PreferencesError> SqlitePreferencesStore::applyChanges(std::vector<PreferenceChange> changes) {
   // Everything is encoded before the transaction opens: a value that cannot
   // be stored fails the batch without touching the file.
-  std::vector<std::optional<std::vector<std::uint8_t>>> encoded;
+  std::vector<EncodedChange> encoded;
   encoded.reserve(changes.size());
+  std::set<std::string, std::less<>> taken;
   for (const PreferenceChange& change : changes) {
+    taken.insert(change.key);
     if (!change.value) {
-      encoded.emplace_back();
+      encoded.emplace_back(change.key, std::nullopt);
       continue;
     }
     auto bytes = encodePrefValue(*change.value);
@@ -287,27 +427,14 @@ Status<PreferencesError> SqlitePreferencesStore::applyChanges(std::vector<Prefer
                                    "The value for \"" + change.key + "\" is nested too deeply to be stored",
                                    "a value is nested too deeply to be stored"});
     }
-    encoded.emplace_back(std::move(*bytes));
+    encoded.emplace_back(change.key, std::move(*bytes));
   }
-
-  // IMMEDIATE takes the write lock at once, so a busy file fails here, before
-  // any statement ran, rather than halfway through.
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return fail(failure(PreferencesError::Code::write, "Could not begin a batch of changes"));
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    if (step(changes[i].key, encoded[i] ? &*encoded[i] : nullptr) != SQLITE_DONE) {
-      PreferencesError error =
-          failure(PreferencesError::Code::write, "Could not store \"" + changes[i].key + "\" in a batch");
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      return fail(std::move(error));
-    }
-  }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    PreferencesError error = failure(PreferencesError::Code::write, "Could not commit a batch of changes");
-    // A failed COMMIT can leave the transaction open; it must not linger.
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return fail(std::move(error));
-  }
+  if (auto ready = connect(); !ready) return ready;
+  // What earlier writes could not store goes with this batch.
+  auto earlier = unsavedChanges(taken);
+  if (!earlier) return fail(earlier.error());
+  encoded.insert(encoded.begin(), std::make_move_iterator(earlier->begin()), std::make_move_iterator(earlier->end()));
+  if (auto committed = commit(encoded); !committed) return committed;
 
   // Only a committed batch reaches what this process reads back.
   for (PreferenceChange& change : changes) {
@@ -317,6 +444,7 @@ Status<PreferencesError> SqlitePreferencesStore::applyChanges(std::vector<Prefer
       cache_.erase(it);
     }
   }
+  unsaved_.clear();
   return {};
 }
 

@@ -14,6 +14,13 @@
 // that cannot be decoded is skipped (it reads as absent and a later set
 // replaces it); one bad value never costs the others.
 //
+// Writes that do not reach the file (a full disk, a file or folder that may
+// not be written) stay in the cache and are written again, in one
+// transaction with the next write that gets through, so nothing set while
+// the disk refused is lost while the process lives. A store opened for
+// reading only (`openForReading`) starts that way: every write tries to
+// open the file for writing again.
+//
 // Main thread only, like every PreferencesStore. Another process writing the
 // same file is not noticed until the store is opened again.
 #pragma once
@@ -21,6 +28,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/Date.h"
 #include "support/PreferencesStore.h"
@@ -33,10 +45,19 @@ namespace tarnwick {
 class SqlitePreferencesStore final : public PreferencesStore {
  public:
   // Opens or creates the database at `file`. Missing folders on the way are
-  // created with mode 0700. Fails with Code::createDirectory, Code::open, or
+  // created with mode 0700. Fails with Code::createDirectory, Code::open
+  // (also for a file that could only be opened for reading), or
   // Code::unreadable when the file is there but is not a sound database.
   static Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> open(
       const std::filesystem::path& file);
+
+  // Reads the database at `file` without writing anything to it, for a file
+  // that `open` could not open for writing (`whyNotWritable`, which the
+  // store reports as its write failure until a write gets through). Fails,
+  // with `whyNotWritable`, when the file is not there or cannot be read, and
+  // when reading it would miss changes still in its write-ahead log.
+  static Result<std::shared_ptr<SqlitePreferencesStore>, PreferencesError> openForReading(
+      const std::filesystem::path& file, const PreferencesError& whyNotWritable);
 
   // Moves an unreadable database out of the way, with its journal files, to
   // "<file>.corrupt-<date>" (a number follows when that name is taken), so
@@ -54,6 +75,10 @@ class SqlitePreferencesStore final : public PreferencesStore {
   bool isPersistent() const override { return true; }
 
   const std::filesystem::path& path() const { return path_; }
+  // Whether the file is open for writing now.
+  bool isWritable() const { return db_ != nullptr; }
+  // Keys whose latest value or removal has not reached the file yet.
+  std::size_t unsavedCount() const { return unsaved_.size(); }
   // How many rows were skipped at open because their value could not be decoded.
   std::size_t skippedRowCount() const { return skippedRows_; }
 
@@ -69,12 +94,26 @@ class SqlitePreferencesStore final : public PreferencesStore {
   PreferencesError failure(PreferencesError::Code code, std::string_view what) const;
   // Runs one upsert (bytes) or delete (null) statement; SQLITE_DONE on success.
   int step(std::string_view key, const std::vector<std::uint8_t>* encoded);
+  // Opens the file for writing when it is not open; the failure otherwise.
+  Status<PreferencesError> connect();
+  // A write that failed (with `code`) because the connection may only read
+  // is let go, so that the next write opens the file afresh.
+  void dropIfReadOnly(int code);
+  // Writes the cached value (or removal) of every unsaved key.
+  Status<PreferencesError> writeUnsaved();
+  // Runs the upserts (bytes) and deletes (none) in one transaction.
+  using EncodedChange = std::pair<std::string, std::optional<std::vector<std::uint8_t>>>;
+  Status<PreferencesError> commit(const std::vector<EncodedChange>& changes);
+  // The unsaved keys not among `taken`, as changes from the cache.
+  Result<std::vector<EncodedChange>, PreferencesError> unsavedChanges(
+      const std::set<std::string, std::less<>>& taken) const;
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   std::map<std::string, PrefValue, std::less<>> cache_;
+  std::set<std::string, std::less<>> unsaved_;
   std::size_t skippedRows_ = 0;
 };
 

@@ -5,7 +5,9 @@
 namespace tarnwick {
 
 StorageNotice::StorageNotice(PreferencesStore& store, StoreOpening opening)
-    : store_(store), opening_(std::move(opening)) {
+    : store_(store),
+      opening_(std::move(opening)),
+      waitingForFirstWrite_(opening_.outcome == StoreOpening::Outcome::readOnly) {
   writes_ = store_.writeFailure().observe([this] { refresh(); });
   refresh();
 }
@@ -18,6 +20,9 @@ std::optional<std::string> StorageNotice::openingText(const StoreOpening& openin
     case StoreOpening::Outcome::setAside:
       return "The saved game in " + file + " could not be read (" + opening.cause + "). It was kept as " +
              opening.asideFile.string() + " and a new game began.";
+    case StoreOpening::Outcome::readOnly:
+      return "Progress is not being saved: " + file + " cannot be written (" + opening.cause +
+             "). The game goes on from it and saves as soon as it can.";
     case StoreOpening::Outcome::unopenable:
       return "Progress is not being saved: " + file + " could not be opened (" + opening.cause +
              "). The file is left as it was.";
@@ -34,14 +39,23 @@ std::string StorageNotice::writeFailureText(const std::filesystem::path& file, c
 void StorageNotice::refresh() {
   const auto& failure = store_.writeFailure().peek();
   if (failure) {
+    // The opening's own line stands until the store has written once; it
+    // was said on the standard error when the store opened.
+    if (waitingForFirstWrite_) {
+      writeFailing_ = true;
+      text_.set(openingText(opening_));
+      return;
+    }
     const std::string line = writeFailureText(opening_.file, *failure);
     if (!writeFailing_) std::fprintf(stderr, "tarnwick: %s\n", line.c_str());
     writeFailing_ = true;
     text_.set(line);
     return;
   }
+  if (waitingForFirstWrite_ && writeFailing_) waitingForFirstWrite_ = false;
   writeFailing_ = false;
-  text_.set(openingText(opening_));
+  text_.set(waitingForFirstWrite_ || opening_.outcome != StoreOpening::Outcome::readOnly ? openingText(opening_)
+                                                                                         : std::nullopt);
 }
 
 }  // namespace tarnwick

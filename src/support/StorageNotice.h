@@ -2,11 +2,12 @@
 //
 // Nothing while the store opens and writes as it should. One line, naming
 // the file and the cause, when the store could not be opened (the game then
-// keeps nothing), when an unreadable file was set aside for a fresh one, or
-// while writes fail; a write that succeeds again takes the write failure's
-// line away. The shell shows `text` beside the game's name in the tray
-// tooltip. Each write failure is also said once on the standard error, when
-// it begins; standard() says the opening's line there itself.
+// keeps nothing), when it could only be read (until a write gets through),
+// when an unreadable file was set aside for a fresh one, or while writes
+// fail; a write that succeeds again takes the write failure's line away.
+// The tray tooltip shows `text` beside the game's name, and the window a
+// banner with it. Each write failure is also said once on the standard
+// error, when it begins; standard() says the opening's line there itself.
 //
 //   StorageNotice notice(PreferencesStore::standard(), PreferencesStore::standardOpening());
 //   auto shown = notice.text().observe([&] { tray.setNotice(notice.text().peek()); });
@@ -40,6 +41,8 @@ class StorageNotice {
   StoreOpening opening_;
   Observable<std::optional<std::string>> text_;
   bool writeFailing_ = false;
+  // A store that opened for reading only, and has not written since.
+  bool waitingForFirstWrite_ = false;
   Subscription writes_;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "art/sprites/HeroSpriteSheet.h"
@@ -209,6 +212,42 @@ TEST_F(HeroSpriteSheetTest, PreparesOfOneSheetShareOneCutAndAFailedCutIsTriedAga
   EXPECT_FALSE(sheets.isPending("frost-sheet"));
   prepare("frost-sheet", sheetImage(32, 16, 16, 16, 3, 4));
   EXPECT_TRUE(sheets.cache().contains("frost-sheet"));
+}
+
+// The process's sheets live on the scheduler they were made over until they
+// are released (a test's fixture does it before its clock goes): the next
+// use makes new ones over the scheduler given then, and cuts there.
+TEST(HeroSheetsShared, AreReleasedWithTheirSchedulerAndMadeAnewOverTheNext) {
+  const HeroSpriteCatalog& catalog = HeroSpriteCatalog::shared();
+  ASSERT_FALSE(catalog.sheets.empty());
+  const auto& [name, layout] = *catalog.sheets.begin();
+  std::int64_t columns = 0;
+  for (const auto& clip : layout.clips) columns = std::max(columns, clip.frames);
+  const BitmapRef image = sheetImage(static_cast<int>(layout.cellWidth * columns),
+                                     static_cast<int>(layout.cellHeight * static_cast<std::int64_t>(layout.clips.size())),
+                                     static_cast<int>(layout.cellWidth), static_cast<int>(layout.cellHeight), 1, 1);
+  // The cut runs on a thread of its own; its answer comes through the clock.
+  const auto cutOn = [&](ManualScheduler& clock) {
+    TaskScope tasks{clock};
+    tasks.spawn(Sheets::shared().prepare(name, image));
+    for (int i = 0; i < 500 && !Sheets::shared().cache().contains(name); ++i) {
+      clock.runUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Sheets::shared().cache().contains(name);
+  };
+  {
+    ManualScheduler first;
+    Sheets::configureShared(&first);
+    EXPECT_TRUE(cutOn(first));
+    Sheets::releaseShared();
+  }
+  ManualScheduler second;
+  Sheets::configureShared(&second);
+  EXPECT_FALSE(Sheets::shared().cache().contains(name)) << "made anew";
+  EXPECT_TRUE(cutOn(second));
+  Sheets::releaseShared();
+  Sheets::configureShared(nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST(ArtworkScaled, KeepsTheLongestSideWithinTheLimitAndNeverEnlarges) {
       {300, 1, 64, 64, 1},         // the short side stays 1, never 0
       {10, 5, 5, 5, 3},            // 2.5 goes away from zero
       {1, 300, 10, 1, 10},
+      {4, 4, 0, 1, 1},             // every side scales to nothing and becomes 1
+      {512, 256, -3, 1, 1},
   };
   for (const Case& c : cases) {
     const BitmapRef source = coordinateBitmap(c.width, c.height);
@@ -35,7 +37,6 @@ TEST(ArtworkScaled, KeepsTheLongestSideWithinTheLimitAndNeverEnlarges) {
     EXPECT_EQ(result->width(), c.expectedWidth) << c.width << "×" << c.height << " at " << c.limit;
     EXPECT_EQ(result->height(), c.expectedHeight) << c.width << "×" << c.height << " at " << c.limit;
   }
-  EXPECT_FALSE(ArtworkStore::scaled(*coordinateBitmap(4, 4), 0));
 }
 
 TEST(ArtworkScaled, SamplesTheNearestPixelSoEdgesStayHard) {
@@ -150,7 +151,7 @@ TEST(ArtworkFileThumbnail, MatchesTheScaledFullDecode) {
   for (const auto& [name, bytes] : sources) {
     const auto file = folder.path() / (std::string(name) + ".png");
     writeBytes(file, bytes);
-    for (const int limit : {10, 5, 1, 100}) {
+    for (const int limit : {10, 5, 1, 100, 0}) {
       const BitmapRef thumbnail = ArtworkStore::fileThumbnail(file, limit);
       const BitmapRef expected = ArtworkStore::scaled(*ArtworkStore::decodeFile(file).value(), limit);
       ASSERT_TRUE(thumbnail) << name << " at " << limit;

@@ -19,10 +19,15 @@ class FakeHost final : public SaveSyncHost {
  public:
   explicit FakeHost(PreferencesStore& store) : store_(store) {}
   void saveNow() override { store_.setData("Mirefold.savedGame.v1", {'{', '}'}); }
-  void applyCloudSave(const SaveSnapshot& snapshot) override {
+  bool applyCloudSave(const SaveSnapshot& snapshot) override {
+    if (!canApplyCloudSave(snapshot)) return false;
     applied.push_back(snapshot);
     if (onApply) onApply();
+    return true;
   }
+  // Copies whose mode this version does not know do not read (as a newer
+  // game's copy would not).
+  bool canApplyCloudSave(const SaveSnapshot& snapshot) const override { return snapshot.mode != "future"; }
   bool hasNoProgress() const override { return noProgress; }
   SaveSnapshotSummary saveSummary() const override {
     SaveSnapshotSummary summary;
@@ -311,6 +316,96 @@ TEST_F(SaveSyncServiceTest, ResolveOutcomes) {
   EXPECT_FALSE(s.conflict);
   EXPECT_EQ(host.applied.size(), 1u);
   EXPECT_EQ(s.storedRevision(), 6);
+}
+
+// A copy the game cannot read (a newer version wrote it, or it is damaged)
+// is never recorded as agreed, so no upload replaces it: it stands as a
+// conflict, marked as not opening here, until the player keeps this copy.
+TEST_F(SaveSyncServiceTest, ACopyThisVersionCannotOpenIsNeverOverwrittenWithoutThePlayersChoice) {
+  SaveSnapshot future;
+  future.mode = "future";
+  const ServerSave newer = testing::FakeSaveTransport::copyOf(future, 5, Date{300});
+  ServerSave undecodable = newer;
+  const std::string schema2 = R"({"schema":"two","run":[[[]]]})";
+  undecodable.payload.assign(schema2.begin(), schema2.end());
+
+  struct Case {
+    const char* name;
+    ServerSave copy;
+    bool progress;  // dirty with progress: a conflict either way
+  };
+  for (const Case& c : {Case{"in step, a newer game's copy", newer, false},
+                        Case{"in step, a payload that does not decode", undecodable, false},
+                        Case{"with progress of its own", newer, true}}) {
+    SCOPED_TRACE(c.name);
+    service_.reset();
+    for (const std::string& key : store.keys()) store.remove(key);
+    transport = std::make_shared<testing::FakeSaveTransport>(clock);
+    host.applied.clear();
+    inStep(4);
+    SaveSyncService& s = service();
+    if (c.progress) s.markDirty();
+    transport->fetchAnswer = SaveFetchOutcome::withCopy(c.copy);
+    run(s.check(true));
+
+    EXPECT_TRUE(host.applied.empty());
+    ASSERT_TRUE(s.conflict);
+    EXPECT_FALSE(s.conflict->remote.opensHere);
+    EXPECT_TRUE(s.conflict->local.opensHere);
+    EXPECT_EQ(s.storedRevision(), 4);
+    EXPECT_EQ(s.dirtyFlag(), c.progress);
+
+    // Play goes on; nothing goes up, whatever the checks find.
+    s.markDirty();
+    clock.advance(60);
+    run(s.check(true));
+    EXPECT_TRUE(transport->uploads.empty());
+    EXPECT_EQ(s.conflict->raised, 1);
+    EXPECT_EQ(s.storedRevision(), 4);
+
+    // Keeping the other copy cannot work here and changes nothing.
+    EXPECT_EQ(resolve(SaveConflictChoice::keepOtherMac)->error(), SaveSyncError::server);
+    EXPECT_TRUE(s.conflict);
+    EXPECT_TRUE(transport->uploads.empty());
+
+    // Started again, the first check finds it again before any upload.
+    service_.reset();
+    SaveSyncService& again = service();
+    again.markDirty();
+    run(again.check(false));
+    EXPECT_TRUE(again.conflict);
+    clock.advance(60);
+    clock.runUntilIdle();
+    EXPECT_TRUE(transport->uploads.empty());
+
+    // The player's choice of this copy replaces it.
+    EXPECT_TRUE(resolve(SaveConflictChoice::keepThisMac)->ok());
+    ASSERT_EQ(transport->uploads.size(), 1u);
+    EXPECT_TRUE(transport->uploads[0].force);
+    EXPECT_EQ(transport->uploads[0].baseRevision, 5);
+    EXPECT_FALSE(again.conflict);
+  }
+
+  // An empty game that meets such a copy in a 409 raises it too, rather
+  // than taking it as agreed and uploading over it next time.
+  service_.reset();
+  for (const std::string& key : store.keys()) store.remove(key);
+  transport = std::make_shared<testing::FakeSaveTransport>(clock);
+  inStep(4);
+  host.noProgress = true;
+  transport->uploadAnswers = {SaveUploadOutcome::conflictWith(newer)};
+  SaveSyncService& s = service();
+  s.markDirty();
+  clock.advance(20);
+  clock.runUntilIdle();
+  ASSERT_EQ(transport->uploads.size(), 1u);
+  ASSERT_TRUE(s.conflict);
+  EXPECT_FALSE(s.conflict->remote.opensHere);
+  EXPECT_EQ(s.storedRevision(), 4);
+  s.markDirty();
+  clock.advance(60);
+  clock.runUntilIdle();
+  EXPECT_EQ(transport->uploads.size(), 1u);
 }
 
 TEST_F(SaveSyncServiceTest, AnAccountSwitchResetsBeforeTalkingToTheServer) {

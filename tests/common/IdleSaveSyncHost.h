@@ -12,7 +12,8 @@ namespace tarnwick::testing {
 class IdleSaveSyncHost final : public SaveSyncHost {
  public:
   void saveNow() override {}
-  void applyCloudSave(const SaveSnapshot&) override {}
+  bool applyCloudSave(const SaveSnapshot&) override { return true; }
+  bool canApplyCloudSave(const SaveSnapshot&) const override { return true; }
   bool hasNoProgress() const override { return noProgress; }
   SaveSnapshotSummary saveSummary() const override { return {}; }
   void refreshSaveSyncState() override {}

@@ -1,14 +1,16 @@
-// The process's artwork store bound to a test's own scheduler while the test
-// runs. Views that draw from `ArtworkStore::shared()` make the store on first
-// use over the main scheduler; left alive, it lives to the end of the
-// process, and a download still in flight then finishes into a scheduler
-// that the test destroyed long before. A fixture binds in SetUp and releases
-// in TearDown, once its widgets are gone and settled:
+// The process's artwork store and hero sheets bound to a test's own scheduler
+// while the test runs. Views that draw from `ArtworkStore::shared()` and
+// `HeroSpriteSheet::Sheets::shared()` make them on first use over the main
+// scheduler; left alive, they live to the end of the process, on a scheduler
+// that the test destroyed long before, and a download or cut still in
+// flight then finishes into it. A fixture binds in SetUp and releases in
+// TearDown, once its widgets are gone and settled:
 //
 //   testing::bindSharedArtwork(clock);   // SetUp
 //   testing::releaseSharedArtwork();     // TearDown
 #pragma once
 
+#include "art/sprites/HeroSpriteSheet.h"
 #include "art/store/ArtworkStore.h"
 #include "support/Scheduler.h"
 
@@ -18,12 +20,17 @@ namespace tarnwick::testing {
 // one over `scheduler`.
 inline void bindSharedArtwork(Scheduler& scheduler) {
   ArtworkStore::releaseShared();
+  HeroSpriteSheet::Sheets::releaseShared();
   ArtworkStore::configureShared({&scheduler, nullptr});
+  HeroSpriteSheet::Sheets::configureShared(&scheduler);
 }
 
+// The store first: it points at the sheets it fills.
 inline void releaseSharedArtwork() {
   ArtworkStore::releaseShared();
+  HeroSpriteSheet::Sheets::releaseShared();
   ArtworkStore::configureShared({});
+  HeroSpriteSheet::Sheets::configureShared(nullptr);
 }
 
 }  // namespace tarnwick::testing

@@ -226,7 +226,11 @@ TEST_F(CloudHostTest, ADamagedCopyInstallsNothing) {
     EXPECT_EQ(m.legacy.peek(), legacy);
     EXPECT_EQ(m.bossLevel.peek(), 5);
     EXPECT_EQ(errorCaptures("save_decode"), 1u);
-    EXPECT_EQ(marks(m), before + 1);
+    // Not taken as the copy the local game is based on: the next upload
+    // meets it as a conflict rather than replacing it.
+    EXPECT_EQ(marks(m), before);
+    EXPECT_NE(m.saveSync->storedRevision(), 3);
+    EXPECT_FALSE(m.canApplyCloudSave(snapshot));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "InputAccessFixture.h"
 #include "ModelFixture.h"
 #include "RaidRuns.h"
 #include "common/FailingStore.h"
@@ -170,6 +171,7 @@ TEST_F(SaveFaultsTest, OneSaveIsOneTransaction) {
   EXPECT_EQ(failing.batches[batches],
             (std::vector<std::string>{"Mirefold.roguelike.run.v2", "Mirefold.roguelike.legacy.v1",
                                       "Mirefold.roguelike.legacy.v1.concluded", "Mirefold.savedGame.v1"}));
+  model.reset();  // before the store it writes to goes
 }
 
 TEST_F(SaveFaultsTest, AFailedSaveIsWrittenByTheNextOneAndNotMarkedTwice) {
@@ -198,6 +200,52 @@ TEST_F(SaveFaultsTest, AFailedSaveIsWrittenByTheNextOneAndNotMarkedTwice) {
   const int transactions = failing.transactions;
   m.saveNow();
   EXPECT_EQ(failing.transactions, transactions);
+  model.reset();  // before the store it writes to goes
+}
+
+class UnwritableStoreTest : public InputModelTest {};
+
+// A store that reads but takes no writes from the start (a read-only file, a
+// full disk): the saved game is played, saves are tried again while they
+// fail, and a stroke typed meanwhile is stored once a write gets through.
+TEST_F(UnwritableStoreTest, TheSavedGameIsPlayedAndAStrokeTypedMeanwhileIsStoredOnceWritesGetThrough) {
+  testing::FailingStore failing;
+  failing.setData(kMain, [] {
+    const std::string text = savedGameText({{"bossLevel", 5}, {"bossCurrentHP", 700}, {"gold", 300}});
+    return PrefValue::Data(text.begin(), text.end());
+  }());
+  failing.setBool(kFirstRunCompleteKey, true);
+  failing.failing = true;
+  GameViewModel::Arguments args = arguments(&failing);
+  args.keyboardMonitor = monitor;
+  args.keyboardAccessCheck = [] { return true; };
+  const StoreOpening opening{StoreOpening::Outcome::readOnly, "/data/Tarnwick/preferences.sqlite3", {},
+                             "Read-only file system"};
+  args.storeOpening = opening;
+  GameViewModel& m = build(std::move(args));
+  m.startMonitoring();
+  clock.runUntilIdle();
+  EXPECT_EQ(m.bossLevel.peek(), 5);
+  EXPECT_EQ(m.gold.peek(), 300);
+  ASSERT_TRUE(m.storageNotice);
+  EXPECT_EQ(m.storageNotice->text().peek(), StorageNotice::openingText(opening));
+
+  backgroundKey(letterA());
+  ASSERT_EQ(m.totalAttacks.peek(), 1);
+  clock.advance(600);  // every save meanwhile fails
+  const auto stored = [&] {
+    const auto data = failing.dataValue(kMain);
+    return parseJson(std::string(data->begin(), data->end())).value();
+  };
+  EXPECT_FALSE(stored().contains("totalAttacks"));
+  EXPECT_EQ(stored()["bossLevel"], 5);
+
+  failing.failing = false;
+  clock.advance(60);
+  EXPECT_EQ(stored()["totalAttacks"], 1);
+  EXPECT_EQ(stored()["bossLevel"], 5);
+  EXPECT_EQ(m.storageNotice->text().peek(), std::nullopt);
+  model.reset();  // before the store it writes to goes
 }
 
 TEST_F(SaveFaultsTest, ASecondUnreadableSavedGameIsKeptBesideTheFirst) {
@@ -230,6 +278,7 @@ TEST_F(SaveFaultsTest, AnUnreadableCopyIsKeptAsideOnlyOnceTheSaveOverItIsStored)
   m.gold.set(5);
   m.saveNow();
   EXPECT_EQ(failing.dataValue("Mirefold.savedGame.v1.unreadable"), (PrefValue::Data{'{', 'x'}));
+  model.reset();  // before the store it writes to goes
 }
 
 TEST_F(SaveFaultsTest, DefeatNoticesNeverMarkTheCloudCopy) {

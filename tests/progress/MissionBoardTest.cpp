@@ -548,6 +548,40 @@ TEST(MissionJson, StoredProgressIsReadWithinZeroToTheTarget) {
   }
 }
 
+TEST(MissionJson, ATargetBelowOneIsRefused) {
+  for (const char* target : {"0", "-1", "-9223372036854775808"}) {
+    SCOPED_TRACE(target);
+    const std::string text = std::string(R"({"id":"d-1-relentless","goal":"attacks","target":)") + target +
+                             R"(,"reward":6,"progress":0,"claimed":false})";
+    EXPECT_FALSE(decodeJsonText<Mission>(text));
+  }
+  EXPECT_TRUE(decodeJsonText<Mission>(R"({"id":"d","goal":"attacks","target":1,"reward":6,"progress":0,"claimed":false})"));
+}
+
+// Whatever play does to a board, it reads back as it was saved.
+TEST(MissionJson, APlayedBoardReadsBackAsItWasSaved) {
+  const LocalCalendar newYork = calendarIn("America/New_York");
+  const char* const keys[] = {"A", "E", "I", "O", "U", "Q", "P", "Z", "Space", "1", ",", "Return", "é", ""};
+  std::uint64_t seed = 11;
+  const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+  for (int day = 0; day < 21; ++day) {
+    Date now = kWednesdayStart.addingSeconds(day * 86400.0 + 600);
+    MissionBoard board = MissionBoard::generate(3, now, newYork, 5.3);
+    for (int stroke = 0; stroke < 400; ++stroke) {
+      now = now.addingSeconds(static_cast<double>(next() % 900) / 1000.0 + 0.01);
+      const char* key = keys[next() % std::size(keys)];
+      board.bringUpToDate(now, 3, newYork, 5.3);
+      board.recordAttack(*key ? std::optional<std::string_view>(key) : std::nullopt, now,
+                         static_cast<double>(next() % 4000) / 100.0);
+    }
+    const auto text = encodeJsonText(board);
+    ASSERT_TRUE(text);
+    const auto back = decodeJsonText<MissionBoard>(*text);
+    ASSERT_TRUE(back) << *text;
+    EXPECT_EQ(*back, board) << "day " << day;
+  }
+}
+
 TEST(MissionJson, APeriodWithoutItsRemainderOrABoardWithoutAPeriodFails) {
   EXPECT_FALSE(decodeJsonText<MissionPeriod>(R"({"startsAt":0,"expiresAt":86400,"missions":[]})"));
   EXPECT_TRUE(decodeJsonText<MissionPeriod>(

@@ -74,6 +74,39 @@ TEST_F(MissionModelTest, AStoredBoardOfAnOlderBalanceIsRebalancedOnce) {
   EXPECT_EQ(store.writesOf(kSavedGame), 0) << "once only";
 }
 
+// A stored mission whose target play could never need (0 or below) would
+// count as done at once: like any field that makes no sense, it fails the
+// saved game, which is kept aside and never paid out.
+TEST_F(MissionModelTest, AStoredMissionWithAnImpossibleTargetIsRefusedWithItsSavedGame) {
+  const double now = clock.now().secondsSinceReference;
+  const auto period = [&](std::int64_t target) {
+    return Json{{"startsAt", now - 3600},
+                {"expiresAt", now + 3600},
+                {"missions",
+                 {{{"id", "d-1-relentless"},
+                   {"goal", "attacks"},
+                   {"target", target},
+                   {"reward", 500},
+                   {"progress", 0},
+                   {"claimed", false}}}},
+                {"damageRemainder", 0}};
+  };
+  for (const std::int64_t target : {std::int64_t{-5}, std::int64_t{0}}) {
+    SCOPED_TRACE(target);
+    store = CountingStore();
+    analytics->clear();
+    const std::string stored = savedGameText(
+        Json{{"bossLevel", 6}, {"bossCurrentHP", 800}, {"gold", 420},
+             {"missions", {{"balanceVersion", 2}, {"daily", period(target)}, {"weekly", period(50)}}}});
+    putData(kSavedGame, stored);
+    GameViewModel& m = build();
+    EXPECT_EQ(m.missionsReady.peek(), 0);
+    for (const Mission& mission : m.missions.peek().daily.missions) EXPECT_GE(mission.target, 1);
+    EXPECT_EQ(errorCaptures("save_decode"), 1u);
+    EXPECT_EQ(data(std::string(kSavedGame) + ".unreadable"), stored);
+  }
+}
+
 TEST_F(MissionModelTest, AClaimPaysSendsRunsAutoBuyAndSaves) {
   GameViewModel& m = build();
   m.gold.set(195);

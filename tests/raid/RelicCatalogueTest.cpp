@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ScopedNumberMarks.h"
 #include "heroes/ItemEffect.h"
 #include "heroes/KeyCondition.h"
 #include "heroes/KeyContext.h"
@@ -395,6 +396,16 @@ TEST(RelicCatalogueTest, EffectPayloadsSpotChecks) {
   EXPECT_EQ(item("gold-tooth-ring").baseEffects, (V{E::critical(0.015, 2.5), E::lootLuck(0.15)}));
   EXPECT_EQ(item("ring-of-the-abyss").baseEffects, V{E::keyedDamage(K::keys({"Space", "Return"}), 0.66)});
   EXPECT_EQ(item("elder-sign").baseEffects, V{E::keyedDamage(K::afterKey({"Space", "Return", "Tab"}), 0.34)});
+
+  // The catalogue's largest keyed share: the Quiet Order's relic line, 6.9
+  // at tier 1, which the relic's tier 3 raises by its power factor of 4.2,
+  // for the first key after a pause only.
+  {
+    testing::ScopedNumberMarks english{enUSNumberMarks()};
+    EXPECT_EQ(item("seal-of-the-crypt").baseEffects, V{E::keyedDamage(K::afterPause(3), 6.9)});
+    EXPECT_EQ(item("seal-of-the-crypt").tier, 3);
+    EXPECT_EQ(E::listSummary(item("seal-of-the-crypt").effects()), "+2,898% damage on the first key after a 3s pause");
+  }
 
   // Exactly three items carry a drawback of −0.05 blow resistance.
   Ids drawbacks;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -252,6 +253,37 @@ TEST_F(LeaderboardBatchQueueTest, AKilledWriterLeavesAWholeQueue) {
     EXPECT_EQ(loaded.size(), parsed.size());
     EXPECT_EQ(loaded.front(), big.front());
   }
+
+  // What the kills left beside the queue goes at the next start, and only
+  // that: a write younger than a few seconds may still be running.
+  const fs::path folder = file().parent_path();
+  const auto aged = [](const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".tmp") aged(entry.path());
+  const fs::path stale = folder / "0b7e3c1a-5d2f-4e8a-9c6b-1f2e3d4c5b6a.tmp";
+  const fs::path running = folder / "6F1C2B3A-4D5E-4F60-8172-93A4B5C6D7E8.tmp";
+  const std::vector<fs::path> others = {folder / "notes.tmp", folder / "leaderboard-token.Ab12Cd",
+                                        folder / "0b7e3c1a-5d2f-4e8a-9c6b-1f2e3d4c5b6a.tmp.json"};
+  std::ofstream(stale) << "[";
+  aged(stale);
+  std::ofstream(running) << "[";
+  for (const fs::path& other : others) {
+    std::ofstream(other) << "kept";
+    aged(other);
+  }
+
+  LeaderboardBatcher started("device-1", file());
+  LeaderboardBatcher::drainWriterQueue();
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = {running.filename(), file().filename()};
+  for (const fs::path& other : others) expected.push_back(other.filename());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(started.queue.size(), LeaderboardBatcher::loadQueue(file()).size());
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(ServerDateTest, WritesMillisecondsAndZ) {
       {951782400 - 0.5, "2000-02-28T23:59:59.500Z"},
       {951868800, "2000-03-01T00:00:00.000Z"},  // after a leap day
       {-1, "1969-12-31T23:59:59.000Z"},
+      {-62167219200, "0000-01-01T00:00:00.000Z"},
+      {253402300799.999, "9999-12-31T23:59:59.999Z"},
+      {253402300799.9996, "9999-12-31T23:59:59.999Z"},  // never rounds into year 10000
   };
   for (const Row& row : rows) EXPECT_EQ(formatServerDate(unix(row.unixSeconds)), row.text) << row.unixSeconds;
   EXPECT_EQ(formatServerDate(Date{std::numeric_limits<double>::quiet_NaN()}), "");
@@ -61,12 +64,14 @@ TEST(ServerDateTest, RefusesAnythingElse) {
 }
 
 TEST(ServerDateTest, WhatItWritesReadsBackToTheMillisecond) {
-  for (double s : {0.0, 1797685340.123, 1797685340.001, 86399.999}) {
+  for (double s : {0.0, 1797685340.123, 1797685340.001, 86399.999, 253402300799.9994, -62167219200.0}) {
     const std::optional<Date> back = parseServerDate(formatServerDate(unix(s)));
     ASSERT_TRUE(back);
     EXPECT_NEAR(back->unixSeconds(), s, 0.0005);
     EXPECT_EQ(formatServerDate(*back), formatServerDate(unix(s)));
   }
+  // The last half-millisecond of the last year still reads back.
+  EXPECT_TRUE(parseServerDate(formatServerDate(unix(253402300799.9996))));
 }
 
 }  // namespace

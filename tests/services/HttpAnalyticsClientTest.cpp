@@ -6,7 +6,6 @@
 #include "common/ScopedAnalytics.h"
 #include "common/server/TestAnalyticsCollector.h"
 #include "common/server/TestHttpsServer.h"
-#include "raid/engine/RunValues.h"
 #include "support/ManualScheduler.h"
 
 namespace tarnwick {
@@ -40,7 +39,7 @@ class HttpAnalyticsClientTest : public ::testing::Test {
 
 TEST_F(HttpAnalyticsClientTest, EventsArriveWithTheirPropertiesAndTheSuperPropertiesMergedOver) {
   configure("beta");
-  Analytics::setGameMode(GameMode::roguelike);
+  Analytics::setGameMode("raid");
   Analytics::capture("boss_defeated", ordered_json{{"level", 3}, {"game_mode", "stale"}, {"hard", true}});
   Analytics::capture("mode_selected");
   Analytics::captureError("leaderboard_server", "HTTP 503 v1/batches");

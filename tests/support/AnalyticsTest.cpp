@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/ScopedAnalytics.h"
-#include "raid/engine/RunValues.h"
 #include "support/Analytics.h"
 #include "support/Hashing.h"
 #include "support/PreferencesStore.h"
@@ -147,9 +146,9 @@ TEST(AnalyticsIdentity, IsTheSaltedDigestOfTheAccountIdInLowerCaseHex) {
 
 TEST_F(AnalyticsTest, TheGameModeIsRegisteredEvenWhenDisabled) {
   prefs->setBool(kAnalyticsEnabledKey, false);
-  Analytics::setGameMode(GameMode::roguelike);
+  Analytics::setGameMode("raid");
   EXPECT_EQ(client->superProperties(), (ordered_json{{"game_mode", "raid"}}));
-  Analytics::setGameMode(GameMode::free);
+  Analytics::setGameMode("classic");
   EXPECT_EQ(client->superProperties(), (ordered_json{{"game_mode", "classic"}}));
   EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::registerSuperProperties, Kind::registerSuperProperties}));
 }

@@ -405,7 +405,7 @@ TEST(SqlitePreferencesStoreTest, CorruptRowsAreSkippedNotFatal) {
   EXPECT_EQ(store->skippedRowCount(), 3u);
 }
 
-TEST(SqlitePreferencesStoreTest, FailedWritesAreReportedAndHeldForTheSession) {
+TEST(SqlitePreferencesStoreTest, FailedWritesAreReportedHeldAndWrittenWithTheNextWriteThatGetsThrough) {
   TempDir dir;
   const fs::path file = dir.path() / "prefs.sqlite3";
   auto store = openStore(file);
@@ -429,12 +429,14 @@ TEST(SqlitePreferencesStoreTest, FailedWritesAreReportedAndHeldForTheSession) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  // The store keeps working once the lock is gone.
+  // The store keeps working once the lock is gone, and the write the lock
+  // refused goes with the next one; the value that cannot be stored never.
   EXPECT_TRUE(store->trySet("after", true).ok());
+  EXPECT_EQ(store->unsavedCount(), 0u);
   store.reset();
   store = openStore(file);
   ASSERT_TRUE(store);
-  EXPECT_EQ(store->keys(), std::vector<std::string>{"after"});
+  EXPECT_EQ(store->keys(), (std::vector<std::string>{"after", "locked"}));
 }
 
 TEST(SqlitePreferencesStoreTest, ABatchIsCommittedWholeOrNotAtAll) {

@@ -67,6 +67,7 @@ std::string outcomeName(StoreOpening::Outcome outcome) {
   switch (outcome) {
     case StoreOpening::Outcome::opened: return "opened";
     case StoreOpening::Outcome::setAside: return "setAside";
+    case StoreOpening::Outcome::readOnly: return "readOnly";
     case StoreOpening::Outcome::unopenable: return "unopenable";
   }
   return "?";
@@ -184,27 +185,65 @@ std::string runAsPlayer(const fs::path& owned, const std::function<std::string()
   return report;
 }
 
-TEST_F(StandardOpeningTest, AFolderTheGameMayNotWriteLeavesTheFileAsItIsAndSaysSo) {
-  const fs::path folder = dir_.path() / "Tarnwick";
-  fs::create_directory(folder);
-  fillDatabase(folder / "preferences.sqlite3");
-  const std::string before = fileBytes(folder / "preferences.sqlite3");
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+// A file the game may not write, because of its folder or of its own mode:
+// the game plays on what it holds, the file stays as it was while writes
+// fail, and the first write once it may be written saves everything since.
+TEST_F(StandardOpeningTest, AFileTheGameMayNotWriteIsPlayedFromAndSavedOnceItCanBe) {
+  struct Case {
+    const char* name;
+    bool lockFolder;  // else the file itself is read-only
+  };
+  for (const Case& c : {Case{"a folder the game may not write", true}, Case{"a read-only file", false}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path folder = dir.path() / "Tarnwick";
+    const fs::path file = folder / "preferences.sqlite3";
+    fs::create_directory(folder);
+    fillDatabase(file);
+    {
+      auto store = SqlitePreferencesStore::open(file);
+      ASSERT_TRUE(store.ok());
+      (*store)->setInt("Mirefold.gold", 4321);
+    }
+    const std::string before = fileBytes(file);
+    const fs::path locked = c.lockFolder ? folder : file;
+    fs::permissions(locked, c.lockFolder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read);
 
-  const std::string report = runAsPlayer(dir_.path(), [&] {
-    PreferencesStore::setStandardDirectoryForTesting(folder);
-    PreferencesStore& store = PreferencesStore::standard();
-    const StoreOpening& opening = PreferencesStore::standardOpening();
-    StorageNotice notice(store, opening);
-    return outcomeName(opening.outcome) + "|" + (store.isPersistent() ? "persistent" : "memory") + "|" +
-           notice.text().peek().value_or("no notice");
-  });
-  EXPECT_NE(report.find("unopenable|memory|Progress is not being saved: " + (folder / "preferences.sqlite3").string() +
-                        " could not be opened (Permission denied)"),
-            std::string::npos)
-      << report;
-  EXPECT_TRUE(fileBytes(folder / "preferences.sqlite3") == before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    const std::string report = runAsPlayer(dir.path(), [&] {
+      ::testing::internal::CaptureStderr();
+      PreferencesStore::setStandardDirectoryForTesting(folder);
+      PreferencesStore& store = PreferencesStore::standard();
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      const StoreOpening& opening = PreferencesStore::standardOpening();
+      StorageNotice notice(store, opening);
+      std::string out = outcomeName(opening.outcome) + "|" + std::to_string(store.intOr("Mirefold.gold", 0)) + "|" +
+                        notice.text().peek().value_or("no notice") + "|said " +
+                        std::to_string(occurrences(said, "\n")) + "|";
+      // Play goes on; nothing reaches the file, which stays as it was.
+      store.setInt("Mirefold.gold", 5000);
+      const bool batch = store.tryApply({{"Mirefold.level", PrefValue(7)}}).ok();
+      out += std::string(batch ? "batch stored" : "batch refused") + "|" +
+             std::to_string(store.intOr("Mirefold.gold", 0)) + "|" +
+             (fileBytes(file) == before ? "file as it was" : "file changed") + "|" +
+             notice.text().peek().value_or("no notice") + "|";
+      // Once it may be written, the next write takes the earlier one along.
+      fs::permissions(locked, fs::perms::owner_all);
+      store.setInt("Mirefold.kills", 3);
+      out += notice.text().peek().value_or("no notice") + "|";
+      PreferencesStore::setStandardDirectoryForTesting(folder);
+      PreferencesStore& again = PreferencesStore::standard();
+      out += outcomeName(PreferencesStore::standardOpening().outcome) + "|" +
+             std::to_string(again.intOr("Mirefold.gold", 0)) + "|" + std::to_string(again.intOr("Mirefold.kills", 0)) +
+             "|" + std::to_string(again.intOr("Mirefold.level", 0));
+      PreferencesStore::setStandardDirectoryForTesting(std::nullopt);
+      return out;
+    });
+    const std::string line = "Progress is not being saved: " + file.string() +
+                             " cannot be written (Permission denied). The game goes on from it and saves as soon "
+                             "as it can.";
+    EXPECT_EQ(report, "readOnly|4321|" + line + "|said 1|batch refused|5000|file as it was|" + line +
+                          "|no notice|opened|5000|3|0");
+  }
 }
 
 TEST(StorageNoticeTest, SaysAWriteFailureOnceAndForgetsItWhenAWriteSucceeds) {
@@ -309,7 +348,7 @@ TEST_F(StandardOpeningTest, ADiskThatFillsDuringPlayIsToldOnceAndForgottenWhenSa
   EXPECT_EQ(PreferencesStore::standard().dataValue("Mirefold.savedGame.v1"), saved);
 }
 
-TEST_F(StandardOpeningTest, AFullDiskAtStartLeavesTheFileAsItIs) {
+TEST_F(StandardOpeningTest, AFullDiskAtStartIsPlayedFromAndSavedOnceThereIsRoom) {
   SmallFileSystem disk(dir_.path() / "disk");
   if (!disk.mounted()) GTEST_SKIP() << "this machine does not let the test mount a small file system";
   const fs::path folder = dir_.path() / "disk" / "Tarnwick";
@@ -327,12 +366,27 @@ TEST_F(StandardOpeningTest, AFullDiskAtStartLeavesTheFileAsItIs) {
   PreferencesStore& store = PreferencesStore::standard();
   const std::string said = ::testing::internal::GetCapturedStderr();
   const StoreOpening opening = PreferencesStore::standardOpening();
-  EXPECT_EQ(outcomeName(opening.outcome), "unopenable");
+  EXPECT_EQ(outcomeName(opening.outcome), "readOnly");
   EXPECT_EQ(opening.cause, "No space left on device");
-  EXPECT_FALSE(store.isPersistent());
+  EXPECT_TRUE(store.isPersistent());
+  EXPECT_EQ(store.intValue("Mirefold.gold"), 4321);
   EXPECT_EQ(said, "tarnwick: " + *StorageNotice::openingText(opening) + "\n");
   EXPECT_NE(said.find((folder / "preferences.sqlite3").string()), std::string::npos) << said;
+  StorageNotice notice(store, opening);
+  EXPECT_EQ(notice.text().peek(), StorageNotice::openingText(opening));
+
+  // Play goes on while the disk is full, and the file stays as it was.
+  store.setInt("Mirefold.gold", 5000);
+  EXPECT_FALSE(store.tryApply({{"Mirefold.kills", PrefValue(2)}}).ok());
   EXPECT_TRUE(fileBytes(folder / "preferences.sqlite3") == before);
+  EXPECT_EQ(notice.text().peek(), StorageNotice::openingText(opening));
+
+  disk.makeRoom();
+  EXPECT_TRUE(store.tryApply({{"Mirefold.kills", PrefValue(3)}}).ok());
+  EXPECT_EQ(notice.text().peek(), std::nullopt);
+  PreferencesStore::setStandardDirectoryForTesting(folder);
+  EXPECT_EQ(PreferencesStore::standard().intValue("Mirefold.gold"), 5000);
+  EXPECT_EQ(PreferencesStore::standard().intValue("Mirefold.kills"), 3);
 }
 
 }  // namespace

@@ -116,12 +116,34 @@ Sheets::Sheets(Scheduler& scheduler, const HeroSpriteCatalog& catalog, HeroWardr
 
 Sheets::~Sheets() = default;
 
-Sheets& Sheets::shared() {
-  // Cut sheets are kept for the life of the process, so the cache is never
-  // torn down behind a view that still holds its frames.
-  static Sheets* const sheets = new Sheets(Scheduler::main(), HeroSpriteCatalog::shared(), HeroWardrobe::shared());
-  return *sheets;
+namespace {
+
+struct SharedSheets {
+  Scheduler* scheduler = nullptr;
+  std::unique_ptr<Sheets> sheets;
+};
+
+// Never destroyed at exit: the owner releases the sheets while their
+// scheduler runs, and nothing else may tear them down after it.
+SharedSheets& sharedSheets() {
+  static SharedSheets* const slot = new SharedSheets;
+  return *slot;
 }
+
+}  // namespace
+
+Sheets& Sheets::shared() {
+  SharedSheets& slot = sharedSheets();
+  if (!slot.sheets) {
+    slot.sheets = std::make_unique<Sheets>(slot.scheduler ? *slot.scheduler : Scheduler::main(),
+                                           HeroSpriteCatalog::shared(), HeroWardrobe::shared());
+  }
+  return *slot.sheets;
+}
+
+void Sheets::configureShared(Scheduler* scheduler) { sharedSheets().scheduler = scheduler; }
+
+void Sheets::releaseShared() { sharedSheets().sheets.reset(); }
 
 std::vector<std::string> Sheets::load(std::string_view heroID, std::optional<std::string_view> skinID) const {
   const std::string hero = catalog_.resolveHero(heroID);

@@ -89,9 +89,16 @@ class Sheets {
   Sheets(const Sheets&) = delete;
   Sheets& operator=(const Sheets&) = delete;
 
-  // The process's sheets, over the main scheduler, the shipped catalogue and
-  // the process's wardrobe; made on first use and kept to the end.
+  // The process's sheets, over the main scheduler (or the one given to
+  // configureShared), the shipped catalogue and the process's wardrobe;
+  // made on first use and kept until releaseShared.
   static Sheets& shared();
+  // The scheduler the next shared() is made over; null: Scheduler::main().
+  static void configureShared(Scheduler* scheduler);
+  // Tears the process's sheets down (at the end of the process, or of a test,
+  // while their scheduler still runs), cancelling the cuts in flight; a later
+  // shared() makes new ones. Frames already handed out stay valid.
+  static void releaseShared();
 
   // The hero's sheets, first choice first: the chosen skin's (by id, or the
   // worn one when no id is given, a read the wardrobe's observers track),

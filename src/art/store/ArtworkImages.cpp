@@ -81,6 +81,8 @@ class ThumbnailSink final : public PngRowSink {
 }  // namespace
 
 ScaledSize scaledSize(int width, int height, int limit) {
+  // A limit of 0 or less scales every side to nothing, which the rule below
+  // makes 1: the copy is one pixel.
   const double scale = std::min(1.0, static_cast<double>(limit) / static_cast<double>(std::max(width, height)));
   // std::round takes halves away from zero; no side ever drops to 0.
   const auto side = [scale](int length) {
@@ -117,7 +119,6 @@ BitmapRef ArtworkStore::decodeFileIfPossible(const std::filesystem::path& file) 
 }
 
 BitmapRef ArtworkStore::scaled(const Bitmap& image, int limit) {
-  if (limit < 1) return nullptr;
   try {
     const ScaledSize size = scaledSize(image.width(), image.height(), limit);
     const std::vector<int> columns = nearestSources(image.width(), size.width);
@@ -137,7 +138,6 @@ BitmapRef ArtworkStore::scaled(const Bitmap& image, int limit) {
 }
 
 BitmapRef ArtworkStore::fileThumbnail(const std::filesystem::path& file, int limit) {
-  if (limit < 1) return nullptr;
   ThumbnailSink sink(limit);
   if (!ImageCodec::readFileRows(file, sink)) return nullptr;
   return sink.finish();

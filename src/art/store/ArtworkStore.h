@@ -261,7 +261,7 @@ class ArtworkStore {
 
   // A copy whose longest side is at most `limit`, by nearest neighbour so that
   // pixel-art edges stay hard. Never enlarged; each side is rounded with halves
-  // away from zero and is never below 1. Null for a limit below 1.
+  // away from zero and is never below 1, so a limit of 0 gives one pixel.
   static BitmapRef scaled(const Bitmap& image, int limit);
 
   // What `scaled(decodeFile(file), limit)` gives, read row by row so that only

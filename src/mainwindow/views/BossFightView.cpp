@@ -337,6 +337,23 @@ void BossFightView::buildPanel() {
   banner_ = banner;
   column->addWidget(banner);
 
+  // Storage banner: the store cannot keep progress now, and why.
+  const layers::Color alert = layers::systemColor(layers::SystemColor::red);
+  auto* storage = new RoundedBox(qColor(alert.withAlpha(0.14)), qColor(alert.withAlpha(0.5)), 8, 1, panel);
+  storage->setObjectName("StorageBanner");
+  QLabel* storageText = nullptr;
+  {
+    auto* row = new QHBoxLayout(storage);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(8);
+    row->addWidget(new SymbolView("exclamationmark.triangle.fill", qColor(alert), {18, 18}, 15, storage), 0, Qt::AlignTop);
+    storageText = plainLabel({}, battle::systemFont(11, QFont::Normal), QColor::fromRgbF(1, 1, 1, 0.9), storage);
+    storageText->setObjectName("storageNotice");
+    storageText->setWordWrap(true);
+    row->addWidget(storageText, 1);
+  }
+  column->addWidget(storage);
+
   // Header.
   auto* header = new QWidget(panel);
   header->setFixedHeight(46);
@@ -447,12 +464,16 @@ void BossFightView::buildPanel() {
 
   panelFeed_ = std::make_unique<layers::ModelFeed>(false, &vm_.scheduler());
   panelFeed_->set(
-      [this, goldRow, goldText, keyboard, trophies, recapTitle, recapSubtitle] {
+      [this, goldRow, goldText, keyboard, trophies, recapTitle, recapSubtitle, storage, storageText] {
         const bool raid = vm_.isRaidRunActive();
         const bool firstRun = vm_.isFirstRun.get();
         const Tab tab = state_->selectedTab.get();
         banner_->setVisible(
             keyboardBannerShows(vm_.hasKeyboardAccess.get(), state_->dismissedKeyboardBanner.get(), firstRun));
+        const std::optional<std::string> storageNotice =
+            vm_.storageNotice ? vm_.storageNotice->text().get() : std::nullopt;
+        storage->setVisible(storageNotice.has_value());
+        storageText->setText(storageNotice ? qs(*storageNotice) : QString());
         goldRow->setVisible(!raid);
         const std::int64_t gold = vm_.gold.get();
         goldText->setNumber(gold, QString::number(gold));

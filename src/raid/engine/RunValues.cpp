@@ -16,6 +16,7 @@ constexpr EnumName<RunRecap::Cause> kCauses[] = {{RunRecap::Cause::foeBlows, "bl
 }  // namespace
 
 std::string_view rawValue(GameMode mode) { return enumToName<GameMode>(kGameModes, mode); }
+std::string_view analyticsName(GameMode mode) { return mode == GameMode::roguelike ? "raid" : "classic"; }
 std::optional<GameMode> gameModeFromRawValue(std::string_view raw) { return enumFromName<GameMode>(kGameModes, raw); }
 std::span<const EnumName<GameMode>> jsonEnumNames(GameMode) { return kGameModes; }
 

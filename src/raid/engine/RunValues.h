@@ -25,6 +25,8 @@ namespace tarnwick {
 enum class GameMode { free, roguelike };
 
 std::string_view rawValue(GameMode mode);
+// The mode as analytics names it: "raid" or "classic".
+std::string_view analyticsName(GameMode mode);
 std::optional<GameMode> gameModeFromRawValue(std::string_view raw);
 std::span<const EnumName<GameMode>> jsonEnumNames(GameMode);
 

@@ -25,6 +25,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WindowParts.h"
+#include "common/FailingStore.h"
 #include "model/ModelFixture.h"
 #include "model/OnlineFixture.h"
 #include "model/RaidRuns.h"
@@ -105,6 +106,46 @@ TEST_F(BossFightViewTest, TheClassicPanelHoldsItsPartsAndFollowsTheModel) {
   (v.findChild<QAbstractButton*>("dismissBanner"))->click();
   settle();
   EXPECT_FALSE(v.banner()->isVisible());
+}
+
+// A store that takes no writes is said in the window, with its cause, until
+// a save gets through; the retried save then takes the banner away.
+TEST_F(BossFightViewTest, TheStorageBannerSaysWhyProgressIsNotSavedUntilASaveGetsThrough) {
+  testing::FailingStore failing;
+  failing.error.cause = "Read-only file system";
+  failing.failing = true;
+  GameViewModel::Arguments args = arguments(&failing);
+  args.storeOpening = {StoreOpening::Outcome::readOnly, "/home/player/.local/share/Tarnwick/preferences.sqlite3", {},
+                       "Read-only file system"};
+  GameViewModel& m = build(std::move(args));
+  BossFightView& v = open(m);
+  auto* banner = v.findChild<QWidget*>("StorageBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(text("storageNotice").toStdString(),
+            "Progress is not being saved: /home/player/.local/share/Tarnwick/preferences.sqlite3 cannot be written "
+            "(Read-only file system). The game goes on from it and saves as soon as it can.");
+  EXPECT_EQ(v.panel()->height(), 656);
+  shot("storage-banner");
+
+  failing.failing = false;
+  clock.advance(60);
+  settle();
+  EXPECT_FALSE(banner->isVisible());
+
+  // A write that fails later in play says so too.
+  failing.failing = true;
+  m.gold.set(m.gold.peek() + 1);
+  ::testing::internal::CaptureStderr();
+  m.saveNow();
+  ::testing::internal::GetCapturedStderr();
+  settle();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(text("storageNotice").toStdString(),
+            "Progress cannot be saved to /home/player/.local/share/Tarnwick/preferences.sqlite3 (Read-only file system).");
+  // Before the store the model writes to goes.
+  view.reset();
+  model.reset();
 }
 
 TEST_F(BossFightViewTest, TheHeroSetupCardStartsTheRushWithTheDraftsHero) {
