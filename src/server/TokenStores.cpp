@@ -181,22 +181,34 @@ std::shared_ptr<FallbackTokenStore> FallbackTokenStore::makeDefault(std::string_
   return std::make_shared<FallbackTokenStore>(
       std::make_shared<KeychainTokenStore>(std::string(kTokenKeyringService) + std::string(storageSuffix),
                                            std::string(kTokenKeyringAccount)),
-      std::make_shared<FileTokenStore>(FileTokenStore::defaultURL(storageSuffix)));
+      std::make_shared<FileTokenStore>(FileTokenStore::defaultURL(storageSuffix)),
+      std::make_shared<FileTokenStore>(FileTokenStore::defaultURL(storageSuffix) += "-keyring-behind"));
 }
 
+bool FallbackTokenStore::primaryIsBehind() { return primaryBehind_ && primaryBehind_->load().has_value(); }
+
 std::optional<std::string> FallbackTokenStore::load() {
-  if (auto token = primary_->load()) return token;
+  if (!primaryIsBehind()) {
+    if (auto token = primary_->load()) return token;
+  }
   return secondary_->load();
 }
 
 bool FallbackTokenStore::save(const std::string& token) {
   const bool secondary = secondary_->save(token);
+  // Marked before the primary is asked: a process killed while the keyring
+  // hangs must not come back to the keyring's older token.
+  if (secondary && primaryBehind_) primaryBehind_->save("1");
   const bool primary = primary_->save(token);
+  if (primary && primaryBehind_) primaryBehind_->remove();
   return primary || secondary;
 }
 
 void FallbackTokenStore::remove() {
   secondary_->remove();
+  // A keyring removal is not reported: until the keyring takes a write
+  // again, its copy is not trusted to be gone.
+  if (primaryBehind_) primaryBehind_->save("1");
   primary_->remove();
 }
 

@@ -145,13 +145,21 @@ class FileTokenStore final : public LeaderboardTokenStore {
 // Reads the primary first (an empty token there still counts), writes both:
 // the secondary first, so the file copy is on disk before the keyring is
 // asked and never waits behind it.
+//
+// A keyring that missed a write (it refused, or never answered) still holds
+// the token before it, which the server may no longer take (a rotation);
+// `primaryBehind`, when given, is a mark kept across launches that says so:
+// while it is set, the secondary copy alone is read. It is set before the
+// primary is asked and cleared once the primary takes a write.
 class FallbackTokenStore final : public LeaderboardTokenStore {
  public:
-  FallbackTokenStore(std::shared_ptr<LeaderboardTokenStore> primary, std::shared_ptr<LeaderboardTokenStore> secondary)
-      : primary_(std::move(primary)), secondary_(std::move(secondary)) {}
+  FallbackTokenStore(std::shared_ptr<LeaderboardTokenStore> primary, std::shared_ptr<LeaderboardTokenStore> secondary,
+                     std::shared_ptr<LeaderboardTokenStore> primaryBehind = nullptr)
+      : primary_(std::move(primary)), secondary_(std::move(secondary)), primaryBehind_(std::move(primaryBehind)) {}
 
   // The default store for a server: the keyring item "quelmarsden.Mirefold.
-  // leaderboard" + suffix / "install-token", then the file of defaultURL.
+  // leaderboard" + suffix / "install-token", then the file of defaultURL,
+  // with the mark of a keyring behind the file beside that file.
   static std::shared_ptr<FallbackTokenStore> makeDefault(std::string_view storageSuffix);
 
   const std::shared_ptr<LeaderboardTokenStore>& primary() const { return primary_; }
@@ -163,8 +171,11 @@ class FallbackTokenStore final : public LeaderboardTokenStore {
   void stopWaiting() override;
 
  private:
+  bool primaryIsBehind();
+
   std::shared_ptr<LeaderboardTokenStore> primary_;
   std::shared_ptr<LeaderboardTokenStore> secondary_;
+  std::shared_ptr<LeaderboardTokenStore> primaryBehind_;
 };
 
 inline constexpr std::string_view kTokenKeyringService = "quelmarsden.Mirefold.leaderboard";

@@ -62,7 +62,9 @@ class TokenStoresTest : public ::testing::Test {
   std::shared_ptr<KeychainTokenStore> keychain =
       std::make_shared<KeychainTokenStore>("quelmarsden.Mirefold.leaderboard", "install-token", keyring);
   std::shared_ptr<FileTokenStore> file = std::make_shared<FileTokenStore>(tokenFile());
-  FallbackTokenStore store{keychain, file};
+  std::shared_ptr<FileTokenStore> behind =
+      std::make_shared<FileTokenStore>(folder.path() / "data" / "Tarnwick" / "leaderboard-token-keyring-behind");
+  FallbackTokenStore store{keychain, file, behind};
 };
 
 TEST_F(TokenStoresTest, EitherCopyServesAndTheKeyringWinsWhenTheyDiffer) {
@@ -98,10 +100,15 @@ TEST_F(TokenStoresTest, SavingWritesBothCopiesAndSucceedsWithEither) {
   EXPECT_EQ(keyring->items.size(), 1u);
   EXPECT_EQ(keychain->load(), "second");
 
+  // A keyring that refuses a write keeps the token before it, which the
+  // server may not take any more: the file's newer copy wins, also for the
+  // next launch's store over the same copies.
   keyring->refuses = true;
   EXPECT_TRUE(store.save("third"));
   EXPECT_EQ(file->load(), "third");
-  EXPECT_EQ(store.load(), "second") << "the keyring's older copy still wins";
+  EXPECT_EQ(keychain->load(), "second");
+  EXPECT_EQ(store.load(), "third");
+  EXPECT_EQ(FallbackTokenStore(keychain, file, behind).load(), "third");
 
   // No answer from the keyring at all: the file carries on alone.
   keyring->silent = true;
@@ -111,7 +118,28 @@ TEST_F(TokenStoresTest, SavingWritesBothCopiesAndSucceedsWithEither) {
   store.remove();
   store.remove();  // nothing left to remove: nothing happens
   keyring->silent = false;
-  EXPECT_EQ(store.load(), std::nullopt);
+  keyring->refuses = false;
+  EXPECT_EQ(store.load(), std::nullopt) << "the keyring's stale copy does not come back";
+
+  // Once the keyring takes a write again, it is trusted again.
+  EXPECT_TRUE(store.save("fifth"));
+  EXPECT_FALSE(behind->load());
+  ASSERT_TRUE(file->save("other"));
+  EXPECT_EQ(store.load(), "fifth");
+}
+
+TEST_F(TokenStoresTest, AKeyringStuckOnAWriteWhenTheGameIsKilledNeverBringsBackItsOlderToken) {
+  ASSERT_TRUE(store.save("before"));
+  // The write that the kill interrupted: the file took it, the keyring never
+  // answered.
+  auto unanswered = std::make_shared<UnansweredKeyring>();
+  FallbackTokenStore hung(std::make_shared<KeychainTokenStore>("quelmarsden.Mirefold.leaderboard", "install-token",
+                                                               unanswered, /*deadline=*/0.05),
+                          file, behind);
+  EXPECT_TRUE(hung.save("rotated"));
+  unanswered->release();
+  EXPECT_EQ(keychain->load(), "before");
+  EXPECT_EQ(store.load(), "rotated");
 }
 
 TEST_F(TokenStoresTest, AKeyringThatNeverAnswersFailsByItsDeadlineAndTheFileCarriesOn) {
