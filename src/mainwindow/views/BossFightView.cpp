@@ -23,6 +23,10 @@
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "raid/screens/RaidStage.h"
+#include "raid/views/ModeSelectView.h"
+#include "raid/views/RaidStandIns.h"
+#include "raid/views/RoguelikeStageView.h"
 #include "support/ResourceFolder.h"
 #include "ui/symbols/Symbols.h"
 
@@ -108,7 +112,6 @@ class SymbolButton final : public QAbstractButton {
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
     case TabContent::battlefield: return standInCard("Battle", "BattlefieldView");
-    case TabContent::raidStage: return standInCard("The raid", "RoguelikeStageView");
     case TabContent::blacksmith: return standInCard("The blacksmith", "BlacksmithView");
     case TabContent::keyStats: return standInCard("Keys", "KeyStatsView");
     case TabContent::trophies: return standInCard("Trophies", "TrophiesPanel");
@@ -131,6 +134,7 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
   setAttribute(Qt::WA_TranslucentBackground);
   factory_ = [this](TabContent kind, GameViewModel& model) -> QWidget* {
     if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
+    if (kind == TabContent::raidStage) return new ui::RoguelikeStageView(model);
     if (kind == TabContent::trophies) return new TrophiesPanel(model, *state_);
     if (kind == TabContent::keyStats) return new KeyStatsView(model);
     return standInTabContent(kind);
@@ -213,15 +217,14 @@ void BossFightView::showScreen(Screen screen) {
     }
     case Screen::onboarding: screen_ = makeCardScreen(standInCard("Keyboard setup", "BetaOnboardingView")); break;
     case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
-    case Screen::modePicker: {
-      // Until the mode picker lands, its card enters the classic ladder, the
-      // one mode whose screens are built, so the picker is never a dead end.
-      auto* card = standInCard("Choose a mode", "ModeSelectView");
-      addStandInAction(card, "Play Classic", "selectClassicMode", [this] { vm_.selectMode(GameMode::free); });
-      screen_ = makeCardScreen(card);
+    case Screen::modePicker: screen_ = makeCardScreen(new ui::ModeSelectView(vm_)); break;
+    case Screen::raidSetup: {
+      // Until the raid setup lands, its card begins a run with the draft's
+      // hero, a test run, or goes back to the modes.
+      screen_ = makeCardScreen(new ui::RaidStandInView(
+          vm_, [this] { return screens::raidSetupStandIn(vm_.setupDraft.get(), vm_.legacy.get()); }));
       break;
     }
-    case Screen::raidSetup: screen_ = makeCardScreen(standInCard("Set up a raid", "RunSetupView")); break;
     case Screen::classicHeroSetup: {
       // Until the hero setup screen lands, its card starts the rush with the
       // hero and pace the setup draft holds, so a new player can play.
@@ -236,7 +239,19 @@ void BossFightView::showScreen(Screen screen) {
       screen_ = makeCardScreen(card);
       break;
     }
-    case Screen::runEnd: screen_ = makeCardScreen(standInCard("The journey's end", "RunEndStageView")); break;
+    case Screen::runEnd: {
+      // Until the run end lands, its card settles the found pet and the
+      // hoard, then begins a new journey.
+      screen_ = makeCardScreen(new ui::RaidStandInView(vm_, [this] {
+        const RoguelikeRun* run = vm_.activeRun();
+        const bool petFind = vm_.petFind.get().has_value();
+        if (run) return screens::runEndStandIn(*run, petFind);
+        RoguelikeRun gone;  // left before the card could follow: a new journey
+        gone.phase = RoguelikeRun::Phase::dead;
+        return screens::runEndStandIn(gone, petFind);
+      }));
+      break;
+    }
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;
     case Screen::victory: {
       screen_ = makeCardScreen(new FreeModeVictoryView(vm_, [this] { state_->showTrophies(); }));
