@@ -202,8 +202,10 @@ ModeCardButton::ModeCardButton(GameViewModel& vm, QWidget* parent) : QAbstractBu
   portrait_->setDisplayScale(0.72, QSize(90, 80));
   row->addWidget(portrait_, 0, Qt::AlignVCenter);
 
+  // The texts keep their spacing, centred in a card taller than they are.
   auto* column = new QVBoxLayout;
   column->setSpacing(8);
+  column->addStretch(1);
   auto* titleRow = new QHBoxLayout;
   titleRow->setSpacing(0);
   title_ = label(boldSerif(17), Qt::white, this);
@@ -225,6 +227,7 @@ ModeCardButton::ModeCardButton(GameViewModel& vm, QWidget* parent) : QAbstractBu
   tagline_ = label(heavyMono(10), qColor(paletteGold()), this);
   tagline_->setObjectName("modeTagline");
   column->addWidget(tagline_);
+  column->addStretch(1);
   row->addLayout(column, 1);
 
   // The whole card takes the tap.

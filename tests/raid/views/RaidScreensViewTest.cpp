@@ -10,7 +10,9 @@
 
 #include <QLabel>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "mainwindow/views/BossFightView.h"
 #include "model/RaidRuns.h"
@@ -49,6 +51,13 @@ class RaidScreensViewTest : public testing_raid::RaidScreenTest {
     widget.reset(view);
     present(*widget, {452, 460});
     return *view;
+  }
+  // The portraits' art is read from disk and decoded off the main thread.
+  void waitForArt() {
+    for (int i = 0; i < 50; ++i) {
+      settle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   std::string storedMode() const { return store.stringValue("Mirefold.mode").value_or("<none>"); }
 
@@ -219,10 +228,13 @@ TEST_F(RaidScreensViewTest, TheWindowsRaidSetupCardBeginsTheRunsItOffers) {
 TEST_F(RaidScreensViewTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
+  // Past the first run's onboarding, before a mode is picked.
+  m.isFirstRun.set(false);
+  m.needsModeSelection.set(true);
   auto* window = new mainwindow::BossFightView(m, mainwindow::Tab::combat, false);
   widget.reset(window);
   window->show();
-  for (int i = 0; i < 40; ++i) settle();  // the portraits' art comes from disk off the main thread
+  waitForArt();
   ASSERT_EQ(window->shownScreen(), mainwindow::Screen::modePicker);
   shot("mode-select-new-player");
 
@@ -236,7 +248,7 @@ TEST_F(RaidScreensViewTest, Screenshots) {
   draft.selectedMode = GameMode::roguelike;
   m.setupDraft.set(draft);
   clock.advance(2);
-  for (int i = 0; i < 40; ++i) settle();
+  waitForArt();
   shot("mode-select-raid-in-progress");
 }
 
