@@ -1,5 +1,6 @@
 #include "raid/views/RaidStandIns.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "art/layers/ModelFeed.h"
@@ -30,6 +31,7 @@ RaidStandInView::RaidStandInView(GameViewModel& vm, Source source, QWidget* pare
       vm_(vm),
       source_(std::move(source)),
       feed_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())) {
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   feed_->set([this] { apply(); }, false);
@@ -48,7 +50,10 @@ void RaidStandInView::apply() {
   for (const screens::StandInAction& action : next.actions)
     mainwindow::addStandInAction(card, action.label, action.objectName.c_str(),
                                  [this, operation = action.operation] { perform(vm_, operation); });
-  // The card being replaced may hold the button just pressed.
+  // The card being replaced may hold the button just pressed, and with it
+  // the keyboard: it stays here rather than passing on to the window's
+  // next control.
+  if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
   mainwindow::replaceContent(this, card);
   card->show();
 }

@@ -1,5 +1,6 @@
 #include "raid/views/RoguelikeStageView.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "art/layers/ModelFeed.h"
@@ -19,6 +20,7 @@ RoguelikeStageView::RoguelikeStageView(GameViewModel& vm, BattlefieldFactory bat
       battlefield_(std::move(battlefield)),
       feed_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())) {
   setObjectName("RoguelikeStageView");
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -44,6 +46,11 @@ void RoguelikeStageView::route() {
   }
 
   if (screen_) {
+    // A player typing on as the screen changes keeps the keyboard on the
+    // stage: were the focus to pass on to the next control of the window
+    // (a header button), Space would press it.
+    if (QWidget* focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
+      setFocus(Qt::OtherFocusReason);
     // Its last button may still be on the stack.
     screen_->hide();
     screen_->deleteLater();

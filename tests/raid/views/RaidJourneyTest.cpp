@@ -62,13 +62,16 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
     return m;
   }
 
+  GameViewModel& m() const { return *model; }
   RoguelikeStageView* stage() const { return window->findChild<RoguelikeStageView*>("RoguelikeStageView"); }
   StageScreen onStage() const { return stage() ? stage()->shownScreen() : StageScreen::nothing; }
 
-  // Space on the window, as the X server gives it.
+  // Space pressed and let go on the window, as the X server gives it.
   void space() {
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" "));
-    QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &key);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" "));
+      QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &key);
+    }
   }
   // Waits in virtual time, the window showing.
   void wait(double seconds) {
@@ -86,13 +89,24 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
           if (b->objectName().startsWith("keepRelic-") && b->isVisibleTo(window.get())) {
             ++relicsKept;
+            b->setFocus(Qt::MouseFocusReason);
             b->click();
             settle();
             return true;
           }
         return press("enterRealm");
       case StageScreen::foeChoice: return press("fightFoe");
-      case StageScreen::lootChoice: ++loots; return press("leaveLoot");
+      case StageScreen::lootChoice:
+        // Still typing as the fight ends: Space on the window presses
+        // nothing the player did not aim at.
+        for (int i = 0; i < 3; ++i) space();
+        settle();
+        if (m().showOnboarding.peek() || onStage() != StageScreen::lootChoice) {
+          ADD_FAILURE() << "Space after the fight left the loot card";
+          return false;
+        }
+        ++loots;
+        return press("leaveLoot");
       case StageScreen::battlefield:
         space();
         wait(0.06);

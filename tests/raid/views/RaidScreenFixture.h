@@ -57,9 +57,11 @@ class RaidScreenTest : public mainwindow::testing_screens::ScreenTest {
       if (b->isVisibleTo(screen())) return b;
     return nullptr;
   }
+  // Clicks it as the pointer does, which also gives it the keyboard focus.
   bool press(const QString& name) {
     QAbstractButton* b = shownButton(name);
     if (!b) return false;
+    b->setFocus(Qt::MouseFocusReason);
     b->click();
     settle();
     return true;
