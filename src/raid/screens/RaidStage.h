@@ -4,9 +4,9 @@
 // operation each button makes. The widgets (raid/views/RoguelikeStageView.h
 // and raid/views/RaidStandIns.h) only lay these out and call the operation.
 //
-//   auto choice = stageChoice(vm.runPhase.get(), vm.activeRun(), bossFallSet);
+//   auto choice = stageChoice(phase, run, [&] { return bossFall.has_value(); });
 //   auto card = foeChoiceStandIn(run);   // "Choose a foe", "Fight <first offer>"
-//   perform(vm, card.actions[0].operation);
+//   card.actions[0].operation;           // chooseFoeOffer(0); ui::perform makes it
 //
 // Each raid screen that lands replaces its stand-in and drops its function
 // here.

@@ -93,6 +93,22 @@ TEST_F(RaidScreensViewTest, ACardsTapWritesOnlyTheDraftAndTheButtonEntersTheChos
   EXPECT_FALSE(m.shouldShowModePicker());
 }
 
+TEST_F(RaidScreensViewTest, AStoredModeAndDraftNamingNothingKnownFallBackToTheModeInPlay) {
+  store.setString("Mirefold.mode", "underwater");
+  putData("Mirefold.adventureSetup.v1", R"({"selectedMode":"underwater","choosingMode":true})");
+  GameViewModel& m = build();
+  m.runStorage = testing_model::fightingRun();
+  m.runStorage->heroID = "no-such-hero";
+  m.runChanged();
+  ModeSelectView& v = modeSelect(m);
+  EXPECT_EQ(v.screenValue().chosen, m.mode.peek());
+  EXPECT_TRUE(v.classicCard()->isChecked());
+  EXPECT_EQ(v.confirmButton()->text(), "Start Classic");
+  // The stored run's unknown hero shows as the default hero.
+  EXPECT_EQ(v.raidCard()->card().heroID, "knight");
+  EXPECT_TRUE(text("raidHeroLine").startsWith("Knight · Level 3"));
+}
+
 TEST_F(RaidScreensViewTest, TheRaidCardFollowsTheStoredRunInClassicPlayToo) {
   GameViewModel& m = build();
   m.bossLevel.set(2);
