@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "art/layers/Geometry.h"
 #include "raid/engine/RoguelikeRun.h"

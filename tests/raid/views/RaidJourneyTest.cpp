@@ -88,7 +88,6 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
         // A relic on offer first: keep the first one (a test run wears it).
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
           if (b->objectName().startsWith("keepRelic-") && b->isVisibleTo(window.get())) {
-            ++relicsKept;
             b->setFocus(Qt::MouseFocusReason);
             b->click();
             settle();
@@ -116,7 +115,6 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
   }
 
   std::unique_ptr<mainwindow::BossFightView> window;
-  int relicsKept = 0;
   int loots = 0;
 };
 
