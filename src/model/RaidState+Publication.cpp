@@ -53,6 +53,11 @@ const RoguelikeRun* RaidState::activeRun() const {
   return runStorage ? &*runStorage : nullptr;
 }
 
+const RoguelikeRun* RaidState::storedRun() const {
+  runRevision.get();
+  return runStorage ? &*runStorage : nullptr;
+}
+
 const RoguelikeRun* RaidState::liveRun() const {
   runPulse.get();
   if (mode.get() != GameMode::roguelike) return nullptr;

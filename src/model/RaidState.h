@@ -99,6 +99,10 @@ class RaidState {
   // registers `mode` and, in raid mode, `runRevision`, so a screen sees the
   // run at most once every 2 s.
   const RoguelikeRun* activeRun() const;
+  // The stored run in either mode (the mode select summarises a raid from
+  // classic play too); registers `runRevision`, so it follows the same 2 s
+  // publication.
+  const RoguelikeRun* storedRun() const;
   // The same for sprite layers and gauges: registers `runPulse` and `mode`,
   // following every change while a window is on screen.
   const RoguelikeRun* liveRun() const;

@@ -24,6 +24,10 @@
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "raid/screens/RaidStage.h"
+#include "raid/views/ModeSelectView.h"
+#include "raid/views/RaidStandIns.h"
+#include "raid/views/RoguelikeStageView.h"
 #include "support/ResourceFolder.h"
 #include "ui/symbols/Symbols.h"
 
@@ -120,7 +124,6 @@ class SymbolButton final : public QAbstractButton {
 
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
-    case TabContent::raidStage: return standInCard("The raid", "RoguelikeStageView");
     case TabContent::blacksmith: return standInCard("The blacksmith", "BlacksmithView");
     case TabContent::missions: return standInCard("Missions", "MissionsView");
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
@@ -164,6 +167,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::battlefield: return new battle::BattlefieldView(vm_);
     case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
     case TabContent::keyStats: return new KeyStatsView(vm_);
+    case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
     default: return standInTabContent(kind);
   }
 }
@@ -235,18 +239,12 @@ void BossFightView::showScreen(Screen screen) {
     }
     case Screen::onboarding: screen_ = makeCardScreen(new OnboardingStandIn(vm_)); break;
     case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
-    case Screen::modePicker: {
-      // Until the mode picker lands, its card enters the classic ladder, the
-      // one mode whose screens are built, so the picker is never a dead end.
-      auto* card = standInCard("Choose a mode", "ModeSelectView");
-      addStandInAction(card, "Play Classic", "selectClassicMode", [this] { vm_.selectMode(GameMode::free); });
-      screen_ = makeCardScreen(card);
-      break;
-    }
+    case Screen::modePicker: screen_ = makeCardScreen(new ui::ModeSelectView(vm_)); break;
     case Screen::raidSetup: {
-      auto* card = standInCard("Set up a raid", "RunSetupView");
-      addStandInAction(card, "Modes", "requestModePick", [this] { vm_.requestModePick(); });
-      screen_ = makeCardScreen(card);
+      // Until the raid setup lands, its card begins a run with the draft's
+      // hero, a test run, or goes back to the modes.
+      screen_ = makeCardScreen(new ui::RaidStandInView(
+          vm_, [this] { return screens::raidSetupStandIn(vm_.setupDraft.get(), vm_.legacy.get()); }));
       break;
     }
     case Screen::classicHeroSetup: {
@@ -264,9 +262,16 @@ void BossFightView::showScreen(Screen screen) {
       break;
     }
     case Screen::runEnd: {
-      auto* card = standInCard("The journey's end", "RunEndStageView");
-      addStandInAction(card, "Begin a new journey", "abandonRun", [this] { vm_.abandonRun(); });
-      screen_ = makeCardScreen(card);
+      // Until the run end lands, its card settles the found pet and the
+      // hoard, then begins a new journey.
+      screen_ = makeCardScreen(new ui::RaidStandInView(vm_, [this] {
+        const RoguelikeRun* run = vm_.activeRun();
+        const bool petFind = vm_.petFind.get().has_value();
+        if (run) return screens::runEndStandIn(*run, petFind);
+        RoguelikeRun gone;  // left before the card could follow: a new journey
+        gone.phase = RoguelikeRun::Phase::dead;
+        return screens::runEndStandIn(gone, petFind);
+      }));
       break;
     }
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;

@@ -375,9 +375,12 @@ TEST_F(BossFightViewTest, TheStandInCardsLetThePlayerGoOn) {
   m.needsModeSelection.set(true);
   settle();
   ASSERT_EQ(v.shownScreen(), Screen::modePicker);
-  auto* classic = v.findChild<QAbstractButton*>("selectClassicMode");
-  ASSERT_NE(classic, nullptr);
+  auto* classic = v.findChild<QAbstractButton*>("classicModeCard");
+  auto* confirm = v.findChild<QAbstractButton*>("confirmMode");
+  ASSERT_TRUE(classic && confirm);
   classic->click();
+  settle();
+  confirm->click();
   settle();
   EXPECT_FALSE(m.needsModeSelection.peek());
   EXPECT_EQ(m.mode.peek(), GameMode::free);

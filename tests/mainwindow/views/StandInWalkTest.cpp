@@ -58,6 +58,12 @@ std::function<void(BossFightView&)> selectTab(Tab tab) {
   return [tab](BossFightView& v) { v.state().selectedTab.set(tab); };
 }
 void openSettings(BossFightView& v) { v.gear()->click(); }
+std::function<void(GameViewModel&)> inPhase(RoguelikeRun::Phase phase) {
+  return [phase](GameViewModel& m) {
+    m.runStorage->phase = phase;
+    m.runChanged();
+  };
+}
 std::function<void(BossFightView&)> press(const char* button) {
   return [button](BossFightView& v) {
     auto* found = v.findChild<QAbstractButton*>(button);
@@ -81,8 +87,6 @@ const std::vector<Reach>& reaches() {
        Screen::onboarding, {}, "BetaOnboardingView", WayOn::ownButton},
       {"the join screen", Start::classic, [](GameViewModel& m) { m.needsLeaderboardAccount.set(true); }, stay,
        Screen::leaderboardJoin, {}, "LeaderboardJoinView", WayOn::ownButton},
-      {"the mode picker", Start::classic, [](GameViewModel& m) { m.needsModeSelection.set(true); }, stay,
-       Screen::modePicker, {}, "ModeSelectView", WayOn::ownButton},
       {"the raid setup", Start::raidWithoutRun, nothing, stay, Screen::raidSetup, {}, "RunSetupView",
        WayOn::ownButton},
       {"the classic hero setup", Start::classic,
@@ -113,8 +117,15 @@ const std::vector<Reach>& reaches() {
        "BestiaryView", WayOn::tabBar},
       {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
        "LeaderboardView", WayOn::tabBar},
-      {"a raid's battle tab", Start::raidRun, nothing, stay, {}, TabContent::raidStage, "RoguelikeStageView",
-       WayOn::tabBar},
+      // --- the raid stage's cards, by the run's phase
+      {"a raid's realm choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingRealm), stay, {}, {},
+       "RealmChoiceView", WayOn::ownButton},
+      {"a raid's foe choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingFoe), stay, {}, {},
+       "FoeChoiceView", WayOn::ownButton},
+      {"a raid's loot", Start::raidRun, inPhase(RoguelikeRun::Phase::looting), stay, {}, {}, "LootChoiceView",
+       WayOn::ownButton},
+      {"a fallen hero's stage", Start::raidRun, inPhase(RoguelikeRun::Phase::dead), stay, {}, {},
+       "RunEndStageView", WayOn::ownButton},
       {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",
        WayOn::tabBar},
       // --- cards over the panel
@@ -273,6 +284,8 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::hiddenPlaceholder)));
   screens.insert(std::string(screenName(Screen::emptyScreen)));
   screens.insert(std::string(screenName(Screen::mainPanel)));
+  // Built screens, walked by their own tests.
+  screens.insert(std::string(screenName(Screen::modePicker)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
                    Screen::mainPanel})

@@ -127,9 +127,34 @@ Async<void> HeroSpriteView::prepare(std::string heroID, std::optional<std::strin
   rebuild();
 }
 
+void HeroSpriteView::setDisplayScale(double scale, QSize box) {
+  displayScale_ = scale;
+  setFixedSize(box);
+  host_->setGeometry(rect());
+  rebuild();
+}
+
 void HeroSpriteView::rebuild() {
   figure_ = ::tarnwick::HeroSpriteView::figure(options_, reduceMotion_ && reduceMotion_(), sheets_, catalog_);
-  host_->update(figure_.sprite);
+  if (displayScale_ == 1) {
+    host_->update(figure_.sprite);
+    return;
+  }
+  const auto frame = ::tarnwick::HeroSpriteView::kFrame;
+  const double s = displayScale_;
+  const double cx = frame.width / 2, cy = frame.height / 2;
+  const double bx = width() / 2.0, by = height() / 2.0;
+  auto place = [&](std::vector<layers::SpriteLayerView::Cel>& cels) {
+    for (auto& cel : cels)
+      cel.rect = {bx + (cel.rect.x - cx) * s, by + (cel.rect.y - cy) * s, cel.rect.width * s, cel.rect.height * s};
+  };
+  layers::SpriteLayerView sprite = figure_.sprite;
+  place(sprite.cels);
+  if (sprite.swing) {
+    place(sprite.swing->cels);
+    place(sprite.swing->alternateCels);
+  }
+  host_->update(sprite);
 }
 
 // ---- RaidPetPair

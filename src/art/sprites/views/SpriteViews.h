@@ -70,6 +70,9 @@ class HeroSpriteView : public QWidget {
                  QWidget* parent = nullptr);
 
   void set(Options options);
+  // Draws the figure scaled by `scale` about the frame's centre, in a view
+  // of `box` with that centre at the box's (the mode cards' portraits).
+  void setDisplayScale(double scale, QSize box);
   const ::tarnwick::HeroSpriteView::Figure& figure() const { return figure_; }
   SpriteHostView* host() const { return host_; }
   ArtTask& loader() const { return *loader_; }
@@ -86,6 +89,7 @@ class HeroSpriteView : public QWidget {
   const HeroSpriteCatalog& catalog_;
   Options options_;
   ::tarnwick::HeroSpriteView::Figure figure_;
+  double displayScale_ = 1;
   SpriteHostView* host_;
   ArtTask* loader_;
 };

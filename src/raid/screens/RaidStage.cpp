@@ -1,0 +1,134 @@
+#include "raid/screens/RaidStage.h"
+
+#include <algorithm>
+
+#include "heroes/RoguelikeHero.h"
+#include "raid/catalogue/RealmCatalogue.h"
+#include "raid/catalogue/RelicCatalogue.h"
+
+namespace tarnwick::screens {
+
+namespace {
+
+using Kind = StageOperation::Kind;
+using Phase = RoguelikeRun::Phase;
+
+StageOperation op(Kind kind) {
+  StageOperation o;
+  o.kind = kind;
+  return o;
+}
+
+StandInAction beginNewJourney() { return {"Begin a new journey", "beginNewJourney", op(Kind::abandonRun)}; }
+
+// One "Keep <name>" per offered relic the catalogue knows: keeping an id it
+// does not know would change nothing, so no button offers it.
+void addRelicKeeps(StandInScreen& screen, const std::vector<std::string>& ids, bool wear) {
+  for (const std::string& id : ids) {
+    const auto item = RelicCatalog::item(id);
+    if (!item) continue;
+    StageOperation keep = op(Kind::keepOfferedRelic);
+    keep.relicID = item->id;
+    keep.wear = wear;
+    screen.actions.push_back({"Keep " + item->name, "keepRelic-" + item->id, keep});
+  }
+}
+
+bool hasRelicOffers(const RoguelikeRun& run) { return run.heirloomOffers && !run.heirloomOffers->empty(); }
+
+}  // namespace
+
+StageScreen stageScreenOf(Phase phase) {
+  switch (phase) {
+    case Phase::choosingRealm: return StageScreen::realmChoice;
+    case Phase::choosingFoe: return StageScreen::foeChoice;
+    case Phase::fighting: return StageScreen::battlefield;
+    case Phase::looting: return StageScreen::lootChoice;
+    case Phase::dead:
+    case Phase::cleared: return StageScreen::runEnd;
+  }
+  return StageScreen::nothing;
+}
+
+StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const RoguelikeLegacy& legacy) {
+  StandInScreen s{"Set up a raid", "RunSetupView", {}};
+  const RoguelikeHero& hero = RoguelikeHero::lookup(draft.raidHeroID);
+  const auto open = legacy.heroRecord(hero.id).unlockedDifficulties();
+  StageOperation full = op(Kind::startRaidRun);
+  full.heroID = hero.id;
+  full.length = RunLength::full;
+  full.difficulty = RaidDifficulty(open.empty() ? 0 : *std::max_element(open.begin(), open.end()));
+  s.actions.push_back({"Begin the journey with the " + hero.name, "beginJourney", full});
+  StageOperation test = op(Kind::startRaidRun);
+  test.heroID = hero.id;
+  test.length = RunLength::test;
+  s.actions.push_back({"Begin test run", "beginTestRun", test});
+  s.actions.push_back({"Modes", "openModes", op(Kind::requestModePick)});
+  return s;
+}
+
+StandInScreen realmChoiceStandIn(const RoguelikeRun& run) {
+  StandInScreen s{"Choose a realm", "RealmChoiceView", {}};
+  if (hasRelicOffers(run)) {
+    // A test run offers nothing else to wear the relic in.
+    addRelicKeeps(s, *run.heirloomOffers, run.length == RunLength::test);
+    s.actions.push_back({"Take none", "takeNoRelic", op(Kind::leaveOfferedRelics)});
+    return s;
+  }
+  if (run.realmOffers.empty()) {
+    // A stored run with no realm left to offer still has a way on.
+    s.actions.push_back(beginNewJourney());
+    return s;
+  }
+  StageOperation enter = op(Kind::chooseRealm);
+  enter.index = 0;
+  s.actions.push_back({"Enter " + RoguelikeDungeon::named(run.realmOffers.front()).title, "enterRealm", enter});
+  return s;
+}
+
+StandInScreen foeChoiceStandIn(const RoguelikeRun& run) {
+  StandInScreen s{"Choose a foe", "FoeChoiceView", {}};
+  if (run.offers.empty()) {
+    s.actions.push_back(beginNewJourney());
+    return s;
+  }
+  StageOperation fight = op(Kind::chooseFoeOffer);
+  fight.index = 0;
+  s.actions.push_back({"Fight " + run.offers.front().name, "fightFoe", fight});
+  return s;
+}
+
+StandInScreen lootChoiceStandIn(const RoguelikeRun&) {
+  return {"Loot", "LootChoiceView", {{"Leave it", "leaveLoot", op(Kind::chooseLoot)}}};
+}
+
+StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
+  StandInScreen s{"The journey's end", "RunEndStageView", {}};
+  if (petFindShown) {
+    s.actions.push_back({"Take it home", "takePetHome", op(Kind::acknowledgePetFind)});
+    return s;
+  }
+  // The hoard of a cleared run waits for the player's choice; a fallen hero's
+  // offers do not hold the new journey back.
+  if (run.phase == Phase::cleared && hasRelicOffers(run)) {
+    addRelicKeeps(s, *run.heirloomOffers, false);
+    s.actions.push_back({"Leave the hoard", "leaveHoard", op(Kind::leaveOfferedRelics)});
+    return s;
+  }
+  s.actions.push_back(beginNewJourney());
+  return s;
+}
+
+std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown) {
+  switch (screen) {
+    case StageScreen::realmChoice: return realmChoiceStandIn(run);
+    case StageScreen::foeChoice: return foeChoiceStandIn(run);
+    case StageScreen::lootChoice: return lootChoiceStandIn(run);
+    case StageScreen::runEnd: return runEndStandIn(run, petFindShown);
+    case StageScreen::battlefield:
+    case StageScreen::nothing: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarnwick::screens

@@ -1,0 +1,77 @@
+#include "raid/views/RoguelikeStageView.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include "art/layers/ModelFeed.h"
+#include "battle/views/BattlefieldView.h"
+#include "model/GameViewModel.h"
+#include "raid/views/RaidStandIns.h"
+
+namespace tarnwick::ui {
+
+RoguelikeStageView::RoguelikeStageView(GameViewModel& vm, QWidget* parent)
+    : RoguelikeStageView(
+          vm, [](GameViewModel& model) -> QWidget* { return new battle::BattlefieldView(model); }, parent) {}
+
+RoguelikeStageView::RoguelikeStageView(GameViewModel& vm, BattlefieldFactory battlefield, QWidget* parent)
+    : QWidget(parent),
+      vm_(vm),
+      battlefield_(std::move(battlefield)),
+      feed_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())) {
+  setObjectName("RoguelikeStageView");
+  setFocusPolicy(Qt::ClickFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  feed_->set([this] { route(); }, false);
+}
+
+RoguelikeStageView::~RoguelikeStageView() { feed_.reset(); }
+
+void RoguelikeStageView::route() {
+  ++evaluations_;
+  const std::optional<RoguelikeRun::Phase> phase = vm_.runPhase.get();
+  // A fight reads nothing more: its strokes change the run, not the stage.
+  const RoguelikeRun* run = phase == RoguelikeRun::Phase::fighting ? nullptr : vm_.activeRun();
+  const screens::StageChoice choice =
+      screens::stageChoice(phase, run, [this] { return vm_.bossFall.get().has_value(); });
+
+  ReadTracker quiet;  // the screens follow the model themselves
+  if (run) run_ = *run;
+  if (screen_ && choice.screen == shown_.screen) {
+    shown_ = choice;
+    if (standIn_) standIn_->refresh();
+    return;
+  }
+
+  if (screen_) {
+    // A player typing on as the screen changes keeps the keyboard on the
+    // stage: were the focus to pass on to the next control of the window
+    // (a header button), Space would press it.
+    if (QWidget* focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
+      setFocus(Qt::OtherFocusReason);
+    // Its last button may still be on the stack.
+    screen_->hide();
+    screen_->deleteLater();
+  }
+  screen_ = nullptr;
+  standIn_ = nullptr;
+  shown_ = choice;
+  switch (choice.screen) {
+    case screens::StageScreen::nothing: return;
+    case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
+    default:
+      standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {
+        const bool petFind = kind == screens::StageScreen::runEnd && vm_.petFind.get().has_value();
+        return run_ ? *screens::stageStandIn(kind, *run_, petFind) : screens::StandInScreen{};
+      });
+      screen_ = standIn_;
+      break;
+  }
+  screen_->setParent(this);
+  layout()->addWidget(screen_);
+  screen_->show();
+}
+
+}  // namespace tarnwick::ui

@@ -1,0 +1,188 @@
+// A raid played through the window alone, as a player plays it: every
+// decision is a click on the window's own controls or a key pressed on it;
+// after its setup the test never calls the model, it only reads it to check.
+// The window is the game's `BossFightView` over a real model in virtual time,
+// with the real battle tab, and the raid is a test run (short fights).
+//
+// The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
+// raid" enter raid mode; the raid setup card begins a test run; the realm,
+// foe and loot cards and Space in the fight carry the run past the prologue's
+// boss into the next realm; the hero falls once the typing stops; "Begin a
+// new journey" returns to the raid setup; "Modes", "Classic" and "Resume
+// Classic" go back to the ladder with its progress kept.
+//
+// Each raid screen that lands replaces its stand-in card here: the step that
+// presses the card's button then presses the screen's own control.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+
+#include "battle/views/BattlefieldView.h"
+#include "classic/ClassicHero.h"
+#include "mainwindow/views/BossFightView.h"
+#include "mainwindow/views/WindowParts.h"
+#include "raid/views/ModeSelectView.h"
+#include "raid/views/RaidScreenFixture.h"
+#include "raid/views/RoguelikeStageView.h"
+
+namespace tarnwick::ui {
+namespace {
+
+using mainwindow::Screen;
+using screens::StageScreen;
+using Phase = RoguelikeRun::Phase;
+
+class RaidJourneyTest : public testing_raid::RaidScreenTest {
+ protected:
+  void TearDown() override {
+    window.reset();
+    RaidScreenTest::TearDown();
+  }
+  QWidget* screen() const override { return window.get(); }
+
+  // A classic player past the first run, on boss 5 with the knight, with the
+  // game window open and active.
+  GameViewModel& classicPlayer() {
+    GameViewModel& m = build();
+    m.needsModeSelection.set(false);
+    m.isFirstRun.set(false);
+    m.firstKillPending.set(false);
+    m.setClassicHeroStorage(ClassicHero("knight"));
+    m.classicHeroID.set("knight");
+    m.bossLevel.set(5);
+    m.startIdleClock();
+    window = std::make_unique<mainwindow::BossFightView>(m, mainwindow::Tab::combat, false);
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 50 && !window->isActiveWindow(); ++i) QApplication::processEvents();
+    settle();
+    return m;
+  }
+
+  GameViewModel& m() const { return *model; }
+  RoguelikeStageView* stage() const { return window->findChild<RoguelikeStageView*>("RoguelikeStageView"); }
+  StageScreen onStage() const { return stage() ? stage()->shownScreen() : StageScreen::nothing; }
+
+  // Space pressed and let go on the window, as the X server gives it.
+  void space() {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" "));
+      QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &key);
+    }
+  }
+  // Waits in virtual time, the window showing.
+  void wait(double seconds) {
+    clock.advance(seconds);
+    settle();
+  }
+
+  // One step of a player who takes the first way on of every card and types
+  // steadily (16 strokes a second) while the fight is shown. False when the
+  // stage offers nothing this step knows.
+  bool playOneStep() {
+    switch (onStage()) {
+      case StageScreen::realmChoice:
+        // A relic on offer first: keep the first one (a test run wears it).
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+          if (b->objectName().startsWith("keepRelic-") && b->isVisibleTo(window.get())) {
+            b->setFocus(Qt::MouseFocusReason);
+            b->click();
+            settle();
+            return true;
+          }
+        return press("enterRealm");
+      case StageScreen::foeChoice: return press("fightFoe");
+      case StageScreen::lootChoice:
+        // Still typing as the fight ends: Space on the window presses
+        // nothing the player did not aim at.
+        for (int i = 0; i < 3; ++i) space();
+        settle();
+        if (m().showOnboarding.peek() || onStage() != StageScreen::lootChoice) {
+          ADD_FAILURE() << "Space after the fight left the loot card";
+          return false;
+        }
+        ++loots;
+        return press("leaveLoot");
+      case StageScreen::battlefield:
+        space();
+        wait(0.06);
+        return true;
+      default: return false;
+    }
+  }
+
+  std::unique_ptr<mainwindow::BossFightView> window;
+  int loots = 0;
+};
+
+TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindowAlone) {
+  GameViewModel& m = classicPlayer();
+  ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
+
+  // Settings' "Switch…" opens the mode select.
+  window->gear()->click();
+  settle();
+  ASSERT_TRUE(window->gear()->isPresented());
+  auto* switchMode = window->gear()->popup()->findChild<QAbstractButton*>("switchMode");
+  ASSERT_NE(switchMode, nullptr);
+  switchMode->click();
+  settle();
+  ASSERT_EQ(window->shownScreen(), Screen::modePicker);
+
+  // "Raid" highlights the raid; "Start a raid" enters raid mode.
+  ASSERT_TRUE(press("raidModeCard"));
+  EXPECT_EQ(m.mode.peek(), GameMode::free) << "a card's tap changes only the draft";
+  EXPECT_EQ(shownButton("confirmMode")->text(), "Start a raid");
+  ASSERT_TRUE(press("confirmMode"));
+  EXPECT_EQ(m.mode.peek(), GameMode::roguelike);
+  ASSERT_EQ(window->shownScreen(), Screen::raidSetup);
+
+  // The raid setup card begins a test run; the stage takes the battle tab.
+  ASSERT_TRUE(press("beginTestRun"));
+  ASSERT_TRUE(m.runStorage);
+  EXPECT_EQ(m.runStorage->length, RunLength::test);
+  ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
+  EXPECT_EQ(window->content(), stage());
+  EXPECT_EQ(onStage(), StageScreen::realmChoice);
+
+  // The cards and the typing carry the run past a realm boss into the next
+  // realm.
+  int steps = 0;
+  while (m.runStorage && m.runStorage->realmIDs.size() < 2 && steps < 20000) {
+    ASSERT_TRUE(playOneStep()) << "the stage offers no way on: " << int(onStage());
+    ASSERT_FALSE(m.runStorage->isOver()) << "the hero fell while typing";
+    ++steps;
+  }
+  ASSERT_TRUE(m.runStorage);
+  ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
+  EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
+  EXPECT_GE(loots, 1);
+
+  // Into the next fight; the typing stops, and the hero falls.
+  while (onStage() != StageScreen::battlefield && steps++ < 20000) ASSERT_TRUE(playOneStep());
+  for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
+  ASSERT_EQ(onStage(), StageScreen::runEnd);
+  EXPECT_EQ(m.runStorage->phase, Phase::dead);
+
+  // "Begin a new journey" returns to the raid setup card.
+  ASSERT_TRUE(press("beginNewJourney"));
+  EXPECT_FALSE(m.runStorage);
+  ASSERT_EQ(window->shownScreen(), Screen::raidSetup);
+
+  // "Modes", "Classic" and its button go back to the ladder, progress kept.
+  ASSERT_TRUE(press("openModes"));
+  ASSERT_EQ(window->shownScreen(), Screen::modePicker);
+  ASSERT_TRUE(press("classicModeCard"));
+  EXPECT_EQ(shownButton("confirmMode")->text(), "Resume Classic");
+  ASSERT_TRUE(press("confirmMode"));
+  EXPECT_EQ(m.mode.peek(), GameMode::free);
+  EXPECT_EQ(m.bossLevel.peek(), 5);
+  EXPECT_EQ(window->shownScreen(), Screen::mainPanel);
+  EXPECT_NE(dynamic_cast<battle::BattlefieldView*>(window->content()), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnwick::ui
