@@ -96,7 +96,6 @@ ArtworkStore& ArtworkStore::shared() {
     services.allowsPrefetch = [&scheduler, monitors] { return allowsPrefetch(scheduler, monitors); };
   }
   services.bundleImages = resourceFile("images");
-  services.heroSheets = slot.services.heroSheets;
   slot.store = std::make_unique<ArtworkStore>(scheduler, std::move(*manifest), std::move(services));
   layers::setArtworkRevisions(&slot.store->revisions());
   return *slot.store;

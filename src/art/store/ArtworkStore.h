@@ -124,10 +124,6 @@ class ArtworkStore {
   struct SharedServices {
     Scheduler* scheduler = nullptr;            // null: Scheduler::main()
     NetworkPathMonitorFactory networkMonitors;  // null: never prefetch
-    // The hero sheets its hero preparation fills; null: Sheets::shared(). A
-    // test that binds the store to a clock of its own gives sheets on that
-    // clock, as the process's sheets outlive any one test's clock.
-    HeroSpriteSheet::Sheets* heroSheets = nullptr;
   };
   // Given once at launch, before the first use of shared().
   static void configureShared(SharedServices services);

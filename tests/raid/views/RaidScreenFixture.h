@@ -13,14 +13,10 @@
 #include <QAbstractButton>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "art/seeding/ArtworkCacheSeeding.h"
-#include "art/sprites/HeroSpriteCatalog.h"
-#include "art/sprites/HeroSpriteSheet.h"
-#include "art/store/ArtworkStore.h"
 #include "common/ScopedEnv.h"
 #include "common/TempDir.h"
 #include "mainwindow/views/ScreenTestFixture.h"
@@ -48,14 +44,9 @@ class RaidScreenTest : public mainwindow::testing_screens::ScreenTest {
   void SetUp() override {
     cache_.emplace("MIREFOLD_ARTWORK_CACHE_DIR", seededArtworkCache().string());
     ScreenTest::SetUp();
-    // The process's hero sheets are bound to the first clock that used them;
-    // with the art on disk every test here cuts sheets, each on its own clock.
-    sheets_ = std::make_unique<HeroSpriteSheet::Sheets>(clock, HeroSpriteCatalog::shared(), wardrobe_);
-    ArtworkStore::configureShared({&clock, nullptr, sheets_.get()});
   }
   void TearDown() override {
     ScreenTest::TearDown();
-    sheets_.reset();
     cache_.reset();
   }
 
@@ -80,8 +71,6 @@ class RaidScreenTest : public mainwindow::testing_screens::ScreenTest {
 
  private:
   std::optional<testing::ScopedEnv> cache_;
-  HeroWardrobe wardrobe_;
-  std::unique_ptr<HeroSpriteSheet::Sheets> sheets_;
 };
 
 }  // namespace tarnwick::ui::testing_raid
