@@ -13,12 +13,21 @@
 #include <QString>
 #include <QThread>
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <vector>
 #include "common/EventLoop.h"
 #include "common/PrivateBus.h"
 
 namespace tarnwick::testing_app {
+
+// The game built beside the test program, for the tests that start it.
+inline std::filesystem::path gameExecutable() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path() / "tarnwick";
+}
 
 inline QApplication& qtApp() {
   // The tests' own windows never go to the desktop the tests run on; the

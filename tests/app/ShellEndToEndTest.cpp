@@ -41,12 +41,6 @@ constexpr int kPatienceMs = 15000;
 const std::vector<std::string> kTermination = {"saveNow", "batcher.closeWindow", "batcher.save", "batcher.drain",
                                                "analytics.flush", "stopMonitoring"};
 
-std::filesystem::path gameExecutable() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self.parent_path() / "tarnwick";
-}
-
 // One run of the game, its standard error collected as it comes.
 class Game {
  public:

@@ -41,12 +41,6 @@ constexpr unsigned long kGapMs = 40;
 // The letters typed in turn; each is counted under its own label.
 constexpr const char* kLetters = "asdfjkl";
 
-std::filesystem::path gameExecutable() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self.parent_path() / "tarnwick";
-}
-
 // Types through XTEST on a connection of its own. The X server keeps the
 // schedule: each press waits `kGapMs` after the event before it, measured
 // by the server, so a busy test process cannot bunch the keys together.

@@ -130,15 +130,22 @@ class FakeGameServer {
   int rotations_ = 0;
 };
 
+// A game server client that talks to `server`, its token kept in `tokens`.
+inline std::shared_ptr<LeaderboardService> serviceOf(ManualScheduler& clock, FakeGameServer& server,
+                                                     PreferencesStore* defaults,
+                                                     std::shared_ptr<LeaderboardTokenStore> tokens) {
+  return std::make_shared<LeaderboardService>(
+      clock, LeaderboardService::Setup{.baseURL = WebURL::parse(FakeGameServer::kBase),
+                                       .tokens = std::move(tokens),
+                                       .defaults = defaults,
+                                       .transport = server.transport()});
+}
+
 class OnlineModelTest : public ModelTest {
  protected:
   GameViewModel::Arguments online(PreferencesStore* defaults) {
     GameViewModel::Arguments args = arguments(defaults);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(FakeGameServer::kBase),
-                                         .tokens = tokenStore ? tokenStore : tokens,
-                                         .defaults = defaults,
-                                         .transport = server.transport()});
+    args.leaderboard = serviceOf(clock, server, defaults, tokenStore ? tokenStore : tokens);
     args.releaseChannel = std::nullopt;
     args.relaunchApp = [this] { ++relaunches; };
     return args;

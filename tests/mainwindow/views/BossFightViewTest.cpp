@@ -176,11 +176,7 @@ TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsTheP
   testing_model::FakeGameServer server(clock);
   server.answer("POST v1/players", {.unreachable = true});
   GameViewModel::Arguments args = arguments(&store);
-  args.leaderboard = std::make_shared<LeaderboardService>(
-      clock, LeaderboardService::Setup{.baseURL = WebURL::parse(testing_model::FakeGameServer::kBase),
-                                       .tokens = std::make_shared<InMemoryTokenStore>(),
-                                       .defaults = &store,
-                                       .transport = server.transport()});
+  args.leaderboard = testing_model::serviceOf(clock, server, &store, std::make_shared<InMemoryTokenStore>());
   GameViewModel& m = build(std::move(args));
   open(m);
   m.needsLeaderboardAccount.set(true);

@@ -31,11 +31,7 @@ class FirstRunWindowTest : public testing_screens::ScreenTest {
   // server, its token store empty: a player who never registered.
   GameViewModel& launch() {
     GameViewModel::Arguments args = arguments(&store);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(testing_model::FakeGameServer::kBase),
-                                         .tokens = std::make_shared<InMemoryTokenStore>(),
-                                         .defaults = &store,
-                                         .transport = server.transport()});
+    args.leaderboard = testing_model::serviceOf(clock, server, &store, std::make_shared<InMemoryTokenStore>());
     GameViewModel& m = build(std::move(args));
     joinShown = m.needsLeaderboardAccount.observe([this, &m] { asked = asked || m.needsLeaderboardAccount.peek(); });
     asked = asked || m.needsLeaderboardAccount.peek();
