@@ -23,6 +23,7 @@
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "progress/views/BlacksmithView.h"
 #include "support/ResourceFolder.h"
 #include "ui/symbols/Symbols.h"
 
@@ -109,7 +110,7 @@ QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
     case TabContent::battlefield: return standInCard("Battle", "BattlefieldView");
     case TabContent::raidStage: return standInCard("The raid", "RoguelikeStageView");
-    case TabContent::blacksmith: return standInCard("The blacksmith", "BlacksmithView");
+    case TabContent::blacksmith: break;  // the shop is drawn by BlacksmithView
     case TabContent::keyStats: return standInCard("Keys", "KeyStatsView");
     case TabContent::trophies: return standInCard("Trophies", "TrophiesPanel");
     case TabContent::missions: return standInCard("Missions", "MissionsView");
@@ -133,6 +134,11 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
     if (kind == TabContent::battlefield) return new battle::BattlefieldView(model);
     if (kind == TabContent::trophies) return new TrophiesPanel(model, *state_);
     if (kind == TabContent::keyStats) return new KeyStatsView(model);
+    if (kind == TabContent::blacksmith) {
+      auto* shop = new progress::BlacksmithView(model);
+      shop->setContentsMargins(12, 12, 12, 12);
+      return shop;
+    }
     return standInTabContent(kind);
   };
   if (observesWindowVisibility)
