@@ -268,10 +268,17 @@ TEST_F(BlacksmithViewTest, AnEmptyCatalogueShowsNothingAndUnknownIdsFallBack) {
   EXPECT_EQ(v.picked(), std::nullopt);
   EXPECT_FALSE(shown("weaponStrip"));
 
-  m.availableWeapons.set(std::vector<Weapon>(Weapon::catalog().begin(), Weapon::catalog().begin() + 3));
+  std::vector<Weapon> three(Weapon::catalog().begin(), Weapon::catalog().begin() + 3);
+  three[1].name = "<b>Whetstone</b>";  // a name is shown as written, never as markup
+  m.availableWeapons.set(three);
   settle();
   EXPECT_EQ(stripTiles().size(), 3u);
   EXPECT_EQ(text("weaponLine"), "WEAPON 2 OF 3 · +5 DAMAGE");
+  EXPECT_EQ(text("takesUpName"), "<b>Whetstone</b>");
+  EXPECT_EQ(screen()->findChild<QLabel*>("takesUpName")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(screen()->findChild<QLabel*>("shownWeaponName")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(button("previousWeapon")->accessibleName(), "Previous weapon: Gutter Dagger");
+  EXPECT_TRUE(stripTiles()[1]->toolTip().contains("&lt;b&gt;Whetstone"));  // escaped, not bold
 }
 
 TEST_F(BlacksmithViewTest, EverySymbolTheShopNamesIsDrawn) {
