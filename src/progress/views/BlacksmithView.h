@@ -22,26 +22,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "progress/Blacksmith.h"
-
-class QAbstractButton;
-class QLabel;
-class QVariantAnimation;
 
 namespace tarnwick {
 class GameViewModel;
 namespace layers {
 class ModelFeed;
-}
-namespace mainwindow {
-class FittedLabel;
-class SymbolView;
-class WeaponArtworkView;
-}  // namespace mainwindow
-namespace ui {
-class GoldButton;
 }
 }  // namespace tarnwick
 
