@@ -24,6 +24,7 @@
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "progress/views/BlacksmithView.h"
 #include "raid/screens/RaidStage.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RaidStandIns.h"
@@ -124,7 +125,6 @@ class SymbolButton final : public QAbstractButton {
 
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
-    case TabContent::blacksmith: return standInCard("The blacksmith", "BlacksmithView");
     case TabContent::missions: return standInCard("Missions", "MissionsView");
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
     case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
@@ -168,6 +168,11 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
     case TabContent::keyStats: return new KeyStatsView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
+    case TabContent::blacksmith: {
+      auto* shop = new progress::BlacksmithView(vm_);
+      shop->setContentsMargins(12, 12, 12, 12);
+      return shop;
+    }
     default: return standInTabContent(kind);
   }
 }

@@ -109,8 +109,6 @@ const std::vector<Reach>& reaches() {
        stay,
        Screen::victory, {}, "ClassicShareSection", WayOn::none},
       // --- tab contents
-      {"the shop tab", Start::classic, nothing, selectTab(Tab::shop), {}, TabContent::blacksmith, "BlacksmithView",
-       WayOn::tabBar},
       {"the missions tab", Start::classic, nothing, selectTab(Tab::missions), {}, TabContent::missions,
        "MissionsView", WayOn::tabBar},
       {"the bestiary tab", Start::classic, nothing, selectTab(Tab::bestiary), {}, TabContent::bestiary,
