@@ -410,12 +410,14 @@ TEST_F(BossFightViewTest, TheSetupAndRaidStandInsLeadBackToPlay) {
   clock.advance(3);
   settle();
   ASSERT_EQ(view->shownScreen(), Screen::runEnd);
-  EXPECT_EQ(ScreenTest::button("abandonRun")->text(), "Begin a new journey");
-  click("abandonRun");
+  ASSERT_NE(ScreenTest::button("beginNewJourney"), nullptr);
+  EXPECT_EQ(ScreenTest::button("beginNewJourney")->text(), "Begin a new journey");
+  click("beginNewJourney");
   EXPECT_FALSE(r.hasRun.peek());
   ASSERT_EQ(view->shownScreen(), Screen::raidSetup);
-  EXPECT_EQ(ScreenTest::button("requestModePick")->text(), "Modes");
-  click("requestModePick");
+  ASSERT_NE(ScreenTest::button("openModes"), nullptr);
+  EXPECT_EQ(ScreenTest::button("openModes")->text(), "Modes");
+  click("openModes");
   EXPECT_EQ(view->shownScreen(), Screen::modePicker);
 }
 

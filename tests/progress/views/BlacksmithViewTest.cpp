@@ -318,7 +318,8 @@ class BlacksmithInWindowTest : public BlacksmithViewTest {
       if (b->tab() == tab) b->click();
     settle();
   }
-  QString footerWeapon() const { return window->findChild<QLabel*>("weaponName")->text(); }
+  // The whole name: the footer shortens a long one to fit its strip.
+  QString footerWeapon() const { return window->findChild<QLabel*>("weaponName")->toolTip(); }
 };
 
 TEST_F(BlacksmithInWindowTest, TheShopTabSellsAndTheWindowFollowsAtOnce) {
