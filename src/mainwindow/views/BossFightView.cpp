@@ -25,6 +25,8 @@
 #include "model/GameViewModel.h"
 #include "support/ResourceFolder.h"
 #include "ui/symbols/Symbols.h"
+#include "wardrobe/views/AppearanceButtons.h"
+#include "wardrobe/views/WardrobeOverlay.h"
 
 namespace tarnwick::mainwindow {
 
@@ -138,6 +140,7 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
   if (observesWindowVisibility)
     reader_ = new WindowVisibilityReader([this] { return state_->isOnScreen(); },
                                          [this](bool visible) { state_->setOnScreen(visible); }, this);
+  wardrobe_ = new WardrobeOverlay(this, {.reduceMotion = [this] { return vm_.reduceMotion && vm_.reduceMotion(); }});
   resize(sizeHint());
 }
 
@@ -252,6 +255,7 @@ void BossFightView::showScreen(Screen screen) {
   if (screen != Screen::hiddenPlaceholder)
     state_->noteContentSize({double(screen_->width()), double(screen_->height())});
   if (reader_) reader_->raise();
+  wardrobe_->raise();  // the wardrobe stays over whatever screen comes
   updateGeometry();
 }
 
@@ -651,7 +655,7 @@ void GameStatusFooter::rebuild() {
   weaponLabel->setToolTip(weapon);
   weaponLabel->setAlignment(Qt::AlignRight);
   weaponRow->addWidget(weaponLabel);
-  if (hero) weaponRow->addWidget(standInCard("Appearance", "HeroAppearanceButton", this, 9));
+  if (hero) weaponRow->addWidget(new HeroAppearanceButton(hero->heroID, /*compact=*/true, this));
   right->addLayout(weaponRow);
   row->addLayout(right);
 }

@@ -127,9 +127,27 @@ Async<void> HeroSpriteView::prepare(std::string heroID, std::optional<std::strin
   rebuild();
 }
 
+void HeroSpriteView::setBox(QSize box) {
+  const auto frame = ::tarnwick::HeroSpriteView::kFrame;
+  box = box.expandedTo(QSize(static_cast<int>(frame.width), static_cast<int>(frame.height)));
+  boxOffset_ = {(box.width() - static_cast<int>(frame.width)) / 2, (box.height() - static_cast<int>(frame.height)) / 2};
+  setFixedSize(box);
+  host_->setGeometry(QRect(QPoint(0, 0), box));
+  rebuild();
+}
+
 void HeroSpriteView::rebuild() {
   figure_ = ::tarnwick::HeroSpriteView::figure(options_, reduceMotion_ && reduceMotion_(), sheets_, catalog_);
-  host_->update(figure_.sprite);
+  if (boxOffset_.isNull()) {
+    host_->update(figure_.sprite);
+    return;
+  }
+  layers::SpriteLayerView shown = figure_.sprite;
+  for (auto& cel : shown.cels) {
+    cel.rect.x += boxOffset_.x();
+    cel.rect.y += boxOffset_.y();
+  }
+  host_->update(shown);
 }
 
 // ---- RaidPetPair

@@ -70,6 +70,9 @@ class HeroSpriteView : public QWidget {
                  QWidget* parent = nullptr);
 
   void set(Options options);
+  // Makes the view `box` (at least the 126 × 110 frame) with the frame
+  // centred in it, so a portrait larger than the frame is not cut off.
+  void setBox(QSize box);
   const ::tarnwick::HeroSpriteView::Figure& figure() const { return figure_; }
   SpriteHostView* host() const { return host_; }
   ArtTask& loader() const { return *loader_; }
@@ -86,6 +89,7 @@ class HeroSpriteView : public QWidget {
   const HeroSpriteCatalog& catalog_;
   Options options_;
   ::tarnwick::HeroSpriteView::Figure figure_;
+  QPoint boxOffset_;
   SpriteHostView* host_;
   ArtTask* loader_;
 };
