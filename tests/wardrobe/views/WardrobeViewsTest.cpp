@@ -23,9 +23,12 @@
 #include <string>
 
 #include "art/store/Bitmap.h"
+#include "common/ScopedEnv.h"
+#include "common/ScratchFolder.h"
 #include "common/SymbolChecks.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "raid/views/PixelControls.h"
+#include "support/ResourceFolder.h"
 #include "wardrobe/HeroWardrobe.h"
 #include "wardrobe/WardrobePresenter.h"
 #include "wardrobe/views/AppearanceButtons.h"
@@ -89,9 +92,17 @@ struct FakePetArt {
   }
 };
 
+// The shipped files of the source tree: the hero catalogue and a manifest
+// that lists no artwork, so the process's store never goes to the network
+// (a download fails at once) and the views are tested without pictures.
+std::filesystem::path sourceResources() {
+  return std::filesystem::path(TARNWICK_TEST_FIXTURES).parent_path().parent_path() / "resources";
+}
+
 class WardrobeViewsTest : public mainwindow::testing_screens::ScreenTest {
  protected:
   void SetUp() override {
+    setResourceFolderForTesting(sourceResources());
     ScreenTest::SetUp();
     window = std::make_unique<QWidget>();
     window->setObjectName("window");
@@ -105,6 +116,7 @@ class WardrobeViewsTest : public mainwindow::testing_screens::ScreenTest {
     settle();
     window.reset();
     ScreenTest::TearDown();
+    setResourceFolderForTesting(std::nullopt);
   }
   QWidget* screen() const override { return window.get(); }
 
@@ -159,6 +171,8 @@ class WardrobeViewsTest : public mainwindow::testing_screens::ScreenTest {
     return text("skinStatus").toStdString();
   }
 
+  testing::ScratchFolder cache;
+  testing::ScopedEnv cacheDir{"MIREFOLD_ARTWORK_CACHE_DIR", cache.path().string()};
   std::unique_ptr<QWidget> window;
   WardrobeOverlay* overlay = nullptr;
 };
