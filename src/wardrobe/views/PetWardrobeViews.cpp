@@ -43,12 +43,23 @@ class RetryButton final : public QAbstractButton {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (isDown()) p.setOpacity(0.7);
-    const QSize natural = sizeHint();
-    const int left = std::max(0, (width() - natural.width()) / 2);
-    ui::drawSymbol(p, "arrow.clockwise", QRectF(left, (height() - 11) / 2.0, 11, 11), wardrobe::gold());
     p.setFont(font());
     p.setPen(wardrobe::gold());
-    p.drawText(QRect(left + 15, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    const QSize natural = sizeHint();
+    if (natural.width() <= width()) {
+      const int left = (width() - natural.width()) / 2;
+      ui::drawSymbol(p, "arrow.clockwise", QRectF(left, (height() - 11) / 2.0, 11, 11), wardrobe::gold());
+      p.drawText(QRect(left + 15, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+      return;
+    }
+    // Too narrow for one line (a grid cell's still): the symbol above the
+    // words, which wrap.
+    const QFontMetrics metrics(font());
+    const QRect words = metrics.boundingRect(QRect(0, 0, width(), height()), Qt::AlignHCenter | Qt::TextWordWrap, text());
+    const int top = std::max(0, (height() - 11 - 2 - words.height()) / 2);
+    ui::drawSymbol(p, "arrow.clockwise", QRectF((width() - 11) / 2.0, top, 11, 11), wardrobe::gold());
+    p.drawText(QRect(0, top + 13, width(), height() - top - 13), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               text());
   }
 };
 
