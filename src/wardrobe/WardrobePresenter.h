@@ -52,6 +52,16 @@ class WardrobePresenter {
   Observable<std::optional<WardrobeTarget>> target;
 
   void close() { target.set(std::nullopt); }
+  // A tracked read, so a screen's feed that asks follows the wardrobe.
+  bool isOpen() const { return target.get().has_value(); }
 };
+
+// Whether a wardrobe is open over the main window. While it is, the covered
+// screens' left and right arrow and Escape shortcuts are off, so the
+// wardrobe's own keys are never ambiguous: every screen that adds such a
+// shortcut asks this one rule (views/CoveredShortcuts.h keeps a QShortcut
+// disabled by it; an enabled shortcut that merely ignores the key would
+// still make the key ambiguous and fire neither).
+inline bool wardrobeIsOpen() { return WardrobePresenter::shared().isOpen(); }
 
 }  // namespace tarnwick

@@ -31,6 +31,8 @@
 #include "raid/views/RoguelikeStageView.h"
 #include "support/ResourceFolder.h"
 #include "ui/symbols/Symbols.h"
+#include "wardrobe/views/AppearanceButtons.h"
+#include "wardrobe/views/WardrobeOverlay.h"
 
 namespace tarnwick::mainwindow {
 
@@ -146,6 +148,7 @@ BossFightView::BossFightView(GameViewModel& vm, Tab selectedTab, bool observesWi
   if (observesWindowVisibility)
     reader_ = new WindowVisibilityReader([this] { return state_->isOnScreen(); },
                                          [this](bool visible) { state_->setOnScreen(visible); }, this);
+  wardrobe_ = new WardrobeOverlay(this, {.reduceMotion = [this] { return vm_.reduceMotion && vm_.reduceMotion(); }});
   resize(sizeHint());
 }
 
@@ -294,6 +297,7 @@ void BossFightView::showScreen(Screen screen) {
   if (screen != Screen::hiddenPlaceholder)
     state_->noteContentSize({double(screen_->width()), double(screen_->height())});
   if (reader_) reader_->raise();
+  wardrobe_->raise();  // the wardrobe stays over whatever screen comes
   updateGeometry();
 }
 
@@ -718,7 +722,7 @@ void GameStatusFooter::rebuild() {
   weaponLabel->setObjectName("weaponName");
   weaponLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   weaponRow->addWidget(weaponLabel, 1);
-  if (hero) weaponRow->addWidget(standInCard("Appearance", "HeroAppearanceButton", this, 9));
+  if (hero) weaponRow->addWidget(new HeroAppearanceButton(hero->heroID, /*compact=*/true, this));
   right->addLayout(weaponRow);
   row->addLayout(right);
 }

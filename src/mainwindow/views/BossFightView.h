@@ -18,6 +18,7 @@
 
 namespace tarnwick {
 class GameViewModel;
+class WardrobeOverlay;
 namespace layers {
 class ModelFeed;
 }
@@ -64,6 +65,8 @@ class BossFightView final : public QWidget {
   QWidget* cardOverlay() const { return cardOverlay_; }
   std::vector<TabBarButton*> tabButtons() const;
   SettingsGearButton* gear() const { return gear_; }
+  // The open wardrobe over everything the view shows.
+  WardrobeOverlay* wardrobe() const { return wardrobe_; }
 
   QSize sizeHint() const override;
 
@@ -88,6 +91,7 @@ class BossFightView final : public QWidget {
   std::unique_ptr<layers::ModelFeed> router_, panelFeed_, contentFeed_, overlayFeed_;
   std::unique_ptr<AchievementToastExpiry> toastExpiry_;
   WindowVisibilityReader* reader_ = nullptr;
+  WardrobeOverlay* wardrobe_ = nullptr;
   Screen shown_ = Screen::hiddenPlaceholder;
   bool hasShown_ = false;
   QWidget* screen_ = nullptr;

@@ -28,6 +28,7 @@
 #include "support/Text.h"
 #include "ui/main/PixelPanel.h"
 #include "ui/symbols/Symbols.h"
+#include "wardrobe/WardrobePresenter.h"
 
 namespace tarnwick::progress {
 
@@ -585,7 +586,7 @@ BlacksmithView::BlacksmithView(GameViewModel& vm, QWidget* parent)
     column->addWidget(p.showcase);
   }
   // The arrow keys; no wardrobe opens over the shop.
-  new ui::ArrowKeyPaging(this, [this](int by) { step(by); });
+  new ui::ArrowKeyPaging(this, [this](int by) { step(by); }, [] { return wardrobeIsOpen(); });
 
   // Title block.
   {

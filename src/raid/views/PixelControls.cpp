@@ -129,9 +129,15 @@ GoldButton::GoldButton(const QString& text, QWidget* parent) : QPushButton(text,
 
 GoldButtonStyle::Look GoldButton::look() const { return GoldButtonStyle::look(isEnabled(), isDown()); }
 
+void GoldButton::setSymbol(std::string symbol) {
+  symbol_ = std::move(symbol);
+  updateGeometry();
+  update();
+}
+
 QSize GoldButton::sizeHint() const {
   const QFontMetrics metrics(font());
-  return {metrics.horizontalAdvance(text()) + 24,
+  return {metrics.horizontalAdvance(text()) + 24 + (symbol_.empty() ? 0 : 18),
           std::max(static_cast<int>(GoldButtonStyle::kMinHeight), metrics.height() + 12)};
 }
 
@@ -145,7 +151,17 @@ void GoldButton::paintEvent(QPaintEvent*) {
   p.fillPath(shape, qColor(l.fill));
   p.setFont(font());
   p.setPen(qColor(l.text));
-  p.drawText(rect(), Qt::AlignCenter, text());
+  if (symbol_.empty()) {
+    p.drawText(rect(), Qt::AlignCenter, text());
+    return;
+  }
+  const QFontMetrics metrics(font());
+  const int textWidth = metrics.horizontalAdvance(text());
+  const int side = 13;
+  const int gap = 6;
+  const int left = (width() - textWidth - side - gap) / 2;
+  drawSymbol(p, symbol_, QRectF(left, (height() - side) / 2.0, side, side), qColor(l.text));
+  p.drawText(QRect(left + side + gap, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 QuietChoiceButton::QuietChoiceButton(const QString& text, std::string symbol, QWidget* parent)

@@ -103,16 +103,22 @@ class PixelSwitch final : public PixelSwitchBase {
 };
 
 // The primary button: gold with dark ink, 75 % while pressed; silver on
-// slate while disabled, never dimmed.
+// slate while disabled, never dimmed. An optional symbol stands before the
+// text in the text's colour.
 class GoldButton final : public QPushButton {
  public:
   explicit GoldButton(const QString& text, QWidget* parent = nullptr);
   screens::GoldButtonStyle::Look look() const;
+  const std::string& symbol() const { return symbol_; }
+  void setSymbol(std::string symbol);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::string symbol_;
 };
 
 // The quiet secondary choice ("Back", "Leave it"), with an optional symbol

@@ -885,6 +885,31 @@ void checkmarkCircle(QPainter& p) {
   strokePath(p, checkPath(), 2.2);
 }
 
+// The tick alone, larger: from lower left down to the foot and up to the right.
+void checkmark(QPainter& p) {
+  QPainterPath tick;
+  tick.moveTo(4, 12.5);
+  tick.lineTo(9.5, 18);
+  tick.lineTo(20, 6);
+  strokePath(p, tick, 2.6);
+}
+
+// A closed padlock: the shackle's arch over a solid body with a keyhole.
+void lockFill(QPainter& p) {
+  QPainterPath shackle;
+  shackle.moveTo(7.5, 11);
+  shackle.lineTo(7.5, 7.5);
+  shackle.arcTo(QRectF(7.5, 3, 9, 9), 180, -180);
+  shackle.lineTo(16.5, 11);
+  strokePath(p, shackle, 2.2);
+  QPainterPath body;
+  body.addRoundedRect(QRectF(4.5, 10.5, 15, 11), 2, 2);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(12, 15), 1.6, 1.6);
+  hole.addRect(QRectF(11.3, 15, 1.4, 3.2));
+  fillPath(p, body.subtracted(hole));
+}
+
 // A disc with the tick cut out of it.
 void checkmarkCircleFill(QPainter& p) {
   QPainterPath disc;

@@ -133,7 +133,6 @@ const std::vector<Reach>& reaches() {
        "LeaderboardPromptCard", WayOn::ownButton},
       // --- the footer's small controls
       {"the classic hero's powers", Start::classic, nothing, stay, {}, {}, "HeroPowersDetails", WayOn::none},
-      {"the classic hero's looks", Start::classic, nothing, stay, {}, {}, "HeroAppearanceButton", WayOn::none},
       {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
        WayOn::none},
       {"a raid hero's ability", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "HeroAbilityMeter",

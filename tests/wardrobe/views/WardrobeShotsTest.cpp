@@ -1,6 +1,8 @@
 // Pictures to look at: the battle tab and the tray's scene with the knight
 // in a skin chosen through the wardrobe, over the art pack the build draws,
-// then the same in the knight's own look. Taken only with TARNWICK_SHOTS
+// then the same in the knight's own look; and the wardrobes over the main
+// window: the knight's browsed to a skin, the wolf's on a locked skin, and a
+// pet skin whose art could not be downloaded. Taken only with TARNWICK_SHOTS
 // naming a folder, from the build folder:
 //
 //   TARNWICK_SHOTS=<folder> QT_QPA_PLATFORM=offscreen ./tarnwick_tests_wardrobe_qt --gtest_filter='WardrobeShotsTest.*'
@@ -26,7 +28,11 @@
 #include "common/ScratchFolder.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "art/menubar/MenuBarStatus.h"
+#include "mainwindow/views/BossFightView.h"
 #include "wardrobe/HeroWardrobe.h"
+#include "wardrobe/PetWardrobe.h"
+#include "wardrobe/WardrobePresenter.h"
+#include "wardrobe/views/PetWardrobeViews.h"
 
 namespace tarnwick {
 namespace {
@@ -53,6 +59,7 @@ QImage imageOf(const BitmapRef& bitmap) {
 class WardrobeShotsTest : public mainwindow::testing_screens::ScreenTest {
  protected:
   void TearDown() override {
+    WardrobePresenter::resetSharedForTesting();
     tray.reset();
     frame.reset();
     ScreenTest::TearDown();
@@ -152,6 +159,70 @@ TEST_F(WardrobeShotsTest, TheBattleTabAndTheTrayWearTheChosenSkin) {
   rounds(40);
   shot("wardrobe-61-battle-default");
   saveTray("default");
+}
+
+TEST_F(WardrobeShotsTest, TheWardrobesOverTheMainWindow) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  const auto pack = locateArtworkPack(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  ASSERT_TRUE(pack);
+  ASSERT_TRUE(seedArtworkCache(*pack, cache.path()).failures.empty());
+  putData(HeroWardrobe::kDefaultsKey, R"({"selected":{},"unlocked":{"knight":["gilded"]}})");
+  GameViewModel& m = build();
+  m.needsModeSelection.set(false);
+  m.isFirstRun.set(false);
+  m.firstKillPending.set(false);
+  m.hasKeyboardAccess.set(true);
+  m.setClassicHeroStorage(ClassicHero("knight"));
+  m.classicHeroID.set("knight");
+  auto* view = new mainwindow::BossFightView(m, mainwindow::Tab::combat, false);
+  frame.reset(view);
+  present(*frame, view->sizeHint());
+  const auto sceneReady = [&] {
+    return ArtworkStore::shared().isSceneReady(int(m.bossLevel.peek()), m.stage.peek().name);
+  };
+  waitFor(sceneReady);
+
+  // The knight's wardrobe from the footer, one step on: a skin he may wear.
+  click("HeroAppearanceButton");
+  click("nextSkin");
+  const auto gilded = HeroSpriteCatalog::shared().skin("knight", "gilded");
+  const auto nightsteel = HeroSpriteCatalog::shared().skin("knight", "nightsteel");
+  waitFor([&] { return heroCut(gilded->sheet) && heroCut(nightsteel->sheet); });
+  rounds(40);
+  shot("wardrobe-62-hero-over-window");
+
+  // The wolf's wardrobe on a skin that is only previewed.
+  WardrobePresenter::shared().target.set(WardrobeTarget::pet(RaidPet::wolf));
+  settle();
+  click("cell:frostfang");
+  waitFor([&] {
+    for (const PetSkin& skin : PetWardrobe::shared().skins(RaidPet::wolf))
+      if (!RaidPetSheet::load(RaidPet::wolf, skin.id)) return false;
+    return true;
+  });
+  rounds(40);
+  shot("wardrobe-62-pet-locked");
+  WardrobePresenter::shared().close();
+  settle();
+
+  // A skin whose download failed: its stage and its cell offer a retry.
+  PetPreviewArtwork offline = PetPreviewArtwork::of(ArtworkStore::shared());
+  const std::string failed = PetWardrobe::shared().skin(RaidPet::wolf, "cinderfang").asset;
+  const auto sheet = offline.sheet;
+  offline.sheet = [sheet, failed](RaidPet pet, const std::string& id) -> std::shared_ptr<const RaidPetSheet> {
+    return RaidPetSheet::artName(pet, id) == failed ? nullptr : sheet(pet, id);
+  };
+  offline.hasFailed = [failed](std::string_view asset) { return asset == failed; };
+  offline.load = [](std::string) -> Async<void> { co_return; };
+  auto* dim = new QWidget(view);
+  dim->setGeometry(view->rect());
+  dim->setStyleSheet("background: rgba(0, 0, 0, 166);");
+  dim->show();
+  auto* pets = new PetWardrobeView(RaidPet::wolf, "cinderfang", view, offline);
+  pets->move((view->width() - pets->width()) / 2, (view->height() - pets->height()) / 2);
+  pets->show();
+  rounds(40);
+  shot("wardrobe-62-pet-retry");
 }
 
 }  // namespace

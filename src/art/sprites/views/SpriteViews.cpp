@@ -130,17 +130,17 @@ Async<void> HeroSpriteView::prepare(std::string heroID, std::optional<std::strin
 void HeroSpriteView::setDisplayScale(double scale, QSize box) {
   displayScale_ = scale;
   setFixedSize(box);
-  host_->setGeometry(rect());
+  host_->setGeometry(QRect(QPoint(0, 0), box));
   rebuild();
 }
 
 void HeroSpriteView::rebuild() {
   figure_ = ::tarnwick::HeroSpriteView::figure(options_, reduceMotion_ && reduceMotion_(), sheets_, catalog_);
-  if (displayScale_ == 1) {
+  const auto frame = ::tarnwick::HeroSpriteView::kFrame;
+  if (displayScale_ == 1 && width() == int(frame.width) && height() == int(frame.height)) {
     host_->update(figure_.sprite);
     return;
   }
-  const auto frame = ::tarnwick::HeroSpriteView::kFrame;
   const double s = displayScale_;
   const double cx = frame.width / 2, cy = frame.height / 2;
   const double bx = width() / 2.0, by = height() / 2.0;

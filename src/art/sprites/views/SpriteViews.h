@@ -71,7 +71,9 @@ class HeroSpriteView : public QWidget {
 
   void set(Options options);
   // Draws the figure scaled by `scale` about the frame's centre, in a view
-  // of `box` with that centre at the box's (the mode cards' portraits).
+  // of `box` with that centre at the box's: the mode cards' smaller
+  // portraits, and at scale 1 a box larger than the 126 × 110 frame, so a
+  // portrait larger than the frame is not cut off.
   void setDisplayScale(double scale, QSize box);
   const ::tarnwick::HeroSpriteView::Figure& figure() const { return figure_; }
   SpriteHostView* host() const { return host_; }
