@@ -1014,31 +1014,6 @@ void squareGrid2x2(QPainter& p) {
 // The scalloped seal with the tick cut out of it.
 void checkmarkSeal(QPainter& p) { fillPath(p, sealDisc().subtracted(roundStroke(checkPath(), 2.6))); }
 
-// The tick alone, drawn larger than inside a ring or a seal.
-void checkmark(QPainter& p) {
-  QPainterPath check;
-  check.moveTo(4.5, 12.5);
-  check.lineTo(9.5, 17.5);
-  check.lineTo(19.5, 6.5);
-  strokePath(p, check, 3);
-}
-
-// A padlock: a rounded body with a keyhole cut out, under its shackle.
-void lockFill(QPainter& p) {
-  QPainterPath shackle;
-  shackle.moveTo(7.5, 11);
-  shackle.lineTo(7.5, 7.5);
-  shackle.arcTo(QRectF(7.5, 3, 9, 9), 180, -180);
-  shackle.lineTo(16.5, 11);
-  strokePath(p, shackle, 2.4);
-  QPainterPath body;
-  body.addRoundedRect(QRectF(4.5, 10.5, 15, 11.5), 2.2, 2.2);
-  QPainterPath hole;
-  hole.addEllipse(QPointF(12, 15), 1.7, 1.7);
-  hole.addRect(QRectF(11.2, 15, 1.6, 3.6));
-  fillPath(p, body.subtracted(hole));
-}
-
 // A door frame with its door swung open towards the viewer on the left-hand
 // hinge, a knob cut out of the door.
 void doorOpen(QPainter& p) {
