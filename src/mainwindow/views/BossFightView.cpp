@@ -691,7 +691,7 @@ void GameStatusFooter::rebuild() {
   damageRow->addWidget(plainLabel("/ hit", battle::monoFont(10, QFont::Medium), qColor(Palette::mutedGrey()), this));
   damageRow->addStretch(1);
   left->addLayout(damageRow);
-  row->addLayout(left, 1);
+  row->addLayout(left, run ? 1 : 0);
 
   if (run) {
     // The run does not answer the class-kit protocol yet: its meter is a stand-in.
@@ -724,7 +724,7 @@ void GameStatusFooter::rebuild() {
   weaponRow->addWidget(weaponLabel, 1);
   if (hero) weaponRow->addWidget(new HeroAppearanceButton(hero->heroID, /*compact=*/true, this));
   right->addLayout(weaponRow);
-  row->addLayout(right);
+  row->addLayout(right, 1);  // the spare room goes to the names, which shorten first
 }
 
 }  // namespace tarnwick::mainwindow
