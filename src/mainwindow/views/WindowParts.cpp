@@ -16,6 +16,7 @@
 
 #include "art/layers/Palette.h"
 #include "battle/views/BattleFonts.h"
+#include "mainwindow/views/SettingsControls.h"
 #include "ui/symbols/Symbols.h"
 
 namespace tarnwick::mainwindow {
@@ -343,6 +344,7 @@ QWidget* standInCard(std::string_view title, std::string_view typeName, QWidget*
 QPushButton* addStandInAction(QWidget* card, std::string_view label, const char* name, std::function<void()> action) {
   auto* button = new QPushButton(QString::fromUtf8(label.data(), qsizetype(label.size())), card);
   button->setObjectName(name);
+  styleBorderedButton(button);  // the dark window's own button, not the desktop's light one
   card->layout()->addWidget(button);
   QObject::connect(button, &QPushButton::clicked, card, std::move(action));
   return button;
