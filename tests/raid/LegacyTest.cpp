@@ -173,6 +173,17 @@ TEST(LegacyTest, ClearsByRankAndLockTexts) {
   EXPECT_EQ(HeroRunRecord{}.highestCleared(), std::nullopt);
 }
 
+TEST(LegacyTest, EffectiveLevelFallsBackByClearsOnlyWithoutARecordedLevel) {
+  HeroRunRecord recorded;
+  recorded.level = 37;
+  recorded.clears = 3;
+  EXPECT_EQ(recorded.effectiveLevel(), 37);
+  EXPECT_EQ(HeroRunRecord{}.effectiveLevel(), 1);
+  HeroRunRecord cleared;
+  cleared.clears = 1;
+  EXPECT_EQ(cleared.effectiveLevel(), 60);
+}
+
 TEST(LegacyTest, DungeonBossesCycleThroughTheRanksList) {
   const std::vector<std::string> bosses = RaidDifficulty(0).dungeonBossNames();
   ASSERT_GE(bosses.size(), 2u);

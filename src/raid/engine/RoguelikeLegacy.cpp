@@ -52,18 +52,14 @@ int64_t HeroRunRecord::clearsAtRank(int rank) const {
   return highest && *highest >= rank ? 1 : 0;
 }
 
-namespace {
-
-int64_t effectiveLevel(const HeroRunRecord& record) {
-  if (record.level) return *record.level;
-  return record.clears > 0 ? 60 : 1;
+int64_t HeroRunRecord::effectiveLevel() const {
+  if (level) return *level;
+  return clears > 0 ? 60 : 1;
 }
-
-}  // namespace
 
 std::vector<int> HeroRunRecord::unlockedDifficulties() const {
   const int h = highestCleared().value_or(-1);
-  const int64_t L = effectiveLevel(*this);
+  const int64_t L = effectiveLevel();
   std::vector<int> out;
   for (const RaidDifficulty& difficulty : RaidDifficulty::all())
     if (difficulty.rank <= h + 1 && L >= difficulty.bandStart()) out.push_back(difficulty.rank);
@@ -76,7 +72,7 @@ std::optional<std::string> HeroRunRecord::requirementText(int rank) const {
   if (rank >= 1 && (!highest || *highest < rank - 1))
     parts.push_back("clear " + std::string(RaidDifficulty(rank - 1).name()));
   const int64_t start = RaidDifficulty(rank).bandStart();
-  if (effectiveLevel(*this) < start) parts.push_back("reach level " + std::to_string(start));
+  if (effectiveLevel() < start) parts.push_back("reach level " + std::to_string(start));
   if (parts.empty()) return std::nullopt;
   std::string text = parts.front();
   for (std::size_t i = 1; i < parts.size(); ++i) text += " and " + parts[i];

@@ -51,6 +51,9 @@ struct HeroRunRecord {
   // The highest cleared rank (0 ... 4), none when no rank is cleared.
   std::optional<int> highestCleared() const;
   int64_t clearsAtRank(int rank) const;
+  // The hero's lasting raid level: the recorded one, else 1 for a record
+  // written before levels without a clear and 60 with one.
+  int64_t effectiveLevel() const;
   // The ranks the hero may choose, ascending.
   std::vector<int> unlockedDifficulties() const;
   // What still locks rank `rank` (0 ... 4), none when it is open:
