@@ -23,7 +23,7 @@ namespace tarnwick {
 using wardrobe::gold;
 using wardrobe::mutedGrey;
 using wardrobe::qs;
-using wardrobe::wardrobeLabel;
+using wardrobe::textLabel;
 namespace layout = AppearanceWardrobeLayout;
 
 namespace {
@@ -89,7 +89,7 @@ class AppearanceWardrobeView::SkinCell final : public QAbstractButton {
       thumbRow->addWidget(thumb, 0, Qt::AlignCenter);
     }
     stack->addWidget(thumbFrame);
-    auto* name = wardrobeLabel(skin.name, battle::serifFont(12, QFont::Bold), Qt::white, this);
+    auto* name = textLabel(skin.name, battle::serifFont(12, QFont::Bold), Qt::white, this);
     name->setWordWrap(true);
     name->setMaximumHeight(QFontMetrics(name->font()).lineSpacing() * 2 + 2);  // two lines at most
     stack->addWidget(name);
@@ -169,7 +169,7 @@ AppearanceWardrobeView::AppearanceWardrobeView(AppearanceWardrobe& wardrobe, Ren
   auto* stageRow = new QHBoxLayout(stage_);
   stageRow->setContentsMargins(0, 0, 0, 0);
   stack->addWidget(stage_);
-  name_ = wardrobeLabel("", battle::serifFont(19, QFont::Bold), Qt::white, middle);
+  name_ = textLabel("", battle::serifFont(19, QFont::Bold), Qt::white, middle);
   name_->setObjectName("skinName");
   name_->setAlignment(Qt::AlignCenter);
   name_->setWordWrap(true);
@@ -178,7 +178,7 @@ AppearanceWardrobeView::AppearanceWardrobeView(AppearanceWardrobe& wardrobe, Ren
   status_->setObjectName("skinStatus");
   stack->addWidget(status_);
   if (wardrobe_.showsOneAppearanceNote()) {
-    auto* note = wardrobeLabel(kOneAppearanceNote, battle::systemFont(11, QFont::Normal), mutedGrey(), middle);
+    auto* note = textLabel(kOneAppearanceNote, battle::systemFont(11, QFont::Normal), mutedGrey(), middle);
     note->setObjectName("oneAppearance");
     note->setAlignment(Qt::AlignCenter);
     note->setContentsMargins(0, 12, 0, 12);
@@ -207,7 +207,7 @@ AppearanceWardrobeView::AppearanceWardrobeView(AppearanceWardrobe& wardrobe, Ren
   auto* rows = new QVBoxLayout(detail);
   rows->setContentsMargins(18, 12, 18, 12);
   rows->setSpacing(9);
-  lockNote_ = wardrobeLabel(kLockNote, battle::systemFont(11, QFont::Normal), mutedGrey(), detail);
+  lockNote_ = textLabel(kLockNote, battle::systemFont(11, QFont::Normal), mutedGrey(), detail);
   lockNote_->setObjectName("lockNote");
   lockNote_->setAlignment(Qt::AlignCenter);
   lockNote_->setWordWrap(true);
@@ -216,7 +216,7 @@ AppearanceWardrobeView::AppearanceWardrobeView(AppearanceWardrobe& wardrobe, Ren
   equip_->setObjectName("equipSkin");
   connect(equip_, &QAbstractButton::clicked, this, [this] { wardrobe_.equipPreviewed(); });
   rows->addWidget(equip_);
-  auto* footnote = wardrobeLabel(kWardrobeFootnote, battle::systemFont(10, QFont::Normal), mutedGrey(), detail);
+  auto* footnote = textLabel(kWardrobeFootnote, battle::systemFont(10, QFont::Normal), mutedGrey(), detail);
   footnote->setObjectName("footnote");
   footnote->setAlignment(Qt::AlignCenter);
   rows->addWidget(footnote);

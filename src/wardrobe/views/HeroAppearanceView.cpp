@@ -27,7 +27,7 @@ namespace tarnwick {
 using wardrobe::gold;
 using wardrobe::mutedGrey;
 using wardrobe::qs;
-using wardrobe::wardrobeLabel;
+using wardrobe::textLabel;
 
 namespace {
 
@@ -259,7 +259,7 @@ QWidget* HeroAppearanceView::buildContent(const HeroAppearance& shown) {
   drawnSkin_.reset();
   const HeroAppearance::Skin* skin = shown.previewSkin();
   if (!skin) {
-    auto* none = wardrobeLabel(kNoAppearances, battle::systemFont(12, QFont::Normal), mutedGrey(), content);
+    auto* none = textLabel(kNoAppearances, battle::systemFont(12, QFont::Normal), mutedGrey(), content);
     none->setObjectName("noAppearances");
     none->setAlignment(Qt::AlignCenter);
     column->addWidget(none, 1);
@@ -297,13 +297,13 @@ QWidget* HeroAppearanceView::buildContent(const HeroAppearance& shown) {
   lines->setContentsMargins(0, 0, 0, 0);
   lines->setSpacing(6);
   const std::string name = appearanceDisplayName(*skin);
-  auto* title = wardrobeLabel(name, battle::serifFont(22, QFont::Bold), Qt::white, caption);
+  auto* title = textLabel(name, battle::serifFont(22, QFont::Bold), Qt::white, caption);
   title->setObjectName("skinName");
   title->setAlignment(Qt::AlignCenter);
   title->setWordWrap(true);
   lines->addWidget(title);
   const HeroAppearance::Status status = shown.status();
-  auto* statusLine = wardrobeLabel(appearanceStatusText(status), battle::systemFont(11, QFont::Normal),
+  auto* statusLine = textLabel(appearanceStatusText(status), battle::systemFont(11, QFont::Normal),
                                    status == HeroAppearance::Status::equipped ? gold() : mutedGrey(), caption);
   statusLine->setObjectName("skinStatus");
   statusLine->setAlignment(Qt::AlignCenter);
@@ -323,7 +323,7 @@ QWidget* HeroAppearanceView::buildContent(const HeroAppearance& shown) {
       dots->addWidget(dot);
     }
     dots->addSpacing(8);
-    auto* counter = wardrobeLabel(shown.counterText(), battle::monoFont(10, QFont::Normal), mutedGrey(), content);
+    auto* counter = textLabel(shown.counterText(), battle::monoFont(10, QFont::Normal), mutedGrey(), content);
     counter->setObjectName("counter");
     counter->setAccessibleName(qs(shown.counterLabel()));
     dots->addWidget(counter);

@@ -18,15 +18,6 @@ QColor mutedGrey() { return fromColor(layers::Palette::mutedGrey()); }
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QLabel* wardrobeLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent) {
-  auto* label = new QLabel(qs(text), parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  return label;
-}
 
 // ---- HeadingLabel, SpokenBox
 

@@ -2,7 +2,7 @@
 // labels, a symbol-and-text label, the panels' gradient card, and the dimmed
 // look of a neighbouring skin.
 //
-//   auto* name = wardrobeLabel(skin.name, battle::serifFont(19, QFont::Bold), Qt::white, panel);
+//   auto* name = textLabel(skin.name, battle::serifFont(19, QFont::Bold), Qt::white, panel);
 //   auto* status = new SymbolTextLabel(panel);
 //   status->set("Equipped", "checkmark.circle.fill", gold, battle::monoFont(10, QFont::DemiBold));
 //
@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "art/render/AccessibleElement.h"
+#include "mainwindow/views/ScreenParts.h"
 
 namespace tarnwick::wardrobe {
 
@@ -27,8 +28,8 @@ QColor gold();
 QColor mutedGrey();
 
 QString qs(std::string_view text);
-// A label that never reads its text as markup.
-QLabel* wardrobeLabel(std::string_view text, const QFont& font, const QColor& color, QWidget* parent);
+// The window's plain-text label: it never reads its text as markup.
+using mainwindow::textLabel;
 
 // A title that assistive technology reads as a heading.
 class HeadingLabel final : public QLabel, public render::AccessibleElement {
