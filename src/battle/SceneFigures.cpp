@@ -8,6 +8,7 @@
 #include "art/sprites/HeroSpriteView.h"
 #include "art/store/ArtworkStore.h"
 #include "raid/pets/RaidPets.h"
+#include "wardrobe/PetWardrobe.h"
 
 namespace tarnwick::battle {
 namespace {
@@ -144,6 +145,6 @@ SceneArtwork sceneArtwork(ArtworkStore& store, bool raidScene, int level, std::s
   return SceneArtwork::downloading;
 }
 
-std::string petArtName(RaidPet pet) { return "raid-pet-" + std::string(rawValue(pet)); }
+std::string petArtName(RaidPet pet) { return PetWardrobe::defaultAsset(pet); }
 
 }  // namespace tarnwick::battle

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "support/Analytics.h"
+#include "wardrobe/PetWardrobe.h"
 
 namespace tarnwick::shell {
 
@@ -93,7 +94,7 @@ void AppLifecycle::warmUpPetSheets() {
 Async<void> AppLifecycle::loadPetSheets(std::vector<RaidPet> pets) {
   std::vector<std::string> names;
   names.reserve(pets.size());
-  for (RaidPet pet : pets) names.push_back("raid-pet-" + std::string(rawValue(pet)));
+  for (RaidPet pet : pets) names.push_back(PetWardrobe::defaultAsset(pet));
   co_await host_.loadArtwork(std::move(names));
   for (RaidPet pet : pets) host_.loadPetSheet(pet);
 }
