@@ -10,7 +10,7 @@
 // over the art pack the build draws: a weapon out of reach, the best
 // affordable one and an owned one:
 //
-//   TARNWICK_SHOTS=/work/shots/s64 QT_QPA_PLATFORM=offscreen build/tarnwick_tests_progress_qt --gtest_filter='*Screenshots*'
+//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_progress_qt --gtest_filter='*Screenshots*'
 
 #include <gtest/gtest.h>
 

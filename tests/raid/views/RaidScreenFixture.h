@@ -4,7 +4,7 @@
 // picture is on disk (portraits and the fight draw their art in the
 // screenshots) and no download is ever tried.
 //
-//   TARNWICK_SHOTS=/work/shots/r90 QT_QPA_PLATFORM=offscreen build/tarnwick_tests_raid_qt
+//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_raid_qt
 //       --gtest_filter='RaidScreensView*:RaidJourney*'
 #pragma once
 
