@@ -33,8 +33,9 @@ TEST(CompositingManagerTest, AnOwnerOfTheScreensSelectionIsACompositingManager) 
   EXPECT_EQ(hasCompositingManager(display), std::optional<bool>(false));
   XCloseDisplay(manager);
 
-  server.stop();
-  EXPECT_EQ(hasCompositingManager(display), std::nullopt);
+  // No server to reach. Not the stopped server's own number: tests running
+  // beside this one start X servers too, and one may take that number.
+  EXPECT_EQ(hasCompositingManager(":65000"), std::nullopt);
 }
 
 }  // namespace

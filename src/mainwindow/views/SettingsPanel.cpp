@@ -405,7 +405,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   blocks->addWidget(feedbackCard());
   blocks->addWidget(generalCard());
   blocks->addWidget(privacyCard());
-  leaderboardSettings_ = standInBlock("LeaderboardSettingsSection", "Leaderboard");
+  leaderboardSettings_ = standInBlock("Leaderboard", "LeaderboardSettingsSection");
   blocks->addWidget(leaderboardSettings_);
   const auto updatesHeading = *settings::blockHeading(Block::updates);
   updates_ = new CollapsibleSettingsSection(std::string(updatesHeading.title), std::string(updatesHeading.symbol),
@@ -413,9 +413,9 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
                                             vm.reduceMotion, column);
   updates_->setObjectName("Updates");
   blocks->addWidget(updates_);
-  bugReport_ = standInBlock("BugReportSection", "Report a bug");
+  bugReport_ = standInBlock("Report a bug", "BugReportSection");
   blocks->addWidget(bugReport_);
-  serverSection_ = standInBlock("LeaderboardServerSection", "Game server");
+  serverSection_ = standInBlock("Game server", "LeaderboardServerSection");
   blocks->addWidget(serverSection_);
 
   ProgressResetControls::Actions actions{
@@ -498,7 +498,7 @@ QWidget* CombatFeedbackSettingsView::card(Block block, const std::vector<QWidget
   return card;
 }
 
-QWidget* CombatFeedbackSettingsView::standInBlock(const char* name, const char* title) {
+QWidget* CombatFeedbackSettingsView::standInBlock(const char* title, const char* name) {
   QWidget* block = standInCard(title, name, this);
   block->setObjectName(name);
   return block;

@@ -114,7 +114,7 @@ class CombatFeedbackSettingsView final : public QWidget {
   QWidget* generalCard();
   QWidget* privacyCard();
   QWidget* updatesContent();
-  QWidget* standInBlock(const char* name, const char* title);
+  QWidget* standInBlock(const char* title, const char* name);
   void apply();
 
   GameViewModel& vm_;
