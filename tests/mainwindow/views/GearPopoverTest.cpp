@@ -39,11 +39,7 @@ class GearPopoverTest : public testing_screens::ScreenTest {
   // plain window of its own.
   BossFightView& openUnderTheTray(bool inStatusWindow = true) {
     GameViewModel& m = build();
-    m.needsModeSelection.set(false);
-    m.isFirstRun.set(false);
-    m.firstKillPending.set(false);
-    m.setClassicHeroStorage(ClassicHero("knight"));
-    m.classicHeroID.set("knight");
+    testing_screens::playingTheKnight(m);
     auto* view = new BossFightView(m, Tab::combat, true);
     view->setContentFactory(testing_screens::plainBattleTab);
     const QRect room = QApplication::primaryScreen()->availableGeometry();

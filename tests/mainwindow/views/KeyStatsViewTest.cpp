@@ -244,12 +244,8 @@ TEST_F(KeyStatsViewTest, Screenshots) {
   const char* folder = std::getenv("TARNWICK_SHOTS");
   if (!folder) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
-  m.needsModeSelection.set(false);
-  m.isFirstRun.set(false);
-  m.firstKillPending.set(false);
+  testing_screens::playingTheKnight(m);
   m.hasKeyboardAccess.set(true);
-  m.setClassicHeroStorage(ClassicHero("knight"));
-  m.classicHeroID.set("knight");
   m.lifetimeWritingPresses.set(48210);
   auto* view = new BossFightView(m, Tab::keys, false);
   view->setContentFactory([](TabContent kind, GameViewModel& model) -> QWidget* {

@@ -217,11 +217,7 @@ class NumericTextLabelScreensTest : public testing_screens::ScreenTest {
   QWidget* screen() const override { return widget.get(); }
   NumericTextLabel* rolling(const char* name) const { return widget->findChild<NumericTextLabel*>(name); }
   void header(GameViewModel& m) {
-    m.needsModeSelection.set(false);
-    m.isFirstRun.set(false);
-    m.firstKillPending.set(false);
-    m.setClassicHeroStorage(ClassicHero("knight"));
-    m.classicHeroID.set("knight");
+    testing_screens::playingTheKnight(m);
     auto view = std::make_unique<BossFightView>(m, Tab::combat, false);
     view->setContentFactory(testing_screens::plainBattleTab);
     widget = std::move(view);

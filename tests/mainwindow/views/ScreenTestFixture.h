@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/AppTestSupport.h"
+#include "classic/ClassicHero.h"
 #include "mainwindow/MainWindowRules.h"
 #include "common/SharedArtworkOnClock.h"
 #include "model/ModelFixture.h"
@@ -52,6 +53,16 @@ inline void paintDark(QWidget& w) {
 // A content factory for the main window's tests: a plain box in place of the
 // battle tab, which draws the dungeon from the artwork store, and the
 // window's own content for every other tab.
+// A classic player past the first run, playing the knight: the main panel
+// shows, with no mode pick, hero setup or first-kill card before it.
+inline void playingTheKnight(GameViewModel& m) {
+  m.needsModeSelection.set(false);
+  m.isFirstRun.set(false);
+  m.firstKillPending.set(false);
+  m.setClassicHeroStorage(ClassicHero("knight"));
+  m.classicHeroID.set("knight");
+}
+
 inline QWidget* plainBattleTab(TabContent kind, GameViewModel&) {
   if (kind != TabContent::battlefield) return nullptr;
   auto* box = new QWidget;

@@ -188,12 +188,8 @@ class StandInWalkTest : public testing_screens::ScreenTest {
       if (how == Start::raidWithoutRun) store.setString("Mirefold.mode", "roguelike");
       m = &build();
     }
-    m->needsModeSelection.set(false);
-    m->isFirstRun.set(false);
-    m->firstKillPending.set(false);
+    testing_screens::playingTheKnight(*m);
     m->hasKeyboardAccess.set(true);
-    m->setClassicHeroStorage(ClassicHero("knight"));
-    m->classicHeroID.set("knight");
     return *m;
   }
 

@@ -303,11 +303,7 @@ TEST_F(BlacksmithViewTest, ANewWeaponFadesInUnlessMotionIsReduced) {
 class BlacksmithInWindowTest : public BlacksmithViewTest {
  protected:
   BossFightView& openWindow(GameViewModel& m) {
-    m.needsModeSelection.set(false);
-    m.isFirstRun.set(false);
-    m.firstKillPending.set(false);
-    m.setClassicHeroStorage(ClassicHero("knight"));
-    m.classicHeroID.set("knight");
+    mainwindow::testing_screens::playingTheKnight(m);
     window = std::make_unique<BossFightView>(m, Tab::keys, false);
     window->show();
     settle();

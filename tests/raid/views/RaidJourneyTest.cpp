@@ -47,11 +47,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
   // game window open and active.
   GameViewModel& classicPlayer() {
     GameViewModel& m = build();
-    m.needsModeSelection.set(false);
-    m.isFirstRun.set(false);
-    m.firstKillPending.set(false);
-    m.setClassicHeroStorage(ClassicHero("knight"));
-    m.classicHeroID.set("knight");
+    mainwindow::testing_screens::playingTheKnight(m);
     m.bossLevel.set(5);
     m.startIdleClock();
     window = std::make_unique<mainwindow::BossFightView>(m, mainwindow::Tab::combat, false);

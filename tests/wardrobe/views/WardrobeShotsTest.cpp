@@ -168,12 +168,8 @@ TEST_F(WardrobeShotsTest, TheWardrobesOverTheMainWindow) {
   ASSERT_TRUE(seedArtworkCache(*pack, cache.path()).failures.empty());
   putData(HeroWardrobe::kDefaultsKey, R"({"selected":{},"unlocked":{"knight":["gilded"]}})");
   GameViewModel& m = build();
-  m.needsModeSelection.set(false);
-  m.isFirstRun.set(false);
-  m.firstKillPending.set(false);
+  mainwindow::testing_screens::playingTheKnight(m);
   m.hasKeyboardAccess.set(true);
-  m.setClassicHeroStorage(ClassicHero("knight"));
-  m.classicHeroID.set("knight");
   auto* view = new mainwindow::BossFightView(m, mainwindow::Tab::combat, false);
   frame.reset(view);
   present(*frame, view->sizeHint());
