@@ -162,28 +162,27 @@ TEST_F(MenuBarPicturesTest, CampPictures) {
 }
 
 TEST_F(MenuBarPicturesTest, AnIconSizedCampfireKeepsItsFlameAndAOnePixelRim) {
-  // A flame of one-pixel orange tongues between dark red ones. In the lone
-  // campfire each is under two picture pixels wide, so a 22-pixel icon
-  // sampled one pixel in five showed it all dark red or all orange by chance.
+  // A flame of one-pixel orange tongues between dark red ones. Shrunk to a
+  // 16-pixel icon by sampling one pixel in two, it showed all dark red or all
+  // orange by chance.
   constexpr Rgba8 orange{255, 150, 0, 255}, ember{102, 14, 0, 255};
   std::vector<std::uint8_t> bytes;
   for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 24; ++x) {
+    for (int x = 0; x < 12; ++x) {
       const Rgba8 p = x % 2 ? orange : ember;
       bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
     }
-  art.fires = {Bitmap::make(24, 24, std::move(bytes))};
+  art.fires = {Bitmap::make(12, 24, std::move(bytes))};
   const BitmapRef picture = pictures.camp(std::nullopt, 0, false);
   ASSERT_TRUE(picture);
 
-  const BitmapRef icon = pictures.iconPicture(picture, 22);
+  const BitmapRef icon = pictures.iconPicture(picture, 16);
   ASSERT_TRUE(icon);
-  ASSERT_EQ(icon->width(), 22);
-  ASSERT_EQ(icon->height(), 9);
-  // The fire spans x 13 to 27 and y 1 to 15 of the 40 × 16 canvas.
+  ASSERT_EQ(icon->width(), 16);
+  ASSERT_EQ(icon->height(), 16);
   int flame = 0;
-  for (int y = 1; y < 8; ++y)
-    for (int x = 8; x < 14; ++x) {
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
       const Rgba8 p = icon->pixel(x, y);
       if (p.a != 255) continue;
       ++flame;
@@ -193,18 +192,19 @@ TEST_F(MenuBarPicturesTest, AnIconSizedCampfireKeepsItsFlameAndAOnePixelRim) {
       EXPECT_GT(p.g, ember.g + 25) << x << "," << y;
       EXPECT_LT(p.g, orange.g - 25) << x << "," << y;
     }
-  EXPECT_GE(flame, 20);
+  EXPECT_GE(flame, 40);
   // The rim is drawn at the icon's size: one pixel around the fire.
   int left = 0;
-  while (left < 22 && icon->pixel(left, 5).a != 255) ++left;
+  while (left < 16 && icon->pixel(left, 8).a != 255) ++left;
   ASSERT_GE(left, 2);
-  EXPECT_EQ(icon->pixel(left - 1, 5), (Rgba8{179, 179, 179, 179}));
-  EXPECT_EQ(icon->pixel(left - 2, 5), kClear);
+  EXPECT_EQ(icon->pixel(left - 1, 8), (Rgba8{179, 179, 179, 179}));
+  EXPECT_EQ(icon->pixel(left - 2, 8), kClear);
 
   // A picture the cache does not hold is shrunk as it is.
   const BitmapRef foreign = solid(120, 48, kBlue);
   const BitmapRef small = pictures.iconPicture(foreign, 30);
   ASSERT_TRUE(small);
+  EXPECT_EQ(small->width(), 30);
   EXPECT_EQ(small->pixel(15, 6), kBlue);
 }
 

@@ -97,34 +97,56 @@ std::optional<UnitRect> bossRect(const BossSpriteSheet::Frame& frame, std::strin
 }
 
 template <typename Draw>
-BitmapRef MenuBarPictures::cached(const std::string& key, Draw draw) {
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+BitmapRef MenuBarPictures::drawn(const std::string& key, const IconScene& scene, Draw draw) {
   UnitCanvas canvas(kMenuBarPixelWidth, kMenuBarPixelHeight, kMenuBarUnit);
   draw(canvas);
   const BitmapRef drawn = canvas.toBitmap();
   BitmapRef picture = drawn ? outlined(*drawn, kOutlineColour) : nullptr;
   if (!picture) return nullptr;
+  keep(key, picture);
+  scenes_.emplace(picture.get(), Composed{key, scene});
+  return picture;
+}
+
+BitmapRef MenuBarPictures::lookup(const std::string& key) const {
+  const auto it = cache_.find(key);
+  return it == cache_.end() ? nullptr : it->second;
+}
+
+void MenuBarPictures::keep(const std::string& key, const BitmapRef& picture) {
   if (cache_.size() >= kCacheLimit) {
     if (auto oldest = cache_.find(order_.front()); oldest != cache_.end()) {
-      plain_.erase(oldest->second.get());
+      scenes_.erase(oldest->second.get());
       cache_.erase(oldest);
     }
     order_.pop_front();
   }
   cache_.emplace(key, picture);
   order_.push_back(key);
-  plain_.emplace(picture.get(), drawn);
-  return picture;
 }
 
-BitmapRef MenuBarPictures::iconPicture(const BitmapRef& picture, int width) const {
-  if (!picture || width < 1) return nullptr;
-  const int height = std::max(1, static_cast<int>(std::lround(width * picture->height() /
-                                                                static_cast<double>(picture->width()))));
-  const auto plain = plain_.find(picture.get());
-  if (plain == plain_.end()) return shrunkPixelArt(*picture, width, height, kIconSolidShare);
-  const BitmapRef small = shrunkPixelArt(*plain->second, width, height, kIconSolidShare);
-  return small ? outlined(*small, kOutlineColour) : nullptr;
+BitmapRef MenuBarPictures::iconPicture(const BitmapRef& picture, int side) {
+  if (!picture || side < 1) return nullptr;
+  const auto composed = scenes_.find(picture.get());
+  if (composed == scenes_.end()) {
+    const int height = std::max(1, static_cast<int>(std::lround(side * picture->height() /
+                                                                  static_cast<double>(picture->width()))));
+    return shrunkPixelArt(*picture, side, height, kIconSolidShare);
+  }
+  const std::string key = composed->second.key + "-square-" + std::to_string(side);
+  if (BitmapRef hit = lookup(key)) return hit;
+  // Drawing may evict the picture itself; the scene is copied first.
+  const IconScene scene = composed->second.scene;
+  BitmapRef icon = drawIconScene(scene, side);
+  if (icon) keep(key, icon);
+  return icon;
+}
+
+std::optional<IconScene::Hero> MenuBarPictures::iconHero(const std::optional<HeroSpriteSheet::Frame>& frame,
+                                                         std::string_view heroID) const {
+  if (!frame || !frame->image) return std::nullopt;
+  const auto idle = heroStill(HeroPose::idle(), heroID);
+  return IconScene::Hero{*frame, idle && idle->image ? *idle : *frame};
 }
 
 std::optional<HeroSpriteSheet::Frame> MenuBarPictures::heroStill(const HeroPose& pose, std::string_view heroID) const {
@@ -166,19 +188,28 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
   const HeroPose heroPose = slain ? HeroPose::victory() : HeroPose::idle();
   const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), heroPose.rawValue,
                                   slain ? "defeated" : "idle", flag(hurt), flag(won), "-1"});
-  return cached(key, [&](UnitCanvas& canvas) {
-    if (won) {
-      if (auto victory = heroStill(HeroPose::victory(), heroID); victory && victory->image) {
-        canvas.drawImage(*victory->image, heroRect(*victory).offsetBy(10, 0));
-        return;
-      }
+  if (BitmapRef hit = lookup(key)) return hit;
+  IconScene scene;
+  const auto victory = won ? heroStill(HeroPose::victory(), heroID) : std::nullopt;
+  const bool alone = victory && victory->image;
+  const auto hero = alone ? victory : heroStill(heroPose, heroID);
+  if ((scene.hero = iconHero(hero, heroID))) {
+    scene.hero->centred = alone;
+    scene.hero->hurt = hurt && !alone;
+  }
+  const auto foe = won ? std::nullopt : art_.bossFrame(name, slain ? BossPose::defeated : BossPose::idle);
+  if (!won) scene.foe = IconScene::Foe{foe, std::string(name), hurt};
+  return drawn(key, scene, [&](UnitCanvas& canvas) {
+    if (alone) {
+      canvas.drawImage(*victory->image, heroRect(*victory).offsetBy(10, 0));
+      return;
     }
     const double shift = hurt ? -1 : 0;
-    if (auto hero = heroStill(heroPose, heroID)) {
+    if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
       drawHero(canvas, *hero, shift, hurt);
     }
-    if (!won) drawBoss(canvas, art_.bossFrame(name, slain ? BossPose::defeated : BossPose::idle), name, shift);
+    if (!won) drawBoss(canvas, foe, name, shift);
   });
 }
 
@@ -187,16 +218,23 @@ BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int ca
   const int index = fires.empty() ? 0 : std::clamp(campfireFrame, 0, static_cast<int>(fires.size()) - 1);
   const std::string key = "camp-" + std::to_string(art_.revision()) + "-" + heroID.value_or("alone") + "-" +
                           std::to_string(index) + "-" + flag(chest);
-  return cached(key, [&](UnitCanvas& canvas) {
-    if (heroID) {
-      if (auto hero = heroStill(HeroPose::idle(), *heroID)) {
-        canvas.setClip({0, 0, 19, 16});
-        drawHero(canvas, *hero, 0, false);
-        canvas.resetClip();
-      }
+  if (BitmapRef hit = lookup(key)) return hit;
+  const auto hero = heroID ? heroStill(HeroPose::idle(), *heroID) : std::nullopt;
+  IconScene scene;
+  scene.camp = true;
+  if (heroID) scene.hero = iconHero(hero, *heroID);
+  if (chest)
+    scene.chest = art_.lootChest();
+  else if (!fires.empty())
+    scene.fire = fires[static_cast<std::size_t>(index)];
+  return drawn(key, scene, [&](UnitCanvas& canvas) {
+    if (hero) {
+      canvas.setClip({0, 0, 19, 16});
+      drawHero(canvas, *hero, 0, false);
+      canvas.resetClip();
     }
     if (chest) {
-      if (const BitmapRef box = art_.lootChest()) {
+      if (const BitmapRef& box = scene.chest) {
         const double f = std::min(13.5 / box->width(), 10.5 / box->height());
         const double w = std::floor(box->width() * f), h = std::floor(box->height() * f);
         canvas.drawImage(*box, {23.25 + std::floor((13.5 - w) * 0.5), 1, w, h});
@@ -215,13 +253,20 @@ BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view n
                                        bool hurt) {
   const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), "attack",
                                   "damaged", flag(hurt), "false", "-1"});
-  return cached(key, [&](UnitCanvas& canvas) {
+  if (BitmapRef hit = lookup(key)) return hit;
+  const auto hero = heroStill(HeroPose::attack(), heroID);
+  const auto foe = damagedFrame(name);
+  IconScene scene;
+  scene.strike = true;
+  if ((scene.hero = iconHero(hero, heroID))) scene.hero->hurt = hurt;
+  scene.foe = IconScene::Foe{foe, std::string(name), hurt};
+  return drawn(key, scene, [&](UnitCanvas& canvas) {
     const double shift = hurt ? -1 : 0;
-    if (auto hero = heroStill(HeroPose::attack(), heroID)) {
+    if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
       drawHero(canvas, *hero, shift, hurt);
     }
-    drawBoss(canvas, damagedFrame(name), name, shift);
+    drawBoss(canvas, foe, name, shift);
   });
 }
 
@@ -229,13 +274,22 @@ BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view n
                                        std::string_view clip, int index) {
   const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), std::string(clip),
                                   "damaged", "false", "false", std::to_string(index)});
-  return cached(key, [&](UnitCanvas& canvas) {
-    const auto frames = art_.heroFrames(HeroPose{std::string(clip)}, heroID);
-    if (!frames.empty()) {
+  if (BitmapRef hit = lookup(key)) return hit;
+  const auto frames = art_.heroFrames(HeroPose{std::string(clip)}, heroID);
+  const auto hero = frames.empty() ? std::nullopt
+                                   : std::optional(frames[std::min(static_cast<std::size_t>(std::max(index, 0)),
+                                                                   frames.size() - 1)]);
+  const auto foe = damagedFrame(name);
+  IconScene scene;
+  scene.strike = true;
+  scene.hero = iconHero(hero, heroID);
+  scene.foe = IconScene::Foe{foe, std::string(name), false};
+  return drawn(key, scene, [&](UnitCanvas& canvas) {
+    if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
-      drawHero(canvas, frames[std::min(static_cast<std::size_t>(std::max(index, 0)), frames.size() - 1)], 0, false);
+      drawHero(canvas, *hero, 0, false);
     }
-    drawBoss(canvas, damagedFrame(name), name, 0);
+    drawBoss(canvas, foe, name, 0);
   });
 }
 

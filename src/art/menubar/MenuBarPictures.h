@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "art/menubar/TrayIconScene.h"
 #include "art/pixels/UnitCanvas.h"
 #include "art/sprites/BossPose.h"
 #include "art/sprites/BossSpriteFrames.h"
@@ -88,18 +89,23 @@ class MenuBarPictures {
   BitmapRef attackFrame(std::int64_t revision, std::string_view name, std::string_view heroID, std::string_view clip,
                         int index);
 
-  // A picture again for an icon `width` pixels wide (and 0.4 of that high):
-  // its scene before the outline, shrunk by `shrunkPixelArt` and outlined at
-  // that size, so the rim stays one pixel and thin bright parts keep their
-  // colour. A picture this cache no longer holds is shrunk as it is.
-  BitmapRef iconPicture(const BitmapRef& picture, int width) const;
+  // A picture again for a square tray icon `side` pixels wide: its scene
+  // composed for the square (see TrayIconScene.h), drawn once per picture and
+  // side and kept beside it under its key and the side. A picture this cache
+  // no longer holds is shrunk as it is, `side` wide.
+  BitmapRef iconPicture(const BitmapRef& picture, int side);
 
   const MenuBarArt& art() const { return art_; }
   std::size_t cachedCount() const { return cache_.size(); }
 
  private:
+  BitmapRef lookup(const std::string& key) const;
+  // Draws a picture, outlines it and keeps it with its scene.
   template <typename Draw>
-  BitmapRef cached(const std::string& key, Draw draw);
+  BitmapRef drawn(const std::string& key, const IconScene& scene, Draw draw);
+  void keep(const std::string& key, const BitmapRef& picture);
+  std::optional<IconScene::Hero> iconHero(const std::optional<HeroSpriteSheet::Frame>& frame,
+                                          std::string_view heroID) const;
   void drawHero(UnitCanvas& canvas, const HeroSpriteSheet::Frame& frame, double shift, bool tint) const;
   void drawBoss(UnitCanvas& canvas, const std::optional<BossSpriteSheet::Frame>& frame, std::string_view name,
                 double shift) const;
@@ -110,8 +116,12 @@ class MenuBarPictures {
   const MenuBarArt& art_;
   std::unordered_map<std::string, BitmapRef> cache_;
   std::deque<std::string> order_;  // oldest first, for eviction past the limit
-  // Each cached picture's scene before the outline pass.
-  std::unordered_map<const Bitmap*, BitmapRef> plain_;
+  // Each cached picture's key and scene, for its square icons.
+  struct Composed {
+    std::string key;
+    IconScene scene;
+  };
+  std::unordered_map<const Bitmap*, Composed> scenes_;
 };
 
 }  // namespace tarnwick

@@ -53,13 +53,13 @@ class StatusItem final : public QObject, public StatusButton {
   // (that progress is not being saved, say); none leaves the name alone.
   void setNotice(const std::optional<std::string>& notice);
   QString toolTip() const;
-  // The scene drawn again `side` pixels wide for a tray icon; a null image
-  // leaves that size to the scaled scene.
+  // The scene composed again for a square tray icon `side` pixels wide; a
+  // null image leaves that size to the scaled scene.
   using SceneIcons = std::function<QImage(int side)>;
   // The game's scene (a 120 × 48 pixel picture) in place of the item's own
-  // picture: fitted into the square tray icon at every size the desktop asks
-  // for (from `icons` where it draws one), shown whole at 60 × 24 points in
-  // the stand-in window.
+  // picture: the square tray icon at every size the desktop asks for comes
+  // from `icons` (the scene fitted into the square where it has none), the
+  // stand-in window shows it whole at 60 × 24 points.
   void setScene(const QImage& scene, SceneIcons icons = {});
   // What the tooltip says about the scene, and the stand-in's accessible name.
   void setHelp(const QString& help);

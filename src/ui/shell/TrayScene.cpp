@@ -14,7 +14,7 @@ QImage imageOf(const Bitmap& bitmap) {
 
 class TrayScene final : public StatusSurface {
  public:
-  TrayScene(StatusItem& item, const MenuBarPictures& pictures) : item_(item), pictures_(pictures) {}
+  TrayScene(StatusItem& item, MenuBarPictures& pictures) : item_(item), pictures_(pictures) {}
 
   bool isPresent() const override { return item_.isShown(); }
   bool isHighlighted() const override { return item_.isWindowOpen(); }
@@ -38,7 +38,7 @@ class TrayScene final : public StatusSurface {
   }
 
  private:
-  // The picture drawn again at each icon size rather than scaled down.
+  // The picture composed again for each square icon size rather than scaled down.
   StatusItem::SceneIcons iconsOf(const BitmapRef& picture) const {
     if (!picture) return {};
     return [&pictures = pictures_, picture](int side) {
@@ -48,7 +48,7 @@ class TrayScene final : public StatusSurface {
   }
 
   StatusItem& item_;
-  const MenuBarPictures& pictures_;
+  MenuBarPictures& pictures_;
   BitmapRef stillPicture_;
   QImage still_;
 };
