@@ -17,6 +17,7 @@
 
 #include "common/AllocationCounter.h"
 #include "input/X11Translation.h"
+#include "common/OfflineModelArguments.h"
 #include "model/GameViewModel.h"
 #include "support/PreferencesStore.h"
 #include "support/Random.h"
@@ -82,11 +83,9 @@ void BM_DesktopKeystrokeThroughTheModel(benchmark::State& state, const char* her
   MemoryPreferencesStore store;
   store.setBool(kFirstRunCompleteKey, true);
   auto monitor = std::make_shared<BenchMonitor>();
-  GameViewModel::Arguments args;
-  args.saveDefaults = &store;
+  GameViewModel::Arguments args = testing::offlineModelArguments(store, clock);
   args.keyboardMonitor = monitor;
   args.keyboardAccessCheck = [] { return true; };
-  args.scheduler = &clock;
   args.missionDate = [&clock] { return clock.now(); };
   GameViewModel model(std::move(args));
   model.roguelikeRoll = [generator = SplitMix64(1)]() mutable { return generator.nextUnit(); };

@@ -1,5 +1,5 @@
 // A game model for the keystroke benchmarks: a memory store after the first
-// run, fixed roll sources, the leaderboard's count on, and one accepted key
+// run, nothing written outside it, fixed roll sources, the leaderboard's count on, and one accepted key
 // at a time through registerAttack. The wall clock moves with every stroke
 // (idle time passes, hits age, the minute of the day turns), while the
 // scheduler stays put so the batched save never fires.
@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include "common/OfflineModelArguments.h"
 #include "model/GameViewModel.h"
 #include "support/ManualScheduler.h"
 #include "support/PreferencesStore.h"
@@ -22,9 +23,7 @@ class KeystrokeGame {
   KeystrokeGame() {
     store_.setBool(kFirstRunCompleteKey, true);
     wallClock_ = clock_.now();
-    GameViewModel::Arguments args;
-    args.saveDefaults = &store_;
-    args.scheduler = &clock_;
+    GameViewModel::Arguments args = testing::offlineModelArguments(store_, clock_);
     args.missionDate = [this] { return wallClock_; };
     model = std::make_unique<GameViewModel>(std::move(args));
     model->roguelikeRoll = [generator = SplitMix64(1)]() mutable { return generator.nextUnit(); };

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/OfflineModelArguments.h"
 #include "model/GameViewModel.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "support/ManualScheduler.h"
@@ -77,9 +78,7 @@ void fillGame(GameViewModel& m) {
 
 void runSaves(benchmark::State& state, PreferencesStore& store) {
   ManualScheduler clock;
-  GameViewModel::Arguments args;
-  args.saveDefaults = &store;
-  args.scheduler = &clock;
+  GameViewModel::Arguments args = testing::offlineModelArguments(store, clock);
   args.missionDate = [&] { return clock.now(); };
   GameViewModel model(std::move(args));
   fillGame(model);
