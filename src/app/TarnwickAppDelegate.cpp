@@ -135,15 +135,10 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
 }
 
 bool TarnwickAppDelegate::showsAnyWindow() const {
-  // The same windows as ownsWindow, without asking the X server anything.
-  for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) return true;
-  if (statusItem_) {
-    if (statusItem_->window().isVisible()) return true;
-    if (const QWidget* standIn = statusItem_->standInWindow())
-      if (standIn->isVisible()) return true;
-  }
-  return false;
+  // The windows ownsWindow knows but the tray's icon, without asking the X
+  // server anything: with every window closed, a key typed elsewhere costs
+  // no round trip to find out whose window has the focus.
+  return shell::showsAnyGameWindow(statusItem_);
 }
 
 bool TarnwickAppDelegate::ownsWindow(std::uint64_t windowId) const {

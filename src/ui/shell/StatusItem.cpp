@@ -154,6 +154,17 @@ void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
   }
 }
 
+bool showsAnyGameWindow(const StatusItem* item) {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") != 0) return true;
+  if (item) {
+    if (item->window().isVisible()) return true;
+    if (const QWidget* standIn = item->standInWindow())
+      if (standIn->isVisible()) return true;
+  }
+  return false;
+}
+
 QList<int> traySceneSizes(int trayWidth, double scale) {
   QList<int> sizes;
   if (trayWidth > 0) {

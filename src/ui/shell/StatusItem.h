@@ -69,6 +69,7 @@ class StatusItem final : public QObject, public StatusButton {
 
   bool usesTray() const { return tray_ != nullptr; }
   StatusWindow& window() { return window_; }
+  const StatusWindow& window() const { return window_; }
   QWidget* standInWindow() const { return standIn_.get(); }
 
   // StatusButton
@@ -95,6 +96,12 @@ class StatusItem final : public QObject, public StatusButton {
   QImage scene_;
   SceneIcons sceneIcons_;
 };
+
+// Whether one of the game's own windows is shown: the status window, the
+// stand-in window or any other top-level window of the game, but not the
+// widget Qt itself shows for the icon in an XEmbed tray, which is the
+// panel's, not a window of ours. Asks the X server nothing.
+bool showsAnyGameWindow(const StatusItem* item);
 
 // The square icon sizes a scene is drawn at: the tray icon's width when it
 // has one, else 16, 22, 24, 32 and 48 pixels, each times `scale`.
