@@ -162,8 +162,9 @@ void HeroPowersDetails::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   QColor gold = toQColor(Palette::gold());
   if (isDown()) gold = gold.darker(130);
-  // The 13-point symbol inside 4 points of inset.
-  drawSymbol(p, "info.circle", QRectF(rect()).adjusted(4, 4, -4, -4), gold);
+  QRectF symbol(0, 0, 13, 13);
+  symbol.moveCenter(QRectF(rect()).center());
+  drawSymbol(p, "info.circle", symbol, gold);
 }
 
 }  // namespace tarnwick::ui

@@ -43,7 +43,9 @@ class HeroPowersDetails final : public QAbstractButton {
   // The card while it is open, else null.
   QWidget* card() const;
 
-  QSize sizeHint() const override { return {21, 21}; }
+  // The 13-point symbol with 4 points on each side and 1 above and below, so
+  // the button sits in a name's line without making it taller.
+  QSize sizeHint() const override { return {21, 15}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

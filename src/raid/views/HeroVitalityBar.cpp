@@ -247,6 +247,8 @@ void HeroVitalityBar::apply(const screens::VitalityTexts& t, int64_t level) {
   texts_ = t;
 }
 
+render::RunHealthText* HeroVitalityBar::healthText() const { return healthNumber_->number(); }
+
 double HeroVitalityBar::flashOpacity() const { return flash_->opacity(); }
 int HeroVitalityBar::flashCount() const { return flash_->count(); }
 

@@ -51,6 +51,7 @@ class HeroVitalityBar final : public QWidget, public render::AccessibleElement {
   render::RunMeter* healthMeter() const { return healthMeter_; }
   render::RunMeter* experienceMeter() const { return experienceMeter_; }
   QWidget* barrierRow() const { return barrierRow_; }
+  render::RunHealthText* healthText() const;
   // The gold border's opacity now, and how many flashes have started.
   double flashOpacity() const;
   int flashCount() const;
