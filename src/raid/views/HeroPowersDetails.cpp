@@ -111,7 +111,8 @@ class HeroPowersCard final : public QWidget {
 
  private:
   // Above the button where the screen has room (the button sits in the
-  // window's footer), else below it; kept on the screen.
+  // window's footer), else below it; kept on the screen and, where it fits,
+  // across the button's window.
   void place() {
     const QPoint top = button_->mapToGlobal(QPoint(button_->width() / 2, 0));
     const QPoint bottom = button_->mapToGlobal(QPoint(button_->width() / 2, button_->height()));
@@ -120,6 +121,11 @@ class HeroPowersCard final : public QWidget {
     int y = top.y() - kGap - height();
     if (y < area.top()) y = bottom.y() + kGap;
     int x = top.x() - width() / 2;
+    // Over the button's own window where it fits there, so it does not hang
+    // past the window's edge.
+    const QWidget* window = button_->window();
+    const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if (frame.width() >= width()) x = std::clamp(x, frame.left(), frame.right() + 1 - width());
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() - width()));
     y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - height()));
     move(x, y);

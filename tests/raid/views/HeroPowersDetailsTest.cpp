@@ -8,6 +8,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "classic/ClassicHero.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "raid/engine/RunKitReadings.h"
@@ -76,7 +79,11 @@ TEST_F(HeroPowersDetailsTest, TheCardShowsTheKitsHeroWithItsDaylightAndSongLines
     if (hero.privacyNote()) expected << QString::fromStdString(*hero.privacyNote());
     EXPECT_EQ(cardTexts(b.card()), expected);
     EXPECT_EQ(b.card()->findChild<QWidget*>("powersContent")->width(), HeroPowersDetails::kCardWidth);
-    if (c.heroID == "bard" && c.raid) shot("90-powers-card-bard");
+    if (const char* folder = std::getenv("TARNWICK_SHOTS"); folder && c.heroID == "bard" && c.raid) {
+      settle();
+      b.card()->grab().save(QString::fromStdString(
+          (std::filesystem::path(folder) / "90-powers-card-bard.png").string()));  // the popup alone
+    }
 
     // A second click closes it, and the next one opens it again.
     b.click();
