@@ -3,7 +3,8 @@
 // with a barrier, and the footer's powers card. Popups are their own
 // windows, so each picture lays the open card over the window's grab.
 //
-//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_raid_qt --gtest_filter='RaidFightShots*'
+//   TARNWICK_SHOTS=<dir> xvfb-run -a build/tarnwick_tests_raid_qt --gtest_filter='RaidFightShots*:HeroPowers*'
+//   (or with QT_QPA_PLATFORM=offscreen in place of xvfb-run -a)
 #include <gtest/gtest.h>
 
 #include <QPainter>
