@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "model/GameViewModel.h"
+#include "raid/engine/RunKitReadings.h"
 
 namespace tarnwick {
 
@@ -23,53 +24,6 @@ constexpr double kHurtStepReducedMotion = 0.8;
 constexpr double kLitFoeSkillsGlow = 0.7;
 // A treasure of the raid: its win count, lifted clear of the classic levels.
 constexpr std::int64_t kRaidTreasureBase = 1000;
-
-// The run's class mechanics as the meter reads them: the run's class state
-// with its kits as the run's power sheet adjusts them, so one meter serves
-// the run and the classic hero alike.
-struct RunKitReadings : HeroClassState, HeroClassKitReadings<RunKitReadings> {
-  explicit RunKitReadings(const RoguelikeRun& run)
-      : HeroClassState(run.classState()),
-        heroID(run.heroID),
-        idleSeconds(run.idleSeconds),
-        fighting(run.isFighting()),
-        arcaneKit(run.arcane()),
-        evocationKit(run.evocation()),
-        chivalryKit(run.chivalry()),
-        marksmanshipKit(run.marksmanship()),
-        daylightKit(run.daylight()),
-        stancesKit(run.stances()),
-        furyKit(run.fury()),
-        flameKit(run.flame()),
-        balladKit(run.ballad()) {}
-
-  std::string heroID;
-  double idleSeconds = 0;
-  bool fighting = false;
-  std::optional<ArcaneCraft> arcaneKit;
-  std::optional<Evocation> evocationKit;
-  std::optional<Chivalry> chivalryKit;
-  std::optional<Marksmanship> marksmanshipKit;
-  std::optional<Daylight> daylightKit;
-  std::optional<Stances> stancesKit;
-  std::optional<Fury> furyKit;
-  std::optional<Flamecraft> flameKit;
-  std::optional<Balladry> balladKit;
-
-  bool isFighting() const { return fighting; }
-  const std::optional<ArcaneCraft>& arcane() const { return arcaneKit; }
-  const std::optional<Evocation>& evocation() const { return evocationKit; }
-  const std::optional<Chivalry>& chivalry() const { return chivalryKit; }
-  const std::optional<Marksmanship>& marksmanship() const { return marksmanshipKit; }
-  const std::optional<Daylight>& daylight() const { return daylightKit; }
-  const std::optional<Stances>& stances() const { return stancesKit; }
-  const std::optional<Fury>& fury() const { return furyKit; }
-  const std::optional<Flamecraft>& flame() const { return flameKit; }
-  const std::optional<Balladry>& ballad() const { return balladKit; }
-  HeroClassState& classState() noexcept { return *this; }
-  const HeroClassState& classState() const noexcept { return *this; }
-};
-static_assert(HeroClassKit<RunKitReadings>);
 
 }  // namespace
 

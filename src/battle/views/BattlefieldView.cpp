@@ -1,13 +1,9 @@
 #include "battle/views/BattlefieldView.h"
 
-#include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/views/CombatEffectsHostView.h"
-#include "art/layers/views/LiveTextView.h"
-#include "art/layers/views/RunMeter.h"
 #include "art/store/ArtworkStore.h"
 #include "battle/BattleTab.h"
 #include "battle/views/BossIntroOverlay.h"
@@ -17,28 +13,12 @@
 #include "battle/views/WindowStrikeInput.h"
 #include "model/GameViewModel.h"
 #include "raid/catalogue/RealmCatalogue.h"
+#include "raid/views/HeroVitalityBar.h"
 
 namespace tarnwick::battle {
 namespace {
 
 constexpr int kPadding = 16;
-
-// The raid hero's vitality until the raid screens' own strip lands: the
-// run's health numbers over its meter.
-QWidget* makeVitality(GameViewModel& vm, render::LiveTiming timing, QWidget* parent) {
-  auto* strip = new QWidget(parent);
-  auto* column = new QVBoxLayout(strip);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(4);
-  auto* numbers = new render::RunHealthText(vm, false, nullptr, timing);
-  numbers->setFixedHeight(14);
-  auto* meter = new render::RunMeter(vm, layers::RunGauge::health, nullptr, timing);
-  meter->setFixedHeight(8);
-  column->addWidget(numbers);
-  column->addWidget(meter);
-  strip->setFixedHeight(26);
-  return strip;
-}
 
 }  // namespace
 
@@ -52,7 +32,7 @@ BattlefieldView::BattlefieldView(GameViewModel& vm, ArtworkStore& store, render:
       effects_(new render::CombatEffectsView(vm, this, timing)),
       header_(new FightHeader(&vm, this, timing)),
       panel_(new StrikePanel({}, {}, this)),
-      vitality_(makeVitality(vm, timing, this)),
+      vitality_(new ui::HeroVitalityBar(vm, timing, this)),
       hiddenStrike_(new QWidget(this)) {
   setMinimumSize(320, 360);
   panel_->bind(vm);

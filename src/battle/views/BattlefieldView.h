@@ -24,6 +24,9 @@ class ModelFeed;
 namespace render {
 class CombatEffectsView;
 }
+namespace ui {
+class HeroVitalityBar;
+}
 }  // namespace tarnwick
 
 namespace tarnwick::battle {
@@ -52,6 +55,8 @@ class BattlefieldView final : public QWidget {
   // The raid fight's zero-size Space strike.
   QWidget* hiddenStrike() const { return hiddenStrike_; }
   BossIntroOverlay* bossIntro() const { return bossIntro_; }
+  // The raid hero's panel, shown in raid fights.
+  ui::HeroVitalityBar* vitality() const { return vitality_; }
 
   // The full stage row (396 points) with its padding, and room above it.
   QSize sizeHint() const override { return {428, 620}; }
@@ -70,7 +75,7 @@ class BattlefieldView final : public QWidget {
   render::CombatEffectsView* effects_;
   FightHeader* header_;
   StrikePanel* panel_;
-  QWidget* vitality_;
+  ui::HeroVitalityBar* vitality_;
   QWidget* hiddenStrike_;
   // The boss intro overlay, over everything and the size of the tab.
   BossIntroOverlay* bossIntro_ = nullptr;

@@ -25,7 +25,9 @@
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "progress/views/BlacksmithView.h"
+#include "raid/engine/RunKitReadings.h"
 #include "raid/screens/RaidStage.h"
+#include "raid/views/HeroPowersDetails.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RaidStandIns.h"
 #include "raid/views/RoguelikeStageView.h"
@@ -694,9 +696,15 @@ void GameStatusFooter::rebuild() {
   row->addLayout(left, run ? 1 : 0);
 
   if (run) {
-    // The run does not answer the class-kit protocol yet: its meter is a stand-in.
-    row->addWidget(standInCard("Ability", "HeroAbilityMeter", this, 9));
-    row->addWidget(standInCard("Powers", "HeroPowersDetails", this, 9));
+    // The run answers the class-kit readings through its snapshot; the card
+    // reads the run again as it opens.
+    const RunKitReadings kit(*run);
+    row->addWidget(new ui::HeroAbilityMeter(kit, vm_, this));
+    row->addWidget(new ui::HeroPowersDetails(
+        [&vm = vm_, kit] {
+          return screens::heroPowers(vm.runStorage ? RunKitReadings(*vm.runStorage) : kit, vm.missionDate());
+        },
+        this));
     return;
   }
   if (hero) row->addWidget(new ui::HeroAbilityMeter(*hero, vm_, this));
@@ -710,7 +718,11 @@ void GameStatusFooter::rebuild() {
     name->setObjectName("heroName");
     name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nameRow->addWidget(name, 1);
-    nameRow->addWidget(standInCard("Powers", "HeroPowersDetails", this, 9));
+    nameRow->addWidget(new ui::HeroPowersDetails(
+        [&vm = vm_, kit = *hero] {
+          return screens::heroPowers(vm.classicHeroStorage ? *vm.classicHeroStorage : kit, vm.missionDate());
+        },
+        this));
     right->addLayout(nameRow);
   }
   auto* weaponRow = new QHBoxLayout;

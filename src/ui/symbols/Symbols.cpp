@@ -284,7 +284,7 @@ void star(QPainter& p) {
 }
 
 // A heart: two lobes meeting in a point below.
-void heart(QPainter& p) {
+QPainterPath heartOutline() {
   QPainterPath h;
   h.moveTo(12, 21.5);
   h.cubicTo(5, 16.5, 1.5, 12.5, 1.5, 8);
@@ -294,7 +294,24 @@ void heart(QPainter& p) {
   h.cubicTo(20, 2.5, 22.5, 4.8, 22.5, 8);
   h.cubicTo(22.5, 12.5, 19, 16.5, 12, 21.5);
   h.closeSubpath();
-  fillPath(p, h);
+  return h;
+}
+
+void heart(QPainter& p) { fillPath(p, heartOutline()); }
+
+// The heart struck through by a slash, with a gap cut on each side of it.
+void heartSlash(QPainter& p) {
+  QPainterPath slash;
+  slash.moveTo(2.5, 2.5);
+  slash.lineTo(21.5, 21.5);
+  QPainterPathStroker gapStroker;
+  gapStroker.setWidth(5.2);
+  gapStroker.setCapStyle(Qt::RoundCap);
+  QPainterPathStroker barStroker;
+  barStroker.setWidth(2.2);
+  barStroker.setCapStyle(Qt::RoundCap);
+  fillPath(p, heartOutline().subtracted(gapStroker.createStroke(slash)));
+  fillPath(p, barStroker.createStroke(slash));
 }
 
 // A filled shield.
@@ -1138,7 +1155,7 @@ struct SymbolRow {
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 79> kSymbols{{
+constexpr std::array<SymbolRow, 80> kSymbols{{
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
@@ -1178,6 +1195,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"hand.raised", handRaisedOutline},
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
+    {"heart.slash.fill", heartSlash},
     {"info.circle", infoCircle},
     {"keyboard", keyboard},
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},

@@ -132,12 +132,7 @@ const std::vector<Reach>& reaches() {
       {"the leaderboard's invitation", Start::classic, [](GameViewModel& m) { m.bossLevel.set(5); }, stay, {}, {},
        "LeaderboardPromptCard", WayOn::ownButton},
       // --- the footer's small controls
-      {"the classic hero's powers", Start::classic, nothing, stay, {}, {}, "HeroPowersDetails", WayOn::none},
       {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
-       WayOn::none},
-      {"a raid hero's ability", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "HeroAbilityMeter",
-       WayOn::none},
-      {"a raid hero's powers", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "HeroPowersDetails",
        WayOn::none},
       // --- the settings' blocks
       {"the settings' leaderboard block", Start::classic, nothing, openSettings, {}, {}, "LeaderboardSettingsSection",

@@ -14,10 +14,13 @@
 
 #include "classic/ClassicHero.h"
 #include "classic/Weapons.h"
+#include "classic/views/HeroAbilityMeter.h"
 #include "heroes/RoguelikeHero.h"
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "model/RaidRuns.h"
+#include "common/WidgetKinds.h"
+#include "raid/views/HeroPowersDetails.h"
 
 namespace tarnwick::mainwindow {
 namespace {
@@ -148,6 +151,70 @@ TEST_F(StatusFooterTest, TheRaidFooterFitsWithAnyHero) {
     expectFits(v.footer());
     shot(std::string("footer-raid-") + (longName ? "long" : "short"));
   }
+}
+
+// The raid footer's right group follows the run's hero: the barbarian's rage
+// meter, which follows its strokes; a live meter for a class with one; none
+// for a hero without; and the powers button for the run's hero.
+TEST_F(StatusFooterTest, TheRaidFooterShowsTheRunHerosClassMeterAndPowers) {
+  for (const std::string hero : {"barbarian", "wizard", "rogue"}) {
+    SCOPED_TRACE(hero);
+    view.reset();
+    GameViewModel& r = raid();
+    r.setOnScreen(true);
+    r.runStorage->heroID = hero;
+    r.runChanged();
+    BossFightView& v = open(r);
+    v.state().selectedTab.set(Tab::keys);
+    settle();
+    ASSERT_NE(v.footer(), nullptr);
+    auto* meter = testing::findOfKind<ui::HeroAbilityMeter>(v.footer());
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->rageMeter() != nullptr, hero == "barbarian");
+    EXPECT_EQ(meter->liveMeter() != nullptr, hero == "wizard");
+    if (hero == "rogue") EXPECT_EQ(meter->size(), QSize(0, 0));
+    auto* powers = testing::findOfKind<ui::HeroPowersDetails>(v.footer());
+    ASSERT_NE(powers, nullptr);
+    EXPECT_EQ(powers->accessibleName().toStdString(), RoguelikeHero::lookup(hero).name + " abilities");
+    expectFits(v.footer());
+
+    if (hero == "barbarian") {
+      auto* rage = meter->rageMeter()->meter()->view();
+      const auto before = rage->accessibleValue();
+      r.runStorage->classState().rageStored = 12;
+      r.runChanged();
+      settle();
+      EXPECT_NE(rage->accessibleValue(), before);
+      EXPECT_EQ(rage->accessibleValue().value_or("").rfind("12 of ", 0), 0u) << rage->accessibleValue().value_or("");
+    }
+  }
+}
+
+// In classic play the powers button sits beside the classic hero's name and
+// its card shows the classic hero.
+TEST_F(StatusFooterTest, TheClassicHerosPowersSitBesideItsName) {
+  GameViewModel& m = build();
+  testing_screens::playingTheKnight(m);
+  m.leaderboardPromptHidden.set(true);
+  m.setClassicHeroStorage(ClassicHero("lightbringer"));
+  m.classicHeroID.set("lightbringer");
+  BossFightView& v = open(m);
+  ASSERT_NE(v.footer(), nullptr);
+  auto* powers = testing::findOfKind<ui::HeroPowersDetails>(v.footer());
+  ASSERT_NE(powers, nullptr);
+  auto* name = v.footer()->findChild<QLabel*>("heroName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(powers->parentWidget(), name->parentWidget());
+  EXPECT_LE(name->geometry().right(), powers->geometry().left());
+  EXPECT_LE(powers->geometry().left() - name->geometry().right(), 4) << "2 points apart";
+  powers->click();
+  settle();
+  ASSERT_NE(powers->card(), nullptr);
+  EXPECT_EQ(powers->powers().name, "Cleric");
+  EXPECT_TRUE(powers->powers().daylightLine);
+  powers->card()->hide();
+  settle();
+  EXPECT_FALSE(powers->showsDetails());
 }
 
 }  // namespace

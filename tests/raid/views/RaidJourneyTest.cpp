@@ -7,7 +7,9 @@
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
 // raid" enter raid mode; the raid setup card begins a test run; the realm,
 // foe and loot cards and Space in the fight carry the run past the prologue's
-// boss into the next realm; the hero falls once the typing stops; "Begin a
+// boss into the next realm, each level gained in a fight flashing the hero's
+// vitality panel; the next fight shows that panel and the footer's powers
+// card; the hero falls once the typing stops; "Begin a
 // new journey" returns to the raid setup; "Modes", "Classic" and "Resume
 // Classic" go back to the ladder with its progress kept.
 //
@@ -24,6 +26,9 @@
 #include "classic/ClassicHero.h"
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
+#include "common/WidgetKinds.h"
+#include "raid/views/HeroPowersDetails.h"
+#include "raid/views/HeroVitalityBar.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RaidScreenFixture.h"
 #include "raid/views/RoguelikeStageView.h"
@@ -102,16 +107,28 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
         }
         ++loots;
         return press("leaveLoot");
-      case StageScreen::battlefield:
+      case StageScreen::battlefield: {
+        // A level gained mid-fight flashes the vitality panel's border.
+        auto* field = testing::findOfKind<battle::BattlefieldView>(window.get());
+        const int64_t level = m().runStorage->level;
+        const int flashes = field ? field->vitality()->flashCount() : 0;
         space();
         wait(0.06);
+        if (field && m().runStorage && m().runStorage->level > level &&
+            field == testing::findOfKind<battle::BattlefieldView>(window.get())) {
+          ++levelUps;
+          if (field->vitality()->flashCount() == flashes + 1) ++flashedLevelUps;
+        }
         return true;
+      }
       default: return false;
     }
   }
 
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
+  int levelUps = 0;  // mid-fight, with the same panel on screen before and after
+  int flashedLevelUps = 0;
 };
 
 TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindowAlone) {
@@ -156,9 +173,30 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 1);
+  EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
+  EXPECT_EQ(flashedLevelUps, levelUps) << "each of them flashed the panel once";
 
   // Into the next fight; the typing stops, and the hero falls.
   while (onStage() != StageScreen::battlefield && steps++ < 20000) ASSERT_TRUE(playOneStep());
+
+  // The fight shows the hero's vitality panel under the battlefield, and the
+  // footer's powers button opens its card and closes it.
+  auto* field = testing::findOfKind<battle::BattlefieldView>(window.get());
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(field->vitality()->isVisibleTo(window.get()));
+  ASSERT_TRUE(field->vitality()->texts());
+  EXPECT_EQ(field->vitality()->texts()->levelText, "Level " + std::to_string(m.runStorage->level));
+  ASSERT_NE(window->footer(), nullptr);
+  auto* powers = testing::findOfKind<HeroPowersDetails>(window->footer());
+  ASSERT_NE(powers, nullptr);
+  ASSERT_TRUE(powers->isVisibleTo(window.get()));
+  powers->click();
+  settle();
+  ASSERT_NE(powers->card(), nullptr);
+  EXPECT_EQ(powers->powers().name, RoguelikeHero::lookup(m.runStorage->heroID).name);
+  powers->click();
+  settle();
+  EXPECT_EQ(powers->card(), nullptr);
   for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
   ASSERT_EQ(onStage(), StageScreen::runEnd);
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
