@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AppTestSupport.h"
 #include "app/XWindows.h"
@@ -85,6 +86,16 @@ TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame
   for (const QWidget* window : QApplication::topLevelWidgets()) qtsIconWidget |= window->isVisible();
   ASSERT_TRUE(qtsIconWidget);
   EXPECT_FALSE(showsAnyGameWindow(&item));
+
+  // The scene is composed at the icon's own width, which the panel gave it.
+  std::vector<int> asked;
+  QImage scene(120, 48, QImage::Format_ARGB32_Premultiplied);
+  scene.fill(Qt::red);
+  item.setScene(scene, [&](int side) {
+    asked.push_back(side);
+    return QImage();
+  });
+  EXPECT_EQ(asked, std::vector<int>{22});
 
   item.click();
   ASSERT_TRUE(spinUntil([&] { return item.isWindowOpen(); }));

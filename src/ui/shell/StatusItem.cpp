@@ -146,7 +146,7 @@ void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
     const QScreen* screen = QApplication::primaryScreen();
     const double scale = screen ? screen->devicePixelRatio() : 1;
     QIcon icon;
-    for (int side : traySceneSizes(tray_->geometry().width(), scale)) {
+    for (int side : traySceneSizes(iconWidth(), scale)) {
       const QImage drawn = sceneIcons_ ? sceneIcons_(side) : QImage();
       icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene_ : drawn, side)));
     }
@@ -190,7 +190,23 @@ bool StatusItem::isShown() const {
   if (standIn_) return standIn_->isVisible();
   if (!tray_ || !tray_->isVisible()) return false;
   // An XEmbed icon is on screen once the tray host has given it a place.
-  return notifierTray_ || !tray_->geometry().isEmpty();
+  if (notifierTray_) return true;
+  const QWidget* icon = trayIconWidget();
+  return icon ? !icon->size().isEmpty() : !tray_->geometry().isEmpty();
+}
+
+QWidget* StatusItem::trayIconWidget() const {
+  if (!tray_ || notifierTray_) return nullptr;
+  if (!trayIconWidget_)
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") == 0) trayIconWidget_ = window;
+  return trayIconWidget_;
+}
+
+int StatusItem::iconWidth() const {
+  if (!tray_) return 0;
+  const QWidget* icon = trayIconWidget();
+  return icon ? icon->width() : tray_->geometry().width();
 }
 
 bool StatusItem::isWindowOpen() const { return window_.isVisible(); }

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -81,6 +82,13 @@ class StatusItem final : public QObject, public StatusButton {
  private:
   void toggleWindow();
   QRect anchor() const;
+  // Qt's own widget for the icon in an XEmbed tray (none in a notifier
+  // tray). Its size is the icon's, read here and not asked of the X server:
+  // the tray icon's geometry asks the server where the icon is on every
+  // call, and a swing redraws the icon several times a stroke.
+  QWidget* trayIconWidget() const;
+  // The icon's width in pixels; 0 where the tray does not say.
+  int iconWidth() const;
   void showStandIn();
 
   QIcon icon_;
@@ -95,6 +103,7 @@ class StatusItem final : public QObject, public StatusButton {
   QString accessibleLabel_ = QStringLiteral("Tarnwick");
   QImage scene_;
   SceneIcons sceneIcons_;
+  mutable QPointer<QWidget> trayIconWidget_;
 };
 
 // Whether one of the game's own windows is shown: the status window, the
