@@ -171,7 +171,7 @@ TEST_F(BossFightViewTest, TheHeroSetupCardStartsTheRushWithTheDraftsHero) {
   EXPECT_EQ(view->findChild<QAbstractButton*>("startClassicRush"), nullptr);
 }
 
-TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsThePlayerPlay) {
+TEST_F(BossFightViewTest, TheJoinScreenRegistersAndAfterADeferrableFailureLetsThePlayerPlay) {
   // A game server that cannot be reached.
   testing_model::FakeGameServer server(clock);
   server.answer("POST v1/players", {.unreachable = true});
@@ -182,6 +182,7 @@ TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsTheP
   m.needsLeaderboardAccount.set(true);
   settle();
   ASSERT_EQ(view->shownScreen(), Screen::leaderboardJoin);
+  ASSERT_NE(view->findChild<QWidget*>("LeaderboardJoinView"), nullptr);
   auto* name = view->findChild<QLineEdit*>("username");
   auto* registerButton = view->findChild<QAbstractButton*>("register");
   auto* later = view->findChild<QAbstractButton*>("registerLater");
@@ -198,9 +199,10 @@ TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsTheP
   }
   settle();
   ASSERT_TRUE(m.leaderboardError.peek());
-  EXPECT_EQ(text("joinError").toStdString(), *m.leaderboardError.peek());
+  EXPECT_EQ(text("status").toStdString(), *m.leaderboardError.peek());
   EXPECT_EQ(registerButton->text(), "Retry");
   EXPECT_FALSE(later->isHidden());
+  EXPECT_EQ(name->text(), "  Ann   Lee ");
 
   later->click();
   settle();
