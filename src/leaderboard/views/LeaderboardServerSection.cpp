@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "art/layers/Palette.h"
+#include "leaderboard/views/LeaderboardUsernamePanel.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "model/GameViewModel.h"
 #include "raid/views/PixelControls.h"
@@ -57,6 +58,7 @@ LeaderboardServerSection::LeaderboardServerSection(GameViewModel& vm, QWidget* p
   custom_ = new QLineEdit(content);
   custom_->setObjectName("customServer");
   custom_->setPlaceholderText(qs(serverChoice::kFieldPlaceholder));
+  styleTextField(custom_);
   connect(custom_, &QLineEdit::textChanged, this, [this](const QString& text) {
     pick_.customURL = text.toStdString();
     apply();
@@ -93,6 +95,8 @@ LeaderboardServerSection::LeaderboardServerSection(GameViewModel& vm, QWidget* p
                                                         serverLabel(vm.leaderboard->baseURL()), content,
                                                         vm.reduceMotion, this);
   outer->addWidget(section_);
+  // Given more height than it needs, the section keeps its own.
+  outer->addStretch(1);
   reset();
 }
 

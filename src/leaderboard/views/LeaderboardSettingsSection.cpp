@@ -120,6 +120,8 @@ LeaderboardSettingsSection::LeaderboardSettingsSection(GameViewModel& vm, QWidge
                                                         ui::qColor(Palette::gold()), std::nullopt, content,
                                                         vm.reduceMotion, this);
   outer->addWidget(section_);
+  // Given more height than it needs, the section keeps its own.
+  outer->addStretch(1);
 
   feed_ = std::make_unique<layers::ModelFeed>(false, &vm.scheduler());
   feed_->set([this] { apply(); }, false);

@@ -62,7 +62,8 @@ QWidget* symbolRow(onboarding::IconTextRow parts, QWidget* parent, int spacing =
   parts.icon->setParent(row);
   parts.text->setParent(row);
   layout->addWidget(parts.icon, 0, Qt::AlignTop);
-  layout->addWidget(parts.text, 1);
+  layout->addWidget(parts.text, 1, Qt::AlignTop);
+  row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   return row;
 }
 
@@ -75,6 +76,24 @@ Async<void> restoreCode(GameViewModel& vm, std::string code, QPointer<QLineEdit>
 }
 
 }  // namespace
+
+void styleTextField(QLineEdit* field) {
+  const QColor outline = ui::qColor(Palette::borderGrey());
+  const QColor muted = ui::qColor(Palette::mutedGrey());
+  field->setStyleSheet(QString("QLineEdit { color: white; background: rgba(255,255,255,0.06); border: 1px solid "
+                               "rgb(%1,%2,%3); border-radius: 5px; padding: 4px 6px; }"
+                               "QLineEdit:focus { border-color: rgb(%4,%5,%6); }"
+                               "QLineEdit:disabled { color: rgba(255,255,255,0.4); }")
+                           .arg(outline.red())
+                           .arg(outline.green())
+                           .arg(outline.blue())
+                           .arg(muted.red())
+                           .arg(muted.green())
+                           .arg(muted.blue()));
+  QPalette p = field->palette();
+  p.setColor(QPalette::PlaceholderText, muted);
+  field->setPalette(p);
+}
 
 usernamePanel::Inputs usernamePanelInputs(const GameViewModel& vm) {
   usernamePanel::Inputs in;
@@ -106,6 +125,7 @@ RecoveryCodeRestore::RecoveryCodeRestore(GameViewModel& vm, QWidget* parent) : Q
   field_->setEchoMode(QLineEdit::Password);
   field_->setPlaceholderText(qs(usernamePanel::kCodePlaceholder));
   field_->setMinimumWidth(220);
+  styleTextField(field_);
   restore_ = new QPushButton(qs(usernamePanel::kRestoreLabel), this);
   restore_->setObjectName("restore");
   mainwindow::styleBorderedButton(restore_);
@@ -141,7 +161,7 @@ LeaderboardUsernamePanel::LeaderboardUsernamePanel(GameViewModel& vm, std::strin
                                                    QWidget* parent)
     : QWidget(parent), vm_(vm), step_(std::move(step)), framed_(framed) {
   setObjectName("LeaderboardUsernamePanel");
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   auto* column = new QVBoxLayout(this);
   const int padding = framed_ ? 14 : 0;
   column->setContentsMargins(padding, padding, padding, padding);
@@ -163,6 +183,8 @@ LeaderboardUsernamePanel::LeaderboardUsernamePanel(GameViewModel& vm, std::strin
 
   form_ = makeForm();
   column->addWidget(form_);
+  // Given more height than it needs, the panel keeps its parts at the top.
+  column->addStretch(1);
 
   feed_ = std::make_unique<layers::ModelFeed>(false, &vm.scheduler());
   feed_->set([this] { apply(); }, false);
@@ -198,6 +220,7 @@ QWidget* LeaderboardUsernamePanel::makeForm() {
   username_ = new QLineEdit(form);
   username_->setObjectName("username");
   username_->setPlaceholderText(qs(usernamePanel::kPlaceholder));
+  styleTextField(username_);
   submit_ = new ui::GoldButton(qs(usernamePanel::submitTitle(false)), form);
   submit_->setObjectName("register");
   submit_->setFixedWidth(96);

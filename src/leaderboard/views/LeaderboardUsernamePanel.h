@@ -44,6 +44,9 @@ namespace tarnwick::leaderboard {
 // The panel's reading of the model: the store, the declined preference (in
 // the service's store, with its suffix), the pending name and the account.
 usernamePanel::Inputs usernamePanelInputs(const GameViewModel& vm);
+// The rounded-border look of the account screens' text fields, on the dark
+// window.
+void styleTextField(QLineEdit* field);
 
 // The masked recovery-code field, Restore and where to find the code.
 class RecoveryCodeRestore final : public QWidget {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include "common/ScopedEnv.h"
+#include "common/SymbolChecks.h"
 #include "leaderboard/views/LeaderboardJoinView.h"
 #include "leaderboard/views/LeaderboardServerSection.h"
 #include "leaderboard/views/LeaderboardSettingsSection.h"
@@ -92,6 +94,21 @@ class AccountScreensTest : public mainwindow::testing_screens::ScreenTest {
 };
 
 // ------------------------------------------------------------- the panel
+
+TEST_F(AccountScreensTest, EverySymbolTheAccountScreensNameIsDrawn) {
+  std::vector<std::string> names = {std::string(usernamePanel::kHeadingSymbol), "clock", "checkmark.circle.fill",
+                                    std::string(leaderboardSettings::kSymbol), std::string(serverChoice::kSymbol)};
+  for (const auto& line : usernamePanel::kExplanations) names.emplace_back(line.symbol);
+  testing::expectSymbolsDrawn(names);
+  if (const char* folder = std::getenv("TARNWICK_SHOTS")) {
+    QImage sheet(int(names.size()) * 56, 56, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(20, 22, 28));
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < names.size(); ++i) ui::drawSymbol(painter, names[i], QRectF(i * 56 + 4, 4, 48, 48), Qt::white);
+    painter.end();
+    sheet.save(QString(folder) + "/76-symbols.png");
+  }
+}
 
 TEST_F(AccountScreensTest, ThePanelShowsTheFirstMatchingStateUnderItsHeading) {
   struct Case {
@@ -218,7 +235,9 @@ TEST_F(AccountScreensTest, AConnectionFailureOffersRetryAndDeferringWhileAnInval
 TEST_F(AccountScreensTest, RestoreTakesOverAnAccountAndKeepsACodeTheServerRefuses) {
   server.addPlayer("p-9", "Rowan", "good-code");
   GameViewModel& m = online();
+  m.reduceMotion = [] { return true; };  // the group opens at once
   LeaderboardUsernamePanel& p = panel(m);
+  EXPECT_FALSE(p.restoreGroup()->isExpanded());
   p.restoreGroup()->header()->click();
   settle();
   QLineEdit* code = p.restoreForm()->field();
