@@ -416,6 +416,34 @@ TEST_F(SettingsSectionTest, WithoutAnAccountItOffersRejoinThePendingNameOrTheJoi
   EXPECT_FALSE(shown("declinedBlock"));
 }
 
+TEST_F(SettingsSectionTest, AReplacementOrARestoreFinishesInTheModelAfterItsViewIsGone) {
+  GameViewModel& m = registered();
+  open(m);
+  press("showCode");
+  server.answer("POST v1/players/me/rotate", {.body = {{"token", "code-2"}}, .delay = 5});
+  press("replaceCode");
+  press("confirmReplace");
+  ASSERT_TRUE(m.isRotatingLeaderboardCode.peek());
+  host.reset();  // the settings closed while the server thinks
+  clock.advance(6);
+  waitFor([&] { return !m.isRotatingLeaderboardCode.peek(); });
+  EXPECT_EQ(tokens->load(), std::optional<std::string>("code-2"));
+
+  // A restore whose form closed: the account still arrives.
+  m.leaderboardAccount.set(std::nullopt);
+  server.addPlayer("p-4", "Wren", "wren-code");
+  server.answer("GET v1/players/me", {.body = {{"id", "p-4"}, {"name", "Wren"}}, .delay = 5});
+  LeaderboardUsernamePanel& p = panel(m);
+  type(p.restoreForm()->field(), "wren-code");
+  pressReturn(p.restoreForm()->field());
+  ASSERT_TRUE(m.isRegisteringLeaderboard.peek());
+  host.reset();
+  clock.advance(6);
+  waitFor([&] { return m.leaderboardAccount.peek().has_value(); });
+  ASSERT_TRUE(m.leaderboardAccount.peek());
+  EXPECT_EQ(m.leaderboardAccount.peek()->name, "Wren");
+}
+
 // --------------------------------------------------- the server section
 
 class ServerSectionTest : public AccountScreensTest {
