@@ -251,7 +251,11 @@ void CollapsibleSettingsSection::setDetail(const std::optional<std::string>& det
     detail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     detail_->setMinimumWidth(0);
     detail_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detail_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* row = static_cast<QHBoxLayout*>(heading_->layout());
+    // The detail takes all the room the title leaves, next to the chevron.
+    for (int i = 0; i < row->count(); ++i)
+      if (row->itemAt(i)->spacerItem()) row->setStretch(i, 0);
     row->insertWidget(row->indexOf(chevron_), detail_, 1);
   }
   const QString full = detail ? QString::fromStdString(*detail) : QString();

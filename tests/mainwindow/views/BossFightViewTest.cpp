@@ -188,6 +188,7 @@ TEST_F(BossFightViewTest, TheJoinScreenRegistersAndAfterADeferrableFailureLetsTh
   auto* later = view->findChild<QAbstractButton*>("registerLater");
   ASSERT_TRUE(name && registerButton && later);
   EXPECT_TRUE(later->isHidden());
+  shot("join-screen");
 
   // No game server answers here: the model's connection text shows, the
   // button offers a retry and the player may defer.
@@ -203,6 +204,7 @@ TEST_F(BossFightViewTest, TheJoinScreenRegistersAndAfterADeferrableFailureLetsTh
   EXPECT_EQ(registerButton->text(), "Retry");
   EXPECT_FALSE(later->isHidden());
   EXPECT_EQ(name->text(), "  Ann   Lee ");
+  shot("join-offline");
 
   later->click();
   settle();
