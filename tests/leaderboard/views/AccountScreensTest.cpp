@@ -131,8 +131,6 @@ TEST_F(AccountScreensTest, ThePanelShowsTheFirstMatchingStateUnderItsHeading) {
       {"form", [](GameViewModel&) {}, State::form, ""},
   };
   for (const Case& c : cases) {
-    store.remove("Mirefold.leaderboard.declined.game.test");
-    store.remove("Mirefold.leaderboard.pendingName.game.test");
     GameViewModel& m = online();
     c.arrange(m);
     LeaderboardUsernamePanel& p = panel(m);
@@ -144,6 +142,8 @@ TEST_F(AccountScreensTest, ThePanelShowsTheFirstMatchingStateUnderItsHeading) {
     }
     shot(std::string("panel-") + c.name);
     host.reset();
+    store.remove(key(m, kLeaderboardDeclinedKey));
+    store.remove(key(m, kLeaderboardPendingNameKey));
   }
 
   // Without a store nothing can be registered.
