@@ -87,6 +87,11 @@ class OnlineState {
   // Whether a leaderboard invitation may be offered at all.
   bool canInviteToLeaderboard() const;
 
+  // Work a screen starts that must finish after the screen is gone (a
+  // registration, a restore, a code shown or replaced): it lives as long as
+  // the model. A completion reaches its view only through a weak handle.
+  TaskScope& screenRequests();
+
   // Reads the standing, the dismissed standing and the recording switch.
   void loadLeaderboardState();
 
@@ -216,6 +221,7 @@ class OnlineState {
   void withdrawWorldEventFoe();
 
   std::unique_ptr<TaskScope> onlineTasks_;
+  std::unique_ptr<TaskScope> screenRequests_;
 };
 
 }  // namespace tarnwick

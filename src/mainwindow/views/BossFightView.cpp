@@ -15,8 +15,8 @@
 #include "battle/views/BattlefieldView.h"
 #include "classic/views/HeroAbilityMeter.h"
 #include "heroes/RoguelikeHero.h"
+#include "leaderboard/views/LeaderboardJoinView.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
-#include "mainwindow/views/JoinStandIn.h"
 #include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/NumericTextLabel.h"
 #include "mainwindow/views/OnboardingStandIn.h"
@@ -248,7 +248,12 @@ void BossFightView::showScreen(Screen screen) {
       break;
     }
     case Screen::onboarding: screen_ = makeCardScreen(new OnboardingStandIn(vm_)); break;
-    case Screen::leaderboardJoin: screen_ = makeCardScreen(new JoinStandIn(vm_)); break;
+    case Screen::leaderboardJoin: {
+      auto* join = new leaderboard::LeaderboardJoinView(vm_, this);
+      join->setCornerRadius(cornerRadius_);
+      screen_ = join;
+      break;
+    }
     case Screen::modePicker: screen_ = makeCardScreen(new ui::ModeSelectView(vm_)); break;
     case Screen::raidSetup: {
       // Until the raid setup lands, its card begins a run with the draft's

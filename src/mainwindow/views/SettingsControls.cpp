@@ -218,24 +218,11 @@ CollapsibleSettingsSection::CollapsibleSettingsSection(const std::string& title,
   row->addWidget(titleView);
   row->addSpacing(8);
   row->addStretch(1);
-  if (detail) {
-    detail_ = new QLabel(heading_);
-    detail_->setTextFormat(Qt::PlainText);
-    detail_->setFont(monoFont(10, QFont::Medium));
-    detail_->setStyleSheet(QString("color: %1;").arg(colourText(qColor(Palette::mutedGrey()))));
-    // One line, cut at the end when too long.
-    const QString full = QString::fromStdString(*detail);
-    detail_->setText(full);
-    detail_->setToolTip(full);
-    detail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    detail_->setMinimumWidth(0);
-    detail_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(detail_, 1);
-  }
   chevron_ = new Chevron(*this, tint, heading_);
   chevron_->setAttribute(Qt::WA_TransparentForMouseEvents);
   row->addWidget(chevron_);
   stack->addWidget(heading_);
+  setDetail(detail);
 
   auto* holder = new QWidget(this);
   auto* pad = new QVBoxLayout(holder);
@@ -252,6 +239,30 @@ CollapsibleSettingsSection::CollapsibleSettingsSection(const std::string& title,
 }
 
 QAbstractButton* CollapsibleSettingsSection::heading() const { return heading_; }
+
+void CollapsibleSettingsSection::setDetail(const std::optional<std::string>& detail) {
+  if (!detail && !detail_) return;
+  if (!detail_) {
+    detail_ = new QLabel(heading_);
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setFont(monoFont(10, QFont::Medium));
+    detail_->setStyleSheet(QString("color: %1;").arg(colourText(qColor(Palette::mutedGrey()))));
+    // One line, cut at the end when too long.
+    detail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    detail_->setMinimumWidth(0);
+    detail_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detail_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = static_cast<QHBoxLayout*>(heading_->layout());
+    // The detail takes all the room the title leaves, next to the chevron.
+    for (int i = 0; i < row->count(); ++i)
+      if (row->itemAt(i)->spacerItem()) row->setStretch(i, 0);
+    row->insertWidget(row->indexOf(chevron_), detail_, 1);
+  }
+  const QString full = detail ? QString::fromStdString(*detail) : QString();
+  detail_->setText(full);
+  detail_->setToolTip(full);
+  detail_->setVisible(detail.has_value());
+}
 
 void CollapsibleSettingsSection::toggle() {
   expanded_ = !expanded_;

@@ -90,6 +90,9 @@ class CollapsibleSettingsSection final : public SettingsCard {
   void toggle();
   QAbstractButton* heading() const;
   QWidget* content() const { return content_; }
+  // The header's detail text; none hides it. A section whose detail follows
+  // the model sets it again on each change.
+  void setDetail(const std::optional<std::string>& detail);
   QLabel* detailLabel() const { return detail_; }
   QWidget* chevron() const { return chevron_; }
   // The chevron's turn now, 0 (collapsed) to 90 degrees (expanded).

@@ -15,6 +15,8 @@
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
+#include "leaderboard/views/LeaderboardServerSection.h"
+#include "leaderboard/views/LeaderboardSettingsSection.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/WindowParts.h"
@@ -405,7 +407,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   blocks->addWidget(feedbackCard());
   blocks->addWidget(generalCard());
   blocks->addWidget(privacyCard());
-  leaderboardSettings_ = standInBlock("Leaderboard", "LeaderboardSettingsSection");
+  leaderboardSettings_ = new leaderboard::LeaderboardSettingsSection(vm, column);
   blocks->addWidget(leaderboardSettings_);
   const auto updatesHeading = *settings::blockHeading(Block::updates);
   updates_ = new CollapsibleSettingsSection(std::string(updatesHeading.title), std::string(updatesHeading.symbol),
@@ -415,7 +417,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
   blocks->addWidget(updates_);
   bugReport_ = standInBlock("Report a bug", "BugReportSection");
   blocks->addWidget(bugReport_);
-  serverSection_ = standInBlock("Game server", "LeaderboardServerSection");
+  serverSection_ = new leaderboard::LeaderboardServerSection(vm, column);
   blocks->addWidget(serverSection_);
 
   ProgressResetControls::Actions actions{

@@ -1150,31 +1150,168 @@ void textformatAbc(QPainter& p) {
   strokePath(p, letters, 1.7);
 }
 
+// ---- the leaderboard account's symbols
+
+// A person's head and shoulders in a ring, with a tick badge at the lower
+// right cut clear of the ring.
+void personCropCircleBadgeCheckmark(QPainter& p) {
+  QPainterPath ringPath;
+  ringPath.addEllipse(QPointF(11, 11), 9, 9);
+  QPainterPath inner;
+  inner.addEllipse(QPointF(11, 11), 7.2, 7.2);
+  QPainterPath person;
+  person.addEllipse(QPointF(11, 8.4), 3, 3);
+  QPainterPath shoulders;
+  shoulders.moveTo(5.3, 16.8);
+  shoulders.cubicTo(6.5, 13.6, 8.6, 12.6, 11, 12.6);
+  shoulders.cubicTo(13.4, 12.6, 15.5, 13.6, 16.7, 16.8);
+  shoulders.cubicTo(15.2, 18, 13.2, 18.3, 11, 18.3);
+  shoulders.cubicTo(8.8, 18.3, 6.8, 18, 5.3, 16.8);
+  person = person.united(shoulders).intersected(inner);
+  QPainterPath badge;
+  badge.addEllipse(QPointF(18, 18), 5.8, 5.8);
+  QPainterPath clear;
+  clear.addEllipse(QPointF(18, 18), 7.2, 7.2);
+  QPainterPath tick;
+  tick.moveTo(15.3, 18.1);
+  tick.lineTo(17.3, 20.1);
+  tick.lineTo(20.8, 15.9);
+  QPainterPathStroker stroker;
+  stroker.setWidth(1.8);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  // The tick is cut out of the badge, so it shows whatever lies beneath.
+  fillPath(p, ringPath.subtracted(inner).united(person).subtracted(clear).united(badge.subtracted(
+                                                                             stroker.createStroke(tick))));
+}
+
+// A clock face with its hands at ten past the hour.
+void clockFace(QPainter& p) {
+  ring(p);
+  QPainterPath hands;
+  hands.moveTo(12, 6.5);
+  hands.lineTo(12, 12);
+  hands.lineTo(16, 14.5);
+  strokePath(p, hands, 2);
+}
+
+// A calendar leaf: a rounded page with a filled header, two rings and a
+// grid of days.
+void calendar(QPainter& p) {
+  QPainterPath page;
+  page.addRoundedRect(QRectF(3.5, 5, 17, 15.5), 2.5, 2.5);
+  strokePath(p, page, 1.8);
+  QPainterPath header;
+  header.addRoundedRect(QRectF(3.5, 5, 17, 4.5), 2.5, 2.5);
+  header.addRect(QRectF(3.5, 7.5, 17, 2));
+  fillPath(p, header);
+  QPainterPath rings;
+  rings.moveTo(8, 3);
+  rings.lineTo(8, 6.5);
+  rings.moveTo(16, 3);
+  rings.lineTo(16, 6.5);
+  strokePath(p, rings, 1.8);
+  QPainterPath days;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 4; ++col) days.addRect(QRectF(6 + col * 3.3, 12 + row * 3.6, 2, 2));
+  fillPath(p, days);
+}
+
+// A shield outline with a tick inside.
+void checkmarkShield(QPainter& p) {
+  strokePath(p, shieldOutline(), 1.8);
+  QPainterPath tick;
+  tick.moveTo(8, 12);
+  tick.lineTo(11, 15);
+  tick.lineTo(16.2, 8.8);
+  strokePath(p, tick, 2);
+}
+
+// A ring with an arrow pointing up through its centre.
+void arrowUpCircle(QPainter& p) {
+  ring(p);
+  QPainterPath arrow;
+  arrow.moveTo(12, 17.5);
+  arrow.lineTo(12, 7.5);
+  arrow.moveTo(8, 11.3);
+  arrow.lineTo(12, 7.3);
+  arrow.lineTo(16, 11.3);
+  strokePath(p, arrow, 2);
+}
+
+// An open padlock body drawn in outline, its shackle closed.
+void lockOutline(QPainter& p) {
+  QPainterPath shackle;
+  shackle.moveTo(7.5, 11);
+  shackle.lineTo(7.5, 7.5);
+  shackle.arcTo(QRectF(7.5, 3, 9, 9), 180, -180);
+  shackle.lineTo(16.5, 11);
+  strokePath(p, shackle, 2);
+  QPainterPath body;
+  body.addRoundedRect(QRectF(5, 11, 14, 10), 2, 2);
+  strokePath(p, body, 1.8);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(12, 15.6), 1.4, 1.4);
+  fillPath(p, hole);
+}
+
+// Two test tubes side by side, leaning apart, each filled at its foot.
+void testTubes(QPainter& p) {
+  for (int side : {-1, 1}) {
+    p.save();
+    p.translate(12 + side * 4.2, 12);
+    p.rotate(side * 12);
+    QPainterPath tube;
+    tube.moveTo(-2.6, -9);
+    tube.lineTo(-2.6, 6.5);
+    tube.arcTo(QRectF(-2.6, 3.9, 5.2, 5.2), 180, 180);
+    tube.lineTo(2.6, -9);
+    strokePath(p, tube, 1.7);
+    QPainterPath lip;
+    lip.moveTo(-4, -9);
+    lip.lineTo(4, -9);
+    strokePath(p, lip, 1.7);
+    QPainterPath liquid;
+    liquid.moveTo(-2.6, 1.5);
+    liquid.lineTo(2.6, 1.5);
+    liquid.lineTo(2.6, 6.5);
+    liquid.arcTo(QRectF(-2.6, 3.9, 5.2, 5.2), 0, -180);
+    liquid.closeSubpath();
+    fillPath(p, liquid);
+    p.restore();
+  }
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 80> kSymbols{{
+// Sized by its rows, so a row added is never a row left empty.
+constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
+    {"arrow.up.circle", arrowUpCircle},
     {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
     {"book.closed.fill", bookClosed},
     {"burst.fill", burst},
+    {"calendar", calendar},
     {"chart.bar.fill", chartBar},
     {"checkmark", checkmark},
     {"checkmark.circle", checkmarkCircle},
     {"checkmark.circle.fill", checkmarkCircleFill},
     {"checkmark.seal.fill", checkmarkSeal},
+    {"checkmark.shield", checkmarkShield},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"clock", clockFace},
     {"computermouse.fill", computerMouse},
     {"crown.fill", crown},
     {"delete.left", deleteLeft},
@@ -1201,11 +1338,13 @@ constexpr std::array<SymbolRow, 80> kSymbols{{
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
     {"keyboard.badge.eye", keyboardBadgeEye},
     {"keyboard.fill", keyboard},
+    {"lock", lockOutline},
     {"lock.fill", lockFill},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
     {"music.note", musicNote},
+    {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"power", power},
     {"questionmark", questionMark},
@@ -1229,6 +1368,7 @@ constexpr std::array<SymbolRow, 80> kSymbols{{
     {"star.fill", star},
     {"sun.max.fill", sun},
     {"sword.fill", sword},
+    {"testtube.2", testTubes},
     {"textformat.abc", textformatAbc},
     {"trash", trash},
     {"trophy", trophy},
@@ -1236,7 +1376,7 @@ constexpr std::array<SymbolRow, 80> kSymbols{{
     {"tshirt", tshirt},
     {"wind", wind},
     {"xmark", xmark},
-}};
+});
 
 const SymbolRow* find(std::string_view name) {
   auto it = std::lower_bound(kSymbols.begin(), kSymbols.end(), name,

@@ -171,7 +171,7 @@ TEST_F(BossFightViewTest, TheHeroSetupCardStartsTheRushWithTheDraftsHero) {
   EXPECT_EQ(view->findChild<QAbstractButton*>("startClassicRush"), nullptr);
 }
 
-TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsThePlayerPlay) {
+TEST_F(BossFightViewTest, TheJoinScreenRegistersAndAfterADeferrableFailureLetsThePlayerPlay) {
   // A game server that cannot be reached.
   testing_model::FakeGameServer server(clock);
   server.answer("POST v1/players", {.unreachable = true});
@@ -182,11 +182,13 @@ TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsTheP
   m.needsLeaderboardAccount.set(true);
   settle();
   ASSERT_EQ(view->shownScreen(), Screen::leaderboardJoin);
+  ASSERT_NE(view->findChild<QWidget*>("LeaderboardJoinView"), nullptr);
   auto* name = view->findChild<QLineEdit*>("username");
   auto* registerButton = view->findChild<QAbstractButton*>("register");
   auto* later = view->findChild<QAbstractButton*>("registerLater");
   ASSERT_TRUE(name && registerButton && later);
   EXPECT_TRUE(later->isHidden());
+  shot("join-screen");
 
   // No game server answers here: the model's connection text shows, the
   // button offers a retry and the player may defer.
@@ -198,9 +200,11 @@ TEST_F(BossFightViewTest, TheJoinCardRegistersAndAfterADeferrableFailureLetsTheP
   }
   settle();
   ASSERT_TRUE(m.leaderboardError.peek());
-  EXPECT_EQ(text("joinError").toStdString(), *m.leaderboardError.peek());
+  EXPECT_EQ(text("status").toStdString(), *m.leaderboardError.peek());
   EXPECT_EQ(registerButton->text(), "Retry");
   EXPECT_FALSE(later->isHidden());
+  EXPECT_EQ(name->text(), "  Ann   Lee ");
+  shot("join-offline");
 
   later->click();
   settle();

@@ -25,6 +25,8 @@
 #include "common/SymbolChecks.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/SettingsControls.h"
+#include "leaderboard/views/LeaderboardServerSection.h"
+#include "leaderboard/views/LeaderboardSettingsSection.h"
 #include "mainwindow/views/SettingsPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/ModelFixture.h"
@@ -403,6 +405,17 @@ TEST_F(SettingsPanelTest, Screenshots) {
   panel->resetSection()->toggle();
   click(panel->resetControls()->rowButton(ProgressResetAction::restartClassic));
   shot("classic-reset", panel->resetSection());
+  panel->resetSection()->toggle();
+  auto* board = static_cast<leaderboard::LeaderboardSettingsSection*>(panel->findChild<QWidget*>("LeaderboardSettingsSection"));
+  board->section()->toggle();
+  shot("classic-leaderboard", board);
+  board->section()->toggle();
+  alt = true;
+  panel->versionClicked();
+  auto* server = static_cast<leaderboard::LeaderboardServerSection*>(panel->findChild<QWidget*>("LeaderboardServerSection"));
+  server->section()->toggle();
+  shot("classic-server", server);
+  alt = false;
   panel.reset();
 
   GameViewModel& r = raid();

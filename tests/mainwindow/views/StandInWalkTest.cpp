@@ -85,8 +85,6 @@ const std::vector<Reach>& reaches() {
          v.gear()->popup()->findChild<QAbstractButton*>("setup")->click();
        },
        Screen::onboarding, {}, "BetaOnboardingView", WayOn::ownButton},
-      {"the join screen", Start::classic, [](GameViewModel& m) { m.needsLeaderboardAccount.set(true); }, stay,
-       Screen::leaderboardJoin, {}, "LeaderboardJoinView", WayOn::ownButton},
       {"the raid setup", Start::raidWithoutRun, nothing, stay, Screen::raidSetup, {}, "RunSetupView",
        WayOn::ownButton},
       {"the classic hero setup", Start::classic,
@@ -135,8 +133,6 @@ const std::vector<Reach>& reaches() {
       {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
        WayOn::none},
       // --- the settings' blocks
-      {"the settings' leaderboard block", Start::classic, nothing, openSettings, {}, {}, "LeaderboardSettingsSection",
-       WayOn::none},
       {"the settings' bug report block", Start::classic, nothing, openSettings, {}, {}, "BugReportSection",
        WayOn::none},
   };
@@ -274,6 +270,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::mainPanel)));
   // Built screens, walked by their own tests.
   screens.insert(std::string(screenName(Screen::modePicker)));
+  screens.insert(std::string(screenName(Screen::leaderboardJoin)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
                    Screen::mainPanel})
