@@ -35,6 +35,25 @@ MissionTabScreen tabScreen(std::string title, const MissionPeriod& period, bool 
   return t;
 }
 
+std::string formatRefreshTime(Date date, std::string_view localeId, const LocalCalendar& calendar) {
+  const double millis = date.unixSeconds() * 1000;
+  if (!std::isfinite(millis)) return "—";
+  const icu::Locale locale(std::string(localeId).c_str());
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status)) return "—";
+  // "j" is the locale's own hour: 12-hour with its marker, or 24-hour.
+  const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("EEEjmm"), status);
+  if (U_FAILURE(status)) return "—";
+  icu::SimpleDateFormat format(pattern, locale, status);
+  if (U_FAILURE(status)) return "—";
+  format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneId())));
+  icu::UnicodeString out;
+  format.format(millis, out);
+  return utf8(out);
+}
+
 }  // namespace
 
 const std::string_view kMissionsHowItWorks =
@@ -119,22 +138,19 @@ MissionsScreen missionsScreen(const MissionBoard& board, bool weekly, std::strin
 }
 
 std::string missionRefreshTime(Date date, std::string_view localeId, const LocalCalendar& calendar) {
-  const double millis = date.unixSeconds() * 1000;
-  if (!std::isfinite(millis)) return "—";
-  const icu::Locale locale(std::string(localeId).c_str());
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(
-      icu::DateTimePatternGenerator::createInstance(locale, status));
-  if (U_FAILURE(status)) return "—";
-  // "j" is the locale's own hour: 12-hour with its marker, or 24-hour.
-  const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("EEEjmm"), status);
-  if (U_FAILURE(status)) return "—";
-  icu::SimpleDateFormat format(pattern, locale, status);
-  if (U_FAILURE(status)) return "—";
-  format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneId())));
-  icu::UnicodeString out;
-  format.format(millis, out);
-  return utf8(out);
+  // The screen asks again on every counted attack while it shows, almost
+  // always for the same expiry: the last answer is kept (main thread only).
+  struct Last {
+    double seconds = 0;
+    std::string localeId, zoneId, text;
+  };
+  static Last last;
+  if (!last.text.empty() && last.seconds == date.secondsSinceReference && last.localeId == localeId &&
+      last.zoneId == calendar.timeZoneId())
+    return last.text;
+  std::string text = formatRefreshTime(date, localeId, calendar);
+  last = {date.secondsSinceReference, std::string(localeId), calendar.timeZoneId(), text};
+  return text;
 }
 
 }  // namespace tarnwick

@@ -1133,22 +1133,127 @@ void textformatAbc(QPainter& p) {
   strokePath(p, letters, 1.7);
 }
 
+// ---- the missions tab and the book shelf
+
+// A clock face with its hands at ten past two.
+void clockFace(QPainter& p) {
+  ring(p);
+  QPainterPath hands;
+  hands.moveTo(12, 6.5);
+  hands.lineTo(12, 12);
+  hands.lineTo(16, 14.5);
+  strokePath(p, hands, 2);
+}
+
+// A balance: the beam on its post, a pan hanging from each end.
+void scale3d(QPainter& p) {
+  QPainterPath frame;
+  frame.moveTo(12, 3);
+  frame.lineTo(12, 20);
+  frame.moveTo(8, 21);
+  frame.lineTo(16, 21);
+  frame.moveTo(4, 6);
+  frame.lineTo(20, 6);
+  frame.moveTo(5.5, 6);
+  frame.lineTo(3, 13);
+  frame.moveTo(5.5, 6);
+  frame.lineTo(8, 13);
+  frame.moveTo(18.5, 6);
+  frame.lineTo(16, 13);
+  frame.moveTo(18.5, 6);
+  frame.lineTo(21, 13);
+  strokePath(p, frame, 1.6);
+  QPainterPath pans;
+  pans.moveTo(2, 13);
+  pans.cubicTo(2.5, 16.5, 8.5, 16.5, 9, 13);
+  pans.closeSubpath();
+  pans.moveTo(15, 13);
+  pans.cubicTo(15.5, 16.5, 21.5, 16.5, 22, 13);
+  pans.closeSubpath();
+  fillPath(p, pans);
+}
+
+// An hourglass: two bulbs between a top and a bottom bar, sand below.
+void hourglass(QPainter& p) {
+  QPainterPath glass;
+  glass.moveTo(5, 2.5);
+  glass.lineTo(19, 2.5);
+  glass.moveTo(5, 21.5);
+  glass.lineTo(19, 21.5);
+  glass.moveTo(7, 2.5);
+  glass.cubicTo(7, 8, 11, 9.5, 11, 12);
+  glass.cubicTo(11, 14.5, 7, 16, 7, 21.5);
+  glass.moveTo(17, 2.5);
+  glass.cubicTo(17, 8, 13, 9.5, 13, 12);
+  glass.cubicTo(13, 14.5, 17, 16, 17, 21.5);
+  strokePath(p, glass, 1.8);
+  QPainterPath sand;
+  sand.moveTo(12, 16.5);
+  sand.cubicTo(14.5, 17.5, 15.5, 19, 15.5, 21);
+  sand.lineTo(8.5, 21);
+  sand.cubicTo(8.5, 19, 9.5, 17.5, 12, 16.5);
+  sand.closeSubpath();
+  fillPath(p, sand);
+}
+
+// A closed book in outline: the cover, the spine's line and the pages' edge.
+void bookClosedOutline(QPainter& p) {
+  QPainterPath book;
+  book.addRoundedRect(QRectF(5, 2.5, 14, 19), 2, 2);
+  book.moveTo(8, 2.5);
+  book.lineTo(8, 17);
+  book.moveTo(8, 17);
+  book.lineTo(19, 17);
+  strokePath(p, book, 1.7);
+}
+
+// Three books standing side by side, the last one leaning.
+void booksVertical(QPainter& p) {
+  QPainterPath books;
+  books.addRoundedRect(QRectF(3, 4, 4.5, 17), 0.8, 0.8);
+  books.addRoundedRect(QRectF(8.8, 2, 4.5, 19), 0.8, 0.8);
+  QPainterPath leaning;
+  leaning.addRoundedRect(QRectF(0, 0, 4.5, 17), 0.8, 0.8);
+  QTransform lean;
+  lean.translate(15.5, 4.6);
+  lean.rotate(-14);
+  books.addPath(lean.map(leaning));
+  QPainterPath bands;
+  bands.addRect(QRectF(3, 7, 4.5, 1.2));
+  bands.addRect(QRectF(8.8, 5, 4.5, 1.2));
+  fillPath(p, books.subtracted(bands));
+}
+
+// An arrow pointing up and to the right, as links to elsewhere show.
+void arrowUpRight(QPainter& p) {
+  QPainterPath arrow;
+  arrow.moveTo(5.5, 18.5);
+  arrow.lineTo(18, 6);
+  arrow.moveTo(8.5, 6);
+  arrow.lineTo(18, 6);
+  arrow.lineTo(18, 15.5);
+  strokePath(p, arrow, 2.4);
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 79> kSymbols{{
+constexpr std::array<SymbolRow, 85> kSymbols{{
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
+    {"arrow.up.right", arrowUpRight},
     {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
+    {"book.closed", bookClosedOutline},
     {"book.closed.fill", bookClosed},
+    {"books.vertical", booksVertical},
     {"burst.fill", burst},
     {"chart.bar.fill", chartBar},
     {"checkmark", checkmark},
@@ -1158,6 +1263,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"clock", clockFace},
     {"computermouse.fill", computerMouse},
     {"crown.fill", crown},
     {"delete.left", deleteLeft},
@@ -1178,6 +1284,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"hand.raised", handRaisedOutline},
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
+    {"hourglass", hourglass},
     {"info.circle", infoCircle},
     {"keyboard", keyboard},
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
@@ -1193,6 +1300,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"questionmark", questionMark},
     {"rectangle.portrait.and.arrow.right", rectanglePortraitArrowRight},
     {"return", returnArrow},
+    {"scale.3d", scale3d},
     {"scope", scope},
     {"scroll", scroll},
     {"scroll.fill", scroll},
