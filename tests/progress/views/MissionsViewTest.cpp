@@ -6,7 +6,8 @@
 // into the header's gold while the tab's badge follows.
 //
 // With TARNWICK_SHOTS naming a folder it also writes pictures of the window
-// with ready, running and claimed missions, daily and weekly:
+// with ready, running and claimed missions, daily and weekly, and of the
+// keys tab's book card and its shelf:
 //
 //   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_progress_qt --gtest_filter='Missions*'
 
@@ -14,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <memory>
@@ -309,6 +312,16 @@ TEST_F(MissionsInWindowTest, Screenshots) {
   save("missions-weekly");
   click("howMissionsWorkToggle");
   save("missions-weekly-help");
+
+  // The keys tab's book card, then the shelf at its top and at its end.
+  m.lifetimeWritingPresses.set(482'371);
+  openTab(Tab::keys);
+  save("shelf-card");
+  click("toggleShelf");
+  save("shelf-top");
+  QScrollBar* bar = window->content()->findChild<QScrollArea*>()->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  save("shelf-end");
 }
 
 }  // namespace
