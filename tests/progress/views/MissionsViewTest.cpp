@@ -273,12 +273,19 @@ TEST_F(MissionsInWindowTest, TheMissionsTabClaimsIntoTheHeadersGoldAndTheBadgeFo
 
   // Typing advances the day's missions, on screen too.
   const std::int64_t before = progressMade(m);
+  const auto shownProgress = [&] {
+    std::vector<QString> out;
+    for (QWidget* c : cards()) out.push_back(in(c, "missionProgress"));
+    return out;
+  };
+  const std::vector<QString> shownBefore = shownProgress();
   for (int i = 0; i < 3; ++i) {
     clock.advance(0.2);
     m.handleKey(testing_model::letterA(), false);
   }
   settle();
   EXPECT_GT(progressMade(m), before);
+  EXPECT_NE(shownProgress(), shownBefore);
 
   // A finished mission: the badge shows, a claim pays into the header.
   m.missions.modify([](MissionBoard& b) { b.daily.missions[0].progress = b.daily.missions[0].target; });
