@@ -25,6 +25,7 @@
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "progress/views/BlacksmithView.h"
+#include "progress/views/MissionsView.h"
 #include "raid/engine/RunKitReadings.h"
 #include "raid/screens/RaidStage.h"
 #include "raid/views/HeroPowersDetails.h"
@@ -129,7 +130,6 @@ class SymbolButton final : public QAbstractButton {
 
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
-    case TabContent::missions: return standInCard("Missions", "MissionsView");
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
     case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
     case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
@@ -172,6 +172,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::battlefield: return new battle::BattlefieldView(vm_);
     case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
     case TabContent::keyStats: return new KeyStatsView(vm_);
+    case TabContent::missions: return new progress::MissionsView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
     case TabContent::blacksmith: {
       auto* shop = new progress::BlacksmithView(vm_);

@@ -19,6 +19,7 @@
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "progress/views/ScribesShelf.h"
 #include "support/Text.h"
 
 namespace tarnwick::mainwindow {
@@ -191,33 +192,6 @@ class KeyRankingList final : public QWidget {
   std::vector<QWidget*> built_;
 };
 
-// Stand-in for the lifetime book card: the count and the open/close button.
-struct KeyStatsView::ShelfCard {
-  QWidget* frame = nullptr;
-  QLabel* count = nullptr;
-  QPushButton* button = nullptr;
-
-  ShelfCard(bool open, QWidget* parent, std::function<void()> toggle) {
-    auto* l = new QHBoxLayout;
-    l->setContentsMargins(10, 8, 10, 8);
-    frame = new Frame(black(0.25), border(), 7, l, parent);
-    frame->setObjectName("ScribesShelfCard");
-    l->addWidget(new SymbolView("book.closed.fill", gold(), {16, 16}, 14, frame));
-    count = textLabel("", systemFont(11, QFont::Medium), Qt::white, frame);
-    count->setObjectName("lifetimeWriting");
-    l->addWidget(count, 1);
-    button = new QPushButton(open ? "Close" : "Open", frame);
-    button->setObjectName("toggleShelf");
-    button->setFont(monoFont(10, QFont::DemiBold));
-    button->setStyleSheet(outlinedButtonStyle(gold()));
-    QObject::connect(button, &QPushButton::clicked, frame, [toggle] { toggle(); });
-    l->addWidget(button);
-  }
-  void setPresses(std::int64_t presses) {
-    count->setText(qstr(formatGroupedInteger(presses, currentLocaleId()) + " lifetime writing presses"));
-  }
-};
-
 KeyStatsView::KeyStatsView(GameViewModel& vm, QWidget* parent)
     : QWidget(parent), vm_(vm), feed_(std::make_unique<layers::ModelFeed>(false, &vm.scheduler())) {
   setObjectName("KeyStatsView");
@@ -309,15 +283,15 @@ void KeyStatsView::apply() {
   lastKey_->setFittedText(qstr(s.lastKeyText));
 
   if (showingShelf_ && !pinnedCard_) {
-    pinnedCard_ = std::make_unique<ShelfCard>(true, this, [this] { toggleShelf(); });
-    pinned_->addWidget(pinnedCard_->frame);
+    pinnedCard_ = new progress::ScribesShelfCard([this] { toggleShelf(); }, this);
+    pinned_->addWidget(pinnedCard_);
   } else if (!showingShelf_ && pinnedCard_) {
     // The card may hold the button being clicked: it goes once the click is over.
-    pinnedCard_->frame->hide();
-    pinnedCard_->frame->deleteLater();
-    pinnedCard_.reset();
+    pinnedCard_->hide();
+    pinnedCard_->deleteLater();
+    pinnedCard_ = nullptr;
   }
-  if (pinnedCard_) pinnedCard_->setPresses(lifetime);
+  if (pinnedCard_) pinnedCard_->set(lifetime, true);
 
   if (showingShelf_)
     showBooks(lifetime);
@@ -358,8 +332,8 @@ void KeyStatsView::showStatistics(const KeyStatsScreen& s, std::int64_t lifetime
       counters_.push_back(value);
     }
     list->addLayout(counters);
-    card_ = std::make_unique<ShelfCard>(false, page, [this] { toggleShelf(); });
-    list->addWidget(card_->frame);
+    card_ = new progress::ScribesShelfCard([this] { toggleShelf(); }, page);
+    list->addWidget(card_);
 
     auto* heading = new QHBoxLayout;
     heading->setContentsMargins(0, 4, 0, 0);
@@ -390,7 +364,7 @@ void KeyStatsView::showStatistics(const KeyStatsScreen& s, std::int64_t lifetime
   }
   for (std::size_t i = 0; i < counters_.size() && i < s.counters.size(); ++i)
     counters_[i]->setNumber(s.counters[i].value, qstr(s.counters[i].text));
-  card_->setPresses(lifetime);
+  card_->set(lifetime, false);
   empty_->setVisible(s.rows.empty());
   ranking_->setVisible(!s.rows.empty());
   ranking_->setRows(s.rows);
@@ -401,20 +375,18 @@ void KeyStatsView::showBooks(std::int64_t lifetime) {
     auto* page = new QWidget;
     auto* list = new QVBoxLayout(page);
     list->setContentsMargins(0, 0, 0, 0);
-    // Stand-in for the list of books.
-    books_ = textLabel("", systemFont(11, QFont::Normal), muted(), page);
-    books_->setObjectName("ScribesBookList");
+    books_ = new progress::ScribesBookList(page);
     list->addWidget(books_);
     list->addStretch(1);
     counters_.clear();
-    card_.reset();
+    card_ = nullptr;
     empty_ = nullptr;
     ranking_ = nullptr;
     pageShowsBooks_ = true;
     setPage(scroll_, page);
     page_ = page;
   }
-  books_->setText(qstr("ScribesBookList · " + formatGroupedInteger(lifetime, currentLocaleId()) + " presses"));
+  books_->set(lifetime);
 }
 
 }  // namespace tarnwick::mainwindow

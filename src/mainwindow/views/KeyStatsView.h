@@ -9,8 +9,8 @@
 // input; a hidden tab runs no timer. The ranking's rows are made only as
 // they scroll into view.
 //
-// The book card and the shelf of books are small stand-ins until their own
-// screens land: the lifetime writing count and the open/close button.
+// The book card (progress/views/ScribesShelf.h) sits among the statistics;
+// its button swaps them for the shelf of books, with the card pinned above.
 #pragma once
 
 #include <QWidget>
@@ -30,6 +30,10 @@ class GameViewModel;
 namespace layers {
 class ModelFeed;
 }
+namespace progress {
+class ScribesBookList;
+class ScribesShelfCard;
+}  // namespace progress
 }  // namespace tarnwick
 
 namespace tarnwick::mainwindow {
@@ -51,8 +55,6 @@ class KeyStatsView final : public QWidget {
   void hideEvent(QHideEvent*) override;
 
  private:
-  struct ShelfCard;
-
   void apply();
   void tick();
   void toggleShelf();
@@ -66,7 +68,7 @@ class KeyStatsView final : public QWidget {
 
   FittedLabel* lastKey_ = nullptr;
   QVBoxLayout* pinned_ = nullptr;
-  std::unique_ptr<ShelfCard> pinnedCard_;
+  progress::ScribesShelfCard* pinnedCard_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QLabel* caption_ = nullptr;
   QPushButton* reset_ = nullptr;
@@ -75,10 +77,10 @@ class KeyStatsView final : public QWidget {
   QWidget* page_ = nullptr;
   bool pageShowsBooks_ = false;
   std::vector<NumericTextLabel*> counters_;
-  std::unique_ptr<ShelfCard> card_;
+  progress::ScribesShelfCard* card_ = nullptr;
   QWidget* empty_ = nullptr;
   KeyRankingList* ranking_ = nullptr;
-  QLabel* books_ = nullptr;
+  progress::ScribesBookList* books_ = nullptr;
 
   std::unique_ptr<layers::ModelFeed> feed_;
 };

@@ -1280,6 +1280,97 @@ void testTubes(QPainter& p) {
     fillPath(p, liquid);
     p.restore();
   }
+
+// ---- the missions tab and the book shelf
+
+// A balance: the beam on its post, a pan hanging from each end.
+void scale3d(QPainter& p) {
+  QPainterPath frame;
+  frame.moveTo(12, 3);
+  frame.lineTo(12, 20);
+  frame.moveTo(8, 21);
+  frame.lineTo(16, 21);
+  frame.moveTo(4, 6);
+  frame.lineTo(20, 6);
+  frame.moveTo(5.5, 6);
+  frame.lineTo(3, 13);
+  frame.moveTo(5.5, 6);
+  frame.lineTo(8, 13);
+  frame.moveTo(18.5, 6);
+  frame.lineTo(16, 13);
+  frame.moveTo(18.5, 6);
+  frame.lineTo(21, 13);
+  strokePath(p, frame, 1.6);
+  QPainterPath pans;
+  pans.moveTo(2, 13);
+  pans.cubicTo(2.5, 16.5, 8.5, 16.5, 9, 13);
+  pans.closeSubpath();
+  pans.moveTo(15, 13);
+  pans.cubicTo(15.5, 16.5, 21.5, 16.5, 22, 13);
+  pans.closeSubpath();
+  fillPath(p, pans);
+}
+
+// An hourglass: two bulbs between a top and a bottom bar, sand below.
+void hourglass(QPainter& p) {
+  QPainterPath glass;
+  glass.moveTo(5, 2.5);
+  glass.lineTo(19, 2.5);
+  glass.moveTo(5, 21.5);
+  glass.lineTo(19, 21.5);
+  glass.moveTo(7, 2.5);
+  glass.cubicTo(7, 8, 11, 9.5, 11, 12);
+  glass.cubicTo(11, 14.5, 7, 16, 7, 21.5);
+  glass.moveTo(17, 2.5);
+  glass.cubicTo(17, 8, 13, 9.5, 13, 12);
+  glass.cubicTo(13, 14.5, 17, 16, 17, 21.5);
+  strokePath(p, glass, 1.8);
+  QPainterPath sand;
+  sand.moveTo(12, 16.5);
+  sand.cubicTo(14.5, 17.5, 15.5, 19, 15.5, 21);
+  sand.lineTo(8.5, 21);
+  sand.cubicTo(8.5, 19, 9.5, 17.5, 12, 16.5);
+  sand.closeSubpath();
+  fillPath(p, sand);
+}
+
+// A closed book in outline: the cover, the spine's line and the pages' edge.
+void bookClosedOutline(QPainter& p) {
+  QPainterPath book;
+  book.addRoundedRect(QRectF(5, 2.5, 14, 19), 2, 2);
+  book.moveTo(8, 2.5);
+  book.lineTo(8, 17);
+  book.moveTo(8, 17);
+  book.lineTo(19, 17);
+  strokePath(p, book, 1.7);
+}
+
+// Three books standing side by side, the last one leaning.
+void booksVertical(QPainter& p) {
+  QPainterPath books;
+  books.addRoundedRect(QRectF(3, 4, 4.5, 17), 0.8, 0.8);
+  books.addRoundedRect(QRectF(8.8, 2, 4.5, 19), 0.8, 0.8);
+  QPainterPath leaning;
+  leaning.addRoundedRect(QRectF(0, 0, 4.5, 17), 0.8, 0.8);
+  QTransform lean;
+  lean.translate(15.5, 4.6);
+  lean.rotate(-14);
+  books.addPath(lean.map(leaning));
+  QPainterPath bands;
+  bands.addRect(QRectF(3, 7, 4.5, 1.2));
+  bands.addRect(QRectF(8.8, 5, 4.5, 1.2));
+  fillPath(p, books.subtracted(bands));
+}
+
+// An arrow pointing up and to the right, as links to elsewhere show.
+void arrowUpRight(QPainter& p) {
+  QPainterPath arrow;
+  arrow.moveTo(5.5, 18.5);
+  arrow.lineTo(18, 6);
+  arrow.moveTo(8.5, 6);
+  arrow.lineTo(18, 6);
+  arrow.lineTo(18, 15.5);
+  strokePath(p, arrow, 2.4);
 }
 
 struct SymbolRow {
@@ -1296,10 +1387,13 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
     {"arrow.up.circle", arrowUpCircle},
+    {"arrow.up.right", arrowUpRight},
     {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
+    {"book.closed", bookClosedOutline},
     {"book.closed.fill", bookClosed},
+    {"books.vertical", booksVertical},
     {"burst.fill", burst},
     {"calendar", calendar},
     {"chart.bar.fill", chartBar},
@@ -1333,6 +1427,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
     {"heart.slash.fill", heartSlash},
+    {"hourglass", hourglass},
     {"info.circle", infoCircle},
     {"keyboard", keyboard},
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
@@ -1350,6 +1445,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"questionmark", questionMark},
     {"rectangle.portrait.and.arrow.right", rectanglePortraitArrowRight},
     {"return", returnArrow},
+    {"scale.3d", scale3d},
     {"scope", scope},
     {"scroll", scroll},
     {"scroll.fill", scroll},

@@ -161,7 +161,7 @@ TEST_F(KeyStatsViewTest, ResetEmptiesTheSessionButNotTheBookCount) {
   open(m);
   press(m, {"A", "Return"});
   click(m);
-  const QString lifetime = qstr(formatGroupedInteger(1234, currentLocaleId()) + " lifetime writing presses");
+  const QString lifetime = qstr(formatGroupedInteger(1234, currentLocaleId()) + " lifetime writing keys");
   EXPECT_EQ(text("lifetimeWriting"), lifetime);
 
   tap("resetSession");
@@ -189,10 +189,12 @@ TEST_F(KeyStatsViewTest, TheShelfTakesThePlaceOfTheStatisticsUntilClosed) {
   EXPECT_EQ(text("SESSION PRESSES"), "<none>");
   EXPECT_TRUE(rows().empty());
   EXPECT_TRUE(shown("ScribesBookList"));
-  EXPECT_EQ(text("ScribesBookList"), "ScribesBookList · 42 presses");
+  EXPECT_EQ(text("shelfHeader"), "42 lifetime writing keys · approximate book lengths");
+  EXPECT_EQ(count("shelfBook"), 31);
   EXPECT_FALSE(shown("resetSession"));
   EXPECT_EQ(text("caption"), "LIFETIME WRITING · APPROXIMATE LENGTHS");
-  EXPECT_EQ(button("toggleShelf")->text(), "Close");  // the card pinned above the list
+  EXPECT_EQ(button("toggleShelf")->text(), "Back");  // the card pinned above the list
+  EXPECT_EQ(button("toggleShelf")->accessibleName(), "Back to key statistics");
 
   tap("toggleShelf");
   EXPECT_FALSE(view.isShowingShelf());
@@ -236,7 +238,7 @@ TEST_F(KeyStatsViewTest, RowsAreMadeAsTheyScrollIntoViewAndTheScrollSurvivesRedr
 }
 
 TEST_F(KeyStatsViewTest, EverySymbolTheTabNamesIsDrawn) {
-  testing::expectSymbolsDrawn({"keyboard", "book.closed.fill", "computermouse.fill"});
+  testing::expectSymbolsDrawn({"keyboard", "book.closed", "books.vertical", "arrow.up.right", "computermouse.fill"});
 }
 
 // The tab in the main window, empty and with a few keys and a click.

@@ -107,8 +107,6 @@ const std::vector<Reach>& reaches() {
        stay,
        Screen::victory, {}, "ClassicShareSection", WayOn::none},
       // --- tab contents
-      {"the missions tab", Start::classic, nothing, selectTab(Tab::missions), {}, TabContent::missions,
-       "MissionsView", WayOn::tabBar},
       {"the bestiary tab", Start::classic, nothing, selectTab(Tab::bestiary), {}, TabContent::bestiary,
        "BestiaryView", WayOn::tabBar},
       {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
