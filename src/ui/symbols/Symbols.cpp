@@ -1280,6 +1280,7 @@ void testTubes(QPainter& p) {
     fillPath(p, liquid);
     p.restore();
   }
+}
 
 // ---- the missions tab and the book shelf
 
