@@ -24,6 +24,7 @@
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "progress/views/BestiaryView.h"
 #include "progress/views/BlacksmithView.h"
 #include "raid/screens/RaidStage.h"
 #include "raid/views/ModeSelectView.h"
@@ -129,7 +130,6 @@ QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
     case TabContent::missions: return standInCard("Missions", "MissionsView");
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
-    case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
     case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
     default: return nullptr;  // the screen is built
   }
@@ -171,6 +171,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
     case TabContent::keyStats: return new KeyStatsView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
+    case TabContent::bestiary: return new progress::BestiaryView(vm_);
     case TabContent::blacksmith: {
       auto* shop = new progress::BlacksmithView(vm_);
       shop->setContentsMargins(12, 12, 12, 12);

@@ -1133,21 +1133,92 @@ void textformatAbc(QPainter& p) {
   strokePath(p, letters, 1.7);
 }
 
+// ---- the Bestiary tab's controls
+
+// A lens with its handle to the lower right.
+void magnifyingGlass(QPainter& p) {
+  QPainterPath lens;
+  lens.addEllipse(QPointF(10, 10), 6.5, 6.5);
+  QPainterPath handle;
+  handle.moveTo(14.8, 14.8);
+  handle.lineTo(20.5, 20.5);
+  fillPath(p, roundStroke(lens, 2.4).united(roundStroke(handle, 3)));
+}
+
+// A disc with the cross cut out of it.
+void xmarkCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+  QPainterPath cross;
+  cross.moveTo(8.2, 8.2);
+  cross.lineTo(15.8, 15.8);
+  cross.moveTo(15.8, 8.2);
+  cross.lineTo(8.2, 15.8);
+  fillPath(p, disc.subtracted(roundStroke(cross, 2.4)));
+}
+
+// Three lines, each shorter than the one above: a filter.
+void lineDecrease(QPainter& p) {
+  QPainterPath lines;
+  lines.moveTo(3, 6.5);
+  lines.lineTo(21, 6.5);
+  lines.moveTo(6.5, 12);
+  lines.lineTo(17.5, 12);
+  lines.moveTo(10, 17.5);
+  lines.lineTo(14, 17.5);
+  strokePath(p, lines, 2.2);
+}
+
+// A shaft with an open head, pointing up; mirrored, pointing down.
+void arrowUp(QPainter& p) {
+  QPainterPath arrow;
+  arrow.moveTo(12, 20.5);
+  arrow.lineTo(12, 4);
+  arrow.moveTo(5.5, 10.5);
+  arrow.lineTo(12, 4);
+  arrow.lineTo(18.5, 10.5);
+  strokePath(p, arrow, 2.4);
+}
+void arrowDown(QPainter& p) {
+  p.translate(0, 24);
+  p.scale(1, -1);
+  arrowUp(p);
+}
+
+// An open eye with its iris, the pupil cut out.
+void eyeFill(QPainter& p) {
+  QPainterPath eye;
+  eye.moveTo(1.5, 12);
+  eye.cubicTo(5, 5, 19, 5, 22.5, 12);
+  eye.cubicTo(19, 19, 5, 19, 1.5, 12);
+  eye.closeSubpath();
+  QPainterPath ring;
+  ring.addEllipse(QPointF(12, 12), 5.4, 5.4);
+  QPainterPath iris;
+  iris.addEllipse(QPointF(12, 12), 4, 4);
+  QPainterPath pupil;
+  pupil.addEllipse(QPointF(12, 12), 1.7, 1.7);
+  fillPath(p, eye.subtracted(ring).united(iris.subtracted(pupil)));
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 79> kSymbols{{
+constexpr std::array<SymbolRow, 86> kSymbols{{
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
+    {"arrow.down", arrowDown},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
+    {"arrow.up", arrowUp},
     {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
+    {"book.closed", bookClosed},
     {"book.closed.fill", bookClosed},
     {"burst.fill", burst},
     {"chart.bar.fill", chartBar},
@@ -1167,6 +1238,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"escape", escapeMark},
     {"exclamationmark.circle", exclamationmarkCircle},
     {"exclamationmark.triangle.fill", exclamationmarkTriangle},
+    {"eye.fill", eyeFill},
     {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
     {"flag.checkered", flagCheckered},
@@ -1183,7 +1255,9 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
     {"keyboard.badge.eye", keyboardBadgeEye},
     {"keyboard.fill", keyboard},
+    {"line.3.horizontal.decrease", lineDecrease},
     {"lock.fill", lockFill},
+    {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
@@ -1218,6 +1292,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"tshirt", tshirt},
     {"wind", wind},
     {"xmark", xmark},
+    {"xmark.circle.fill", xmarkCircleFill},
 }};
 
 const SymbolRow* find(std::string_view name) {

@@ -111,8 +111,6 @@ const std::vector<Reach>& reaches() {
       // --- tab contents
       {"the missions tab", Start::classic, nothing, selectTab(Tab::missions), {}, TabContent::missions,
        "MissionsView", WayOn::tabBar},
-      {"the bestiary tab", Start::classic, nothing, selectTab(Tab::bestiary), {}, TabContent::bestiary,
-       "BestiaryView", WayOn::tabBar},
       {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
        "LeaderboardView", WayOn::tabBar},
       // --- the raid stage's cards, by the run's phase
