@@ -149,7 +149,6 @@ BestiaryList::BestiaryList(QWidget* parent) : QWidget(parent) {
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   gridBox_ = new QWidget;
   gridBox_->setObjectName("creatureGrid");
-  gridBox_->setAutoFillBackground(false);
   auto* gridColumn = new QVBoxLayout(gridBox_);
   gridColumn->setContentsMargins(0, 0, 0, 2);
   gridColumn->setSpacing(0);
@@ -163,6 +162,7 @@ BestiaryList::BestiaryList(QWidget* parent) : QWidget(parent) {
   gridColumn->addLayout(grid_);
   gridColumn->addStretch(1);
   scroll_->setWidget(gridBox_);
+  gridBox_->setAutoFillBackground(false);  // the scroll area turned it on: the tab's own background shows
   column->addWidget(scroll_, 1);
 
   pageRow_ = new QWidget(this);

@@ -404,7 +404,7 @@ TEST_F(BestiaryInWindowTest, Screenshots) {
   for (std::size_t i = 0; i < 120; i += 3) ASSERT_TRUE(m.recordCreatureEncounter(journal()[i], "classic-1", 10 + double(i)));
   for (std::size_t i = 1; i < 60; i += 7) ASSERT_TRUE(m.recordCreatureEncounter(journal()[i], "forgotten-catacomb", 40));
   BossFightView& w = openWindow(m);
-  m.hasKeyboardAccess.set(true);  // no banner over the window
+  click("dismissBanner");  // no banner over the window
   openTab(Tab::bestiary);
   const auto shoot = [&](const std::string& what) {
     waitForStills();
@@ -419,7 +419,9 @@ TEST_F(BestiaryInWindowTest, Screenshots) {
   choose("biomePicker", "Forgotten Catacomb");
   shoot("discovered-filtered");
   m.creatureBestiary.set(CreatureBestiary{});  // a new game: the journal is empty again
-  settle();
+  openTab(Tab::keys);
+  openTab(Tab::bestiary);
+  click("discoveredButton");
   EXPECT_TRUE(shown("emptyJournal"));
   w.grab().save(QString::fromStdString((std::filesystem::path(folder) / "bestiary-empty-journal.png").string()));
 }
