@@ -21,8 +21,7 @@ int decimalDigits(std::int64_t value) {
 }  // namespace
 
 bool filtersActive(const BestiaryViewState& state) {
-  return state.sort != BestiarySort::number || !state.ascending || state.biome != kAllBiomes ||
-         !state.search.empty();
+  return state.sort != BestiarySort::number || !state.ascending || state.biome != kAllBiomes || !state.search.empty();
 }
 
 // ---------------------------------------------------------------- player edits
@@ -98,7 +97,8 @@ BestiaryControls bestiaryControls(const BestiaryViewState& state, const DungeonT
 
 std::vector<std::string> biomeOptions(const CreatureBestiary& bestiary, const DungeonTitleLookup& dungeonTitle) {
   std::set<std::string> ids;
-  for (const auto& [name, discovery] : bestiary.discoveries) ids.insert(discovery.biomeIDs.begin(), discovery.biomeIDs.end());
+  for (const auto& [name, discovery] : bestiary.discoveries)
+    ids.insert(discovery.biomeIDs.begin(), discovery.biomeIDs.end());
   std::vector<std::pair<std::string, std::string>> named;  // display name, id
   named.reserve(ids.size());
   for (const std::string& id : ids) named.emplace_back(CreatureBestiary::biomeName(id, dungeonTitle), id);

@@ -153,9 +153,9 @@ struct BestiaryPage {
   bool hasPages = false;     // more than one: the page controls show
   bool previousEnabled = false;
   bool nextEnabled = false;
-  std::string status;      // "50 creatures" / "1–50 of 774"
-  std::string menuTitle;   // "Page 1 / 16"
-  std::string menuLabel;   // "Page 1 of 16; jump to a page"
+  std::string status;                  // "50 creatures" / "1–50 of 774"
+  std::string menuTitle;               // "Page 1 / 16"
+  std::string menuLabel;               // "Page 1 of 16; jump to a page"
   std::vector<std::string> menuItems;  // pageRangeLabel of each page
 };
 BestiaryPage bestiaryPage(std::int64_t count, std::int64_t requestedPage);

@@ -1,9 +1,9 @@
-#include "progress/BestiaryTab.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "progress/BestiaryTab.h"
 
 namespace tarnwick {
 namespace {
@@ -107,7 +107,8 @@ TEST(BestiaryTab, SortDirectionResetAndCollectionReadAndRestoreAsThePlayerExpect
   setBiome(state, "classic-1");
   EXPECT_EQ(bestiaryControls(state).summary, "HP \u2193 \u00B7 Original Dungeon");
   const auto& journal = CreatureBestiary::journalOrder();
-  EXPECT_EQ(bestiaryEntries(bestiary, state), (std::vector<std::string>{journal[3], journal[2], journal[1], journal[0]}))
+  EXPECT_EQ(bestiaryEntries(bestiary, state),
+            (std::vector<std::string>{journal[3], journal[2], journal[1], journal[0]}))
       << "highest HP first";
 
   resetFilters(state);
@@ -158,8 +159,9 @@ TEST(BestiaryTab, TheHeaderCountsAgainstTheFixedJournalSize) {
     const char* value;
     double fraction;
   };
-  for (const Case& c : {Case{0, "0 / 774 discovered", "0 of 774", 0}, Case{387, "387 / 774 discovered", "387 of 774", 0.5},
-                        Case{774, "774 / 774 discovered", "774 of 774", 1}}) {
+  for (const Case& c :
+       {Case{0, "0 / 774 discovered", "0 of 774", 0}, Case{387, "387 / 774 discovered", "387 of 774", 0.5},
+        Case{774, "774 / 774 discovered", "774 of 774", 1}}) {
     const BestiaryHeader h = bestiaryHeader(metFirst(c.met));
     EXPECT_EQ(h.count, c.count);
     EXPECT_EQ(h.barValue, c.value);

@@ -15,9 +15,9 @@ namespace tarnwick::progress {
 
 struct BestiaryButtonLook {
   std::string symbol;
-  QColor tint;                           // symbol and title
-  QColor fill{Qt::transparent};          // the rounded background
-  QColor border{Qt::transparent};        // its 1 pt border
+  QColor tint;                     // symbol and title
+  QColor fill{Qt::transparent};    // the rounded background
+  QColor border{Qt::transparent};  // its 1 pt border
 };
 
 class BestiaryButton final : public QAbstractButton {

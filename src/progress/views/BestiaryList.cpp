@@ -97,8 +97,7 @@ class CreatureCardView final : public QWidget {
     name_->setMinimumWidth(0);
     name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     column->addWidget(name_);
-    for (QWidget* part : {static_cast<QWidget*>(number_), static_cast<QWidget*>(name_)})
-      part->setAccessibleName({});
+    for (QWidget* part : {static_cast<QWidget*>(number_), static_cast<QWidget*>(name_)}) part->setAccessibleName({});
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumWidth(kMinColumnWidth);
   }
@@ -218,7 +217,8 @@ BestiaryList::BestiaryList(QWidget* parent) : QWidget(parent) {
   title->setObjectName("noResultsTitle");
   title->setAlignment(Qt::AlignCenter);
   empty->addWidget(title);
-  auto* body = textLabel(kBestiaryNoResultsBody, battle::systemFont(11, QFont::Normal), mainwindow::muted(), noResults_);
+  auto* body =
+      textLabel(kBestiaryNoResultsBody, battle::systemFont(11, QFont::Normal), mainwindow::muted(), noResults_);
   body->setAlignment(Qt::AlignCenter);
   body->setWordWrap(true);
   empty->addWidget(body);
@@ -250,8 +250,7 @@ void BestiaryList::showPage(std::int64_t page) {
 }
 
 std::vector<std::string> BestiaryList::shownNames() const {
-  return {entries_.begin() + std::ptrdiff_t(page_.first),
-          entries_.begin() + std::ptrdiff_t(page_.first + page_.size)};
+  return {entries_.begin() + std::ptrdiff_t(page_.first), entries_.begin() + std::ptrdiff_t(page_.first + page_.size)};
 }
 
 void BestiaryList::build() {
@@ -275,8 +274,8 @@ void BestiaryList::build() {
   for (std::size_t i = 0; i < page_.size; ++i) cards_[i]->set(creatureCard(bestiary_, entries_[page_.first + i]));
 
   status_->setText(qstr(page_.status));
-  for (QWidget* control : {static_cast<QWidget*>(previous_), static_cast<QWidget*>(menuButton_),
-                           static_cast<QWidget*>(next_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(previous_), static_cast<QWidget*>(menuButton_), static_cast<QWidget*>(next_)})
     control->setVisible(page_.hasPages);
   previous_->setEnabled(page_.previousEnabled);
   next_->setEnabled(page_.nextEnabled);

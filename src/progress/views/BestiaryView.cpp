@@ -17,6 +17,7 @@
 #include "model/GameViewModel.h"
 #include "progress/views/BestiaryButtons.h"
 #include "progress/views/BestiaryList.h"
+#include "wardrobe/views/WardrobeParts.h"
 
 namespace tarnwick::progress {
 
@@ -31,11 +32,12 @@ namespace {
 QColor hairline() { return mainwindow::border(); }
 
 QString pickerStyle() {
-  return QString("QComboBox { color: white; background: rgba(0,0,0,64); border: 1px solid %1; border-radius: 5px;"
-                 " padding: 2px 6px; }"
-                 "QComboBox::drop-down { border: none; width: 14px; }"
-                 "QComboBox QAbstractItemView { color: white; background: #1e2027; border: 1px solid %1;"
-                 " selection-background-color: %2; selection-color: black; }")
+  return QString(
+             "QComboBox { color: white; background: rgba(0,0,0,64); border: 1px solid %1; border-radius: 5px;"
+             " padding: 2px 6px; }"
+             "QComboBox::drop-down { border: none; width: 14px; }"
+             "QComboBox QAbstractItemView { color: white; background: #1e2027; border: 1px solid %1;"
+             " selection-background-color: %2; selection-color: black; }")
       .arg(hairline().name(), gold().name());
 }
 
@@ -105,9 +107,8 @@ BestiaryView::BestiaryView(GameViewModel& vm, QWidget* parent) : QWidget(parent)
   // Header.
   {
     auto* row = new QHBoxLayout;
-    auto* title = textLabel(kBestiaryTitle, battle::serifFont(21, QFont::Bold), Qt::white, this);
+    auto* title = new wardrobe::HeadingLabel(kBestiaryTitle, battle::serifFont(21, QFont::Bold), this);
     title->setObjectName("bestiaryTitle");
-    title->setAccessibleDescription("Heading");
     row->addWidget(title);
     row->addStretch(1);
     count_ = textLabel("", battle::monoFont(10, QFont::Bold), gold(), this);

@@ -10,7 +10,8 @@
 // with the creature art loaded: the Collection, a filtered Discovered view
 // and the empty journal:
 //
-//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_progress_qt --gtest_filter='Bestiary*Screenshots*'
+//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_progress_qt
+//   --gtest_filter='Bestiary*Screenshots*'
 
 #include <gtest/gtest.h>
 
@@ -283,7 +284,8 @@ TEST_F(BestiaryViewTest, CountsOnOnePageAndANarrowSearchReadAsThePlayerExpects) 
   GameViewModel& m = build();
   open(m);
   click("discoveredButton");
-  for (const Case& c : {Case{50, "50 creatures", false}, Case{51, "1\u201350 of 51", true}, Case{1, "1 creatures", false}}) {
+  for (const Case& c :
+       {Case{50, "50 creatures", false}, Case{51, "1\u201350 of 51", true}, Case{1, "1 creatures", false}}) {
     m.creatureBestiary.set(CreatureBestiary{});
     meet(m, c.met);
     settle();
@@ -316,11 +318,14 @@ TEST_F(BestiaryViewTest, CardsShowWhatWasMetAndADiscoveryWhileOpenShowsAtOnce) {
 
   // The stills: in colour once met, a silhouette before; both from the art pack.
   auto still = [](QWidget* card) { return stillsIn(card).at(0); };
-  EXPECT_TRUE(testing::runUntil(clock, [&] {
-    settle();
-    clock.advance(0.05);
-    return still(met)->shownImage() && still(unmet)->shownImage();
-  }, 10));
+  EXPECT_TRUE(testing::runUntil(
+      clock,
+      [&] {
+        settle();
+        clock.advance(0.05);
+        return still(met)->shownImage() && still(unmet)->shownImage();
+      },
+      10));
 
   m.recordCreatureEncounter(journal()[7], "classic-1", 30);
   settle();
@@ -352,14 +357,17 @@ class BestiaryInWindowTest : public BestiaryViewTest {
   }
   // Real time for the decoders, virtual time for the stills' debounce.
   void waitForStills() {
-    testing::runUntil(clock, [&] {
-      settle();
-      clock.advance(0.05);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      for (auto* still : stillsIn(window.get()))
-        if (still->isVisible() && !still->shownImage()) return false;
-      return true;
-    }, 10);
+    testing::runUntil(
+        clock,
+        [&] {
+          settle();
+          clock.advance(0.05);
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          for (auto* still : stillsIn(window.get()))
+            if (still->isVisible() && !still->shownImage()) return false;
+          return true;
+        },
+        10);
   }
 };
 
@@ -401,8 +409,10 @@ TEST_F(BestiaryInWindowTest, Screenshots) {
   const char* folder = std::getenv("TARNWICK_SHOTS");
   if (!folder) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
-  for (std::size_t i = 0; i < 120; i += 3) ASSERT_TRUE(m.recordCreatureEncounter(journal()[i], "classic-1", 10 + double(i)));
-  for (std::size_t i = 1; i < 60; i += 7) ASSERT_TRUE(m.recordCreatureEncounter(journal()[i], "forgotten-catacomb", 40));
+  for (std::size_t i = 0; i < 120; i += 3)
+    ASSERT_TRUE(m.recordCreatureEncounter(journal()[i], "classic-1", 10 + double(i)));
+  for (std::size_t i = 1; i < 60; i += 7)
+    ASSERT_TRUE(m.recordCreatureEncounter(journal()[i], "forgotten-catacomb", 40));
   BossFightView& w = openWindow(m);
   click("dismissBanner");  // no banner over the window
   openTab(Tab::bestiary);
