@@ -405,6 +405,24 @@ TEST_F(BestiaryInWindowTest, TheTabBarOpensTheTabAndAClassicKillShowsUpAtOnce) {
   EXPECT_EQ(status(), "1\u201350 of 774");
 }
 
+TEST_F(BestiaryInWindowTest, InARaidTheTabFollowsTheFoesMet) {
+  GameViewModel& m = raid();
+  window = std::make_unique<BossFightView>(m, Tab::combat, false);
+  window->show();
+  settle();
+  openTab(Tab::bestiary);
+  ASSERT_EQ(window->content()->objectName(), "BestiaryView");
+  m.creatureBestiary.set(CreatureBestiary{});
+  settle();
+  EXPECT_EQ(text("bestiaryCount"), "0 / 774 discovered");
+  m.recordBestiaryEncounter();  // the foe on stage, as the raid notes it
+  settle();
+  ASSERT_EQ(m.creatureBestiary.peek().discoveries.size(), 1u);
+  EXPECT_EQ(text("bestiaryCount"), "1 / 774 discovered");
+  click("discoveredButton");
+  EXPECT_EQ(list().shownNames(), std::vector<std::string>{m.runStorage->foeName()});
+}
+
 TEST_F(BestiaryInWindowTest, Screenshots) {
   const char* folder = std::getenv("TARNWICK_SHOTS");
   if (!folder) GTEST_SKIP() << "for screenshots only";
