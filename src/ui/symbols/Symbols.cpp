@@ -1189,8 +1189,8 @@ void arrowDown(QPainter& p) {
 void eyeFill(QPainter& p) {
   QPainterPath eye;
   eye.moveTo(1.5, 12);
-  eye.cubicTo(5, 5, 19, 5, 22.5, 12);
-  eye.cubicTo(19, 19, 5, 19, 1.5, 12);
+  eye.cubicTo(5, 2.5, 19, 2.5, 22.5, 12);
+  eye.cubicTo(19, 21.5, 5, 21.5, 1.5, 12);
   eye.closeSubpath();
   QPainterPath ring;
   ring.addEllipse(QPointF(12, 12), 5.4, 5.4);
