@@ -24,6 +24,7 @@
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "progress/views/BestiaryView.h"
 #include "progress/views/BlacksmithView.h"
 #include "progress/views/MissionsView.h"
 #include "raid/engine/RunKitReadings.h"
@@ -131,7 +132,6 @@ class SymbolButton final : public QAbstractButton {
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
-    case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
     case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
     default: return nullptr;  // the screen is built
   }
@@ -174,6 +174,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::keyStats: return new KeyStatsView(vm_);
     case TabContent::missions: return new progress::MissionsView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
+    case TabContent::bestiary: return new progress::BestiaryView(vm_);
     case TabContent::blacksmith: {
       auto* shop = new progress::BlacksmithView(vm_);
       shop->setContentsMargins(12, 12, 12, 12);

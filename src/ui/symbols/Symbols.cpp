@@ -1374,6 +1374,74 @@ void arrowUpRight(QPainter& p) {
   strokePath(p, arrow, 2.4);
 }
 
+// ---- the Bestiary tab's controls
+
+// A lens with its handle to the lower right.
+void magnifyingGlass(QPainter& p) {
+  QPainterPath lens;
+  lens.addEllipse(QPointF(10, 10), 6.5, 6.5);
+  QPainterPath handle;
+  handle.moveTo(14.8, 14.8);
+  handle.lineTo(20.5, 20.5);
+  fillPath(p, roundStroke(lens, 2.4).united(roundStroke(handle, 3)));
+}
+
+// A disc with the cross cut out of it.
+void xmarkCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+  QPainterPath cross;
+  cross.moveTo(8.2, 8.2);
+  cross.lineTo(15.8, 15.8);
+  cross.moveTo(15.8, 8.2);
+  cross.lineTo(8.2, 15.8);
+  fillPath(p, disc.subtracted(roundStroke(cross, 2.4)));
+}
+
+// Three lines, each shorter than the one above: a filter.
+void lineDecrease(QPainter& p) {
+  QPainterPath lines;
+  lines.moveTo(3, 6.5);
+  lines.lineTo(21, 6.5);
+  lines.moveTo(6.5, 12);
+  lines.lineTo(17.5, 12);
+  lines.moveTo(10, 17.5);
+  lines.lineTo(14, 17.5);
+  strokePath(p, lines, 2.2);
+}
+
+// A shaft with an open head, pointing up; mirrored, pointing down.
+void arrowUp(QPainter& p) {
+  QPainterPath arrow;
+  arrow.moveTo(12, 20.5);
+  arrow.lineTo(12, 4);
+  arrow.moveTo(5.5, 10.5);
+  arrow.lineTo(12, 4);
+  arrow.lineTo(18.5, 10.5);
+  strokePath(p, arrow, 2.4);
+}
+void arrowDown(QPainter& p) {
+  p.translate(0, 24);
+  p.scale(1, -1);
+  arrowUp(p);
+}
+
+// An open eye with its iris, the pupil cut out.
+void eyeFill(QPainter& p) {
+  QPainterPath eye;
+  eye.moveTo(1.5, 12);
+  eye.cubicTo(5, 2.5, 19, 2.5, 22.5, 12);
+  eye.cubicTo(19, 21.5, 5, 21.5, 1.5, 12);
+  eye.closeSubpath();
+  QPainterPath ring;
+  ring.addEllipse(QPointF(12, 12), 5.4, 5.4);
+  QPainterPath iris;
+  iris.addEllipse(QPointF(12, 12), 4, 4);
+  QPainterPath pupil;
+  pupil.addEllipse(QPointF(12, 12), 1.7, 1.7);
+  fillPath(p, eye.subtracted(ring).united(iris.subtracted(pupil)));
+}
+
 struct SymbolRow {
   std::string_view name;
   Draw draw;
@@ -1383,10 +1451,12 @@ struct SymbolRow {
 constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
+    {"arrow.down", arrowDown},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
+    {"arrow.up", arrowUp},
     {"arrow.up.circle", arrowUpCircle},
     {"arrow.up.right", arrowUpRight},
     {"bolt.circle.fill", boltCircleFill},
@@ -1416,6 +1486,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"escape", escapeMark},
     {"exclamationmark.circle", exclamationmarkCircle},
     {"exclamationmark.triangle.fill", exclamationmarkTriangle},
+    {"eye.fill", eyeFill},
     {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
     {"flag.checkered", flagCheckered},
@@ -1434,8 +1505,10 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
     {"keyboard.badge.eye", keyboardBadgeEye},
     {"keyboard.fill", keyboard},
+    {"line.3.horizontal.decrease", lineDecrease},
     {"lock", lockOutline},
     {"lock.fill", lockFill},
+    {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
@@ -1473,6 +1546,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"tshirt", tshirt},
     {"wind", wind},
     {"xmark", xmark},
+    {"xmark.circle.fill", xmarkCircleFill},
 });
 
 const SymbolRow* find(std::string_view name) {

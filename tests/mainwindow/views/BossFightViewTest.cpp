@@ -29,6 +29,7 @@
 #include "model/ModelFixture.h"
 #include "model/OnlineFixture.h"
 #include "model/RaidRuns.h"
+#include "raid/views/RaidScreenFixture.h"
 #include "support/NumberFormat.h"
 #include "support/WindowVisibility.h"
 
@@ -427,6 +428,8 @@ TEST_F(BossFightViewTest, TheSetupAndRaidStandInsLeadBackToPlay) {
 
 TEST_F(BossFightViewTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  // The bestiary's cards draw creature stills: from the art pack, never fetched.
+  testing::ScopedEnv cache{"MIREFOLD_ARTWORK_CACHE_DIR", ui::testing_raid::seededArtworkCache().string()};
   GameViewModel& m = build();
   BossFightView& v = open(m);
   m.hasKeyboardAccess.set(true);

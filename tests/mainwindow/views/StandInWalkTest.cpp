@@ -107,8 +107,6 @@ const std::vector<Reach>& reaches() {
        stay,
        Screen::victory, {}, "ClassicShareSection", WayOn::none},
       // --- tab contents
-      {"the bestiary tab", Start::classic, nothing, selectTab(Tab::bestiary), {}, TabContent::bestiary,
-       "BestiaryView", WayOn::tabBar},
       {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
        "LeaderboardView", WayOn::tabBar},
       // --- the raid stage's cards, by the run's phase
