@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -214,6 +216,11 @@ TEST_F(SaveConflictViewTest, TheModelsConflictOpensTheWindowWhoseKeysPassTheLoca
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QPoint off = w->geometry().center() - screen->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << "centred on the screen";
+  }
+  shot("save-conflict-window");
 
   // A key aimed at the window passes the model's own event filter untouched.
   shell::LocalEventFilter filter;
