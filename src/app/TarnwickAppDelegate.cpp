@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/standins/AppServicesStandIn.h"
 #include "art/seeding/ArtworkCacheSeeding.h"
 #include "art/sprites/RaidPetSheet.h"
 #include "art/store/ArtworkDiskCache.h"
 #include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
+#include "cloudsave/views/SaveConflictWindow.h"
 #include "input/InputReaderChoice.h"
 #include "platform/dbus/DbusAwayNotices.h"
 #include "platform/dbus/NetworkManagerPath.h"
