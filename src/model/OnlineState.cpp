@@ -13,6 +13,11 @@ TaskScope& OnlineState::onlineTasks() {
   return *onlineTasks_;
 }
 
+TaskScope& OnlineState::screenRequests() {
+  if (!screenRequests_) screenRequests_ = std::make_unique<TaskScope>(self().scheduler());
+  return *screenRequests_;
+}
+
 void OnlineState::installOnlineHooks() {
   // The account's change hook is installed only once the account has been
   // read back (followAccountChanges): the launch identifies that one itself.

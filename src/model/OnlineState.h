@@ -180,6 +180,11 @@ class OnlineState {
   static std::string codeReplacementFailureText(const std::optional<LeaderboardError>& error);
   static bool allowsDeferral(const std::optional<LeaderboardError>& error);
 
+  // Work a screen starts that must finish after the screen is gone (a
+  // registration, a share): the scope lives as long as the model. A
+  // completion reaches its screen only through a weak handle.
+  TaskScope& screenRequests();
+
  protected:
   void installOnlineHooks();
   // Whether the leaderboard was declined in the service's own store.
@@ -216,6 +221,7 @@ class OnlineState {
   void withdrawWorldEventFoe();
 
   std::unique_ptr<TaskScope> onlineTasks_;
+  std::unique_ptr<TaskScope> screenRequests_;
 };
 
 }  // namespace tarnwick

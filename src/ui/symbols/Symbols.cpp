@@ -1137,8 +1137,41 @@ struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
+// Two rounded chain links crossing on the diagonal.
+void link(QPainter& p) {
+  QPainterPath links;
+  for (const QPointF& centre : {QPointF(8.5, 15.5), QPointF(15.5, 8.5)}) {
+    QPainterPath one;
+    one.addRoundedRect(QRectF(-7.5, -3.6, 15, 7.2), 3.6, 3.6);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(-45);
+    links.addPath(t.map(one));
+  }
+  strokePath(p, links, 2);
+}
+
+// A tray open at the top with an arrow rising out of it.
+void squareAndArrowUp(QPainter& p) {
+  QPainterPath tray;
+  tray.moveTo(8, 9.5);
+  tray.lineTo(5, 9.5);
+  tray.lineTo(5, 22);
+  tray.lineTo(19, 22);
+  tray.lineTo(19, 9.5);
+  tray.lineTo(16, 9.5);
+  strokePath(p, tray, 2);
+  QPainterPath arrow;
+  arrow.moveTo(12, 15.5);
+  arrow.lineTo(12, 2);
+  arrow.moveTo(8, 6);
+  arrow.lineTo(12, 2);
+  arrow.lineTo(16, 6);
+  strokePath(p, arrow, 2);
+}
+
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 79> kSymbols{{
+constexpr std::array<SymbolRow, 81> kSymbols{{
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
     {"arrow.down.circle", arrowDownCircle},
@@ -1183,6 +1216,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
     {"keyboard.badge.eye", keyboardBadgeEye},
     {"keyboard.fill", keyboard},
+    {"link", link},
     {"lock.fill", lockFill},
     {"map.fill", foldedMap},
     {"metronome", metronome},
@@ -1206,6 +1240,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"sparkle", sparkle},
     {"sparkles", sparkles},
     {"speaker.wave.2", speakerWaves},
+    {"square.and.arrow.up", squareAndArrowUp},
     {"square.grid.2x2.fill", squareGrid2x2},
     {"square.on.square", squareOnSquare},
     {"star.fill", star},

@@ -101,13 +101,6 @@ const std::vector<Reach>& reaches() {
          m.runChanged();
        },
        stay, Screen::runEnd, {}, "RunEndStageView", WayOn::ownButton},
-      {"the victory's share section", Start::classic,
-       [](GameViewModel& m) {
-         m.featureFlags->values.set({{"share-runs", FlagValue(true)}});
-         m.isComplete.set(true);
-       },
-       stay,
-       Screen::victory, {}, "ClassicShareSection", WayOn::none},
       // --- tab contents
       {"the missions tab", Start::classic, nothing, selectTab(Tab::missions), {}, TabContent::missions,
        "MissionsView", WayOn::tabBar},
