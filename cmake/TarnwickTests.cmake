@@ -90,6 +90,9 @@ function(tarnwick_add_test_suites)
       target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
       target_compile_options(${target} PRIVATE ${TARNWICK_WARNINGS})
       target_link_libraries(${target} PRIVATE tarnwick_ui GTest::gtest GTest::gmock GTest::gtest_main)
+      if(area IN_LIST TARNWICK_TEST_SERVER_AREAS)
+        target_link_libraries(${target} PRIVATE tarnwick_test_server)
+      endif()
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
       gtest_discover_tests(${target} PROPERTIES LABELS ${area}

@@ -92,6 +92,7 @@ VictoryShareSection::VictoryShareSection(GameViewModel& vm, std::optional<WebURL
       makePayload_(std::move(makePayload)),
       onShared_(std::move(onShared)) {
   setObjectName("VictoryShareSection");
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   const QColor gold = colour(screens::paletteGold());
   const QColor muted = colour(screens::paletteMuted());
   const QColor red = colour(screens::paletteRed());

@@ -272,6 +272,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::mainPanel)));
   // Built screens, walked by their own tests.
   screens.insert(std::string(screenName(Screen::modePicker)));
+  screens.insert(std::string(screenName(Screen::victory)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
                    Screen::mainPanel})
