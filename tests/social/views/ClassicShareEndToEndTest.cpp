@@ -3,7 +3,11 @@
 // the link shown and copied, and the posted card is a 1200 × 630 PNG.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "art/store/ImageCodec.h"
 #include "common/RunAsync.h"
@@ -88,6 +92,9 @@ TEST_F(ClassicShareEndToEndTest, ANewPlayerSharesTheRushAndCopiesItsLink) {
   ASSERT_TRUE(card);
   EXPECT_EQ(card->width, 1200);
   EXPECT_EQ(card->height, 630);
+  if (const char* folder = std::getenv("TARNWICK_SHOTS"))
+    QImage::fromData(png->data(), int(png->size()), "PNG")
+        .save(QString::fromStdString((std::filesystem::path(folder) / "share-card-posted.png").string()));
   shot("classic-victory-shared", view->findChild<QWidget*>("shareLink"));
 
   click("shareCopy");

@@ -330,6 +330,7 @@ TEST_F(ShareSectionWrappersTest, ARunOffersOnlyItsOwnLinkAndStoresANewOneWithIts
   m.sharedRunLink.set(RunShareLink{Date{999}, *WebURL::parse("https://game.test/s/old")});
   auto& wrapper = place(new RunShareSection(m, run, nullptr, quietArt()));
   EXPECT_TRUE(shown("shareVictory")) << "a link of an earlier run is not offered";
+  shot("run-share-section-button");
   click("shareVictory");
   settleUntil([&] { return !wrapper.section()->working(); });
   ASSERT_TRUE(m.sharedRunLink.peek());
