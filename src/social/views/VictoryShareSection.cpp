@@ -126,6 +126,11 @@ VictoryShareSection::VictoryShareSection(GameViewModel& vm, std::optional<WebURL
   field_->setObjectName("shareUsername");
   field_->setPlaceholderText(qs(kShareUsernamePlaceholder));
   field_->setFont(systemFont(12, QFont::Normal));
+  field_->setStyleSheet(
+      "QLineEdit { color: white; background: rgba(0, 0, 0, 64); border: 1px solid rgba(255, 255, 255, 64);"
+      " border-radius: 5px; padding: 3px 6px; }"
+      "QLineEdit:focus { border-color: rgba(255, 255, 255, 140); }"
+      "QLineEdit:disabled { color: rgba(255, 255, 255, 128); }");
   connect(field_, &QLineEdit::textChanged, this, [this] { refresh(); });
   connect(field_, &QLineEdit::returnPressed, this, [this] { startShare(); });
   row->addWidget(field_, 1);
