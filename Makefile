@@ -27,8 +27,9 @@ test: build
 
 # The local game server over plain http on port 1337 (PORT=…), to play
 # against: MIREFOLD_LEADERBOARD_URL=http://127.0.0.1:1337 make run
-# It answers every flag the game reads as on, or only FLAGS=name,name.
+# It answers every flag the game reads as on, or only FLAGS=name,name…
 PORT ?= 1337
+FLAGS ?=
 test-server: build
 	$(BUILD_DIR)/tarnwick_test_game_server $(PORT) $(if $(FLAGS),--flags $(FLAGS))
 

@@ -2,15 +2,20 @@
 // and foe lists of a run with 200 slain foes and five worn items, the hero's
 // victory strip (eight frames) and the atlas of 5 item icons and 200 foe
 // stills, each drawn, written as PNG and as base64, then the JSON body.
-// It runs once per share, while the player waits for the link.
+// And the victory card: drawn into its 1200 × 630 picture with an eight-frame
+// hero and a twelve-cell pet sheet, then written as PNG.
+// Both run once per share, while the player waits for the link.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "BenchGuiApp.h"
+#include "art/sprites/RaidPetSheet.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "social/RunSharePayload.h"
+#include "social/views/RunShareCardPicture.h"
 #include "support/Random.h"
 
 namespace {
@@ -85,5 +90,28 @@ void BM_RunShareRaidPayload(benchmark::State& state) {
   state.counters["body_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_RunShareRaidPayload)->Unit(benchmark::kMillisecond);
+
+void BM_RunShareCardPNG(benchmark::State& state) {
+  bench::guiApp();
+  social::views::CardArt art;
+  for (int j = 0; j < 8; ++j)
+    art.heroFrames.push_back({.image = pixelArt(44 + j, 60, 10 + j), .anchorX = 22, .floorY = 56, .scale = 0.9});
+  auto sheet = std::make_shared<RaidPetSheet>();
+  for (int i = 0; i < RaidPetSheet::kCellCount; ++i) sheet->frames.push_back(pixelArt(128, 128, 300 + i));
+  sheet->scale = 0.8;
+  sheet->halfWidth = 14;
+  art.petSheet = sheet;
+  const RunShareCard card{.player = "Ann Lee", .heroID = "knight", .heroName = "Knight", .boss = "Ancient Red Dragon",
+                          .level = 300, .bosses = 200, .realms = 66, .journey = "2h 0m", .classic = false,
+                          .pet = RaidPet::fox};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto png = social::views::cardPNG(social::views::drawRunShareCard(card, art));
+    bytes = png ? png->size() : 0;
+    benchmark::DoNotOptimize(png);
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RunShareCardPNG)->Unit(benchmark::kMillisecond);
 
 }  // namespace

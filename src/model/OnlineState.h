@@ -88,8 +88,8 @@ class OnlineState {
   bool canInviteToLeaderboard() const;
 
   // Work a screen starts that must finish after the screen is gone (a
-  // registration, a restore, a code shown or replaced): it lives as long as
-  // the model. A completion reaches its view only through a weak handle.
+  // registration, a restore, a code shown or replaced, a share): it lives as
+  // long as the model. A completion reaches its view only through a weak handle.
   TaskScope& screenRequests();
 
   // Reads the standing, the dismissed standing and the recording switch.

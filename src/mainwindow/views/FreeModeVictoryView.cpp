@@ -21,6 +21,7 @@
 #include "mainwindow/views/WeaponArtworkView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "social/views/ShareSections.h"
 #include "support/Text.h"
 
 namespace tarnwick::mainwindow {
@@ -227,9 +228,7 @@ void FreeModeVictoryView::rebuild() {
     c->addWidget(notice);
   } else {
     if (s.showsShareSection) {
-      auto* share = standInCard("Share this rush", "ClassicShareSection", cards, 11);
-      share->setObjectName("ClassicShareSection");
-      c->addWidget(share);
+      c->addWidget(new social::views::ClassicShareSection(vm_, cards));
     }
     auto* l = new QHBoxLayout;
     l->setContentsMargins(10, 10, 10, 10);

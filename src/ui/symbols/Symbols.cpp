@@ -1446,6 +1446,39 @@ struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
+// Two rounded chain links crossing on the diagonal.
+void link(QPainter& p) {
+  QPainterPath links;
+  for (const QPointF& centre : {QPointF(8.5, 15.5), QPointF(15.5, 8.5)}) {
+    QPainterPath one;
+    one.addRoundedRect(QRectF(-7.5, -3.6, 15, 7.2), 3.6, 3.6);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(-45);
+    links.addPath(t.map(one));
+  }
+  strokePath(p, links, 2);
+}
+
+// A tray open at the top with an arrow rising out of it.
+void squareAndArrowUp(QPainter& p) {
+  QPainterPath tray;
+  tray.moveTo(8, 9.5);
+  tray.lineTo(5, 9.5);
+  tray.lineTo(5, 22);
+  tray.lineTo(19, 22);
+  tray.lineTo(19, 9.5);
+  tray.lineTo(16, 9.5);
+  strokePath(p, tray, 2);
+  QPainterPath arrow;
+  arrow.moveTo(12, 15.5);
+  arrow.lineTo(12, 2);
+  arrow.moveTo(8, 6);
+  arrow.lineTo(12, 2);
+  arrow.lineTo(16, 6);
+  strokePath(p, arrow, 2);
+}
+
 // Alphabetical, for the lookup.
 // Sized by its rows, so a row added is never a row left empty.
 constexpr auto kSymbols = std::to_array<SymbolRow>({
@@ -1506,6 +1539,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"keyboard.badge.eye", keyboardBadgeEye},
     {"keyboard.fill", keyboard},
     {"line.3.horizontal.decrease", lineDecrease},
+    {"link", link},
     {"lock", lockOutline},
     {"lock.fill", lockFill},
     {"magnifyingglass", magnifyingGlass},
@@ -1533,6 +1567,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"sparkle", sparkle},
     {"sparkles", sparkles},
     {"speaker.wave.2", speakerWaves},
+    {"square.and.arrow.up", squareAndArrowUp},
     {"square.grid.2x2.fill", squareGrid2x2},
     {"square.on.square", squareOnSquare},
     {"star.fill", star},

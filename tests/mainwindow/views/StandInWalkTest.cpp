@@ -99,13 +99,6 @@ const std::vector<Reach>& reaches() {
          m.runChanged();
        },
        stay, Screen::runEnd, {}, "RunEndStageView", WayOn::ownButton},
-      {"the victory's share section", Start::classic,
-       [](GameViewModel& m) {
-         m.featureFlags->values.set({{"share-runs", FlagValue(true)}});
-         m.isComplete.set(true);
-       },
-       stay,
-       Screen::victory, {}, "ClassicShareSection", WayOn::none},
       // --- tab contents
       {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
        "LeaderboardView", WayOn::tabBar},
@@ -267,6 +260,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   // Built screens, walked by their own tests.
   screens.insert(std::string(screenName(Screen::modePicker)));
   screens.insert(std::string(screenName(Screen::leaderboardJoin)));
+  screens.insert(std::string(screenName(Screen::victory)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
                    Screen::mainPanel})
