@@ -15,6 +15,7 @@
 #include "battle/views/BattlefieldView.h"
 #include "classic/views/HeroAbilityMeter.h"
 #include "heroes/RoguelikeHero.h"
+#include "leaderboard/views/LeaderboardView.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/JoinStandIn.h"
 #include "mainwindow/views/KeyStatsView.h"
@@ -130,7 +131,6 @@ QWidget* standInTabContent(TabContent kind) {
     case TabContent::missions: return standInCard("Missions", "MissionsView");
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
     case TabContent::bestiary: return standInCard("Bestiary", "BestiaryView");
-    case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
     default: return nullptr;  // the screen is built
   }
 }
@@ -170,6 +170,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::battlefield: return new battle::BattlefieldView(vm_);
     case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
     case TabContent::keyStats: return new KeyStatsView(vm_);
+    case TabContent::leaderboard: return new leaderboard::LeaderboardView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
     case TabContent::blacksmith: {
       auto* shop = new progress::BlacksmithView(vm_);

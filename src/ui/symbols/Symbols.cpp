@@ -1137,14 +1137,67 @@ struct SymbolRow {
   std::string_view name;
   Draw draw;
 };
+// A heavy arrow straight up: the shaft and a closed head.
+void arrowUp(QPainter& p) {
+  QPainterPath shaft;
+  shaft.moveTo(12, 21);
+  shaft.lineTo(12, 9);
+  strokePath(p, shaft, 3.4);
+  QPainterPath head;
+  head.moveTo(12, 2.5);
+  head.lineTo(20, 11.5);
+  head.lineTo(4, 11.5);
+  head.closeSubpath();
+  fillPath(p, head);
+}
+
+// The same arrow pointing down.
+void arrowDown(QPainter& p) {
+  p.save();
+  p.translate(0, 24);
+  p.scale(1, -1);
+  arrowUp(p);
+  p.restore();
+}
+
+// A ring with three dots across its middle: "more".
+void ellipsisCircle(QPainter& p) {
+  ring(p);
+  QPainterPath dots;
+  for (qreal x : {7.6, 12.0, 16.4}) dots.addEllipse(QPointF(x, 12), 1.5, 1.5);
+  fillPath(p, dots);
+}
+
+// Two test tubes side by side, tilted apart, the liquid filling their lower halves.
+void testTubes(QPainter& p) {
+  for (int side : {-1, 1}) {
+    p.save();
+    p.translate(12 + side * 4.2, 12);
+    p.rotate(side * 12);
+    QPainterPath tube;
+    tube.addRoundedRect(QRectF(-2.6, -8.5, 5.2, 17.5), 2.6, 2.6);
+    strokePath(p, tube, 1.6);
+    QPainterPath liquid;
+    liquid.addRoundedRect(QRectF(-1.6, 1, 3.2, 7), 1.6, 1.6);
+    fillPath(p, liquid);
+    QPainterPath lip;
+    lip.moveTo(-3.8, -8.5);
+    lip.lineTo(3.8, -8.5);
+    strokePath(p, lip, 1.6);
+    p.restore();
+  }
+}
+
 // Alphabetical, for the lookup.
-constexpr std::array<SymbolRow, 79> kSymbols{{
+constexpr std::array<SymbolRow, 83> kSymbols{{
     {"arrow.clockwise", arrowClockwise},
     {"arrow.counterclockwise", arrowCounterclockwise},
+    {"arrow.down", arrowDown},
     {"arrow.down.circle", arrowDownCircle},
     {"arrow.right", arrowRight},
     {"arrow.right.to.line", arrowRightToLine},
     {"arrow.triangle.2.circlepath", circlePath},
+    {"arrow.up", arrowUp},
     {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
@@ -1164,6 +1217,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"door.left.hand.open", doorOpen},
     {"drop.fill", dropFill},
     {"drop.triangle.fill", dropWarning},
+    {"ellipsis.circle", ellipsisCircle},
     {"escape", escapeMark},
     {"exclamationmark.circle", exclamationmarkCircle},
     {"exclamationmark.triangle.fill", exclamationmarkTriangle},
@@ -1211,6 +1265,7 @@ constexpr std::array<SymbolRow, 79> kSymbols{{
     {"star.fill", star},
     {"sun.max.fill", sun},
     {"sword.fill", sword},
+    {"testtube.2", testTubes},
     {"textformat.abc", textformatAbc},
     {"trash", trash},
     {"trophy", trophy},

@@ -26,6 +26,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WindowParts.h"
+#include "model/OnlineFixture.h"
 #include "model/RaidRuns.h"
 
 namespace tarnwick::mainwindow {
@@ -113,8 +114,14 @@ const std::vector<Reach>& reaches() {
        "MissionsView", WayOn::tabBar},
       {"the bestiary tab", Start::classic, nothing, selectTab(Tab::bestiary), {}, TabContent::bestiary,
        "BestiaryView", WayOn::tabBar},
-      {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
-       "LeaderboardView", WayOn::tabBar},
+      {"the ranks tab's username panel", Start::classic, nothing, selectTab(Tab::ranks), {}, {},
+       "LeaderboardUsernamePanel", WayOn::ownButton},
+      {"the ranks tab's join panel for an invitation", Start::classic,
+       [](GameViewModel& m) {
+         m.featureFlags->values.set({{"workspaces", FlagValue(true)}});
+         m.leaderboardGroups->pendingJoinCode.set("K7M2QX9P");
+       },
+       selectTab(Tab::ranks), {}, {}, "JoinGroupPanel", WayOn::ownButton},
       // --- the raid stage's cards, by the run's phase
       {"a raid's realm choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingRealm), stay, {}, {},
        "RealmChoiceView", WayOn::ownButton},
@@ -181,12 +188,15 @@ class StandInWalkTest : public testing_screens::ScreenTest {
   QWidget* screen() const override { return view.get(); }
 
   GameViewModel& start(Start how) {
-    GameViewModel* m = nullptr;
+    if (how != Start::classic) store.setString("Mirefold.mode", "roguelike");
+    // The Ranks tab loads its board: from a fake server, never the network.
+    GameViewModel::Arguments args = arguments(&store);
+    args.leaderboard = testing_model::serviceOf(clock, server, &store, std::make_shared<InMemoryTokenStore>());
+    GameViewModel* m = &build(std::move(args));
     if (how == Start::raidRun) {
-      m = &raid();
-    } else {
-      if (how == Start::raidWithoutRun) store.setString("Mirefold.mode", "roguelike");
-      m = &build();
+      m->runStorage = testing_model::fightingRun();
+      m->hasRun.set(true);
+      m->runChanged();
     }
     testing_screens::playingTheKnight(*m);
     m->hasKeyboardAccess.set(true);
@@ -205,6 +215,7 @@ class StandInWalkTest : public testing_screens::ScreenTest {
     return nullptr;
   }
 
+  testing_model::FakeGameServer server{clock};
   std::unique_ptr<BossFightView> view;
 };
 
