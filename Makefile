@@ -26,10 +26,11 @@ test: build
 	@scripts/test $(BUILD_DIR)
 
 # The local game server over plain http on port 1337 (PORT=…), to play
-# against: MIREFOLD_LEADERBOARD_URL=http://127.0.0.1:1337 make run
+# against: MIREFOLD_LEADERBOARD_URL=http://127.0.0.1:1337 make run. It
+# answers every flag the game reads as on, or only those of FLAGS=a,b.
 PORT ?= 1337
 test-server: build
-	$(BUILD_DIR)/tarnwick_test_game_server $(PORT)
+	$(BUILD_DIR)/tarnwick_test_game_server $(PORT) $(if $(filter undefined,$(origin FLAGS)),,--flags "$(FLAGS)")
 
 bench: build
 	$(BUILD_DIR)/tarnwick_bench
