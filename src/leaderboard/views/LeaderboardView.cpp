@@ -45,7 +45,10 @@ QWidget* usernamePanelPlace(GameViewModel& vm, QWidget* parent) {
   // Until the account screens' panel lands: a card in its place that still
   // lets the player pick a name and join.
   QWidget* card = mainwindow::standInCard("Join the leaderboard", "LeaderboardUsernamePanel", parent);
-  card->layout()->addWidget(new mainwindow::JoinStandIn(vm, card));
+  auto* join = new mainwindow::JoinStandIn(vm, card);
+  // The join screen's stand-in brings a title of its own; this card's says it.
+  for (QLabel* title : join->findChildren<QLabel*>("standInTitle")) title->hide();
+  card->layout()->addWidget(join);
   return card;
 }
 
@@ -70,7 +73,6 @@ LeaderboardView::LeaderboardView(GameViewModel& vm, QWidget* parent)
   outer->addWidget(scroll_);
   auto* content = new QWidget;
   content->setObjectName("leaderboardContent");
-  content->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(14, 14, 14, 14);
   layout->setSpacing(10);
@@ -140,9 +142,10 @@ QWidget* LeaderboardView::header() {
     auto* invite = new QPushButton("Invite", box);
     invite->setObjectName("inviteButton");
     invite->setCursor(Qt::PointingHandCursor);
+    invite->setFont(battle::systemFont(11, QFont::Normal));
     const QString gold = qColor(Palette::gold()).name();
     invite->setStyleSheet(QString("QPushButton { color: %1; background: rgba(245,166,51,0.14); border: 1px solid "
-                                  "rgba(245,166,51,0.45); border-radius: 5px; padding: 2px 8px; font-size: 11px; }"
+                                  "rgba(245,166,51,0.45); border-radius: 5px; padding: 2px 8px; }"
                                   "QPushButton:pressed { background: rgba(245,166,51,0.28); }")
                               .arg(gold));
     connect(invite, &QPushButton::clicked, this,
@@ -196,7 +199,8 @@ QWidget* LeaderboardView::noticeRow(const std::string& notice) {
   ok->setObjectName("guildNoticeOK");
   ok->setFlat(true);
   ok->setCursor(Qt::PointingHandCursor);
-  ok->setStyleSheet(QString("QPushButton { color: %1; background: transparent; border: none; font-size: 11pt; }")
+  ok->setFont(battle::systemFont(11, QFont::Normal));
+  ok->setStyleSheet(QString("QPushButton { color: %1; background: transparent; border: none; padding: 0 2px; }")
                         .arg(qColor(Palette::gold()).name()));
   connect(ok, &QPushButton::clicked, this, [this] { vm_.leaderboardGroups->notice.set(std::nullopt); });
   row->addWidget(ok, 0, Qt::AlignTop);

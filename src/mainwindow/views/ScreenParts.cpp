@@ -94,9 +94,12 @@ ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& c
 }
 
 QSize ElidedLabel::sizeHint() const {
-  const QFontMetrics metrics(font());
+  // Rounded up: a whole-pixel advance a fraction short of the text's own
+  // width would have the text cut though it fits.
+  const QFontMetricsF metrics(font());
   const QMargins m = contentsMargins();
-  return {metrics.horizontalAdvance(full_) + m.left() + m.right(), metrics.height() + m.top() + m.bottom()};
+  return {int(std::ceil(metrics.horizontalAdvance(full_))) + 1 + m.left() + m.right(),
+          QFontMetrics(font()).height() + m.top() + m.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {

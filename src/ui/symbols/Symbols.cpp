@@ -1168,23 +1168,27 @@ void ellipsisCircle(QPainter& p) {
   fillPath(p, dots);
 }
 
-// Two test tubes side by side, tilted apart, the liquid filling their lower halves.
+// Two upright test tubes side by side, open at the top with a rim, each
+// filled to half with liquid.
 void testTubes(QPainter& p) {
-  for (int side : {-1, 1}) {
-    p.save();
-    p.translate(12 + side * 4.2, 12);
-    p.rotate(side * 12);
+  for (qreal x : {7.5, 16.5}) {
     QPainterPath tube;
-    tube.addRoundedRect(QRectF(-2.6, -8.5, 5.2, 17.5), 2.6, 2.6);
-    strokePath(p, tube, 1.6);
+    tube.moveTo(x - 3, 4);
+    tube.lineTo(x - 3, 17);
+    tube.arcTo(QRectF(x - 3, 14, 6, 6), 180, 180);
+    tube.lineTo(x + 3, 4);
+    strokePath(p, tube, 1.8);
+    QPainterPath rim;
+    rim.moveTo(x - 4.6, 3.5);
+    rim.lineTo(x + 4.6, 3.5);
+    strokePath(p, rim, 1.8);
     QPainterPath liquid;
-    liquid.addRoundedRect(QRectF(-1.6, 1, 3.2, 7), 1.6, 1.6);
+    liquid.moveTo(x - 3, 11.5);
+    liquid.lineTo(x - 3, 17);
+    liquid.arcTo(QRectF(x - 3, 14, 6, 6), 180, 180);
+    liquid.lineTo(x + 3, 11.5);
+    liquid.closeSubpath();
     fillPath(p, liquid);
-    QPainterPath lip;
-    lip.moveTo(-3.8, -8.5);
-    lip.lineTo(3.8, -8.5);
-    strokePath(p, lip, 1.6);
-    p.restore();
   }
 }
 

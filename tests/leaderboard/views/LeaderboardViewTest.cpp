@@ -145,7 +145,8 @@ TEST_F(LeaderboardViewTest, TheGlobalBoardListsItsRowsThenTheGapAndThePlayersOwn
             "Join the leaderboard");
   EXPECT_GT(screen()->findChild<QWidget*>("LeaderboardUsernamePanel")->y(),
             screen()->findChild<QWidget*>("playerBoard")->mapTo(screen()->findChild<QWidget*>("leaderboardContent"), QPoint(0, 0)).y());
-  shot("ranks-global-own-row-apart");
+  shot("ranks-global-top");
+  shot("ranks-global-own-row-apart", mine);
 }
 
 TEST_F(LeaderboardViewTest, AGuildsBoardHasItsHeaderButtonsAndTheirPanelsReturnToTheBoard) {
