@@ -3,6 +3,7 @@
 // Pictures of each state, into a folder of the reader's choice:
 //   TARNWICK_SHOTS=<folder> QT_QPA_PLATFORM=xcb xvfb-run -a build/tarnwick_tests_leaderboard_qt
 #include "leaderboard/views/LeaderboardView.h"
+#include "leaderboard/views/LeaderboardRows.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,30 @@ TEST_F(LeaderboardViewTest, AnOpenedInvitationLandsInTheJoinPanelsPlaceAndCancel
   shot("ranks-join-panel");
   click("closePanel");
   EXPECT_TRUE(shown("leaderboardHeader"));
+}
+
+}  // namespace
+}  // namespace tarnwick::leaderboard
+
+namespace tarnwick::leaderboard {
+namespace {
+
+TEST(BoardChipTest, ATapRunsItsActionAndTheChipKeepsShowingTheChoiceItWasGiven) {
+  testing_app::qtApp();
+  for (bool selected : {false, true}) {
+    int taps = 0;
+    BoardChip chip({.title = "Everyone", .icon = std::nullopt, .selected = selected, .prompt = false,
+                    .action = [&] { ++taps; }});
+    EXPECT_EQ(chip.isChecked(), selected);  // what accessibility reads as selected
+    chip.click();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(chip.isChecked(), selected);
+    EXPECT_EQ(chip.accessibleName(), "Everyone");
+  }
+  // An icon widens the chip by its 9 points and the gap of 4.
+  BoardChip plain({.title = "Pick your clan", .icon = std::nullopt, .selected = false, .prompt = true, .action = {}});
+  BoardChip iconed({.title = "Pick your clan", .icon = "plus", .selected = false, .prompt = true, .action = {}});
+  EXPECT_EQ(iconed.sizeHint().width() - plain.sizeHint().width(), 13);
 }
 
 }  // namespace
