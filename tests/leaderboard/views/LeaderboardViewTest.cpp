@@ -21,6 +21,7 @@
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "model/GameViewModel.h"
 #include "model/OnlineFixture.h"
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::leaderboard {
 namespace {
@@ -274,6 +275,11 @@ TEST_F(LeaderboardViewTest, AnOpenedInvitationLandsInTheJoinPanelsPlaceAndCancel
 
 namespace tarnwick::leaderboard {
 namespace {
+
+TEST(LeaderboardSymbolsTest, EverySymbolTheTabShowsHasADrawing) {
+  for (const char* name : {"arrow.clockwise", "ellipsis.circle", "testtube.2", "arrow.up", "arrow.down"})
+    EXPECT_TRUE(ui::hasSymbol(name)) << name;
+}
 
 TEST(BoardChipTest, ATapRunsItsActionAndTheChipKeepsShowingTheChoiceItWasGiven) {
   testing_app::qtApp();
