@@ -1,8 +1,9 @@
-// The benchmarks that draw with QPainter need a Qt GUI application; this one
+// The benchmarks that draw with QPainter need a Qt GUI application, and the
+// ones that build widgets a widget application; this one serves both and
 // runs on the offscreen platform unless QT_QPA_PLATFORM names another.
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace tarnwick::bench {
 
@@ -11,7 +12,7 @@ inline QGuiApplication& guiApp() {
   static int argc = 1;
   static char name[] = "tarnwick_bench";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  static QApplication app(argc, argv);
   return app;
 }
 

@@ -16,6 +16,7 @@
 #include "classic/views/HeroAbilityMeter.h"
 #include "heroes/RoguelikeHero.h"
 #include "leaderboard/views/LeaderboardJoinView.h"
+#include "leaderboard/views/LeaderboardView.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/NumericTextLabel.h"
@@ -132,7 +133,6 @@ class SymbolButton final : public QAbstractButton {
 QWidget* standInTabContent(TabContent kind) {
   switch (kind) {
     case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
-    case TabContent::leaderboard: return standInCard("Leaderboard", "LeaderboardView");
     default: return nullptr;  // the screen is built
   }
 }
@@ -173,6 +173,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::trophies: return new TrophiesPanel(vm_, *state_);
     case TabContent::keyStats: return new KeyStatsView(vm_);
     case TabContent::missions: return new progress::MissionsView(vm_);
+    case TabContent::leaderboard: return new leaderboard::LeaderboardView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
     case TabContent::bestiary: return new progress::BestiaryView(vm_);
     case TabContent::blacksmith: {

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -93,9 +94,12 @@ ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& c
 }
 
 QSize ElidedLabel::sizeHint() const {
-  const QFontMetrics metrics(font());
+  // Rounded up: a whole-pixel advance a fraction short of the text's own
+  // width would have the text cut though it fits.
+  const QFontMetricsF metrics(font());
   const QMargins m = contentsMargins();
-  return {metrics.horizontalAdvance(full_) + m.left() + m.right(), metrics.height() + m.top() + m.bottom()};
+  return {int(std::ceil(metrics.horizontalAdvance(full_))) + 1 + m.left() + m.right(),
+          QFontMetrics(font()).height() + m.top() + m.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
@@ -233,6 +237,36 @@ void Frame::paintEvent(QPaintEvent*) {
   p.setBrush(fill_);
   p.setPen(stroke_.alpha() > 0 ? QPen(stroke_, 1) : Qt::NoPen);
   p.drawRoundedRect(r, radius_, radius_);
+}
+
+Spinner::Spinner(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
+  setFixedSize(16, 16);
+  setAccessibleDescription("Busy");
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, [this] {
+    step_ = (step_ + 1) % kSpokes;
+    update();
+  });
+}
+
+void Spinner::showEvent(QShowEvent*) { timer_->start(); }
+void Spinner::hideEvent(QHideEvent*) { timer_->stop(); }
+
+void Spinner::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(width() / 2.0, height() / 2.0);
+  const double r = std::min(width(), height()) / 2.0;
+  for (int i = 0; i < kSpokes; ++i) {
+    // The spoke `step_` is the head; the ones behind it fade.
+    const int behind = (step_ - i + kSpokes) % kSpokes;
+    QColor c = muted();
+    c.setAlphaF(1.0 - 0.75 * behind / (kSpokes - 1));
+    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
+    const double a = 2 * M_PI * i / kSpokes;
+    p.drawLine(QPointF(std::sin(a) * r * 0.45, -std::cos(a) * r * 0.45),
+               QPointF(std::sin(a) * r * 0.9, -std::cos(a) * r * 0.9));
+  }
 }
 
 }  // namespace tarnwick::mainwindow

@@ -15,6 +15,7 @@
 #include "art/layers/Palette.h"
 
 class QBoxLayout;
+class QTimer;
 class QScrollArea;
 class QScrollBar;
 
@@ -90,6 +91,23 @@ class ProgressCapsule final : public QWidget {
 
 // A symbol, or the battle sword for "sword.fill" and an empty name.
 QWidget* iconView(const std::string& symbol, const QColor& tint, QSize box, double points, QWidget* parent = nullptr);
+
+// A small indeterminate spinner: eight spokes, the brightest one turning,
+// ticking only while it is shown.
+class Spinner final : public QWidget {
+ public:
+  explicit Spinner(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  static constexpr int kSpokes = 8;
+  QTimer* timer_;
+  int step_ = 0;
+};
 
 // A vertical scrolling area on the screen's own background, with the thin
 // dark scroll bar every screen shows and no horizontal bar.

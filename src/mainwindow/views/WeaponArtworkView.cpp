@@ -17,50 +17,6 @@
 
 namespace tarnwick::mainwindow {
 
-namespace {
-
-// A small indeterminate spinner: eight spokes, the brightest one turning,
-// ticking only while it is shown.
-class Spinner final : public QWidget {
- public:
-  explicit Spinner(QWidget* parent) : QWidget(parent), timer_(this) {
-    setFixedSize(16, 16);
-    setAccessibleDescription("Busy");
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      step_ = (step_ + 1) % kSpokes;
-      update();
-    });
-  }
-
- protected:
-  void showEvent(QShowEvent*) override { timer_.start(); }
-  void hideEvent(QHideEvent*) override { timer_.stop(); }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(width() / 2.0, height() / 2.0);
-    const double r = std::min(width(), height()) / 2.0;
-    for (int i = 0; i < kSpokes; ++i) {
-      // The spoke `step_` is the head; the ones behind it fade.
-      const int behind = (step_ - i + kSpokes) % kSpokes;
-      QColor c = muted();
-      c.setAlphaF(1.0 - 0.75 * behind / (kSpokes - 1));
-      p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
-      const double a = 2 * M_PI * i / kSpokes;
-      p.drawLine(QPointF(std::sin(a) * r * 0.45, -std::cos(a) * r * 0.45),
-                 QPointF(std::sin(a) * r * 0.9, -std::cos(a) * r * 0.9));
-    }
-  }
-
- private:
-  static constexpr int kSpokes = 8;
-  QTimer timer_;
-  int step_ = 0;
-};
-
-}  // namespace
-
 WeaponArtworkView::WeaponArtworkView(QWidget* parent)
     : WeaponArtworkView(screens::ItemThumbnails::shared(), Scheduler::main(), parent) {}
 

@@ -1479,6 +1479,14 @@ void squareAndArrowUp(QPainter& p) {
   strokePath(p, arrow, 2);
 }
 
+// A ring with three dots across its middle: "more".
+void ellipsisCircle(QPainter& p) {
+  ring(p);
+  QPainterPath dots;
+  for (qreal x : {7.6, 12.0, 16.4}) dots.addEllipse(QPointF(x, 12), 1.5, 1.5);
+  fillPath(p, dots);
+}
+
 // Alphabetical, for the lookup.
 // Sized by its rows, so a row added is never a row left empty.
 constexpr auto kSymbols = std::to_array<SymbolRow>({
@@ -1516,6 +1524,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"door.left.hand.open", doorOpen},
     {"drop.fill", dropFill},
     {"drop.triangle.fill", dropWarning},
+    {"ellipsis.circle", ellipsisCircle},
     {"escape", escapeMark},
     {"exclamationmark.circle", exclamationmarkCircle},
     {"exclamationmark.triangle.fill", exclamationmarkTriangle},

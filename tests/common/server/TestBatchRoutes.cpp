@@ -72,13 +72,18 @@ std::int64_t TestBatchRoutes::seasonTotal() const {
   return seasonTotal_;
 }
 
+std::int64_t TestBatchRoutes::attacksOf(const std::string& playerID) const {
+  std::lock_guard lock(mutex_);
+  const auto found = attacks_.find(playerID);
+  return found == attacks_.end() ? 0 : found->second;
+}
+
 TestReply TestBatchRoutes::upload(const TestRequest& request) {
   std::lock_guard lock(mutex_);
   if (hangUp_) return TestReply{200, "", "application/json", true};
   const std::optional<std::string> header = request.header("authorization");
-  if (!header || !header->starts_with("Bearer ") || !game_->playerWithToken(header->substr(7))) {
-    return TestReply{401, R"({"reason":"unknown token"})"};
-  }
+  const auto player = header && header->starts_with("Bearer ") ? game_->playerWithToken(header->substr(7)) : std::nullopt;
+  if (!player) return TestReply{401, R"({"reason":"unknown token"})"};
   const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
   if (!body.is_object() || !body.contains("batches") || !body["batches"].is_array()) {
     return TestReply{400, R"({"reason":"batches are required"})"};
@@ -90,8 +95,10 @@ TestReply TestBatchRoutes::upload(const TestRequest& request) {
     const std::optional<std::string> status = chosen != verdicts_.end() ? chosen->second : defaultVerdict_;
     if (!status) continue;
     results.push_back({{"batchId", id}, {"status", *status}});
-    if (accepted(*status) && batch.contains("attacks") && batch["attacks"].is_number_integer())
+    if (accepted(*status) && batch.contains("attacks") && batch["attacks"].is_number_integer()) {
       seasonTotal_ += batch["attacks"].get<std::int64_t>();
+      attacks_[player->id] += batch["attacks"].get<std::int64_t>();
+    }
   }
   nlohmann::json reply = {{"results", results}, {"seasonTotal", seasonTotal_}};
   const std::optional<std::string> serverTime = serverTimeChosen_ ? serverTime_ : isoNow(skew_);

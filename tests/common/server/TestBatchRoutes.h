@@ -44,6 +44,8 @@ class TestBatchRoutes {
   void hangUp(bool on);
 
   std::int64_t seasonTotal() const;
+  // The attacks of a player's accepted batches ("ok" and the clipped ones).
+  std::int64_t attacksOf(const std::string& playerID) const;
 
  private:
   TestReply upload(const TestRequest& request);
@@ -58,6 +60,7 @@ class TestBatchRoutes {
   std::optional<std::string> standing_;
   bool hangUp_ = false;
   std::int64_t seasonTotal_ = 0;
+  std::map<std::string, std::int64_t> attacks_;  // by player id
 };
 
 }  // namespace tarnwick::testing

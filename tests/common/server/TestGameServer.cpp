@@ -47,7 +47,7 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
   server.route("GET", "/v1/players/me", [this](const TestRequest& r) { return me(r); });
   server.route("POST", "/v1/players/me/rotate", [this](const TestRequest& r) { return rotate(r); });
   flags.install(server);
-  boards.install(server);
+  boards.install(server, *this);
   reports.install(server, [this](const std::string& token) { return playerWithToken(token).has_value(); });
   batches.install(server, *this);
   shares.install(server);
@@ -56,7 +56,7 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
     const std::optional<Player> player = playerWithToken(token);
     if (!player) return std::nullopt;
     return TestGroupRoutes::Player{player->id, player->name};
-  });
+  }, [this](const std::string& playerID) { return batches.attacksOf(playerID); });
   events.install(server, [this](const std::string& token) -> std::optional<TestEventRoutes::Player> {
     const std::optional<Player> player = playerWithToken(token);
     if (!player) return std::nullopt;
@@ -67,6 +67,13 @@ TestGameServer::TestGameServer(TestHttpsServer& server) {
 std::string TestGameServer::addPlayer(const std::string& name) {
   std::lock_guard lock(mutex_);
   return addLocked(name, "").token;
+}
+
+std::vector<TestGameServer::Player> TestGameServer::players() const {
+  std::lock_guard lock(mutex_);
+  std::vector<Player> out;
+  for (const auto& [id, player] : players_) out.push_back(player);
+  return out;
 }
 
 std::optional<TestGameServer::Player> TestGameServer::playerWithToken(const std::string& token) const {

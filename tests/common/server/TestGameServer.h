@@ -66,6 +66,8 @@ class TestGameServer {
   // The player holding `token`, if any.
   std::optional<Player> playerWithToken(const std::string& token) const;
   int playerCount() const;
+  // Every registered player, by id.
+  std::vector<Player> players() const;
   // "<method> <path>: <rule>: <reason>" of every request refused by the
   // rules so far; a fixture checks it is empty when a test ends.
   std::vector<std::string> refusals() const;

@@ -1,5 +1,7 @@
 #include "common/server/TestGroupRoutes.h"
 
+#include "common/server/TestBoardRoutes.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -70,8 +72,9 @@ std::string readKey(std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-void TestGroupRoutes::install(TestHttpsServer& server, PlayerLookup players) {
+void TestGroupRoutes::install(TestHttpsServer& server, PlayerLookup players, AttackLookup attacks) {
   players_ = std::move(players);
+  attacks_ = std::move(attacks);
   for (const char* method : {"GET", "POST", "PATCH", "DELETE"}) {
     server.routePrefix(method, std::string(kPrefix), [this](const TestRequest& r) { return handle(r); });
   }
@@ -229,8 +232,6 @@ TestReply TestGroupRoutes::route(const TestRequest& request, const Player& playe
   const auto hasClan = [&](const std::string& id) {
     return std::any_of(guild->clans.begin(), guild->clans.end(), [&](const Clan& c) { return c.id == id; });
   };
-  const nlohmann::json emptyBoard = {
-      {"period", period}, {"mode", mode}, {"season", "s1"}, {"entries", nlohmann::json::array()}};
 
   if (rest.empty() && method == "PATCH") {
     if (!owner) return forbidden();
@@ -293,7 +294,19 @@ TestReply TestGroupRoutes::route(const TestRequest& request, const Player& playe
   }
   if (method != "GET") return notFound();
   // The reads of a member's guild that the test did not set.
-  if (rest == std::vector<std::string>{"leaderboard"}) return json(200, emptyBoard);
+  // A board of members: the whole guild, or one clan's.
+  const auto membersBoard = [&](const std::optional<std::string>& clanID) {
+    std::vector<RankedPlayer> ranked;
+    for (const Member& member : guild->members) {
+      if (clanID) {
+        const auto clan = guild->clanOf.find(member.playerID);
+        if (clan == guild->clanOf.end() || clan->second != *clanID) continue;
+      }
+      ranked.push_back({member.playerID, member.name, attacks_ ? attacks_(member.playerID) : 0});
+    }
+    return rankedBoardJson(period, mode, std::move(ranked), player.id);
+  };
+  if (rest == std::vector<std::string>{"leaderboard"}) return json(200, membersBoard(std::nullopt));
   if (rest == std::vector<std::string>{"leaderboard", "winners"}) {
     return json(200, {{"seasons", nlohmann::json::array()}});
   }
@@ -306,7 +319,7 @@ TestReply TestGroupRoutes::route(const TestRequest& request, const Player& playe
   }
   if (rest.size() == 3 && rest[0] == "teams" && rest[2] == "leaderboard") {
     if (!hasClan(rest[1])) return notFound();
-    return json(200, emptyBoard);
+    return json(200, membersBoard(rest[1]));
   }
   if (rest == std::vector<std::string>{"recap"}) return notFound();  // no recap yet
   return notFound();

@@ -21,7 +21,10 @@
 // - POST /v1/groups/<id>/teams {"name"}: a clan (owner; 409 "teams" past 8);
 // - POST /v1/groups/<id>/teams/<team id>/join: the player's clan;
 // - the boards, standings, winners and recap of a guild (and a clan's
-//   board): what the test set, else 404 (a recap) or an empty board.
+//   board): what the test set, else 404 (a recap), an empty clan race, or
+//   a board of the guild's (or clan's) members ranked by the attacks of
+//   their accepted batches, the asking player's entry marked isMe and sent
+//   as "me".
 // Forbidden actions answer 403 {"_tag": "Forbidden"}. `answerAll` answers
 // every group route with one reply in place of the store (a status with any
 // body or none, or a dropped connection) until `clearAnswer`.
@@ -31,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -57,7 +61,9 @@ class TestGroupRoutes {
   static constexpr int kJoinedGuilds = 10;
   static constexpr int kClansPerGuild = 8;
 
-  void install(TestHttpsServer& server, PlayerLookup players);
+  // The attacks of a player's accepted batches.
+  using AttackLookup = std::function<std::int64_t(const std::string& playerID)>;
+  void install(TestHttpsServer& server, PlayerLookup players, AttackLookup attacks = {});
 
   // Every group route answers `reply` until cleared.
   void answerAll(TestReply reply);
@@ -109,6 +115,7 @@ class TestGroupRoutes {
 
   mutable std::mutex mutex_;
   PlayerLookup players_;
+  AttackLookup attacks_;
   std::optional<TestReply> answer_;
   std::vector<TestRequest> log_;
   std::vector<Guild> guilds_;

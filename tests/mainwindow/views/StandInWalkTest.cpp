@@ -26,6 +26,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WindowParts.h"
+#include "model/OnlineFixture.h"
 #include "model/RaidRuns.h"
 
 namespace tarnwick::mainwindow {
@@ -100,8 +101,12 @@ const std::vector<Reach>& reaches() {
        },
        stay, Screen::runEnd, {}, "RunEndStageView", WayOn::ownButton},
       // --- tab contents
-      {"the ranks tab", Start::classic, nothing, selectTab(Tab::ranks), {}, TabContent::leaderboard,
-       "LeaderboardView", WayOn::tabBar},
+      {"the ranks tab's join panel for an invitation", Start::classic,
+       [](GameViewModel& m) {
+         m.featureFlags->values.set({{"workspaces", FlagValue(true)}});
+         m.leaderboardGroups->pendingJoinCode.set("K7M2QX9P");
+       },
+       selectTab(Tab::ranks), {}, {}, "JoinGroupPanel", WayOn::ownButton},
       // --- the raid stage's cards, by the run's phase
       {"a raid's realm choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingRealm), stay, {}, {},
        "RealmChoiceView", WayOn::ownButton},
@@ -161,12 +166,15 @@ class StandInWalkTest : public testing_screens::ScreenTest {
   QWidget* screen() const override { return view.get(); }
 
   GameViewModel& start(Start how) {
-    GameViewModel* m = nullptr;
+    if (how != Start::classic) store.setString("Mirefold.mode", "roguelike");
+    // The Ranks tab loads its board: from a fake server, never the network.
+    GameViewModel::Arguments args = arguments(&store);
+    args.leaderboard = testing_model::serviceOf(clock, server, &store, std::make_shared<InMemoryTokenStore>());
+    GameViewModel* m = &build(std::move(args));
     if (how == Start::raidRun) {
-      m = &raid();
-    } else {
-      if (how == Start::raidWithoutRun) store.setString("Mirefold.mode", "roguelike");
-      m = &build();
+      m->runStorage = testing_model::fightingRun();
+      m->hasRun.set(true);
+      m->runChanged();
     }
     testing_screens::playingTheKnight(*m);
     m->hasKeyboardAccess.set(true);
@@ -185,6 +193,7 @@ class StandInWalkTest : public testing_screens::ScreenTest {
     return nullptr;
   }
 
+  testing_model::FakeGameServer server{clock};
   std::unique_ptr<BossFightView> view;
 };
 

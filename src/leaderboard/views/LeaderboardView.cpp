@@ -1,0 +1,318 @@
+#include "leaderboard/views/LeaderboardView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "art/layers/ModelFeed.h"
+#include "art/layers/Palette.h"
+#include "battle/views/BattleFonts.h"
+#include "leaderboard/LeaderboardScreen.h"
+#include "leaderboard/views/LeaderboardRows.h"
+#include "leaderboard/views/LeaderboardUsernamePanel.h"
+#include "mainwindow/views/ScreenParts.h"
+#include "mainwindow/views/WindowParts.h"
+#include "model/GameViewModel.h"
+
+namespace tarnwick::leaderboard {
+
+namespace {
+
+using layers::Palette;
+using mainwindow::qColor;
+using mainwindow::qstr;
+
+QVBoxLayout* column(QWidget* box, int spacing) {
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+QLabel* wrapping(std::string_view text, double points, const QColor& color, QWidget* parent) {
+  QLabel* label = mainwindow::textLabel(text, battle::systemFont(points, QFont::Normal), color, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+QWidget* usernamePanelPlace(GameViewModel& vm, QWidget* parent) {
+  return new LeaderboardUsernamePanel(vm, "Join the leaderboard", /*framed=*/true, parent);
+}
+
+LeaderboardView::LeaderboardView(GameViewModel& vm, QWidget* parent)
+    : QWidget(parent),
+      vm_(vm),
+      state_(std::make_unique<LeaderboardViewState>(LeaderboardViewState::Setup{
+          .scheduler = vm.scheduler(),
+          .groups = *vm.leaderboardGroups,
+          .service = *vm.leaderboard,
+          .flags = *vm.featureFlags,
+          .store = vm.saveDefaults,
+          .account = vm.leaderboardAccount,
+          .isFirstRun = vm.isFirstRun,
+          .firstKillPending = vm.firstKillPending})) {
+  setObjectName("LeaderboardView");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  scroll_ = mainwindow::screenScrollArea(this);
+  scroll_->setObjectName("leaderboardScroll");
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  outer->addWidget(scroll_);
+  auto* content = new QWidget;
+  content->setObjectName("leaderboardContent");
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(14, 14, 14, 14);
+  layout->setSpacing(10);
+  host_ = new QWidget(content);
+  host_->setObjectName("leaderboardHost");
+  auto* hostLayout = column(host_, 0);
+  hostLayout->addWidget(new QWidget(host_));
+  layout->addWidget(host_);
+  // Kept across rebuilds, so a name being typed survives a reload.
+  username_ = usernamePanelPlace(vm_, content);
+  layout->addWidget(username_);
+  layout->addStretch(1);
+  scroll_->setWidget(content);
+  scroll_->setWidgetResizable(true);
+
+  feed_ = std::make_unique<layers::ModelFeed>(false, &vm_.scheduler());
+  feed_->set([this] { rebuild(); }, false);
+}
+
+LeaderboardView::~LeaderboardView() {
+  feed_.reset();
+  state_->disappear();
+}
+
+void LeaderboardView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  state_->appear();
+}
+
+void LeaderboardView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  state_->disappear();
+}
+
+void LeaderboardView::rebuild() {
+  const int scrolled = scroll_->verticalScrollBar()->value();
+  const std::optional<LeaderboardGroupPanel> panel = state_->panel.get();
+  QWidget* made = panel ? panelView(*panel) : mainColumn();
+  mainwindow::replaceContent(host_, made);
+  username_->setVisible(!panel && state_->hasStore() && !vm_.leaderboardAccount.get());
+  scroll_->verticalScrollBar()->setValue(scrolled);
+}
+
+QWidget* LeaderboardView::mainColumn() {
+  auto* box = new QWidget;
+  box->setObjectName("mainColumn");
+  QVBoxLayout* layout = column(box, 10);
+  layout->addWidget(header());
+  if (const std::optional<std::string> notice = vm_.leaderboardGroups->notice.get()) layout->addWidget(noticeRow(*notice));
+  layout->addWidget(boardArea());
+  return box;
+}
+
+QWidget* LeaderboardView::header() {
+  auto* box = new QWidget;
+  box->setObjectName("leaderboardHeader");
+  QVBoxLayout* layout = column(box, 2);
+
+  auto* titleRow = new QHBoxLayout;
+  titleRow->setSpacing(8);
+  auto* title = mainwindow::textLabel(leaderboardTitle(*state_), battle::serifFont(21, QFont::Bold), Qt::white, box);
+  title->setObjectName("leaderboardTitle");
+  titleRow->addWidget(title, 0, Qt::AlignVCenter);
+  titleRow->addSpacing(4);
+  titleRow->addStretch(1);
+  if (const std::optional<LeaderboardGroup> group = state_->selectedGroup()) {
+    auto* invite = new QPushButton("Invite", box);
+    invite->setObjectName("inviteButton");
+    invite->setCursor(Qt::PointingHandCursor);
+    invite->setFont(battle::systemFont(11, QFont::Normal));
+    const QString gold = qColor(Palette::gold()).name();
+    invite->setStyleSheet(QString("QPushButton { color: %1; background: rgba(245,166,51,0.14); border: 1px solid "
+                                  "rgba(245,166,51,0.45); border-radius: 5px; padding: 2px 8px; }"
+                                  "QPushButton:pressed { background: rgba(245,166,51,0.28); }")
+                              .arg(gold));
+    connect(invite, &QPushButton::clicked, this,
+            [this, id = group->id] { state_->showPanel(LeaderboardGroupPanel::invite(id)); });
+    titleRow->addWidget(invite, 0, Qt::AlignVCenter);
+    auto* manage = new SymbolButton("ellipsis.circle", qColor(Palette::mutedGrey()), {24, 24}, 15, box);
+    manage->setObjectName("manageButton");
+    manage->setToolTip("Manage");
+    manage->setAccessibleName(qstr("Manage " + group->name));
+    connect(manage, &QAbstractButton::clicked, this,
+            [this, id = group->id] { state_->showPanel(LeaderboardGroupPanel::manage(id)); });
+    titleRow->addWidget(manage, 0, Qt::AlignVCenter);
+  }
+  auto* refresh = new SymbolButton("arrow.clockwise", qColor(Palette::mutedGrey()), {24, 24}, 15, box);
+  refresh->setObjectName("refreshButton");
+  refresh->setToolTip("Refresh");
+  refresh->setAccessibleName("Refresh leaderboard");
+  refresh->setEnabled(!state_->loading.get());
+  connect(refresh, &QAbstractButton::clicked, this, [this] { state_->refresh(); });
+  titleRow->addWidget(refresh, 0, Qt::AlignVCenter);
+  layout->addLayout(titleRow);
+
+  if (const std::optional<std::string> subtitle = leaderboardSubtitle(*state_)) {
+    auto* line = new mainwindow::ElidedLabel(qstr(*subtitle), battle::systemFont(11, QFont::Normal),
+                                             qColor(Palette::mutedGrey()), box);
+    line->setObjectName("leaderboardSubtitle");
+    layout->addWidget(line);
+  }
+  if (const std::optional<std::string> server = testServerLine(state_->service().baseURL())) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(new mainwindow::SymbolView("testtube.2", qColor(Palette::gold()), {12, 12}, 11, box));
+    auto* text = mainwindow::textLabel(*server, battle::systemFont(11, QFont::Normal), qColor(Palette::gold()), box);
+    text->setObjectName("testServerLine");
+    row->addWidget(text);
+    row->addStretch(1);
+    layout->addLayout(row);
+  }
+  return box;
+}
+
+QWidget* LeaderboardView::noticeRow(const std::string& notice) {
+  auto* box = new QWidget;
+  box->setObjectName("guildNotice");
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  QLabel* text = wrapping(notice, 12, qColor(Palette::mutedGrey()), box);
+  text->setObjectName("guildNoticeText");
+  row->addWidget(text, 1, Qt::AlignTop);
+  auto* ok = new QPushButton("OK", box);
+  ok->setObjectName("guildNoticeOK");
+  ok->setFlat(true);
+  ok->setCursor(Qt::PointingHandCursor);
+  ok->setFont(battle::systemFont(11, QFont::Normal));
+  ok->setStyleSheet(QString("QPushButton { color: %1; background: transparent; border: none; padding: 0 2px; }")
+                        .arg(qColor(Palette::gold()).name()));
+  connect(ok, &QPushButton::clicked, this, [this] { vm_.leaderboardGroups->notice.set(std::nullopt); });
+  row->addWidget(ok, 0, Qt::AlignTop);
+  return box;
+}
+
+QWidget* LeaderboardView::messageText(std::string_view text, const char* name) {
+  QLabel* label = wrapping(text, 12, qColor(Palette::mutedGrey()), nullptr);
+  label->setObjectName(name);
+  return label;
+}
+
+QWidget* LeaderboardView::boardArea() {
+  switch (tarnwick::boardArea(*state_)) {
+    case LeaderboardBoardArea::off: return messageText(kLeaderboardOffText, "leaderboardOff");
+    case LeaderboardBoardArea::standings: {
+      // Only the clan chips of a later step set the clan race.
+      QWidget* card = mainwindow::standInCard("Clan race", "TeamStandings");
+      mainwindow::addStandInAction(card, "Everyone", "showEveryone",
+                                   [this] { state_->scope.set(LeaderboardScope::everyone()); });
+      return card;
+    }
+    case LeaderboardBoardArea::failed: return messageText(kLeaderboardFailedText, "leaderboardFailed");
+    case LeaderboardBoardArea::loading: {
+      auto* box = new QWidget;
+      box->setObjectName("leaderboardLoading");
+      auto* row = new QHBoxLayout(box);
+      row->setContentsMargins(0, 6, 0, 6);
+      row->addStretch(1);
+      row->addWidget(new mainwindow::Spinner(box));
+      row->addStretch(1);
+      return box;
+    }
+    case LeaderboardBoardArea::shown: return boardContent(*state_->currentBoard());
+  }
+  return new QWidget;
+}
+
+QWidget* LeaderboardView::boardContent(const LeaderboardBoard& board) {
+  const PlayerBoardItems items = playerBoardItems(*state_, board);
+  auto* box = new QWidget;
+  box->setObjectName("playerBoard");
+  QVBoxLayout* layout = column(box, 10);
+  const std::function<bool()> reduceMotion = vm_.reduceMotion;
+  if (items.emptyText) layout->addWidget(messageText(*items.emptyText, "emptyBoardText"));
+  auto* rows = new QWidget(box);
+  rows->setObjectName("boardRows");
+  QVBoxLayout* rowLayout = column(rows, 10);
+  for (const LeaderboardBoard::Entry& entry : items.rows) rowLayout->addWidget(standingRow(standingRowContent(entry), reduceMotion, rows));
+  if (items.gapRow) {
+    auto* gap = mainwindow::textLabel(kLeaderboardGapRow, battle::systemFont(12, QFont::Normal),
+                                      qColor(Palette::mutedGrey()), rows);
+    gap->setObjectName("gapRow");
+    gap->setAlignment(Qt::AlignCenter);
+    rowLayout->addWidget(gap);
+    rowLayout->addWidget(standingRow(standingRowContent(*items.myRow), reduceMotion, rows));
+  }
+  if (!items.rows.empty()) layout->addWidget(rows);
+  else rows->hide();
+  if (items.winners) {
+    auto* winners = new QWidget(box);
+    winners->setObjectName("seasonWinners");
+    QVBoxLayout* winnerLayout = column(winners, 4);
+    winnerLayout->setContentsMargins(0, 6, 0, 0);
+    auto* title = mainwindow::textLabel(items.winners->title, battle::systemFont(12, QFont::Bold), Qt::white, winners);
+    title->setObjectName("winnersTitle");
+    winnerLayout->addWidget(title);
+    for (const auto& winner : items.winners->entries) winnerLayout->addWidget(winnerRowView(winnerRow(winner), winners));
+    layout->addWidget(winners);
+  }
+  if (items.syncHint) layout->addWidget(messageText(*items.syncHint, "syncHint"));
+  return box;
+}
+
+QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
+  const LeaderboardPanelRoute route = routePanel(panel, vm_.leaderboardGroups->groups.get());
+  using Kind = LeaderboardPanelRoute::Kind;
+  const std::string guildName = route.group ? route.group->name : std::string();
+  const std::string groupID = route.group ? route.group->id : std::string();
+  const auto close = [this] { state_->closePanel(); };
+  QWidget* card = nullptr;
+  switch (route.kind) {
+    case Kind::clear: {
+      // The guild left the cache: nothing shows, and the panel closes at once.
+      auto* clear = new QWidget;
+      clear->setObjectName("closedPanel");
+      QPointer<LeaderboardView> self(this);
+      vm_.scheduler().post([self] {
+        if (self) self->state_->closePanel();
+      });
+      return clear;
+    }
+    case Kind::join:
+      card = mainwindow::standInCard("Join a guild", "JoinGroupPanel");
+      mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
+      break;
+    case Kind::create:
+      card = mainwindow::standInCard("New guild", "CreateGroupPanel");
+      mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
+      break;
+    case Kind::created:
+    case Kind::invite:
+      card = mainwindow::standInCard("Invite to " + guildName, "InviteGroupPanel");
+      mainwindow::addStandInAction(card, "Done", "closePanel", close);
+      break;
+    case Kind::manage:
+      card = mainwindow::standInCard("Manage " + guildName, "ManageGroupPanel");
+      mainwindow::addStandInAction(card, "Close", "closePanel", close);
+      break;
+    case Kind::pickTeam:
+      card = mainwindow::standInCard("Pick your clan in " + guildName, "TeamPickerPanel");
+      mainwindow::addStandInAction(card, "Done", "closePanel", [this, groupID] { state_->teamPicked(groupID); });
+      break;
+    case Kind::createTeam:
+      card = mainwindow::standInCard("New clan in " + guildName, "CreateTeamPanel");
+      mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
+      break;
+  }
+  return card;
+}
+
+}  // namespace tarnwick::leaderboard

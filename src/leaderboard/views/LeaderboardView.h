@@ -1,0 +1,64 @@
+// LeaderboardView: the Ranks tab. A scrolling column with the header, the
+// guild notice, the board area (off, loading, failed, the clan race or the
+// board itself) and, for a player without an account, the username panel;
+// an open guild or clan panel takes the whole column's place.
+//
+//   auto* ranks = new LeaderboardView(vm);   // loads while it is shown
+//
+// What it shows comes from its LeaderboardViewState and the rules of
+// leaderboard/LeaderboardScreen.h, followed through one ModelFeed: the column
+// is made again when anything it read changes. It is made anew whenever the
+// tab is chosen or the window opens, and so is its state. Main thread only.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "leaderboard/LeaderboardViewState.h"
+
+class QScrollArea;
+
+namespace tarnwick {
+class GameViewModel;
+namespace layers {
+class ModelFeed;
+}
+}  // namespace tarnwick
+
+namespace tarnwick::leaderboard {
+
+class LeaderboardView final : public QWidget {
+ public:
+  explicit LeaderboardView(GameViewModel& vm, QWidget* parent = nullptr);
+  ~LeaderboardView() override;
+
+  LeaderboardViewState& state() { return *state_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void rebuild();
+  QWidget* mainColumn();
+  QWidget* header();
+  QWidget* noticeRow(const std::string& notice);
+  QWidget* boardArea();
+  QWidget* boardContent(const LeaderboardBoard& board);
+  QWidget* panelView(const LeaderboardGroupPanel& panel);
+  QWidget* messageText(std::string_view text, const char* name);
+
+  GameViewModel& vm_;
+  std::unique_ptr<LeaderboardViewState> state_;
+  QScrollArea* scroll_;
+  QWidget* host_;
+  QWidget* username_;
+  std::unique_ptr<layers::ModelFeed> feed_;
+};
+
+// The username panel below the board, for a player without an account.
+QWidget* usernamePanelPlace(GameViewModel& vm, QWidget* parent);
+
+}  // namespace tarnwick::leaderboard

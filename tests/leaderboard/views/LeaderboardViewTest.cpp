@@ -1,0 +1,303 @@
+// The Ranks tab on screen, over a fake game server in virtual time.
+//
+// Pictures of each state, into a folder of the reader's choice:
+//   TARNWICK_SHOTS=<folder> QT_QPA_PLATFORM=xcb xvfb-run -a build/tarnwick_tests_leaderboard_qt
+#include "leaderboard/views/LeaderboardView.h"
+#include "leaderboard/views/LeaderboardRows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "leaderboard/LeaderboardScreen.h"
+#include "leaderboard/LeaderboardViewFixture.h"
+#include "mainwindow/views/ScreenTestFixture.h"
+#include "model/GameViewModel.h"
+#include "model/OnlineFixture.h"
+#include "ui/symbols/Symbols.h"
+
+namespace tarnwick::leaderboard {
+namespace {
+
+using testing_leaderboard::boardJson;
+using testing_leaderboard::entryJson;
+using testing_leaderboard::guild;
+using testing_model::FakeGameServer;
+
+class LeaderboardViewTest : public mainwindow::testing_screens::ScreenTest {
+ protected:
+  void TearDown() override {
+    view.reset();
+    settle();
+    ScreenTest::TearDown();
+  }
+  QWidget* screen() const override { return view.get(); }
+
+  GameViewModel& make(bool withStore = true) {
+    PreferencesStore* defaults = withStore ? &store : nullptr;
+    GameViewModel::Arguments args = arguments(defaults);
+    args.leaderboard = testing_model::serviceOf(clock, server, defaults, tokens);
+    GameViewModel& m = build(std::move(args));
+    mainwindow::testing_screens::playingTheKnight(m);
+    return m;
+  }
+  void signIn(GameViewModel& m) {
+    server.addPlayer("p-1", "Rowan", "token-p-1");
+    tokens->save("token-p-1");
+    m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Rowan"});
+  }
+  void guildsOn(GameViewModel& m, const std::vector<LeaderboardGroup>& list) {
+    m.featureFlags->values.set({{"workspaces", FlagValue(true)}});
+    m.leaderboardGroups->groups.set(list);
+    Json listed = Json::array();
+    for (const LeaderboardGroup& group : list) {
+      Json one;
+      toJson(one, group);
+      listed.push_back(one);
+    }
+    server.answer("GET v1/groups", {.body = {{"groups", listed}}});
+  }
+  LeaderboardView& open(GameViewModel& m) {
+    view = std::make_unique<LeaderboardView>(m);
+    present(*view, QSize(440, 620));
+    return *view;
+  }
+  template <class Done>
+  void waitFor(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      settle();
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "never came";
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    settle();
+  }
+  bool loaded() const { return view && !view->state().loading.peek() && !server.requests.empty(); }
+  std::vector<std::string> texts(const char* name) const {
+    std::vector<std::string> out;
+    for (QLabel* label : screen()->findChildren<QLabel*>(name))
+      if (label->isVisibleTo(screen())) out.push_back(label->text().toStdString());
+    return out;
+  }
+  int shownCount(const char* name) const {
+    int n = 0;
+    for (QWidget* w : screen()->findChildren<QWidget*>(name)) n += w->isVisibleTo(screen());
+    return n;
+  }
+
+  FakeGameServer server{clock};
+  std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>();
+  std::unique_ptr<LeaderboardView> view;
+};
+
+std::vector<Json> twenty() {
+  std::vector<Json> entries;
+  for (int rank = 1; rank <= 20; ++rank) entries.push_back(entryJson(rank, "Player " + std::to_string(rank), 20000 - rank * 700));
+  return entries;
+}
+
+TEST_F(LeaderboardViewTest, TheGlobalBoardListsItsRowsThenTheGapAndThePlayersOwnRowWithItsMove) {
+  GameViewModel& m = make();
+  Json me = entryJson(57, "Rowan", 12345, true);
+  std::vector<Json> entries = twenty();
+  entries[0]["name"] = "An exceedingly long player name that could never fit on one row of the board";
+  server.answer("GET v1/leaderboard", {.body = boardJson(entries, me)});
+  m.leaderboard->storeSeenRank("global:season:all", 58);  // one place up since the last look
+  open(m);
+  waitFor([&] { return loaded(); });
+
+  EXPECT_EQ(text("leaderboardTitle"), "Global");
+  EXPECT_EQ(shownCount("standingRow"), 20);
+  EXPECT_EQ(shownCount("myRow"), 1);
+  EXPECT_EQ(text("gapRow"), "\u00B7\u00B7\u00B7");
+  auto* mine = screen()->findChild<QWidget*>("myRow");
+  ASSERT_NE(mine, nullptr);
+  // Grouped for the player's locale (the rule's own test pins one).
+  EXPECT_EQ(mine->findChild<QLabel*>("score")->text().toStdString(), formatGroupedInteger(12345, currentLocaleId()));
+  EXPECT_EQ(mine->findChild<QLabel*>("rank")->text(), "#57");
+  EXPECT_EQ(mine->findChild<QLabel*>("you")->text(), "YOU");
+  auto* move = mine->findChild<QWidget*>("rankDelta");
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->accessibleName(), "up 1 places");
+  EXPECT_EQ(move->findChild<QLabel*>("rankDeltaText")->text(), "+1");
+  EXPECT_NE(move->findChild<QWidget*>("arrow.up"), nullptr);
+  // Another player's row carries neither the marker nor a move.
+  auto* first = screen()->findChild<QWidget*>("standingRow");
+  EXPECT_EQ(first->findChild<QLabel*>("you"), nullptr);
+  EXPECT_EQ(first->findChild<QWidget*>("rankDelta"), nullptr);
+  EXPECT_EQ(first->findChild<QWidget*>("heroAvatar")->accessibleName(), "Level 4");
+  // The long name keeps to one line; the score stays inside the card.
+  auto* longName = first->findChild<QLabel*>("name");
+  EXPECT_LE(longName->height(), QFontMetrics(longName->font()).height() + 4);
+  auto* score = first->findChild<QLabel*>("score");
+  EXPECT_LE(score->geometry().right(), first->width() - 10);
+  // Without an account the username panel sits below the board.
+  EXPECT_TRUE(shown("LeaderboardUsernamePanel"));
+  EXPECT_EQ(screen()->findChild<QWidget*>("LeaderboardUsernamePanel")->findChild<QLabel*>("panelHeading")->text(),
+            "Join the leaderboard");
+  EXPECT_GT(screen()->findChild<QWidget*>("LeaderboardUsernamePanel")->y(),
+            screen()->findChild<QWidget*>("playerBoard")->mapTo(screen()->findChild<QWidget*>("leaderboardContent"), QPoint(0, 0)).y());
+  shot("ranks-global-top");
+  shot("ranks-global-own-row-apart", mine);
+}
+
+TEST_F(LeaderboardViewTest, AGuildsBoardHasItsHeaderButtonsAndTheirPanelsReturnToTheBoard) {
+  GameViewModel& m = make();
+  signIn(m);
+  guildsOn(m, {guild("g1", "Night Owls")});
+  m.leaderboardGroups->selection.set(LeaderboardGroups::Board::group("g1"));
+  server.answer("GET v1/groups/g1/leaderboard",
+                {.body = boardJson({entryJson(1, "Ash", 4200), entryJson(2, "Rowan", 3100, true), entryJson(3, "Bo", 900)},
+                                   entryJson(2, "Rowan", 3100, true))});
+  open(m);
+  waitFor([&] { return view->state().currentBoard().has_value() && !view->state().loading.peek(); });
+
+  EXPECT_EQ(text("leaderboardTitle"), "Night Owls");
+  EXPECT_EQ(text("leaderboardSubtitle"), "3 members · owner Ash");
+  EXPECT_EQ(shownCount("myRow"), 1);  // the marked entry in its place
+  EXPECT_EQ(shownCount("gapRow"), 0);
+  EXPECT_FALSE(shown("LeaderboardUsernamePanel"));
+  EXPECT_FALSE(shown("syncHint"));
+  shot("ranks-guild-board");
+
+  click("inviteButton");
+  EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::invite("g1"));
+  EXPECT_TRUE(shown("InviteGroupPanel"));
+  EXPECT_FALSE(shown("leaderboardHeader"));  // the panel takes the whole column
+  click("closePanel");
+  EXPECT_TRUE(shown("playerBoard"));
+
+  click("manageButton");
+  EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::manage("g1"));
+  EXPECT_TRUE(shown("ManageGroupPanel"));
+  // The guild leaves the cache while its panel is open: the panel closes by itself.
+  m.leaderboardGroups->removeGroup("g1");
+  settle();
+  EXPECT_EQ(view->state().panel.peek(), std::nullopt);
+  EXPECT_FALSE(shown("ManageGroupPanel"));
+  EXPECT_TRUE(shown("leaderboardHeader"));
+}
+
+TEST_F(LeaderboardViewTest, AnEmptyBoardSaysWhoCanTakeTheFirstPlaceAndNothingElse) {
+  GameViewModel& m = make();
+  signIn(m);
+  store.setString(kLeaderboardPeriodKey, "daily");
+  store.setString(kLeaderboardModeKey, "raid");
+  server.answer("GET v1/leaderboard", {.body = boardJson({}, entryJson(1, "Rowan", 0, true), "daily", "raid")});
+  open(m);
+  waitFor([&] { return loaded(); });
+  EXPECT_EQ(text("emptyBoardText"), "Nobody has scored today in Raid yet. Start typing to take the first place.");
+  EXPECT_EQ(shownCount("gapRow"), 0);
+  EXPECT_EQ(shownCount("myRow"), 0);
+  EXPECT_FALSE(shown("syncHint"));
+  shot("ranks-empty");
+}
+
+TEST_F(LeaderboardViewTest, ARegisteredPlayerMissingFromTheBoardIsToldAboutTheSync) {
+  GameViewModel& m = make();
+  signIn(m);
+  server.answer("GET v1/leaderboard", {.body = boardJson({entryJson(1, "Ash", 50)})});
+  open(m);
+  waitFor([&] { return loaded(); });
+  EXPECT_EQ(text("syncHint"), "Your attacks show up here after the next sync, within about five minutes.");
+}
+
+TEST_F(LeaderboardViewTest, WhileNothingIsCachedTheBoardAreaShowsLoadingThenTheFailureAndRefreshWaits) {
+  GameViewModel& m = make();
+  server.answer("GET v1/leaderboard", {.delay = 3, .unreachable = true});
+  open(m);
+  waitFor([&] { return !server.requests.empty(); });
+  EXPECT_TRUE(shown("leaderboardLoading"));
+  EXPECT_FALSE(button("refreshButton")->isEnabled());
+  clock.advance(4);
+  waitFor([&] { return !view->state().loading.peek(); });
+  EXPECT_FALSE(shown("leaderboardLoading"));
+  EXPECT_EQ(text("leaderboardFailed"),
+            "Can't reach the leaderboard. Your attacks are saved and will count later.");
+  EXPECT_TRUE(button("refreshButton")->isEnabled());
+  EXPECT_EQ(button("refreshButton")->accessibleName(), "Refresh leaderboard");
+  EXPECT_EQ(button("refreshButton")->toolTip(), "Refresh");
+  EXPECT_EQ(text("testServerLine"), "Test server: game.test");
+  shot("ranks-failed");
+}
+
+TEST_F(LeaderboardViewTest, WithoutAStoreOnlyTheHeaderAndTheOffTextShow) {
+  GameViewModel& m = make(false);
+  open(m);
+  settle();
+  EXPECT_EQ(text("leaderboardTitle"), "Leaderboard");
+  EXPECT_EQ(text("leaderboardOff"), "The leaderboard is off in this build.");
+  EXPECT_FALSE(shown("leaderboardSubtitle"));
+  EXPECT_FALSE(shown("LeaderboardUsernamePanel"));
+  EXPECT_FALSE(shown("playerBoard"));
+  EXPECT_EQ(server.count("GET v1/leaderboard"), 0u);
+  shot("ranks-off");
+}
+
+TEST_F(LeaderboardViewTest, TheGuildNoticeShowsUntilItsOKIsPressed) {
+  GameViewModel& m = make();
+  server.answer("GET v1/leaderboard", {.body = boardJson(twenty())});
+  m.leaderboardGroups->notice.set("You're no longer in Night Owls.");
+  open(m);
+  waitFor([&] { return loaded(); });
+  EXPECT_EQ(text("guildNoticeText"), "You're no longer in Night Owls.");
+  shot("ranks-guild-notice");
+  click("guildNoticeOK");
+  EXPECT_EQ(m.leaderboardGroups->notice.peek(), std::nullopt);
+  EXPECT_FALSE(shown("guildNotice"));
+}
+
+TEST_F(LeaderboardViewTest, AnOpenedInvitationLandsInTheJoinPanelsPlaceAndCancelReturnsToTheBoard) {
+  GameViewModel& m = make();
+  m.featureFlags->values.set({{"workspaces", FlagValue(true)}});
+  ASSERT_TRUE(m.leaderboardGroups->handleJoinLink(*WebURL::parse("tarnwick://join/K7M2QX9P")));
+  open(m);
+  EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::join("K7M2QX9P"));
+  EXPECT_TRUE(shown("JoinGroupPanel"));
+  EXPECT_EQ(m.leaderboardGroups->pendingJoinCode.peek(), std::nullopt);
+  shot("ranks-join-panel");
+  click("closePanel");
+  EXPECT_TRUE(shown("leaderboardHeader"));
+}
+
+}  // namespace
+}  // namespace tarnwick::leaderboard
+
+namespace tarnwick::leaderboard {
+namespace {
+
+TEST(LeaderboardSymbolsTest, EverySymbolTheTabShowsHasADrawing) {
+  for (const char* name : {"arrow.clockwise", "ellipsis.circle", "testtube.2", "arrow.up", "arrow.down"})
+    EXPECT_TRUE(ui::hasSymbol(name)) << name;
+}
+
+TEST(BoardChipTest, ATapRunsItsActionAndTheChipKeepsShowingTheChoiceItWasGiven) {
+  testing_app::qtApp();
+  for (bool selected : {false, true}) {
+    int taps = 0;
+    BoardChip chip({.title = "Everyone", .icon = std::nullopt, .selected = selected, .prompt = false,
+                    .action = [&] { ++taps; }});
+    EXPECT_EQ(chip.isChecked(), selected);  // what accessibility reads as selected
+    chip.click();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(chip.isChecked(), selected);
+    EXPECT_EQ(chip.accessibleName(), "Everyone");
+  }
+  // An icon widens the chip by its 9 points and the gap of 4.
+  BoardChip plain({.title = "Pick your clan", .icon = std::nullopt, .selected = false, .prompt = true, .action = {}});
+  BoardChip iconed({.title = "Pick your clan", .icon = "plus", .selected = false, .prompt = true, .action = {}});
+  EXPECT_EQ(iconed.sizeHint().width() - plain.sizeHint().width(), 13);
+}
+
+}  // namespace
+}  // namespace tarnwick::leaderboard
