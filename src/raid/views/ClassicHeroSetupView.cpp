@@ -29,8 +29,7 @@ using screens::paletteSteel;
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QFont mono(double points, QFont::Weight weight, double tracking = 0) {
-  QFont font("DejaVu Sans Mono");
-  font.setPointSizeF(points);
+  QFont font = heavyMono(points);
   font.setWeight(weight);
   if (tracking > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
   return font;
