@@ -1,14 +1,17 @@
 #include "raid/views/HeroStage.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QResizeEvent>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "art/pixels/TintedImage.h"
 #include "art/render/ArtTask.h"
@@ -42,6 +45,7 @@ constexpr int kSilhouetteInset = 34;
 constexpr QSize kArrowBox{28, 40};
 constexpr QSize kPortraitBox{46, 40};
 constexpr QSize kPortraitClip{36, 30};
+constexpr int kCrossFadeMilliseconds = 150;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -236,15 +240,18 @@ class HeroStage::Portrait final : public QAbstractButton {
 
 HeroStage::HeroStage(std::vector<RoguelikeHero> heroes, layers::Color tint, RosterHelp rosterHelp, Choose choose,
                      std::function<bool()> reduceMotion, QWidget* parent)
-    : QWidget(parent), heroes_(std::move(heroes)), rosterHelp_(std::move(rosterHelp)), choose_(std::move(choose)) {
+    : QWidget(parent),
+      heroes_(std::move(heroes)),
+      rosterHelp_(std::move(rosterHelp)),
+      choose_(std::move(choose)),
+      reduceMotion_(std::move(reduceMotion)) {
   setObjectName("HeroStage");
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(8);
 
   stage_ = new Stage(tint, [this] { placeStage(); }, this);
-  sprite_ = new render::HeroSpriteView(reduceMotion, stage_);
-  sprite_->setObjectName("stageHero");
+  sprite_ = makeSprite();
   previousShadow_ = new HeroShadowStill;
   previousShadow_->setObjectName("previousShadow");
   previousShadow_->setMirrored(true);
@@ -299,7 +306,7 @@ HeroStage::HeroStage(std::vector<RoguelikeHero> heroes, layers::Color tint, Rost
   roster->setSpacing(6);
   roster->addStretch(1);
   for (const RoguelikeHero& hero : heroes_) {
-    auto* portrait = new Portrait(hero, reduceMotion, this);
+    auto* portrait = new Portrait(hero, reduceMotion_, this);
     connect(portrait, &QAbstractButton::clicked, this, [this, id = hero.id] {
       for (const RoguelikeHero& h : heroes_)
         if (h.id == id && choose_) choose_(h);
@@ -333,7 +340,9 @@ void HeroStage::refreshRosterHelp() {
 void HeroStage::setHero(const RoguelikeHero& hero) {
   if (shown_ && hero.id == heroID_) return;
   shown_ = true;
+  const bool first = heroID_.empty();
   heroID_ = hero.id;
+  if (!first) crossFade();
   sprite_->set(idleFigure(hero.id, {120, 98}));
   name_->setText(qs(hero.name).toUpper());
   howToPlay_->setText(qs(hero.howToPlay()));
@@ -347,6 +356,50 @@ void HeroStage::setHero(const RoguelikeHero& hero) {
   for (std::size_t i = 0; i < portraits_.size(); ++i)
     static_cast<Portrait*>(portraits_[i])->setSelected(selected == i);
   showNeighbours();
+}
+
+render::HeroSpriteView* HeroStage::makeSprite() {
+  auto* sprite = new render::HeroSpriteView(reduceMotion_, stage_);
+  sprite->setObjectName("stageHero");
+  sprite->move((stage_->width() - sprite->width()) / 2, (kStageHeight - sprite->height()) / 2);
+  sprite->show();
+  return sprite;
+}
+
+// The old hero fades out as the new one fades in (an ease-out of 0.15 s);
+// under Reduce Motion the new one simply stands there.
+void HeroStage::crossFade() {
+  if (render::HeroSpriteView* old = std::exchange(leaving_, nullptr)) delete old;  // a running fade ends at once
+  if (reduceMotion_ && reduceMotion_()) return;
+  leaving_ = sprite_;
+  leaving_->setObjectName("leavingHero");
+  sprite_ = makeSprite();
+  auto* out = new QGraphicsOpacityEffect(leaving_);
+  leaving_->setGraphicsEffect(out);
+  auto* in = new QGraphicsOpacityEffect(sprite_);
+  in->setOpacity(0);
+  sprite_->setGraphicsEffect(in);
+  auto* fade = new QVariantAnimation(leaving_);
+  fade->setDuration(kCrossFadeMilliseconds);
+  fade->setEasingCurve(QEasingCurve::OutCubic);
+  fade->setStartValue(0.0);
+  fade->setEndValue(1.0);
+  QPointer<render::HeroSpriteView> arriving = sprite_;
+  QPointer<render::HeroSpriteView> gone = leaving_;
+  connect(fade, &QVariantAnimation::valueChanged, this, [out, in, arriving](const QVariant& v) {
+    out->setOpacity(1 - v.toDouble());
+    if (arriving) in->setOpacity(v.toDouble());
+  });
+  connect(fade, &QVariantAnimation::finished, this, [this, arriving, gone] {
+    if (arriving) arriving->setGraphicsEffect(nullptr);
+    if (!gone || gone != leaving_) return;
+    leaving_ = nullptr;
+    gone->deleteLater();
+  });
+  fade->start();
+  previousArrow_->raise();
+  nextArrow_->raise();
+  wheel_->raise();
 }
 
 void HeroStage::showNeighbours() {
@@ -375,6 +428,7 @@ void HeroStage::placeStage() {
   const int w = stage_->width();
   const int h = kStageHeight;
   sprite_->move((w - sprite_->width()) / 2, (h - sprite_->height()) / 2);
+  if (leaving_) leaving_->move(sprite_->pos());
   const int sy = (h - kSilhouetteBox.height()) / 2;
   previousSilhouette_->move(kSilhouetteInset, sy);
   nextSilhouette_->move(w - kSilhouetteInset - kSilhouetteBox.width(), sy);

@@ -130,15 +130,19 @@ class HeroStage final : public QWidget {
   class Portrait;
   void placeStage();
   void showNeighbours();
+  render::HeroSpriteView* makeSprite();
+  void crossFade();
 
   std::vector<RoguelikeHero> heroes_;
   RosterHelp rosterHelp_;
   Choose choose_;
+  std::function<bool()> reduceMotion_;
   std::string heroID_;
   bool shown_ = false;
 
   QWidget* stage_ = nullptr;
   render::HeroSpriteView* sprite_ = nullptr;
+  render::HeroSpriteView* leaving_ = nullptr;  // the old hero while the cross-fade runs
   QAbstractButton* previousSilhouette_ = nullptr;
   QAbstractButton* nextSilhouette_ = nullptr;
   HeroShadowStill* previousShadow_ = nullptr;

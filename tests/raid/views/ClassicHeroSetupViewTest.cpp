@@ -23,6 +23,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/ScrollWheelStepper.h"
 #include "art/render/ArtTask.h"
+#include "common/SymbolChecks.h"
 #include "raid/screens/ClassicHeroSetup.h"
 #include "raid/screens/RaidPalette.h"
 #include "raid/views/ClassicHeroSetupView.h"
@@ -347,6 +348,22 @@ TEST_F(ClassicHeroSetupTest, ASilhouetteIsBuiltOnceAndTheOldOneStaysUntilTheNewI
   EXPECT_EQ(next->frameHeroID(), offered()[2].id);
 }
 
+TEST_F(ClassicHeroSetupTest, ANewHeroCrossFadesInUnlessMotionIsReduced) {
+  build();
+  for (bool reduced : {false, true}) {
+    auto* s = new HeroStage(offered(), screens::paletteGold(), {}, {}, [reduced] { return reduced; });
+    widget.reset(s);
+    s->setHero(offered()[0]);
+    present(*s, {452, 420});
+    EXPECT_EQ(s->findChild<QWidget*>("leavingHero"), nullptr) << "the first hero just stands there";
+    s->setHero(offered()[1]);
+    EXPECT_EQ(s->findChild<QWidget*>("leavingHero") != nullptr, !reduced) << reduced;
+    s->setHero(offered()[2]);  // a step during the fade ends the old fade
+    EXPECT_LE(s->findChildren<QWidget*>("leavingHero").size(), 1) << reduced;
+    EXPECT_EQ(s->findChildren<QWidget*>("stageHero").size(), 1) << reduced;
+  }
+}
+
 // -------------------------------------------------------------- the pet shelf
 
 TEST_F(ClassicHeroSetupTest, TheShelfCountsFindsShowsChipsAndChoosesThroughTheModel) {
@@ -384,6 +401,10 @@ TEST_F(ClassicHeroSetupTest, TheShelfCountsFindsShowsChipsAndChoosesThroughTheMo
   ASSERT_TRUE(WardrobePresenter::shared().target.peek());
   EXPECT_EQ(WardrobePresenter::shared().target.peek()->pet(), std::optional(RaidPet::fox));
   WardrobePresenter::shared().close();
+
+  // The chips' and the screen's symbols are drawings of the registry.
+  testing::expectSymbolsDrawn({"circle.slash", "pawprint.fill", "crown.fill", "info.circle", "chevron.left",
+                               "chevron.right", "arrow.right"});
 
   // A choice that names no owned pet counts as walking alone.
   m.legacy.modify([](RoguelikeLegacy& l) { l.petChoice = "griffin"; });
