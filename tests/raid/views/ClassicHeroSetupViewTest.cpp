@@ -188,6 +188,7 @@ TEST_F(ClassicHeroSetupTest, AFreshInstallBrowsesPicksAndStartsTheRushThroughThe
   EXPECT_EQ(m.classicHeroID.peek(), std::optional(chosen));
   EXPECT_FALSE(m.classicTest.peek());
   EXPECT_EQ(m.menuBarPreviewHeroID.peek(), std::nullopt);
+  EXPECT_EQ(text("heroName"), QString::fromStdString(offered()[n - 1].name)) << "the footer names the hero";
   EXPECT_EQ(draftHero(), "knight") << "the next rush opens on the knight";
 }
 
