@@ -159,8 +159,11 @@ TEST_F(ClassicHeroSetupTest, AFreshInstallBrowsesPicksAndStartsTheRushThroughThe
   EXPECT_EQ(WardrobePresenter::shared().target.peek()->heroID(), std::optional(offered()[n - 1].id));
   key(Qt::Key_Right);
   EXPECT_EQ(draftHero(), offered()[n - 1].id) << "covered by the wardrobe, the carousel keeps its hero";
-  WardrobePresenter::shared().close();
-  settle();
+  ASSERT_TRUE(press("back"));  // the hero wardrobe's Back
+  ASSERT_FALSE(WardrobePresenter::shared().target.peek());
+  key(Qt::Key_Right);
+  EXPECT_EQ(draftHero(), "knight") << "the wardrobe closed, the keys browse again";
+  key(Qt::Key_Left);
 
   // A pet chip chooses the pet for coming raids.
   ASSERT_TRUE(press("petChip-moss-elk"));
