@@ -230,7 +230,7 @@ ClassicHeroSetupView::ClassicHeroSetupView(GameViewModel& vm, QWidget* parent)
 
   start_ = new GoldButton({}, this);
   start_->setObjectName("startClassicRush");
-  start_->setSymbol("arrow.right");
+  start_->setSymbol("arrow.right", /*trailing=*/true);
   connect(start_, &QPushButton::clicked, this, [this] {
     // The hero and pace of the moment of the click.
     const AdventureSetupDraft draft = vm_.setupDraft.peek();

@@ -7,6 +7,8 @@
 //
 //   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_raid_qt
 //       --gtest_filter='ClassicHeroSetup*'
+//
+// (or under an X server: QT_QPA_PLATFORM=xcb xvfb-run -a … the same command).
 #include <gtest/gtest.h>
 
 #include <QApplication>
