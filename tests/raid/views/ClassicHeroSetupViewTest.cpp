@@ -330,17 +330,19 @@ TEST_F(ClassicHeroSetupTest, ASilhouetteIsBuiltOnceAndTheOldOneStaysUntilTheNewI
   HeroShadowStill* next = s->nextShadow();
   ASSERT_EQ(next->frameHeroID(), offered()[1].id);
   ASSERT_FALSE(next->frame().isNull()) << "the art pack has the hero's idle frames";
-  // Transparent stays transparent; opaque pixels darken under the navy veil.
+  // Under the navy veil no opaque pixel is brighter than white turned to
+  // about (102, 103, 109).
   const QImage& dark = next->frame();
-  bool sawTransparent = false, sawDark = false;
+  int opaque = 0, tooBright = 0;
   for (int y = 0; y < dark.height(); ++y)
     for (int x = 0; x < dark.width(); ++x) {
       const QColor c = dark.pixelColor(x, y);
-      if (c.alpha() == 0) sawTransparent = true;
-      if (c.alpha() == 255 && c.red() <= 102 && c.green() <= 103 && c.blue() <= 109) sawDark = true;
+      if (c.alpha() != 255) continue;
+      ++opaque;
+      tooBright += c.red() > 103 || c.green() > 104 || c.blue() > 110;
     }
-  EXPECT_TRUE(sawDark);
-  EXPECT_TRUE(sawTransparent || dark.width() > 0);
+  EXPECT_GT(opaque, 0);
+  EXPECT_EQ(tooBright, 0);
   const int starts = next->loader().starts();
   s->setHero(offered()[0]);  // the same hero again: nothing is built again
   EXPECT_EQ(next->loader().starts(), starts);
