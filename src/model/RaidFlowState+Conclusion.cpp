@@ -19,7 +19,7 @@ void RaidFlowState::concludeRun() {
     int64_t startLevel = 1;
     if (run.difficultyStored) {
       const HeroRunRecord record = m.legacy.peek().heroRecord(run.heroID);
-      startLevel = record.level.value_or(record.clears > 0 ? 60 : 1);
+      startLevel = record.effectiveLevel();
     }
     Analytics::capture("raid_run_ended", RaidAnalytics::runEndedProperties(run, startLevel, systemNow()));
   }

@@ -110,7 +110,7 @@ void RaidFlowState::startRaidRun(const RoguelikeHero& hero, RunLength length,
   if (rank) {
     const int k = rank->rank;
     prologue = k == 0 && !record.level && record.clears == 0;
-    const int64_t startLevel = record.level.value_or(record.clears > 0 ? 60 : 1);
+    const int64_t startLevel = record.effectiveLevel();
     const int64_t startXP = record.level ? record.xp.value_or(0) : 0;
     const double bossRoll = m.roguelikeRoll();
     run.level = std::max<int64_t>(startLevel, 1);

@@ -30,6 +30,7 @@
 #include "progress/views/MissionsView.h"
 #include "raid/engine/RunKitReadings.h"
 #include "raid/screens/RaidStage.h"
+#include "raid/views/ClassicHeroSetupView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RaidStandIns.h"
@@ -265,20 +266,7 @@ void BossFightView::showScreen(Screen screen) {
           vm_, [this] { return screens::raidSetupStandIn(vm_.setupDraft.get(), vm_.legacy.get()); }));
       break;
     }
-    case Screen::classicHeroSetup: {
-      // Until the hero setup screen lands, its card starts the rush with the
-      // hero and pace the setup draft holds, so a new player can play.
-      auto* card = standInCard("Choose your hero", "ClassicHeroSetupView");
-      const AdventureSetupDraft draft = vm_.setupDraft.peek();
-      const RoguelikeHero& hero = RoguelikeHero::lookup(draft.classicHeroID);
-      const std::string label = (draft.classicTest ? "Start a test rush with the " : "Start the rush with the ") + hero.name;
-      addStandInAction(card, label, "startClassicRush", [this] {
-        const AdventureSetupDraft chosen = vm_.setupDraft.peek();
-        vm_.startClassicRush(RoguelikeHero::lookup(chosen.classicHeroID), chosen.classicTest);
-      });
-      screen_ = makeCardScreen(card);
-      break;
-    }
+    case Screen::classicHeroSetup: screen_ = makeCardScreen(new ui::ClassicHeroSetupView(vm_)); break;
     case Screen::runEnd: {
       // Until the run end lands, its card settles the found pet and the
       // hoard, then begins a new journey.

@@ -129,8 +129,9 @@ GoldButton::GoldButton(const QString& text, QWidget* parent) : QPushButton(text,
 
 GoldButtonStyle::Look GoldButton::look() const { return GoldButtonStyle::look(isEnabled(), isDown()); }
 
-void GoldButton::setSymbol(std::string symbol) {
+void GoldButton::setSymbol(std::string symbol, bool trailing) {
   symbol_ = std::move(symbol);
+  trailing_ = trailing;
   updateGeometry();
   update();
 }
@@ -160,8 +161,10 @@ void GoldButton::paintEvent(QPaintEvent*) {
   const int side = 13;
   const int gap = 6;
   const int left = (width() - textWidth - side - gap) / 2;
-  drawSymbol(p, symbol_, QRectF(left, (height() - side) / 2.0, side, side), qColor(l.text));
-  p.drawText(QRect(left + side + gap, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+  const int symbolLeft = trailing_ ? left + textWidth + gap : left;
+  const int textLeft = trailing_ ? left : left + side + gap;
+  drawSymbol(p, symbol_, QRectF(symbolLeft, (height() - side) / 2.0, side, side), qColor(l.text));
+  p.drawText(QRect(textLeft, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 QuietChoiceButton::QuietChoiceButton(const QString& text, std::string symbol, QWidget* parent)

@@ -104,13 +104,14 @@ class PixelSwitch final : public PixelSwitchBase {
 
 // The primary button: gold with dark ink, 75 % while pressed; silver on
 // slate while disabled, never dimmed. An optional symbol stands before the
-// text in the text's colour.
+// text in the text's colour, or after it (the classic setup's "arrow.right").
 class GoldButton final : public QPushButton {
  public:
   explicit GoldButton(const QString& text, QWidget* parent = nullptr);
   screens::GoldButtonStyle::Look look() const;
   const std::string& symbol() const { return symbol_; }
-  void setSymbol(std::string symbol);
+  void setSymbol(std::string symbol, bool trailing = false);
+  bool symbolTrails() const { return trailing_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -119,6 +120,7 @@ class GoldButton final : public QPushButton {
 
  private:
   std::string symbol_;
+  bool trailing_ = false;
 };
 
 // The quiet secondary choice ("Back", "Leave it"), with an optional symbol

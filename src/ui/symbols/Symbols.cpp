@@ -1020,6 +1020,32 @@ void infoCircle(QPainter& p) {
   fillPath(p, mark);
 }
 
+// A ring struck through from top right to bottom left: nothing chosen.
+void circleSlash(QPainter& p) {
+  ring(p);
+  QPainterPath slash;
+  slash.moveTo(18.7, 5.3);
+  slash.lineTo(5.3, 18.7);
+  strokePath(p, slash, 2);
+}
+
+// A paw: the pad below four toe beans.
+void pawprint(QPainter& p) {
+  QPainterPath paw;
+  paw.moveTo(12, 12);
+  paw.cubicTo(15.5, 12, 18.5, 16, 18.5, 18.6);
+  paw.cubicTo(18.5, 21, 16.3, 21.8, 14.6, 21.2);
+  paw.cubicTo(13.2, 20.7, 10.8, 20.7, 9.4, 21.2);
+  paw.cubicTo(7.7, 21.8, 5.5, 21, 5.5, 18.6);
+  paw.cubicTo(5.5, 16, 8.5, 12, 12, 12);
+  paw.closeSubpath();
+  paw.addEllipse(QPointF(4.2, 10.6), 2.2, 2.8);
+  paw.addEllipse(QPointF(8.6, 5.6), 2.3, 3.0);
+  paw.addEllipse(QPointF(15.4, 5.6), 2.3, 3.0);
+  paw.addEllipse(QPointF(19.8, 10.6), 2.2, 2.8);
+  fillPath(p, paw);
+}
+
 // Four rounded tiles in two rows.
 void squareGrid2x2(QPainter& p) {
   QPainterPath tiles;
@@ -1517,6 +1543,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"circle.slash", circleSlash},
     {"clock", clockFace},
     {"computermouse.fill", computerMouse},
     {"crown.fill", crown},
@@ -1556,6 +1583,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"metronome", metronome},
     {"moon.fill", moon},
     {"music.note", musicNote},
+    {"pawprint.fill", pawprint},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"power", power},

@@ -88,12 +88,6 @@ const std::vector<Reach>& reaches() {
        Screen::onboarding, {}, "BetaOnboardingView", WayOn::ownButton},
       {"the raid setup", Start::raidWithoutRun, nothing, stay, Screen::raidSetup, {}, "RunSetupView",
        WayOn::ownButton},
-      {"the classic hero setup", Start::classic,
-       [](GameViewModel& m) {
-         m.setClassicHeroStorage(std::nullopt);
-         m.classicHeroID.set(std::nullopt);
-       },
-       stay, Screen::classicHeroSetup, {}, "ClassicHeroSetupView", WayOn::ownButton},
       {"the run's end", Start::raidRun,
        [](GameViewModel& m) {
          m.runStorage->phase = RoguelikeRun::Phase::cleared;
@@ -270,6 +264,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::modePicker)));
   screens.insert(std::string(screenName(Screen::leaderboardJoin)));
   screens.insert(std::string(screenName(Screen::victory)));
+  screens.insert(std::string(screenName(Screen::classicHeroSetup)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
                    Screen::mainPanel})
