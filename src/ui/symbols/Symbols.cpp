@@ -317,6 +317,16 @@ void heartSlash(QPainter& p) {
 // A filled shield.
 void shield(QPainter& p) { fillPath(p, shieldOutline()); }
 
+// A solid triangle pointing left: "you are here" beside a tier.
+void arrowTriangleLeft(QPainter& p) {
+  QPainterPath triangle;
+  triangle.moveTo(4.5, 12);
+  triangle.lineTo(19, 4);
+  triangle.lineTo(19, 20);
+  triangle.closeSubpath();
+  fillPath(p, triangle);
+}
+
 // A keyboard: a rounded slab with two rows of keys and a space bar cut out.
 void keyboard(QPainter& p) {
   QPainterPath slab;
@@ -1526,6 +1536,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"arrow.up", arrowUp},
     {"arrow.up.circle", arrowUpCircle},
     {"arrow.up.right", arrowUpRight},
+    {"arrowtriangle.left.fill", arrowTriangleLeft},
     {"bolt.circle.fill", boltCircleFill},
     {"bolt.fill", bolt},
     {"bolt.trianglebadge.exclamationmark", boltWarning},
