@@ -19,10 +19,19 @@
 namespace tarnwick {
 namespace {
 
-void BM_ClassicKeystroke(benchmark::State& state, const char* heroID) {
+void BM_ClassicKeystroke(benchmark::State& state, const char* heroID, bool longBossName) {
   bench::KeystrokeGame game;
   GameViewModel& model = *game.model;
   model.startClassicRush(RoguelikeHero::lookup(heroID), false);
+  if (longBossName) {
+    // A name too long for a string's own buffer: any copy of it allocates.
+    const auto& names = model.encounterNames.peek();
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i].size() >= 16) {
+        model.bossLevel.set(static_cast<int>(i) + 1);
+        break;
+      }
+  }
   model.bossMaxHP.set(std::numeric_limits<double>::max());
   model.bossCurrentHP.set(std::numeric_limits<double>::max());
 
@@ -38,8 +47,11 @@ void BM_ClassicKeystroke(benchmark::State& state, const char* heroID) {
   state.counters["attacks"] = static_cast<double>(model.totalAttacks.peek());
   if (model.totalAttacks.peek() != static_cast<std::int64_t>(game.strokes())) state.SkipWithError("a stroke was refused");
 }
-BENCHMARK_CAPTURE(BM_ClassicKeystroke, knight, "knight")->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_ClassicKeystroke, monk, "monk")->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_ClassicKeystroke, knight, "knight", false)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_ClassicKeystroke, monk, "monk", false)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_ClassicKeystroke, knight_long_boss_name, "knight", true)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tarnwick

@@ -40,10 +40,12 @@ void ClassicState::updateGuardianPhase() {
   guardianPhase.set(guardianPhaseFor(bossLevel.peek(), bossCurrentHP.peek(), bossMaxHP.peek()));
 }
 
-std::string ClassicState::currentEncounterName() const {
+std::string ClassicState::currentEncounterName() const { return std::string(currentEncounterNameView()); }
+
+std::string_view ClassicState::currentEncounterNameView() const {
   const auto& names = encounterNames.get();
   const auto index = static_cast<std::size_t>(clampClassicLevel(bossLevel.get()) - 1);
-  return index < names.size() ? names[index] : std::string();
+  return index < names.size() ? std::string_view(names[index]) : std::string_view();
 }
 
 std::optional<std::string> ClassicState::nextBossName() const {

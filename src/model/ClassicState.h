@@ -80,6 +80,8 @@ class ClassicState {
   void updateGuardianPhase();
   // The name of the current boss, and of the next one (none at the end).
   std::string currentEncounterName() const;
+  // The same without a copy, valid until the ladder's names change.
+  std::string_view currentEncounterNameView() const;
   std::optional<std::string> nextBossName() const;
   std::int64_t bossesDefeated() const;
   bool needsClassicHeroPick() const;

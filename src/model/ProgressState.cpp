@@ -79,7 +79,7 @@ void ProgressState::recordClassicEncounter() {
   GameViewModel& m = self();
   if (m.mode.peek() != GameMode::free) return;
   if (m.classicTest.peek() || m.isComplete.peek() || !(m.bossCurrentHP.peek() > 0)) return;
-  recordCreatureEncounter(m.currentEncounterName(), CreatureBestiary::classicBiomeID(m.bossLevel.peek()),
+  recordCreatureEncounter(m.currentEncounterNameView(), CreatureBestiary::classicBiomeID(m.bossLevel.peek()),
                           m.bossMaxHP.peek());
 }
 

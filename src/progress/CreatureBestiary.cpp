@@ -173,9 +173,11 @@ bool CreatureBestiary::recordEncounter(std::string_view name, std::string_view b
   if (!Bestiary::knownNames().contains(name)) return false;
   if (!std::isfinite(hp) || !(hp > 0)) return false;
   if (biomeID.empty()) return false;
-  const std::string key(name);
-  const auto found = discoveries.find(key);
+  // Met on every stroke: found without copying the name, which would
+  // allocate for any name too long for a string's own buffer.
+  const auto found = discoveries.find(name);
   if (found == discoveries.end()) {
+    const std::string key(name);
     discoveries.emplace(key, CreatureDiscovery{key, date, hp, hp, {std::string(biomeID)}, 0});
     return true;
   }
@@ -201,7 +203,7 @@ bool CreatureBestiary::recordEncounter(std::string_view name, std::string_view b
 }
 
 bool CreatureBestiary::recordDefeat(std::string_view name) {
-  const auto found = discoveries.find(std::string(name));
+  const auto found = discoveries.find(name);
   if (found == discoveries.end()) return false;
   std::int64_t& defeats = found->second.defeats;
   if (defeats == std::numeric_limits<std::int64_t>::max()) return false;

@@ -77,7 +77,8 @@ struct CreatureBestiary {
   // The preference the bestiary is stored under.
   static constexpr std::string_view kStorageKey = "Mirefold.creatureBestiary.v1";
 
-  std::map<std::string, CreatureDiscovery> discoveries;
+  // Ordered by name, and found by any string view of one without a copy.
+  std::map<std::string, CreatureDiscovery, std::less<>> discoveries;
 
   // Notes a creature on stage. False, with nothing changed, for a name
   // outside the monster catalogue, an HP that is not finite or not above 0,

@@ -409,10 +409,11 @@ struct JsonCoding<std::vector<T>> {
   }
 };
 
-// Dictionaries with string keys, written in key order for stable bytes.
-template <class T>
-struct JsonCoding<std::map<std::string, T>> {
-  static void encode(Json& out, const std::map<std::string, T>& values) {
+// Dictionaries with string keys (in any key order of their own), written in
+// key order for stable bytes.
+template <class T, class Compare>
+struct JsonCoding<std::map<std::string, T, Compare>> {
+  static void encode(Json& out, const std::map<std::string, T, Compare>& values) {
     out = Json::object();
     for (const auto& [key, v] : values) {
       Json element;
@@ -420,9 +421,9 @@ struct JsonCoding<std::map<std::string, T>> {
       out[key] = std::move(element);
     }
   }
-  static bool decode(const Json& in, std::map<std::string, T>& out, JsonDecoder& d) {
+  static bool decode(const Json& in, std::map<std::string, T, Compare>& out, JsonDecoder& d) {
     if (!in.is_object()) return d.fail("expected an object");
-    std::map<std::string, T> decoded;
+    std::map<std::string, T, Compare> decoded;
     for (auto it = in.begin(); it != in.end(); ++it) {
       T v{};
       if (!d.member(it.value(), it.key(), v)) return false;
