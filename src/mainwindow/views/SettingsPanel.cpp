@@ -15,6 +15,7 @@
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
+#include "bugreport/views/BugReportWindow.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/WindowParts.h"
@@ -413,7 +414,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
                                             vm.reduceMotion, column);
   updates_->setObjectName("Updates");
   blocks->addWidget(updates_);
-  bugReport_ = standInBlock("Report a bug", "BugReportSection");
+  bugReport_ = new bugreport::BugReportSection(vm, column);
   blocks->addWidget(bugReport_);
   serverSection_ = standInBlock("Game server", "LeaderboardServerSection");
   blocks->addWidget(serverSection_);

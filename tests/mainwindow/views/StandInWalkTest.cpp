@@ -137,8 +137,6 @@ const std::vector<Reach>& reaches() {
       // --- the settings' blocks
       {"the settings' leaderboard block", Start::classic, nothing, openSettings, {}, {}, "LeaderboardSettingsSection",
        WayOn::none},
-      {"the settings' bug report block", Start::classic, nothing, openSettings, {}, {}, "BugReportSection",
-       WayOn::none},
   };
   return rows;
 }
