@@ -75,7 +75,7 @@ void BugReportWindow::show(GameViewModel& vm) {
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* form = new BugReportForm(vm, [] { BugReportWindow::shared().close(); }, draft, window);
-    layout->addWidget(form, 0, Qt::AlignTop | Qt::AlignHCenter);
+    layout->addWidget(form, 1);
     // 440 × 600 to start; taller when the form needs it.
     window->setFixedWidth(kContentWidth);
     window->resize(kContentWidth, std::max(kContentHeight, form->sizeHint().height()));
