@@ -93,13 +93,15 @@ QWidget* block(QWidget* label, QWidget* content, QWidget* parent) {
   return box;
 }
 
-void styleProminent(QPushButton* button) {
+// `spinnerRoom`: space on the left for the spinner inside the button.
+void styleProminent(QPushButton* button, bool spinnerRoom = false) {
   button->setStyleSheet(QString("QPushButton { color: %1; background: %2; border: none; border-radius: 6px;"
-                                " padding: 6px 14px; font-weight: 600; }"
+                                " padding: 6px 14px 6px %5px; font-weight: 600; }"
                                 "QPushButton:hover { background: %3; }"
                                 "QPushButton:disabled { color: rgba(255,255,255,0.35); background: %4; }")
                             .arg(rgba(mainwindow::qColor(layers::Palette::umber())), rgba(gold()),
-                                 rgba(gold().lighter(110)), rgba(white(0.1))));
+                                 rgba(gold().lighter(110)), rgba(white(0.1)))
+                            .arg(spinnerRoom ? 30 : 14));
   button->setCursor(Qt::PointingHandCursor);
 }
 
@@ -585,7 +587,6 @@ void BugReportForm::apply() {
 
   for (Chip* chip : chips_) {
     chip->setChecked(isChipSelected(report, chip->category()));
-    chip->setAccessibleDescription(chip->isChecked() ? "selected" : "");
   }
   const QString title = QString::fromStdString(report.title);
   if (title_->text() != title) title_->setText(title);
@@ -617,8 +618,10 @@ void BugReportForm::apply() {
   send_->setText(qstr(sending ? kSending : kSendReport));
   send_->setEnabled(canSend(report, sending));
   spinner_->setVisible(sending);
-  if (sending) send_->setStyleSheet(send_->styleSheet() + "QPushButton { padding-left: 28px; }");
-  else styleProminent(send_);
+  if (send_->property("spinnerRoom").toBool() != sending) {
+    send_->setProperty("spinnerRoom", sending);
+    styleProminent(send_, sending);
+  }
 
   overlay_->setTitle(dropOverlayTitle(report.attachment.has_value()));
   overlay_->setVisible(showsDropOverlay(isDropTargeted_, draft_.canAcceptDrop()));
@@ -652,7 +655,9 @@ QFileDialog* BugReportForm::chooseFile() {
     if (form) form->fileChosen(file.toStdString());
   });
   dialog_ = dialog;
-  dialog->open();
+  // Not modal: the report stays editable while the dialog is up.
+  dialog->setWindowModality(Qt::NonModal);
+  dialog->show();
   dialog->raise();
   dialog->activateWindow();
   return dialog;

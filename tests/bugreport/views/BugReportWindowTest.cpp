@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -361,6 +362,27 @@ TEST_F(BugReportWindowTest, OnlyTheFirstDroppedFileIsAttachedAndARefusedOneKeeps
   click("remove");
   EXPECT_TRUE(shown("choose"));
   EXPECT_FALSE(draft().report.peek().attachment.has_value());
+}
+
+TEST_F(BugReportWindowTest, TheFileDialogAsksForOneImageOrVideoWithoutBlockingTheForm) {
+  GameViewModel& m = game();
+  BugReportForm& form = open(m);
+  QFileDialog* dialog = form.chooseFile();
+  ASSERT_NE(dialog, nullptr);
+  settle();
+  EXPECT_EQ(dialog->windowTitle(), "Choose an image or video");
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+  EXPECT_EQ(dialog->parentWidget(), BugReportWindow::shared().window());
+  const QString filter = dialog->nameFilters().join(" ");
+  for (const char* pattern : {"*.png", "*.jpg", "*.mp4", "*.mov"}) EXPECT_TRUE(filter.contains(pattern)) << pattern;
+  EXPECT_EQ(form.chooseFile(), dialog);  // one dialog at a time
+
+  emit dialog->fileSelected(QString::fromStdString(png("chosen.png").string()));
+  awaitLoad();
+  EXPECT_EQ(text("attachmentName"), "chosen.png");
+  dialog->close();
+  settle();
 }
 
 TEST_F(BugReportWindowTest, PictureDataWebLinksAndTheOverlay) {
