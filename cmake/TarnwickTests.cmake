@@ -11,7 +11,8 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 #
 # tests/common/server/ is the one local https test server (cpp-httplib over
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
-# so the other test programs never carry an HTTP server.
+# so the other test programs never carry an HTTP server (an area's Qt
+# program links it too).
 set(TARNWICK_TEST_SERVER_AREAS art artgen server services bugreport cloudsave leaderboard social)
 #
 # tests/artgen/ checks our own creature art generator and the pack it drew in
@@ -90,6 +91,9 @@ function(tarnwick_add_test_suites)
       target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
       target_compile_options(${target} PRIVATE ${TARNWICK_WARNINGS})
       target_link_libraries(${target} PRIVATE tarnwick_ui GTest::gtest GTest::gmock GTest::gtest_main)
+      if(area IN_LIST TARNWICK_TEST_SERVER_AREAS)
+        target_link_libraries(${target} PRIVATE tarnwick_test_server)
+      endif()
       target_compile_definitions(${target} PRIVATE
         TARNWICK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
       gtest_discover_tests(${target} PROPERTIES LABELS ${area}
