@@ -1,6 +1,5 @@
 #include "bugreport/BugReportDraft.h"
 
-#include <memory>
 #include <utility>
 
 #include "bugreport/BugReportFormRules.h"
@@ -11,22 +10,23 @@ namespace tarnwick {
 
 namespace {
 
-std::unique_ptr<BugReportDraft>& sharedSlot() {
-  static std::unique_ptr<BugReportDraft> draft;
-  return draft;
-}
+// Never destroyed in the game: at exit a send may still wait on the server
+// client, which is gone by then.
+BugReportDraft* sharedDraft = nullptr;
 
 }  // namespace
 
 BugReportDraft::BugReportDraft(Scheduler& scheduler) : tasks_(scheduler) {}
 
 BugReportDraft& BugReportDraft::shared() {
-  auto& slot = sharedSlot();
-  if (!slot) slot = std::make_unique<BugReportDraft>(Scheduler::main());
-  return *slot;
+  if (!sharedDraft) sharedDraft = new BugReportDraft(Scheduler::main());
+  return *sharedDraft;
 }
 
-void BugReportDraft::resetSharedForTesting() { sharedSlot().reset(); }
+void BugReportDraft::resetSharedForTesting() {
+  delete sharedDraft;
+  sharedDraft = nullptr;
+}
 
 bool BugReportDraft::canAcceptDrop() const {
   return bugreport::canAcceptDrop(didSend.get(), isSending.get(), isLoadingMedia.get());

@@ -395,6 +395,8 @@ QWidget* BugReportForm::fields() {
   title_->setPlaceholderText(qstr(kTitlePlaceholder));
   title_->setFont(systemFont(13, QFont::Normal));
   title_->setStyleSheet(QString("QLineEdit { %1 padding: 9px; }").arg(fieldStyle));
+  // A file dropped on a field is an attachment, not text for it.
+  title_->setAcceptDrops(false);
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) {
     draft_.report.modify([&](BugReport& r) { r.title = text.toStdString(); });
   });
@@ -410,6 +412,8 @@ QWidget* BugReportForm::fields() {
   message_->setFont(systemFont(13, QFont::Normal));
   message_->setStyleSheet(QString("QPlainTextEdit { %1 padding: 2px; }").arg(fieldStyle));
   message_->document()->setDocumentMargin(4);
+  message_->setAcceptDrops(false);
+  message_->viewport()->setAcceptDrops(false);
   messageLayout->addWidget(message_);
   connect(message_, &QPlainTextEdit::textChanged, this, [this] {
     const std::string text = message_->toPlainText().toStdString();

@@ -133,18 +133,26 @@ class BugReportWindowTest : public ScreenTest {
     return data;
   }
   // A drag entering the form; whether the form took it.
-  bool dragOver(BugReportForm& form, const QMimeData& data) {
+  // A drag entering the form over `under` (the form itself when null),
+  // delivered as Qt does: to the first widget there, or up its parents,
+  // that takes drops.
+  bool dragOver(BugReportForm& form, const QMimeData& data, QWidget* under = nullptr) {
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
+    QApplication::sendEvent(target(form, under), &enter);
     settle();
     return enter.isAccepted();
   }
-  bool drop(BugReportForm& form, const QMimeData& data) {
-    dragOver(form, data);
+  bool drop(BugReportForm& form, const QMimeData& data, QWidget* under = nullptr) {
+    dragOver(form, data, under);
     QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &dropped);
+    QApplication::sendEvent(target(form, under), &dropped);
     settle();
     return dropped.isAccepted();
+  }
+  static QWidget* target(BugReportForm& form, QWidget* under) {
+    QWidget* w = under ? under : &form;
+    while (w && !w->acceptDrops()) w = w->parentWidget();
+    return w;
   }
   void leave(BugReportForm& form) {
     QDragLeaveEvent left;
@@ -337,7 +345,9 @@ TEST_F(BugReportWindowTest, OnlyTheFirstDroppedFileIsAttachedAndARefusedOneKeeps
 
   draft().problem.set("Could not send the report. Check your connection and try again.");
   hold();
-  EXPECT_TRUE(drop(form, *files({png("first.png"), png("second.png"), png("third.png")})));
+  // Onto the message editor: the form takes it, not the editor as text.
+  QWidget* editor = screen()->findChild<QPlainTextEdit*>("message")->viewport();
+  EXPECT_TRUE(drop(form, *files({png("first.png"), png("second.png"), png("third.png")}), editor));
   EXPECT_TRUE(shown("attaching"));
   EXPECT_EQ(draft().isLoadingMedia.peek(), true);
   shot("attachment-loading");
@@ -354,10 +364,12 @@ TEST_F(BugReportWindowTest, OnlyTheFirstDroppedFileIsAttachedAndARefusedOneKeeps
 
   const auto video = dir.path() / "long.mov";
   testing::writeFile(video, testing::movieBytes("qt  ", 12 * 1000 * 1000));
-  EXPECT_TRUE(drop(form, *files({video})));
+  EXPECT_TRUE(drop(form, *files({video}), screen()->findChild<QLineEdit*>("title")));
   awaitLoad();
   EXPECT_EQ(text("problem"), "That video is over 10 MB. Trim it or record a shorter clip.");
   EXPECT_EQ(text("attachmentName"), "first.png");
+  EXPECT_EQ(screen()->findChild<QLineEdit*>("title")->text(), "");
+  EXPECT_EQ(screen()->findChild<QPlainTextEdit*>("message")->toPlainText(), "");
 
   click("remove");
   EXPECT_TRUE(shown("choose"));
