@@ -652,6 +652,9 @@ QFileDialog* BugReportForm::chooseFile() {
   dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setOption(QFileDialog::ShowDirsOnly, false);
+  // Qt's own dialog: a desktop's native one ignores the stay-on-top hint and
+  // can open behind the report window, which stays on top.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setNameFilter("Images and videos (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.tif *.tiff *.heic *.avif "
                         "*.mp4 *.m4v *.mov)");
   QPointer<BugReportForm> form(this);

@@ -389,6 +389,9 @@ TEST_F(BugReportWindowTest, TheFileDialogAsksForOneImageOrVideoWithoutBlockingTh
   const QString filter = dialog->nameFilters().join(" ");
   for (const char* pattern : {"*.png", "*.jpg", "*.mp4", "*.mov"}) EXPECT_TRUE(filter.contains(pattern)) << pattern;
   EXPECT_EQ(form.chooseFile(), dialog);  // one dialog at a time
+  if (const char* folder = std::getenv("TARNWICK_SHOTS")) {
+    dialog->grab().save(QString::fromStdString((std::filesystem::path(folder) / "80-file-dialog.png").string()));
+  }
 
   emit dialog->fileSelected(QString::fromStdString(png("chosen.png").string()));
   awaitLoad();
