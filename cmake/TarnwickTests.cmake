@@ -11,7 +11,8 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 #
 # tests/common/server/ is the one local https test server (cpp-httplib over
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
-# so the other test programs never carry an HTTP server.
+# so the other test programs never carry an HTTP server (an area's Qt
+# program links it too).
 set(TARNWICK_TEST_SERVER_AREAS art artgen server services bugreport cloudsave leaderboard social)
 #
 # tests/artgen/ checks our own creature art generator and the pack it drew in

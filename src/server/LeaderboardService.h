@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "bugreport/BugReport.h"
-#include "server/BugReportOutcome.h"
+#include "bugreport/BugReportOutcome.h"
 #include "server/FlagRecords.h"
 #include "server/HttpTransport.h"
 #include "server/LeaderboardBatch.h"

@@ -15,6 +15,7 @@
 
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
+#include "bugreport/views/BugReportWindow.h"
 #include "leaderboard/views/LeaderboardServerSection.h"
 #include "leaderboard/views/LeaderboardSettingsSection.h"
 #include "mainwindow/views/ScreenParts.h"
@@ -415,7 +416,7 @@ CombatFeedbackSettingsView::CombatFeedbackSettingsView(GameViewModel& vm, Servic
                                             vm.reduceMotion, column);
   updates_->setObjectName("Updates");
   blocks->addWidget(updates_);
-  bugReport_ = standInBlock("Report a bug", "BugReportSection");
+  bugReport_ = new bugreport::BugReportSection(vm, column);
   blocks->addWidget(bugReport_);
   serverSection_ = new leaderboard::LeaderboardServerSection(vm, column);
   blocks->addWidget(serverSection_);

@@ -1016,6 +1016,123 @@ void trash(QPainter& p) {
   strokePath(p, can, 1.8);
 }
 
+// A ladybird seen from above: a round shell split down the middle, a head
+// with two feelers, three legs a side and spots. The outline form strokes
+// the shell; the filled form is solid with the line and spots cut out.
+QPainterPath ladybugShell() {
+  QPainterPath shell;
+  shell.addEllipse(QRectF(5.2, 7, 13.6, 15));
+  return shell;
+}
+QPainterPath ladybugHead() {
+  QPainterPath head;
+  head.addEllipse(QRectF(8.6, 3.6, 6.8, 5.2));
+  return head;
+}
+QPainterPath ladybugLimbs() {
+  QPainterPath limbs;
+  limbs.moveTo(10.2, 4.4);
+  limbs.lineTo(8.4, 1.8);
+  limbs.moveTo(13.8, 4.4);
+  limbs.lineTo(15.6, 1.8);
+  for (const qreal y : {10.5, 14.5, 18.5}) {
+    limbs.moveTo(5.6, y);
+    limbs.lineTo(2.6, y - 1.2);
+    limbs.moveTo(18.4, y);
+    limbs.lineTo(21.4, y - 1.2);
+  }
+  return limbs;
+}
+QPainterPath ladybugSpots() {
+  QPainterPath spots;
+  spots.addEllipse(QPointF(8.9, 12.4), 1.5, 1.5);
+  spots.addEllipse(QPointF(15.1, 12.4), 1.5, 1.5);
+  spots.addEllipse(QPointF(9.2, 17.6), 1.3, 1.3);
+  spots.addEllipse(QPointF(14.8, 17.6), 1.3, 1.3);
+  return spots;
+}
+void ladybug(QPainter& p) {
+  strokePath(p, ladybugShell(), 1.7);
+  strokePath(p, ladybugLimbs(), 1.4);
+  QPainterPath line;
+  line.moveTo(12, 8.6);
+  line.lineTo(12, 21.6);
+  strokePath(p, line, 1.4);
+  fillPath(p, ladybugHead().subtracted(ladybugShell()));
+  fillPath(p, ladybugSpots());
+}
+void ladybugFill(QPainter& p) {
+  QPainterPath line;
+  line.moveTo(12, 7);
+  line.lineTo(12, 22.5);
+  const QPainterPath gap = roundStroke(line, 1.3).united(ladybugSpots());
+  QPainterPath body = ladybugShell();
+  fillPath(p, body.subtracted(gap));
+  fillPath(p, ladybugHead().subtracted(body.united(roundStroke(ladybugShell(), 1.6))));
+  strokePath(p, ladybugLimbs(), 1.5);
+}
+
+// A light bulb: the glass drawn in outline over a ribbed screw base.
+void lightbulb(QPainter& p) {
+  QPainterPath glass;
+  glass.moveTo(9, 16.5);
+  glass.cubicTo(9, 13.8, 5, 12.3, 5, 8.6);
+  glass.cubicTo(5, 4.7, 8.1, 1.8, 12, 1.8);
+  glass.cubicTo(15.9, 1.8, 19, 4.7, 19, 8.6);
+  glass.cubicTo(19, 12.3, 15, 13.8, 15, 16.5);
+  glass.closeSubpath();
+  strokePath(p, glass, 1.8);
+  QPainterPath base;
+  base.moveTo(9.2, 19.2);
+  base.lineTo(14.8, 19.2);
+  base.moveTo(10.2, 22);
+  base.lineTo(13.8, 22);
+  strokePath(p, base, 1.8);
+}
+
+// An open padlock: the shackle swung up and out to the left of the body.
+void lockOpen(QPainter& p) {
+  QPainterPath shackle;
+  shackle.moveTo(13.5, 11);
+  shackle.lineTo(13.5, 6.5);
+  shackle.arcTo(QRectF(13.5, 2, 7, 9), 180, -180);
+  shackle.lineTo(20.5, 8);
+  strokePath(p, shackle, 2);
+  QPainterPath body;
+  body.addRoundedRect(QRectF(3, 10.5, 14, 11), 2, 2);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(10, 15), 1.5, 1.5);
+  hole.addRect(QRectF(9.3, 15, 1.4, 3.2));
+  fillPath(p, body.subtracted(hole));
+}
+
+// A paper clip on a slant: one wire doubling back on itself twice.
+void paperclip(QPainter& p) {
+  QPainterPath clip;
+  clip.moveTo(15.5, 7.5);
+  clip.lineTo(8.6, 14.4);
+  clip.cubicTo(7.4, 15.6, 7.4, 17.3, 8.6, 18.5);
+  clip.cubicTo(9.8, 19.7, 11.5, 19.7, 12.7, 18.5);
+  clip.lineTo(20, 11.2);
+  clip.cubicTo(22.2, 9, 22.2, 5.6, 20, 3.5);
+  clip.cubicTo(17.9, 1.3, 14.5, 1.3, 12.3, 3.5);
+  clip.lineTo(4.5, 11.3);
+  clip.cubicTo(1.5, 14.3, 1.5, 19, 4.5, 21.9);
+  strokePath(p, clip, 1.7);
+}
+
+// A disc with a play triangle cut out of it.
+void playCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+  QPainterPath play;
+  play.moveTo(9.6, 7.2);
+  play.lineTo(17, 12);
+  play.lineTo(9.6, 16.8);
+  play.closeSubpath();
+  fillPath(p, disc.subtracted(play));
+}
+
 // The warning triangle alone, its exclamation mark cut out.
 void exclamationmarkTriangle(QPainter& p) { fillPath(p, warningTriangle(QPointF(12, 2.3), 22)); }
 
@@ -1585,18 +1702,24 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"keyboard.badge.ellipsis", keyboardBadgeEllipsis},
     {"keyboard.badge.eye", keyboardBadgeEye},
     {"keyboard.fill", keyboard},
+    {"ladybug", ladybug},
+    {"ladybug.fill", ladybugFill},
+    {"lightbulb", lightbulb},
     {"line.3.horizontal.decrease", lineDecrease},
     {"link", link},
     {"lock", lockOutline},
     {"lock.fill", lockFill},
+    {"lock.open", lockOpen},
     {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
     {"music.note", musicNote},
+    {"paperclip", paperclip},
     {"pawprint.fill", pawprint},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
+    {"play.circle.fill", playCircleFill},
     {"power", power},
     {"questionmark", questionMark},
     {"rectangle.portrait.and.arrow.right", rectanglePortraitArrowRight},

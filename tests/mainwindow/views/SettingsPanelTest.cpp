@@ -22,6 +22,8 @@
 
 #include "app/AppTestSupport.h"
 #include "art/layers/Palette.h"
+#include "bugreport/BugReportDraft.h"
+#include "bugreport/views/BugReportWindow.h"
 #include "common/SymbolChecks.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/SettingsControls.h"
@@ -148,6 +150,26 @@ TEST_F(SettingsPanelTest, OnlyAnAltClickOnABetaBuildTogglesTheServerBlock) {
     EXPECT_FALSE(p.showsServerSwitch());
     EXPECT_FALSE(shown("LeaderboardServerSection"));
   }
+}
+
+TEST_F(SettingsPanelTest, TheBugReportSectionNeedsAStoreAndOpensTheReportWindow) {
+  open(build(arguments(nullptr)));
+  EXPECT_FALSE(shown("BugReportSection"));
+
+  GameViewModel& m = build();
+  m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Rowan"});
+  open(m);
+  ASSERT_TRUE(shown("BugReportSection"));
+  auto* section = find<bugreport::BugReportSection>("BugReportSection");
+  ASSERT_NE(section, nullptr);
+  section->section()->toggle();
+  settle();
+  click(find<QAbstractButton>("reportABug"));
+  ASSERT_NE(bugreport::BugReportWindow::shared().window(), nullptr);
+  EXPECT_EQ(bugreport::BugReportWindow::shared().window()->windowTitle(), "Report a bug");
+  bugreport::BugReportWindow::shared().close();
+  settle();
+  BugReportDraft::resetSharedForTesting();
 }
 
 TEST_F(SettingsPanelTest, GameplayRowsFollowModeAndRun) {

@@ -120,9 +120,6 @@ const std::vector<Reach>& reaches() {
       // --- the footer's small controls
       {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
        WayOn::none},
-      // --- the settings' blocks
-      {"the settings' bug report block", Start::classic, nothing, openSettings, {}, {}, "BugReportSection",
-       WayOn::none},
   };
   return rows;
 }
