@@ -162,7 +162,7 @@ TEST_F(LeaderboardViewTest, AGuildsBoardHasItsHeaderButtonsAndTheirPanelsReturnT
   open(m);
   waitFor([&] { return view->state().currentBoard().has_value() && !view->state().loading.peek(); });
 
-  EXPECT_EQ(text("leaderboardTitle"), "Night Owls");
+  EXPECT_EQ(button("boardSwitcher")->text(), "Night Owls");  // the switcher is the title with guilds on
   EXPECT_EQ(text("leaderboardSubtitle"), "3 members · owner Ash");
   EXPECT_EQ(shownCount("myRow"), 1);  // the marked entry in its place
   EXPECT_EQ(shownCount("gapRow"), 0);
