@@ -65,6 +65,7 @@ LeaderboardView::LeaderboardView(GameViewModel& vm, QWidget* parent)
   setObjectName("LeaderboardView");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
   scroll_ = mainwindow::screenScrollArea(this);
   scroll_->setObjectName("leaderboardScroll");
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -153,7 +154,10 @@ void LeaderboardView::jumpToMyRow() {
   if (!row) return;
   QScrollBar* bar = scroll_->verticalScrollBar();
   const int centre = row->mapTo(scroll_->widget(), QPoint(0, row->height() / 2)).y();
-  const int target = std::clamp(centre - scroll_->viewport()->height() / 2, bar->minimum(), bar->maximum());
+  // The bar goes once the row shows, and the view grows by its height: the
+  // middle aimed at is the one of the view without the bar.
+  const int viewHeight = scroll_->viewport()->height() + (jumpHost_->isVisible() ? jumpHost_->height() : 0);
+  const int target = std::clamp(centre - viewHeight / 2, bar->minimum(), bar->maximum());
   auto* glide = new QPropertyAnimation(bar, "value", this);
   glide->setDuration(250);
   glide->setEasingCurve(QEasingCurve::OutCubic);
