@@ -107,9 +107,13 @@ TEST_F(BoardEndToEndTest, APlayerSwitchesToTheirGuildPicksPeriodAndModeAndSeesTh
 
   for (QAbstractButton* tab : screen()->findChildren<QAbstractButton*>("boardTab"))
     if (tab->text() == "Today") tab->click();
-  ASSERT_TRUE(waitFor([&] { return boardShown() && view->state().currentBoard()->period == LeaderboardPeriod::daily; }));
+  ASSERT_TRUE(waitFor([&] {
+    return boardShown() && view->state().currentBoard()->period == LeaderboardPeriod::daily;
+  }));
   action("modeMenu", "mode:raid")->trigger();
-  ASSERT_TRUE(waitFor([&] { return boardShown() && view->state().currentBoard()->mode == LeaderboardBoardMode::raid; }));
+  ASSERT_TRUE(waitFor([&] {
+    return boardShown() && view->state().currentBoard()->mode == LeaderboardBoardMode::raid;
+  }));
   EXPECT_EQ(button("modeMenu")->text(), "Raid");
   EXPECT_EQ(view->state().boardKey(), guildID + ":daily:raid");
 

@@ -114,11 +114,12 @@ class LeaderboardViewTest : public mainwindow::testing_screens::ScreenTest {
     settle();
     const QPixmap list = menu->grab();
     menu->hide();
-    QPixmap canvas(picture.width(), std::max(picture.height(), anchor->mapTo(screen(), QPoint(0, anchor->height())).y() + list.height()));
+    const QPoint under = anchor->mapTo(screen(), QPoint(0, anchor->height()));
+    QPixmap canvas(picture.width(), std::max(picture.height(), under.y() + list.height()));
     canvas.fill(Qt::black);
     QPainter p(&canvas);
     p.drawPixmap(0, 0, picture);
-    p.drawPixmap(anchor->mapTo(screen(), QPoint(0, anchor->height())), list);
+    p.drawPixmap(under, list);
     p.end();
     canvas.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
   }
