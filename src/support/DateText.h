@@ -11,6 +11,7 @@
 //
 //   relativeDateText(save.updatedAt, now, RelativeDatePresentation::numeric, "en_US");  // "2 hours ago"
 //   relativeDateText(board.resetsAt, now, RelativeDatePresentation::named, "en_US");     // "tomorrow"
+//   mediumDateText(suspendedUntil, "en_US", "UTC");                                       // "Jun 3, 2025"
 //
 // The text is made anew on each call; nothing ticks by itself.
 #pragma once
@@ -30,5 +31,10 @@ enum class RelativeDatePresentation { numeric, named };
 // that is not finite gives an empty text.
 std::string relativeDateText(Date date, Date now, RelativeDatePresentation presentation,
                              std::string_view localeId = {}, std::string_view timeZoneId = {});
+
+// The day of `date` in the locale's medium date style, without the time
+// ("Jun 3, 2025" in en_US), on the calendar of the time zone. Locale and zone
+// as above; a date that is not finite gives an empty text.
+std::string mediumDateText(Date date, std::string_view localeId = {}, std::string_view timeZoneId = {});
 
 }  // namespace tarnwick

@@ -58,3 +58,18 @@ TEST(RelativeDateText, ADateThatIsNotFiniteGivesNoText) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+TEST(MediumDateText, NamesTheDayInTheLocaleOnTheCalendarOfTheTimeZone) {
+  const Date midnight = Date::fromUnix(1748908800);  // 2025-06-03T00:00:00Z
+  EXPECT_EQ(mediumDateText(midnight, "en_US", "UTC"), "Jun 3, 2025");
+  // Still the evening before on the American west coast.
+  EXPECT_EQ(mediumDateText(midnight, "en_US", "America/Los_Angeles"), "Jun 2, 2025");
+  EXPECT_EQ(mediumDateText(midnight, "de_DE", "UTC"), "03.06.2025");
+  EXPECT_EQ(mediumDateText(Date{std::numeric_limits<double>::quiet_NaN()}, "en_US", "UTC"), "");
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,8 +1,11 @@
 #include "leaderboard/views/LeaderboardView.h"
 
+#include <QEasingCurve>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,7 +14,9 @@
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
 #include "battle/views/BattleFonts.h"
+#include "leaderboard/BoardFilters.h"
 #include "leaderboard/LeaderboardScreen.h"
+#include "leaderboard/views/BoardControls.h"
 #include "leaderboard/views/LeaderboardRows.h"
 #include "leaderboard/views/LeaderboardUsernamePanel.h"
 #include "mainwindow/views/ScreenParts.h"
@@ -60,10 +65,17 @@ LeaderboardView::LeaderboardView(GameViewModel& vm, QWidget* parent)
   setObjectName("LeaderboardView");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
   scroll_ = mainwindow::screenScrollArea(this);
   scroll_->setObjectName("leaderboardScroll");
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   outer->addWidget(scroll_);
+  // Outside the scrolled content, so it stays put while the board moves.
+  jumpHost_ = new QWidget(this);
+  jumpHost_->setObjectName("jumpBarHost");
+  column(jumpHost_, 0)->addWidget(new QWidget(jumpHost_));
+  jumpHost_->hide();
+  outer->addWidget(jumpHost_);
   auto* content = new QWidget;
   content->setObjectName("leaderboardContent");
   auto* layout = new QVBoxLayout(content);
@@ -80,12 +92,19 @@ LeaderboardView::LeaderboardView(GameViewModel& vm, QWidget* parent)
   layout->addStretch(1);
   scroll_->setWidget(content);
   scroll_->setWidgetResizable(true);
+  // The own row's place is measured again on every scroll, resize and layout.
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { probeMyRow(); });
+  scroll_->viewport()->installEventFilter(this);
+  content->installEventFilter(this);
 
   feed_ = std::make_unique<layers::ModelFeed>(false, &vm_.scheduler());
   feed_->set([this] { rebuild(); }, false);
+  jumpFeed_ = std::make_unique<layers::ModelFeed>(false, &vm_.scheduler());
+  jumpFeed_->set([this] { rebuildJumpBar(); }, false);
 }
 
 LeaderboardView::~LeaderboardView() {
+  jumpFeed_.reset();
   feed_.reset();
   state_->disappear();
 }
@@ -100,6 +119,65 @@ void LeaderboardView::hideEvent(QHideEvent* event) {
   state_->disappear();
 }
 
+bool LeaderboardView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Resize || type == QEvent::LayoutRequest || type == QEvent::Show) {
+    QPointer<LeaderboardView> self(this);
+    // After the layout has placed the rows.
+    vm_.scheduler().post([self] {
+      if (self) self->probeMyRow();
+    });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void LeaderboardView::probeMyRow() {
+  QWidget* viewport = scroll_->viewport();
+  const double height = viewport->height();
+  bool hidden = false;
+  for (QWidget* row : host_->findChildren<QWidget*>("myRow")) {
+    if (!row->isVisibleTo(host_)) continue;
+    const QPoint top = row->mapTo(viewport, QPoint(0, 0));
+    hidden = myRowHidden(height, {.top = double(top.y()), .height = double(row->height())}) || hidden;
+  }
+  state_->myRowHidden.set(hidden);
+}
+
+QWidget* LeaderboardView::visibleMyRow() const {
+  for (QWidget* row : host_->findChildren<QWidget*>("myRow"))
+    if (row->isVisibleTo(host_)) return row;
+  return nullptr;
+}
+
+void LeaderboardView::jumpToMyRow() {
+  QWidget* row = visibleMyRow();
+  if (!row) return;
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  const int centre = row->mapTo(scroll_->widget(), QPoint(0, row->height() / 2)).y();
+  // The bar goes once the row shows, and the view grows by its height: the
+  // middle aimed at is the one of the view without the bar.
+  const int viewHeight = scroll_->viewport()->height() + (jumpHost_->isVisible() ? jumpHost_->height() : 0);
+  const int target = std::clamp(centre - viewHeight / 2, bar->minimum(), bar->maximum());
+  auto* glide = new QPropertyAnimation(bar, "value", this);
+  glide->setDuration(250);
+  glide->setEasingCurve(QEasingCurve::OutCubic);
+  glide->setStartValue(bar->value());
+  glide->setEndValue(target);
+  glide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void LeaderboardView::rebuildJumpBar() {
+  const std::optional<LeaderboardBoard::Entry> entry = state_->pinnedRowEntry();
+  if (!entry) {
+    jumpHost_->hide();
+    return;
+  }
+  auto* bar = new JumpBar(*entry, vm_.reduceMotion);
+  connect(bar, &QAbstractButton::clicked, this, [this] { jumpToMyRow(); });
+  mainwindow::replaceContent(jumpHost_, bar);
+  jumpHost_->show();
+}
+
 void LeaderboardView::rebuild() {
   const int scrolled = scroll_->verticalScrollBar()->value();
   const std::optional<LeaderboardGroupPanel> panel = state_->panel.get();
@@ -107,6 +185,10 @@ void LeaderboardView::rebuild() {
   mainwindow::replaceContent(host_, made);
   username_->setVisible(!panel && state_->hasStore() && !vm_.leaderboardAccount.get());
   scroll_->verticalScrollBar()->setValue(scrolled);
+  QPointer<LeaderboardView> self(this);
+  vm_.scheduler().post([self] {
+    if (self) self->probeMyRow();
+  });
 }
 
 QWidget* LeaderboardView::mainColumn() {
@@ -114,7 +196,10 @@ QWidget* LeaderboardView::mainColumn() {
   box->setObjectName("mainColumn");
   QVBoxLayout* layout = column(box, 10);
   layout->addWidget(header());
+  if (const std::optional<LeaderboardStanding> standing = vm_.standingNotice())
+    layout->addWidget(new StandingCard(standingCardTexts(*standing), [this] { vm_.dismissStandingNotice(); }, box));
   if (const std::optional<std::string> notice = vm_.leaderboardGroups->notice.get()) layout->addWidget(noticeRow(*notice));
+  if (state_->hasStore()) layout->addWidget(periodTabs(*state_, box));
   layout->addWidget(boardArea());
   return box;
 }
@@ -126,9 +211,13 @@ QWidget* LeaderboardView::header() {
 
   auto* titleRow = new QHBoxLayout;
   titleRow->setSpacing(8);
-  auto* title = mainwindow::textLabel(leaderboardTitle(*state_), battle::serifFont(21, QFont::Bold), Qt::white, box);
-  title->setObjectName("leaderboardTitle");
-  titleRow->addWidget(title, 0, Qt::AlignVCenter);
+  if (showsBoardSwitcher(*state_)) {
+    titleRow->addWidget(boardSwitcher(*state_, box), 0, Qt::AlignVCenter);
+  } else {
+    auto* title = mainwindow::textLabel(leaderboardTitle(*state_), battle::serifFont(21, QFont::Bold), Qt::white, box);
+    title->setObjectName("leaderboardTitle");
+    titleRow->addWidget(title, 0, Qt::AlignVCenter);
+  }
   titleRow->addSpacing(4);
   titleRow->addStretch(1);
   if (const std::optional<LeaderboardGroup> group = state_->selectedGroup()) {
@@ -238,6 +327,7 @@ QWidget* LeaderboardView::boardContent(const LeaderboardBoard& board) {
   box->setObjectName("playerBoard");
   QVBoxLayout* layout = column(box, 10);
   const std::function<bool()> reduceMotion = vm_.reduceMotion;
+  layout->addWidget(periodLineView(*state_, board.period, board.season, board.endsAt, vm_.scheduler().now(), box));
   if (items.emptyText) layout->addWidget(messageText(*items.emptyText, "emptyBoardText"));
   auto* rows = new QWidget(box);
   rows->setObjectName("boardRows");
@@ -253,6 +343,8 @@ QWidget* LeaderboardView::boardContent(const LeaderboardBoard& board) {
   }
   if (!items.rows.empty()) layout->addWidget(rows);
   else rows->hide();
+  if (const std::optional<LeaderboardGroup> alone = inviteRowGroup(*state_))
+    layout->addWidget(inviteRowView(*state_, *alone, box));
   if (items.winners) {
     auto* winners = new QWidget(box);
     winners->setObjectName("seasonWinners");

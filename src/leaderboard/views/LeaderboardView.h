@@ -1,7 +1,9 @@
 // LeaderboardView: the Ranks tab. A scrolling column with the header, the
-// guild notice, the board area (off, loading, failed, the clan race or the
-// board itself) and, for a player without an account, the username panel;
-// an open guild or clan panel takes the whole column's place.
+// standing card, the guild notice, the period tabs, the board area (off,
+// loading, failed, the clan race or the board itself) and, for a player
+// without an account, the username panel;
+// an open guild or clan panel takes the whole column's place. Under the
+// scroll area, while the player's own row is out of view, the jump bar.
 //
 //   auto* ranks = new LeaderboardView(vm);   // loads while it is shown
 //
@@ -39,6 +41,7 @@ class LeaderboardView final : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void rebuild();
@@ -49,13 +52,21 @@ class LeaderboardView final : public QWidget {
   QWidget* boardContent(const LeaderboardBoard& board);
   QWidget* panelView(const LeaderboardGroupPanel& panel);
   QWidget* messageText(std::string_view text, const char* name);
+  // Whether the player's own row is out of view, into the state.
+  void probeMyRow();
+  QWidget* visibleMyRow() const;
+  // Glides the own row to the middle of the view.
+  void jumpToMyRow();
+  void rebuildJumpBar();
 
   GameViewModel& vm_;
   std::unique_ptr<LeaderboardViewState> state_;
   QScrollArea* scroll_;
   QWidget* host_;
   QWidget* username_;
+  QWidget* jumpHost_;
   std::unique_ptr<layers::ModelFeed> feed_;
+  std::unique_ptr<layers::ModelFeed> jumpFeed_;
 };
 
 // The username panel below the board, for a player without an account.

@@ -259,6 +259,15 @@ void questionMark(QPainter& p) {
 
 // ---- the item screens' symbols
 
+// The pull-down menus' mark: a chevron pointing down.
+void chevronDown(QPainter& p) {
+  QPainterPath c;
+  c.moveTo(3.5, 8.5);
+  c.lineTo(12, 16.5);
+  c.lineTo(20.5, 8.5);
+  strokePath(p, c, 3);
+}
+
 void chevronLeft(QPainter& p) {
   QPainterPath c;
   c.moveTo(15.5, 3.5);
@@ -1668,6 +1677,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"checkmark.circle.fill", checkmarkCircleFill},
     {"checkmark.seal.fill", checkmarkSeal},
     {"checkmark.shield", checkmarkShield},
+    {"chevron.down", chevronDown},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},

@@ -9,16 +9,24 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "leaderboard/BoardFilters.h"
 #include "leaderboard/LeaderboardScreen.h"
 #include "leaderboard/LeaderboardViewFixture.h"
 #include "mainwindow/views/ScreenTestFixture.h"
+#include "server/ServerDate.h"
 #include "model/GameViewModel.h"
 #include "model/OnlineFixture.h"
 #include "ui/symbols/Symbols.h"
@@ -95,6 +103,47 @@ class LeaderboardViewTest : public mainwindow::testing_screens::ScreenTest {
     return n;
   }
 
+  // The menu of `anchor` open over the screen, with TARNWICK_SHOTS set.
+  void menuShot(const std::string& name, QAbstractButton* anchor) {
+    const char* folder = std::getenv("TARNWICK_SHOTS");
+    if (!folder) return;
+    settle();
+    QPixmap picture = screen()->grab();
+    QMenu* menu = anchor->findChild<QMenu*>();
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    settle();
+    const QPixmap list = menu->grab();
+    menu->hide();
+    const QPoint under = anchor->mapTo(screen(), QPoint(0, anchor->height()));
+    QPixmap canvas(picture.width(), std::max(picture.height(), under.y() + list.height()));
+    canvas.fill(Qt::black);
+    QPainter p(&canvas);
+    p.drawPixmap(0, 0, picture);
+    p.drawPixmap(under, list);
+    p.end();
+    canvas.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
+  }
+  QAction* action(QAbstractButton* menuButton, const char* name) {
+    QMenu* menu = menuButton->findChild<QMenu*>();
+    return menu ? menu->findChild<QAction*>(name) : nullptr;
+  }
+  std::vector<std::string> menuEntries(QAbstractButton* menuButton) {
+    std::vector<std::string> out;
+    for (QAction* a : menuButton->findChild<QMenu*>()->actions())
+      out.push_back(a->isSeparator() ? "—" : a->text().toStdString() + (a->isChecked() ? " ✓" : ""));
+    return out;
+  }
+  QAbstractButton* tab(const char* title) {
+    for (QAbstractButton* b : screen()->findChildren<QAbstractButton*>("boardTab"))
+      if (b->text() == title && b->isVisibleTo(screen())) return b;
+    return nullptr;
+  }
+  const HttpRequest& lastBoardRequest() const {
+    for (auto it = server.requests.rbegin(); it != server.requests.rend(); ++it)
+      if (it->url.find("leaderboard") != std::string::npos) return *it;
+    return server.requests.back();
+  }
+
   FakeGameServer server{clock};
   std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>();
   std::unique_ptr<LeaderboardView> view;
@@ -162,7 +211,7 @@ TEST_F(LeaderboardViewTest, AGuildsBoardHasItsHeaderButtonsAndTheirPanelsReturnT
   open(m);
   waitFor([&] { return view->state().currentBoard().has_value() && !view->state().loading.peek(); });
 
-  EXPECT_EQ(text("leaderboardTitle"), "Night Owls");
+  EXPECT_EQ(button("boardSwitcher")->text(), "Night Owls");  // the switcher is the title with guilds on
   EXPECT_EQ(text("leaderboardSubtitle"), "3 members · owner Ash");
   EXPECT_EQ(shownCount("myRow"), 1);  // the marked entry in its place
   EXPECT_EQ(shownCount("gapRow"), 0);
@@ -268,6 +317,216 @@ TEST_F(LeaderboardViewTest, AnOpenedInvitationLandsInTheJoinPanelsPlaceAndCancel
   shot("ranks-join-panel");
   click("closePanel");
   EXPECT_TRUE(shown("leaderboardHeader"));
+}
+
+
+LeaderboardGroup ownedGuild(const std::string& id, const std::string& name, std::int64_t members = 3) {
+  LeaderboardGroup group = guild(id, name, std::nullopt, std::nullopt, members);
+  group.role = LeaderboardGroup::Role::owner;
+  return group;
+}
+
+TEST_F(LeaderboardViewTest, TheSwitcherListsGlobalAndTheGuildsPicksABoardAndOpensTheGuildPanels) {
+  GameViewModel& m = make();
+  signIn(m);
+  guildsOn(m, {guild("g1", "Night Owls"), ownedGuild("g2", "Tea Club")});
+  m.featureFlags->values.set({{"workspaces", FlagValue(true)}, {"workspace-teams", FlagValue(true)}});
+  m.leaderboardGroups->selection.set(LeaderboardGroups::Board::global());
+  server.answer("GET v1/leaderboard", {.body = boardJson(twenty())});
+  server.answer("GET v1/groups/g2/leaderboard", {.body = boardJson({entryJson(1, "Rowan", 300, true)})});
+  open(m);
+  waitFor([&] { return loaded(); });
+
+  QAbstractButton* switcher = button("boardSwitcher");
+  ASSERT_NE(switcher, nullptr);
+  EXPECT_FALSE(shown("leaderboardTitle"));  // the switcher is the title
+  EXPECT_EQ(switcher->text(), "Global");
+  EXPECT_EQ(switcher->accessibleName(), "Leaderboard: Global");
+  EXPECT_EQ(switcher->toolTip(), "Switch leaderboard");
+  EXPECT_EQ(menuEntries(switcher),
+            (std::vector<std::string>{"Global ✓", "Night Owls", "Tea Club", "—", "New Guild…", "Join with Code…"}));
+  menuShot("ranks-switcher-open", switcher);
+
+  // Global again: stored again, nothing reloads.
+  const std::size_t before = server.requests.size();
+  action(switcher, "board:global")->trigger();
+  settle();
+  EXPECT_EQ(server.requests.size(), before);
+
+  action(switcher, "board:g2")->trigger();
+  waitFor([&] { return view->state().currentBoard().has_value() && !view->state().loading.peek(); });
+  EXPECT_EQ(m.leaderboardGroups->selection.peek(), LeaderboardGroups::Board::group("g2"));
+  switcher = button("boardSwitcher");
+  EXPECT_EQ(switcher->accessibleName(), "Leaderboard: Tea Club");
+  EXPECT_EQ(menuEntries(switcher), (std::vector<std::string>{"Global", "Night Owls", "Tea Club ✓", "—", "New Guild…",
+                                                             "Join with Code…", "New Clan in Tea Club…"}));
+  action(switcher, "newClan")->trigger();
+  settle();
+  EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::createTeam("g2"));
+  EXPECT_TRUE(shown("CreateTeamPanel"));
+  click("closePanel");
+  action(button("boardSwitcher"), "newGuild")->trigger();
+  settle();
+  EXPECT_TRUE(shown("CreateGroupPanel"));
+  click("closePanel");
+  action(button("boardSwitcher"), "joinWithCode")->trigger();
+  settle();
+  EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::join(""));
+  EXPECT_TRUE(shown("JoinGroupPanel"));
+}
+
+TEST_F(LeaderboardViewTest, ThePeriodTabsAndTheModeFilterChooseTheBoardAndTheLineSaysWhenItResets) {
+  GameViewModel& m = make();
+  signIn(m);
+  store.setString(kLeaderboardModeKey, "Raid");  // not a mode: all modes until the next choice
+  Json board = boardJson(twenty());
+  board["season"] = "2026-W52";
+  board["endsAt"] = formatServerDate(clock.now().addingSeconds(3 * 86400 + 60));
+  server.answer("GET v1/leaderboard", {.body = board});
+  open(m);
+  waitFor([&] { return loaded(); });
+
+  auto* tabs = screen()->findChild<QWidget*>("BoardTabs");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->accessibleName(), "Period");
+  ASSERT_NE(tab("Week"), nullptr);
+  EXPECT_TRUE(tab("Week")->isChecked());
+  EXPECT_FALSE(tab("Today")->isChecked());
+  EXPECT_FALSE(tab("All-time")->isChecked());
+  EXPECT_EQ(text("periodTitle"), "Week 52");
+  EXPECT_EQ(text("resetText"), "Resets in 3 days");
+  QAbstractButton* mode = button("modeMenu");
+  EXPECT_EQ(mode->text(), "All modes");
+  EXPECT_EQ(mode->accessibleName(), "Mode: All modes");
+  EXPECT_EQ(mode->toolTip(), "Filter by mode");
+  EXPECT_EQ(menuEntries(mode), (std::vector<std::string>{"All modes ✓", "Classic", "Raid"}));
+  shot("ranks-period-line");
+  menuShot("ranks-mode-open", mode);
+
+  tab("Today")->click();
+  waitFor([&] { return loaded() && lastBoardRequest().url.find("period=daily") != std::string::npos; });
+  EXPECT_EQ(store.stringValue(kLeaderboardPeriodKey), "daily");
+  EXPECT_EQ(store.stringValue(kLeaderboardModeKey), "all");  // the unrecognised text gave way
+  EXPECT_TRUE(tab("Today")->isChecked());
+  EXPECT_FALSE(tab("Week")->isChecked());
+
+  action(button("modeMenu"), "mode:classic")->trigger();
+  waitFor([&] { return loaded() && lastBoardRequest().url.find("mode=classic") != std::string::npos; });
+  EXPECT_EQ(store.stringValue(kLeaderboardModeKey), "classic");
+  EXPECT_EQ(store.stringValue(kLeaderboardPeriodKey), "daily");
+  EXPECT_EQ(button("modeMenu")->text(), "Classic");
+  EXPECT_EQ(button("modeMenu")->accessibleName(), "Mode: Classic");
+
+  // An end that is no date leaves the line without a reset time.
+  board["endsAt"] = "soon";
+  server.answer("GET v1/leaderboard", {.body = board});
+  click("refreshButton");
+  waitFor([&] { return loaded(); });
+  EXPECT_TRUE(shown("periodLine"));
+  EXPECT_FALSE(shown("resetText"));
+}
+
+TEST_F(LeaderboardViewTest, AGuildOfOneShowsItsCodeWhichOpensTheInvitePanelAndTheRowGoesAtTwoMembers) {
+  GameViewModel& m = make();
+  signIn(m);
+  guildsOn(m, {guild("g1", "Night Owls", std::nullopt, std::nullopt, 1)});
+  m.leaderboardGroups->selection.set(LeaderboardGroups::Board::group("g1"));
+  server.answer("GET v1/groups/g1/leaderboard", {.body = boardJson({entryJson(1, "Rowan", 300, true)})});
+  open(m);
+  waitFor([&] { return view->state().currentBoard().has_value() && !view->state().loading.peek(); });
+  EXPECT_EQ(text("inviteRowText"), "Just you so far. Share the link in your team chat.");
+  QAbstractButton* code = button("inviteCode");
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->text(), "K7M2-QX9P");
+  EXPECT_EQ(code->accessibleName(), "Invite code, show sharing options");
+  shot("ranks-invite-row");
+  click("inviteCode");
+  EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::invite("g1"));
+  EXPECT_TRUE(shown("InviteGroupPanel"));
+  click("closePanel");
+  m.leaderboardGroups->groups.set({guild("g1", "Night Owls", std::nullopt, std::nullopt, 2)});
+  settle();
+  EXPECT_FALSE(shown("inviteRow"));
+}
+
+TEST_F(LeaderboardViewTest, TheStandingCardFollowsTheModelAndGotItPutsItAway) {
+  GameViewModel& m = make();
+  server.answer("GET v1/leaderboard", {.body = boardJson(twenty())});
+  m.applyLeaderboardStanding({LeaderboardStanding::State::warned, 2, std::nullopt});
+  open(m);
+  waitFor([&] { return loaded(); });
+  EXPECT_EQ(text("standingTitle"), "Some of your input looked automated");
+  EXPECT_EQ(screen()->findChild<QWidget*>("StandingCard")->accessibleName(), "Some of your input looked automated");
+  // The card sits under the header, above the board.
+  EXPECT_LT(screen()->findChild<QWidget*>("StandingCard")->y(), screen()->findChild<QWidget*>("BoardTabs")->y());
+  shot("ranks-standing-warned");
+  click("standingGotIt");
+  EXPECT_EQ(m.dismissedStanding.peek(), "warned:2");
+  EXPECT_FALSE(shown("StandingCard"));
+  m.applyLeaderboardStanding({LeaderboardStanding::State::warned, 3, std::nullopt});
+  settle();
+  EXPECT_TRUE(shown("StandingCard"));
+  m.applyLeaderboardStanding({LeaderboardStanding::State::suspended, 4, "2025-06-03T00:00:00Z"});
+  settle();
+  EXPECT_EQ(text("standingTitle"), "Your scores are hidden this week");
+  EXPECT_NE(text("standingMessage").toStdString().find(" until "), std::string::npos);
+  shot("ranks-standing-suspended");
+}
+
+TEST_F(LeaderboardViewTest, TheJumpBarShowsWhileTheOwnRowIsOutOfViewAndGlidesItToTheMiddle) {
+  GameViewModel& m = make();
+  signIn(m);
+  std::vector<Json> entries;
+  for (int rank = 1; rank <= 60; ++rank)
+    entries.push_back(entryJson(rank, rank == 40 ? "Rowan" : "Player " + std::to_string(rank), 90000 - rank * 700,
+                                rank == 40));
+  server.answer("GET v1/leaderboard", {.body = boardJson(entries, entries[39])});
+  open(m);
+  waitFor([&] { return loaded() && shown("jumpBar"); });
+  EXPECT_TRUE(view->state().myRowHidden.peek());
+  QAbstractButton* bar = button("jumpBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->toolTip(), "Jump to your rank");
+  EXPECT_EQ(bar->accessibleDescription(), "Scrolls the leaderboard to your row");
+  EXPECT_EQ(bar->findChild<QLabel*>("rank")->text(), "#40");
+  // Outside the scrolled content.
+  auto* scroll = screen()->findChild<QScrollArea*>("leaderboardScroll");
+  EXPECT_FALSE(scroll->widget()->isAncestorOf(bar));
+  EXPECT_GE(bar->mapTo(screen(), QPoint(0, 0)).y(), scroll->geometry().bottom());
+  shot("ranks-jump-bar");
+
+  bar->click();
+  waitFor([&] { return !shown("jumpBar") && scroll->verticalScrollBar()->value() > 0; });
+  // Let the glide finish.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+  while (std::chrono::steady_clock::now() < until) {
+    settle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  QWidget* mine = screen()->findChild<QWidget*>("myRow");
+  const int centre = mine->mapTo(scroll->viewport(), QPoint(0, mine->height() / 2)).y();
+  EXPECT_NEAR(centre, scroll->viewport()->height() / 2, 2);
+  EXPECT_FALSE(view->state().myRowHidden.peek());
+  EXPECT_FALSE(shown("jumpBar"));
+  shot("ranks-after-jump");
+
+  // Scrolled back to the top the bar returns; an open panel takes it away.
+  scroll->verticalScrollBar()->setValue(0);
+  waitFor([&] { return shown("jumpBar"); });
+  view->state().showPanel(LeaderboardGroupPanel::create());
+  settle();
+  EXPECT_FALSE(shown("jumpBar"));
+}
+
+TEST_F(LeaderboardViewTest, AnEmptyBoardNeverShowsTheJumpBar) {
+  GameViewModel& m = make();
+  signIn(m);
+  server.answer("GET v1/leaderboard", {.body = boardJson({}, entryJson(900, "Rowan", 0, true))});
+  open(m);
+  waitFor([&] { return loaded(); });
+  view->state().myRowHidden.set(true);  // whatever a probe said
+  settle();
+  EXPECT_FALSE(shown("jumpBar"));
 }
 
 }  // namespace
