@@ -33,7 +33,7 @@ TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
 
 TEST(CreatureFamilyTest, NamesNoFamilyClaimsFallBackToTheirPlan) {
   for (const char* name : {"Gelatinous Cube", "Ancient Red Dragon", "Knight", "Purple Worm", "Giant Skeleton",
-                           "Blorple", "", "cat"}) {
+                           "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats", "Blorple", "", "cat"}) {
     EXPECT_FALSE(chooseFamily(name)) << name << " is " << familyName(chooseFamily(name)->family);
   }
 }

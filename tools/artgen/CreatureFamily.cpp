@@ -49,6 +49,19 @@ const std::pair<std::string_view, Family> kExplicit[] = {
     {"Blemmyes", F::giant}, {"Xing Tian", F::giant},
 };
 
+// The body plans a family's drawing builds on: an ant lion is an insect and
+// a wolf spider a spider, whatever their names' animal words say.
+bool fitsPlan(Family family, BodyPlan plan) {
+  switch (family) {
+    case F::hand: return plan == BodyPlan::skeletal;
+    case F::giant: return plan == BodyPlan::giant;
+    case F::birdFolk: return plan == BodyPlan::bipedBeast || plan == BodyPlan::bird;
+    default:
+      return plan == BodyPlan::quadruped || plan == BodyPlan::bipedBeast || plan == BodyPlan::wingedBeast ||
+             plan == BodyPlan::humanoid;
+  }
+}
+
 bool holds(const std::vector<std::string>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -67,11 +80,13 @@ std::optional<FamilyChoice> chooseFamily(std::string_view name, CreatureSize siz
   for (const auto& [entry, family] : kExplicit) {
     if (entry == name) return FamilyChoice{family, entry};
   }
+  const std::optional<PlanChoice> plan = choosePlan(name);
+  if (!plan) return std::nullopt;
   std::vector<std::string> words = nameWords(name);
   // "Giant X" is a larger X, as for the plan.
   if (words.size() > 1 && words.front() == "Giant") words.erase(words.begin());
   for (const auto& [keyword, family] : kKeywords) {
-    if (!holds(words, keyword)) continue;
+    if (!holds(words, keyword) || !fitsPlan(family, plan->plan)) continue;
     // A claw big enough to be a monster of its own is not a crawling hand.
     if (family == F::hand && size > CreatureSize::small) continue;
     // A giant is a giant by its build: a small "Giant" is a word in a name.

@@ -7,7 +7,8 @@
 // name holds decides; names no word decides have explicit entries), and the
 // creature's size class settles the few words whose family depends on it: a
 // tiny or small "Cat" is a house cat, a large one a great cat. Names no
-// family claims are drawn by their plan alone, as before.
+// family claims are drawn by their plan alone, as before. A family's words
+// count only on the plans its drawing builds on: an "Ant Lion" is an insect.
 //
 //   chooseFamily("Alligator")->family == Family::crocodilian
 //   chooseFamily("Wolf")->family == Family::canine
