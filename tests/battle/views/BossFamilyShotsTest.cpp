@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "art/layers/MediaClock.h"
 #include "art/seeding/ArtworkCacheSeeding.h"
@@ -21,7 +22,6 @@
 #include "common/ScopedEnv.h"
 #include "common/ScratchFolder.h"
 #include "mainwindow/views/ScreenTestFixture.h"
-#include "raid/catalogue/Bestiary.h"
 
 namespace tarnwick {
 namespace {
@@ -65,9 +65,15 @@ TEST_F(BossFamilyShotsTest, BossesOfFiveFamiliesOnTheBattleTab) {
   layout->addWidget(new battle::BattlefieldView(m, ArtworkStore::shared(), {media, clock}));
   present(*frame, {428, 640});
   for (const char* boss : {"Mammoth", "Storm Giant", "Tiger", "Crocodile", "Giant Bat"}) {
+    // The boss of level 1 in the roster, so the header names it too.
+    std::vector<std::string> roster = m.encounterNames.peek();
+    ASSERT_FALSE(roster.empty());
+    roster[0] = boss;
+    m.encounterNames.set(roster);
+    m.bossLevel.set(1);
     FightStage stage = m.stage.peek();
     stage.name = boss;
-    stage.level = Bestiary::classicLevel(boss);
+    stage.level = 1;
     stage.isBoss = true;
     m.stage.set(stage);
     testing::runUntil(
