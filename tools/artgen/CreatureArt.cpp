@@ -145,6 +145,7 @@ class Painter {
   void birdFolk();
   void frog(bool upright);
   void hand();
+  void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
                  double handY);
   void quadruped(bool winged, bool dragon);
@@ -843,6 +844,43 @@ void Painter::hand() {
   r.ellipse(-w * 0.47, -finger * 0.5, finger * 0.6, finger * 0.45);
 }
 
+// What a person's name puts on their head: a caster's pointed hat, a
+// priest's mitre, the long ears of small folk and drow, an orc's tusks, a
+// duergar's beard.
+void Painter::humanoidMarks(double headX, double headY, double headR, bool smallFolk) {
+  const bool hat = hasWord(c, "Mage") || hasWord(c, "Wizard") || hasWord(c, "Archmage") || hasWord(c, "Conjurer") ||
+                   hasWord(c, "Evoker") || hasWord(c, "Illusionist") || hasWord(c, "Transmuter") ||
+                   hasWord(c, "Abjurer") || hasWord(c, "Enchanter") || hasWord(c, "Diviner") ||
+                   hasWord(c, "Sorceress") || hasWord(c, "Warlock") || hasWord(c, "Witch");
+  const bool mitre = hasWord(c, "Priest") || hasWord(c, "Priestess") || hasWord(c, "Acolyte") || hasWord(c, "Oracle");
+  if (hat && !c.traits.has(crown)) {
+    part(Material::second);
+    r.polygon({{headX - headR * 1.7, headY - headR * 0.55}, {headX + headR * 1.5, headY - headR * 0.55},
+               {headX + headR * 0.9, headY - headR * 0.95}, {headX + headR * 1.0 + t, headY - headR * 3.4},
+               {headX - headR * 0.8, headY - headR * 0.95}});
+  } else if (mitre && !c.traits.has(hood) && !c.traits.has(crown)) {
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.8, headY - headR * 0.6}, {headX - headR * 0.5, headY - headR * 2.1},
+               {headX, headY - headR * 2.5}, {headX + headR * 0.5, headY - headR * 2.1}, {headX + headR * 0.8, headY - headR * 0.6}});
+  }
+  if (smallFolk || hasWord(c, "Drow")) {
+    part(Material::body);
+    const double reach = smallFolk ? 1.9 : 1.2;
+    r.polygon({{headX + headR * 0.3, headY - headR * 0.3}, {headX + headR * (0.6 + reach), headY - headR * 0.9},
+               {headX + headR * 0.5, headY + headR * 0.2}});
+  }
+  if (c.traits.has(tusks)) {
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.75, headY + headR * 0.55}, {headX - headR * 0.85, headY - headR * 0.1},
+               {headX - headR * 0.5, headY + headR * 0.5}});
+  }
+  if (hasWord(c, "Duergar")) {
+    part(Material::second);
+    r.polygon({{headX - headR * 0.9, headY + headR * 0.1}, {headX + headR * 0.4, headY + headR * 0.3},
+               {headX - headR * 0.1, headY + headR * 2.0}, {headX - headR * 0.7, headY + headR * 1.6}});
+  }
+}
+
 // A giant's element, from its name: a storm giant's lightning, a frost
 // giant's icicle beard, a fire giant's burning hair, a hill giant's belly, a
 // stone giant's rock plates, a cloud giant's cloud.
@@ -954,10 +992,16 @@ void Painter::humanoid(bool giant) {
   const auto& f = c.traits;
   const double legTop = -h * (f.has(robe) ? 0.42 : draw(0.42, 0.48));
   const double scale = c.family == Family::giant ? 1.7 : giant ? 1.35 : 1.0;
-  const double thick = std::max(1.5, h * 0.045 * scale * draw(0.9, 1.15));
-  const double torsoW = h * 0.13 * scale * draw(0.9, 1.1);
+  // Build by role and race: warriors broad, casters slight, small folk
+  // slight with big heads.
+  const bool smallFolk = hasWord(c, "Goblin") || hasWord(c, "Kobold") || hasWord(c, "Svirfneblin") ||
+                         hasWord(c, "Derro") || hasWord(c, "Redcap") || hasWord(c, "Quickling") ||
+                         hasWord(c, "Leprechaun") || hasWord(c, "Domovoi");
+  const double build = giant ? 1.0 : smallFolk ? 0.85 : (f.has(plate) || f.has(axe)) ? 1.3 : f.has(robe) ? 0.82 : 1.0;
+  const double thick = std::max(1.5, h * 0.045 * scale * std::sqrt(build) * draw(0.9, 1.15));
+  const double torsoW = h * 0.13 * scale * build * draw(0.9, 1.1);
   const double torsoTop = legTop - h * 0.3;
-  const double headR = std::max(2.5, h * (giant ? 0.085 : 0.1));
+  const double headR = std::max(2.5, h * (giant ? 0.085 : smallFolk ? 0.13 : 0.1));
   const double headY = torsoTop - headR * 0.8;
   const double headX = -torsoW * 0.15;
   const bool headless = f.has(Feature::headless);
@@ -1049,6 +1093,7 @@ void Painter::humanoid(bool giant) {
     part(Material::accent);
     r.ellipse(headX, torsoTop - 1, torsoW * 0.6, 1.5);
   }
+  if (!headless && !giant) humanoidMarks(headX, headY - breath, headR, smallFolk);
   if (f.has(manyHeads) && !headless) {
     part(Material::body);
     r.ellipse(headX + headR * 1.8, headY + headR * 0.3, headR * 0.85, headR * 0.9);
