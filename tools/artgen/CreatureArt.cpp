@@ -751,24 +751,25 @@ void Painter::birdFolk() {
   r.ellipse(torsoCx, torsoCy, torsoRx, torsoRy);
   part(Material::second);
   r.ellipse(torsoCx - torsoRx * 0.35, torsoCy + torsoRy * 0.15, torsoRx * 0.55, torsoRy * 0.7);
-  // The head with a crest and a hooked beak.
-  const double headR = h * 0.1;
-  const double hx = torsoCx - torsoRx * 0.5, hy = torsoCy - torsoRy - headR * 0.5;
+  // The head, thrust forward on the neck, with a crest and a long beak.
+  const double headR = h * 0.115;
+  const double hx = torsoCx - torsoRx * 0.85, hy = torsoCy - torsoRy - headR * 0.3;
+  part(Material::body);
+  r.capsule(torsoCx - torsoRx * 0.3, torsoCy - torsoRy * 0.7, hx, hy, torsoRx * 0.45, headR * 0.7);
   part(Material::body);
   r.ellipse(hx, hy, headR, headR);
   r.polygon({{hx + headR * 0.3, hy - headR * 0.6}, {hx + headR * 1.6, hy - headR * 1.4}, {hx + headR * 0.9, hy - headR * 0.1}});
   part(Material::accent);
-  r.polygon({{hx - headR * 0.7, hy - headR * 0.35}, {hx - headR * 2.1, hy + headR * 0.15}, {hx - headR * 1.6, hy + headR * 0.55},
-             {hx - headR * 0.7, hy + headR * 0.45}});
+  r.polygon({{hx - headR * 0.7, hy - headR * 0.4}, {hx - headR * 2.6, hy + headR * 0.2}, {hx - headR * 2.4, hy + headR * 0.5},
+             {hx - headR * 0.7, hy + headR * 0.5}});
   eye(hx - headR * 0.3, hy - headR * 0.2);
   // A feathered arm forward with a blade.
   const double handX = torsoCx - torsoRx * 1.6 - t, handY = torsoCy + torsoRy * 0.2;
   part(Material::second);
   r.capsule(torsoCx - torsoRx * 0.2, torsoCy - torsoRy * 0.4, handX, handY, w * 0.05, w * 0.03);
-  if (c.traits.has(blade) || !winged) {
-    part(Material::accent);
-    r.capsule(handX, handY, handX - w * 0.05, handY - h * 0.3, 0.9, 0.6);
-  }
+  // Talons at the end of the arm.
+  part(Material::accent);
+  r.polygon({{handX, handY - 1}, {handX - w * 0.07, handY + h * 0.03}, {handX - w * 0.01, handY + h * 0.05}});
 }
 
 void Painter::frog(bool upright) {
