@@ -84,7 +84,7 @@ int artPixelSize(const Atlas& atlas) {
 ArtBox creatureBox(const CreatureSpec& creature, const Atlas& atlas) {
   const int k = artPixelSize(atlas);
   const layers::Size points = battleBox(creature.name);
-  const double aspect = planAspect(creature.plan);
+  const double aspect = creatureAspect(creature);
   // What the cell leaves, with room for the lean of the damaged pose.
   const double cellWidth = static_cast<double>(smallestCellWidth(atlas) / k - 2 * kCellMargin - 2);
   const double cellHeight = static_cast<double>(smallestCellHeight(atlas) / k - 2 * kCellMargin - 2);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ArtPack.h"
+#include "CreatureFamily.h"
 #include "PalettePng.h"
+#include "Silhouette.h"
 #include "art/store/ImageCodec.h"
 #include "raid/catalogue/RealmCatalogue.h"
 
@@ -39,6 +41,48 @@ Status<std::string> writePage(const fs::path& file, const std::vector<Drawn>& cr
       factor = battleDevicePixels(creatures[i].name, art.width() * k, art.height() * k, art.height() * k) * k;
     }
     place(page, art, factor, x + tileW / 2, y + tileH - 6);
+  }
+  return writePagePng(file, page);
+}
+
+// A silhouette as white on the page, `side` pixels a side, at (x, y) top left.
+void placeSilhouette(PixelCanvas& page, const Silhouette& s, int x, int y) {
+  page.fillRect(x - 1, y - 1, s.side + 2, s.side + 2, kTileFloor);
+  for (int sy = 0; sy < s.side; ++sy) {
+    for (int sx = 0; sx < s.side; ++sx) {
+      if (s.at(sx, sy)) page.set(x + sx, y + sy, {236, 232, 222, 255});
+    }
+  }
+}
+
+// One line per creature: its idle, hit and defeated frames at battle size,
+// then its 24 and 40 pixel outlines.
+Status<std::string> writeFamilyPage(const fs::path& file, const std::vector<std::string>& names) {
+  const int tileW = 640, tileH = 230, columns = 2;
+  const int rows = std::max<int>(1, static_cast<int>((names.size() + columns - 1) / columns));
+  PixelCanvas page(columns * tileW, rows * tileH);
+  page.fillRect(0, 0, page.width(), page.height(), kBattleBackground);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int x = static_cast<int>(i % columns) * tileW;
+    const int y = static_cast<int>(i / columns) * tileH;
+    const auto index = BossSpriteSheet::cellIndex(names[i]);
+    const auto& atlas = BossSpriteSheet::atlases()[index->sheet];
+    const auto creature = describeCreature(names[i]);
+    const ArtBox box = creatureBox(*creature, atlas);
+    const double k = artPixelSize(atlas);
+    const PixelCanvas idle = creatureFrame(*creature, Pose::idle, box);
+    // Battle size, unless three frames would not fit side by side.
+    const double factor =
+        std::min(battleDevicePixels(names[i], idle.width() * k, idle.height() * k, idle.height() * k) * k,
+                 std::min(172.0 / idle.width(), 210.0 / idle.height()));
+    const Pose poses[3] = {Pose::idle, Pose::damaged, Pose::defeated};
+    for (int p = 0; p < 3; ++p) {
+      const PixelCanvas art = p == 0 ? idle : creatureFrame(*creature, poses[p], box);
+      page.fillRect(x + p * 180 + 4, y + tileH - 8, 172, 2, kTileFloor);
+      place(page, art, factor, x + p * 180 + 90, y + tileH - 8);
+    }
+    placeSilhouette(page, silhouetteOf(idle, 24), x + 548, y + 20);
+    placeSilhouette(page, silhouetteOf(idle, 40), x + 548, y + 60);
   }
   return writePagePng(file, page);
 }
@@ -98,6 +142,14 @@ Result<int, std::string> writeContactSheets(const fs::path& folder) {
     std::string file = plan;
     std::replace(file.begin(), file.end(), ' ', '-');
     if (auto s = writePage(folder / ("plan-" + file + ".png"), creatures, 360, 270, 8, false); !s) return fail(s.error());
+    ++pages;
+  }
+  std::map<std::string, std::vector<std::string>> byFamily;
+  for (const std::string& name : names) {
+    if (const auto family = chooseFamily(name)) byFamily[std::string(familyName(family->family))].push_back(name);
+  }
+  for (const auto& [family, members] : byFamily) {
+    if (auto s = writeFamilyPage(folder / ("family-" + family + ".png"), members); !s) return fail(s.error());
     ++pages;
   }
   for (const RoguelikeDungeon& realm : RoguelikeDungeon::all()) {

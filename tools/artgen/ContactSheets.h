@@ -14,7 +14,9 @@
 
 namespace tarnwick::artgen {
 
-// Writes plan-<plan>.png, realm-<realm>.png, tray.png and the pages of the
+// Writes plan-<plan>.png, family-<family>.png (a line per creature: idle,
+// hit and defeated at battle size, its 24 and 40 pixel outlines),
+// realm-<realm>.png, tray.png and the pages of the
 // rest of the pack (below) into `folder`; the number of pages, or an error text.
 Result<int, std::string> writeContactSheets(const std::filesystem::path& folder);
 

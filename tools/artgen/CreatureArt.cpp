@@ -131,6 +131,23 @@ class Painter {
               midY - length * 0.5 * std::sin(angle + 0.5 - sway), thick * 0.6, 0.6);
   }
 
+  void column(double x, double top, double thick, Material m);
+  void slimLeg(double x, double top, double thick, double bend, bool hoof);
+  void beastHead(Family family, double hx, double hy, double headR);
+  void crocodilian();
+  void elephantine();
+  void bovine();
+  void deer();
+  void equine();
+  void furredBeast(Family family);
+  void spined();
+  void bat();
+  void birdFolk();
+  void frog(bool upright);
+  void hand();
+  void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
+  void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
+                 double handY);
   void quadruped(bool winged, bool dragon);
   void bipedBeast();
   void humanoid(bool giant);
@@ -256,6 +273,662 @@ void Painter::quadruped(bool winged, bool dragon) {
   }
 }
 
+// ---- Families: their own proportions and features on a plan's skeleton.
+
+// A straight leg, as thick at the foot as at the hip, with a flat foot.
+void Painter::column(double x, double top, double thick, Material m) {
+  part(m);
+  r.capsule(x, top, x, -thick * 0.4, thick, thick * 0.95);
+  r.rect(x - thick * 1.05, -thick * 0.7, x + thick * 1.0, 0);
+}
+
+// A thin leg with a hoof or paw, its knee bent by `bend`.
+void Painter::slimLeg(double x, double top, double thick, double bend, bool hoof) {
+  leg(x, top, thick, bend);
+  if (hoof) {
+    part(Material::accent);
+    r.rect(x - thick * 0.9, -thick * 0.8, x + thick * 0.6, 0);
+  }
+}
+
+void Painter::crocodilian() {
+  const double legLen = h * (down ? 0.06 : 0.2);
+  const double bodyH = h * 0.3;
+  const double bodyCx = -w * 0.04, bodyCy = -(legLen + bodyH * 0.5);
+  const double bodyRx = w * 0.22;
+  const double sway = t * 1.5;
+  // Far legs, splayed out to the side: elbow up and out, foot forward.
+  for (double x : {bodyCx - bodyRx * 0.5, bodyCx + bodyRx * 0.75}) {
+    part(Material::body);
+    r.capsule(x + 2, bodyCy + bodyH * 0.2, x - 1, -legLen * 0.55, bodyH * 0.16, bodyH * 0.14);
+    r.capsule(x - 1, -legLen * 0.55, x - 4, -1, bodyH * 0.14, bodyH * 0.12);
+  }
+  // The heavy tail: as deep as the body where it starts, to a point near the
+  // ground.
+  part(Material::body);
+  r.polygon({{bodyCx + bodyRx * 0.6, bodyCy - bodyH * 0.5},
+             {w * 0.5, -legLen * 0.3 - sway},
+             {w * 0.48, -legLen * 0.1 - sway},
+             {bodyCx + bodyRx * 0.6, bodyCy + bodyH * 0.45}});
+  part(Material::body);
+  r.ellipse(bodyCx, bodyCy, bodyRx, bodyH / 2);
+  part(Material::second);
+  r.ellipse(bodyCx - bodyRx * 0.1, bodyCy + bodyH * 0.3, bodyRx * 0.8, bodyH * 0.2);
+  // The long flat snout and the eye ridge above it.
+  const double snoutY = bodyCy - bodyH * 0.05;
+  part(Material::body);
+  r.polygon({{bodyCx - bodyRx * 0.8, bodyCy - bodyH * 0.45},
+             {-w * 0.5, snoutY - bodyH * 0.1},
+             {-w * 0.5, snoutY + bodyH * 0.25},
+             {bodyCx - bodyRx * 0.8, bodyCy + bodyH * 0.4}});
+  r.ellipse(bodyCx - bodyRx * 0.95, bodyCy - bodyH * 0.42, bodyH * 0.28, bodyH * 0.22);
+  part(Material::accent);
+  r.capsule(-w * 0.49, snoutY + bodyH * 0.1, bodyCx - bodyRx * 0.85, snoutY + bodyH * 0.15, 0.6, 0.6);
+  for (int i = 0; i < 4; ++i) {
+    const double x = -w * 0.46 + i * w * 0.045;
+    r.polygon({{x, snoutY + bodyH * 0.08}, {x + 1.2, snoutY + bodyH * 0.08}, {x + 0.6, snoutY + bodyH * 0.22}});
+  }
+  // Scutes along the back and tail.
+  spikes(bodyCx - bodyRx * 0.7, bodyCy - bodyH * 0.45, w * 0.4, -legLen * 0.5 - bodyH * 0.2, 6 + age,
+         std::max(1.5, bodyH * 0.22));
+  // Near legs.
+  for (double x : {bodyCx - bodyRx * 0.6, bodyCx + bodyRx * 0.6}) {
+    part(Material::body);
+    r.capsule(x, bodyCy + bodyH * 0.25, x - 2, -legLen * 0.5, bodyH * 0.18, bodyH * 0.15);
+    r.capsule(x - 2, -legLen * 0.5, x - 5, -1, bodyH * 0.15, bodyH * 0.13);
+    part(Material::accent);
+    r.ellipse(x - 6, -0.8, bodyH * 0.18, 0.9);
+  }
+  eye(bodyCx - bodyRx * 0.98, bodyCy - bodyH * 0.5);
+}
+
+void Painter::elephantine() {
+  const bool woolly = hasWord(c, "Mammoth") || hasWord(c, "Woolly");
+  const double legLen = h * (down ? 0.08 : 0.3);
+  const double bodyH = h * 0.48, bodyRx = w * 0.3;
+  const double bodyCx = w * 0.12, bodyCy = -(legLen + bodyH * 0.45);
+  const double thick = std::max(2.0, w * 0.055);
+  column(bodyCx - bodyRx * 0.45, bodyCy, thick * 0.9, Material::second);
+  column(bodyCx + bodyRx * 0.6, bodyCy, thick * 0.9, Material::second);
+  drawTail(bodyCx + bodyRx * 0.95, bodyCy - bodyH * 0.1, w * 0.1, 0.8, -1.2);
+  part(Material::body);
+  r.ellipse(bodyCx, bodyCy, bodyRx, bodyH / 2);
+  // The domed head and shoulders of a mammoth.
+  if (woolly) r.ellipse(bodyCx - bodyRx * 0.45, bodyCy - bodyH * 0.4, bodyRx * 0.45, bodyH * 0.28);
+  if (woolly) {
+    // Shaggy hair hangs below the belly.
+    part(Material::second);
+    std::vector<Point> fringe{{bodyCx - bodyRx * 0.9, bodyCy}};
+    for (int i = 0; i <= 8; ++i) {
+      const double x = bodyCx - bodyRx * 0.9 + i * bodyRx * 1.8 / 8;
+      fringe.push_back({x, bodyCy + bodyH * (i % 2 ? 0.62 : 0.48)});
+    }
+    fringe.push_back({bodyCx + bodyRx * 0.9, bodyCy});
+    r.polygon(fringe);
+  }
+  column(bodyCx - bodyRx * 0.6, bodyCy + bodyH * 0.1, thick, Material::body);
+  column(bodyCx + bodyRx * 0.45, bodyCy + bodyH * 0.1, thick, Material::body);
+  const double headR = h * 0.18;
+  const double hx = bodyCx - bodyRx * 0.95, hy = bodyCy - bodyH * 0.25 + (down ? headR * 0.6 : 0);
+  // The great ear behind the head.
+  part(Material::second);
+  r.ellipse(hx + headR * 0.7, hy + headR * 0.2, headR * (woolly ? 0.55 : 0.85), headR * (woolly ? 0.6 : 1.0));
+  part(Material::body);
+  r.ellipse(hx, hy, headR, headR * 0.95);
+  // The trunk hangs to the ground and curls forward.
+  const double curl = t * 1.5;
+  r.capsule(hx - headR * 0.6, hy + headR * 0.3, hx - headR * 1.1, hy + headR * 1.6, headR * 0.38, headR * 0.28);
+  r.capsule(hx - headR * 1.1, hy + headR * 1.6, hx - headR * 1.05 - curl, -legLen * 0.15 - thick, headR * 0.28,
+            headR * 0.2);
+  r.capsule(hx - headR * 1.05 - curl, -legLen * 0.15 - thick, hx - headR * 1.5 - curl, -legLen * 0.25 - thick * 1.6,
+            headR * 0.2, headR * 0.15);
+  // Tusks sweep forward and up.
+  part(Material::accent);
+  const double tusk = woolly || hasWord(c, "Mastodon") ? 1.4 : 1.0;
+  r.capsule(hx - headR * 0.4, hy + headR * 0.8, hx - headR * 1.3 * tusk, hy + headR * 1.3, headR * 0.16, headR * 0.12);
+  r.capsule(hx - headR * 1.3 * tusk, hy + headR * 1.3, hx - headR * 1.75 * tusk, hy + headR * (1.5 - tusk * 0.6),
+            headR * 0.12, 0.6);
+  eye(hx - headR * 0.25, hy - headR * 0.2);
+}
+
+void Painter::bovine() {
+  const bool rhino = hasWord(c, "Rhinoceros") || hasWord(c, "Rhino") || hasWord(c, "Titanothere") ||
+                     hasWord(c, "Brontotherium");
+  const bool woolly = hasWord(c, "Woolly");
+  const double legLen = h * (down ? 0.08 : rhino ? 0.26 : 0.32);
+  const double bodyH = h * 0.42, bodyRx = w * 0.27;
+  const double bodyCx = w * 0.1, bodyCy = -(legLen + bodyH * 0.45);
+  const double thick = std::max(1.8, w * 0.04);
+  leg(bodyCx - bodyRx * 0.45, bodyCy, thick * 0.9, -0.5);
+  leg(bodyCx + bodyRx * 0.7, bodyCy, thick * 0.85, 1.0);
+  drawTail(bodyCx + bodyRx * 0.95, bodyCy - bodyH * 0.2, w * 0.14, 0.7, -1.1);
+  // Low rump, the mass in the shoulders.
+  part(Material::body);
+  r.ellipse(bodyCx + bodyRx * 0.2, bodyCy + bodyH * 0.05, bodyRx * 0.8, bodyH * 0.42);
+  r.ellipse(bodyCx - bodyRx * 0.4, bodyCy - bodyH * 0.1, bodyRx * 0.62, bodyH * 0.58);
+  if (woolly) {
+    part(Material::second);
+    r.polygon({{bodyCx - bodyRx * 0.95, bodyCy - bodyH * 0.2}, {bodyCx - bodyRx * 0.3, bodyCy - bodyH * 0.7},
+               {bodyCx + bodyRx * 0.5, bodyCy - bodyH * 0.4}, {bodyCx + bodyRx * 0.3, bodyCy + bodyH * 0.5},
+               {bodyCx - bodyRx * 0.9, bodyCy + bodyH * 0.55}});
+  }
+  leg(bodyCx - bodyRx * 0.65, bodyCy + bodyH * 0.1, thick, -0.8);
+  leg(bodyCx + bodyRx * 0.5, bodyCy + bodyH * 0.1, thick, 0.8);
+  // A short neck: the head hangs low in front of the shoulders.
+  const double headR = h * (rhino ? 0.15 : 0.13);
+  const double hx = bodyCx - bodyRx * 1.05 - headR * 0.4, hy = bodyCy + bodyH * 0.08 + (down ? headR * 0.5 : 0);
+  part(Material::body);
+  r.ellipse(hx + headR * 0.3, hy - headR * 0.1, headR, headR * 0.95);
+  r.ellipse(hx - headR * (rhino ? 0.9 : 0.6), hy + headR * 0.35, headR * (rhino ? 0.85 : 0.6), headR * 0.6);
+  part(Material::accent);
+  if (rhino) {
+    // The great nose horn and a small one behind it.
+    r.polygon({{hx - headR * 1.55, hy}, {hx - headR * 1.75, hy - headR * 1.9 - age * 0.8}, {hx - headR * 0.9, hy - headR * 0.1}});
+    r.polygon({{hx - headR * 0.75, hy - headR * 0.25}, {hx - headR * 0.7, hy - headR * 1.05}, {hx - headR * 0.3, hy - headR * 0.35}});
+  } else {
+    // Horns out to the sides and forward.
+    for (double side : {1.0, -0.4}) {
+      const double bx = hx + headR * (0.3 + side * 0.3), by = hy - headR * 0.8;
+      r.capsule(bx, by, bx - headR * 0.2 + side * headR * 0.7, by - headR * 0.5, headR * 0.22, headR * 0.16);
+      r.capsule(bx - headR * 0.2 + side * headR * 0.7, by - headR * 0.5, bx - headR * 0.6 + side * headR * 0.5,
+                by - headR * 1.3, headR * 0.16, 0.5);
+    }
+  }
+  part(Material::second);
+  r.ellipse(hx + headR * 0.8, hy - headR * 0.55, headR * 0.35, headR * 0.2);
+  eye(hx - headR * 0.05, hy - headR * 0.3);
+}
+
+void Painter::deer() {
+  const double legLen = h * (down ? 0.1 : 0.4);
+  const double bodyH = h * 0.22, bodyRx = w * 0.24;
+  const double bodyCx = w * 0.12, bodyCy = -(legLen + bodyH * 0.5);
+  const double thick = std::max(1.2, w * 0.025);
+  if (c.traits.has(wings)) drawWings(bodyCx, bodyCy - bodyH * 0.4, w * 0.55, h * 0.4, true, Material::second);
+  slimLeg(bodyCx - bodyRx * 0.6, bodyCy, thick * 0.9, -0.5, true);
+  slimLeg(bodyCx + bodyRx * 0.75, bodyCy, thick * 0.9, 1.5, true);
+  part(Material::second);
+  r.ellipse(bodyCx + bodyRx * 0.95, bodyCy - bodyH * 0.2, bodyH * 0.25, bodyH * 0.3);
+  part(Material::body);
+  r.ellipse(bodyCx, bodyCy, bodyRx, bodyH / 2);
+  slimLeg(bodyCx - bodyRx * 0.75, bodyCy + bodyH * 0.1, thick, -1.0, true);
+  slimLeg(bodyCx + bodyRx * 0.6, bodyCy + bodyH * 0.1, thick, 1.0, true);
+  // A long neck up to a small head.
+  const double headR = h * 0.07;
+  const double hx = bodyCx - bodyRx * 1.05, hy = bodyCy - h * (down ? 0.05 : 0.22);
+  part(Material::body);
+  r.capsule(bodyCx - bodyRx * 0.7, bodyCy, hx + headR * 0.3, hy + headR * 0.3, bodyH * 0.3, headR * 0.7);
+  r.ellipse(hx, hy, headR, headR * 0.85);
+  r.ellipse(hx - headR * 1.0, hy + headR * 0.4, headR * 0.8, headR * 0.5);
+  r.polygon({{hx + headR * 0.5, hy - headR * 0.4}, {hx + headR * 1.7, hy - headR * 1.0}, {hx + headR * 0.9, hy + headR * 0.1}});
+  // Branched antlers: a beam up and back with tines forward.
+  part(Material::accent);
+  const double beam = h * (0.2 + 0.03 * age);
+  for (double lean : {0.35, 0.7}) {
+    const double bx = hx + headR * 0.2, by = hy - headR * 0.7;
+    const double tx = bx + beam * lean, ty = by - beam;
+    r.capsule(bx, by, tx, ty, 0.9, 0.6);
+    for (int i = 1; i <= 3; ++i) {
+      const double f = i / 3.6;
+      const double px = bx + (tx - bx) * f, py = by + (ty - by) * f;
+      r.capsule(px, py, px - beam * 0.25, py - beam * 0.25, 0.7, 0.5);
+    }
+  }
+  eye(hx - headR * 0.3, hy - headR * 0.2);
+}
+
+void Painter::equine() {
+  const double legLen = h * (down ? 0.1 : 0.4);
+  const double bodyH = h * 0.26, bodyRx = w * 0.25;
+  const double bodyCx = w * 0.1, bodyCy = -(legLen + bodyH * 0.5);
+  const double thick = std::max(1.4, w * 0.03);
+  if (c.traits.has(wings) || hasWord(c, "Pegasus")) {
+    drawWings(bodyCx, bodyCy - bodyH * 0.4, w * 0.6, h * 0.42, true, Material::second);
+  }
+  slimLeg(bodyCx - bodyRx * 0.55, bodyCy, thick * 0.9, -0.6, true);
+  slimLeg(bodyCx + bodyRx * 0.7, bodyCy, thick * 0.9, 1.4, true);
+  // The flowing tail.
+  part(Material::second);
+  r.capsule(bodyCx + bodyRx * 0.9, bodyCy - bodyH * 0.3, bodyCx + bodyRx * 1.3 + t, bodyCy + bodyH * 1.2, bodyH * 0.2,
+            bodyH * 0.3);
+  part(Material::body);
+  r.ellipse(bodyCx, bodyCy, bodyRx, bodyH / 2);
+  slimLeg(bodyCx - bodyRx * 0.7, bodyCy + bodyH * 0.1, thick, -1.0, true);
+  slimLeg(bodyCx + bodyRx * 0.55, bodyCy + bodyH * 0.1, thick, 1.0, true);
+  // The arched neck and the long head angled down.
+  const double headR = h * 0.075;
+  const double nx = bodyCx - bodyRx * 0.95, ny = bodyCy - h * (down ? 0.04 : 0.26);
+  part(Material::body);
+  r.capsule(bodyCx - bodyRx * 0.6, bodyCy - bodyH * 0.1, nx, ny, bodyH * 0.42, headR * 0.9);
+  r.capsule(nx, ny, nx - headR * 2.0, ny + headR * 2.0, headR * 1.0, headR * 0.6);
+  r.polygon({{nx + headR * 0.2, ny - headR * 0.6}, {nx + headR * 0.5, ny - headR * 2.0}, {nx + headR * 0.9, ny - headR * 0.3}});
+  // The mane down the neck.
+  part(Material::second);
+  r.capsule(nx + headR * 0.6, ny - headR * 0.3, bodyCx - bodyRx * 0.35, bodyCy - bodyH * 0.55, headR * 0.6, headR * 0.8);
+  if (hasWord(c, "Unicorn") || hasWord(c, "Kirin")) {
+    part(Material::accent);
+    r.polygon({{nx - headR * 0.6, ny - headR * 0.5}, {nx - headR * 1.8, ny - headR * 3.6}, {nx + headR * 0.1, ny - headR * 0.8}});
+  }
+  eye(nx - headR * 0.6, ny + headR * 0.2);
+}
+
+// The head of a furred beast (canine, feline, bear, rodent), at (hx, hy) of
+// radius `headR`, facing left.
+void Painter::beastHead(Family family, double hx, double hy, double headR) {
+  part(Material::body);
+  switch (family) {
+    case Family::canine:
+      r.ellipse(hx, hy, headR, headR * 0.85);
+      r.polygon({{hx - headR * 0.5, hy - headR * 0.3}, {hx - headR * 2.0, hy + headR * 0.25},
+                 {hx - headR * 1.9, hy + headR * 0.6}, {hx - headR * 0.3, hy + headR * 0.8}});
+      r.polygon({{hx + headR * 0.0, hy - headR * 0.5}, {hx + headR * 0.3, hy - headR * 1.9}, {hx + headR * 0.8, hy - headR * 0.3}});
+      part(Material::accent);
+      r.ellipse(hx - headR * 1.95, hy + headR * 0.3, headR * 0.22, headR * 0.2);
+      eye(hx - headR * 0.45, hy - headR * 0.3);
+      break;
+    case Family::feline:
+      r.ellipse(hx, hy, headR, headR);
+      r.ellipse(hx - headR * 0.85, hy + headR * 0.35, headR * 0.45, headR * 0.4);
+      for (double ex : {-0.25, 0.55}) {
+        r.polygon({{hx + headR * (ex - 0.35), hy - headR * 0.6}, {hx + headR * ex, hy - headR * 1.35},
+                   {hx + headR * (ex + 0.35), hy - headR * 0.6}});
+      }
+      if (hasWord(c, "Saber")) {
+        part(Material::accent);
+        r.polygon({{hx - headR * 0.95, hy + headR * 0.6}, {hx - headR * 0.8, hy + headR * 1.6}, {hx - headR * 0.6, hy + headR * 0.6}});
+      }
+      eye(hx - headR * 0.45, hy - headR * 0.15);
+      break;
+    case Family::bear:
+      r.ellipse(hx, hy, headR, headR * 0.9);
+      r.ellipse(hx - headR * 0.9, hy + headR * 0.3, headR * 0.6, headR * 0.45);
+      r.ellipse(hx + headR * 0.45, hy - headR * 0.8, headR * 0.32, headR * 0.32);
+      part(Material::accent);
+      r.ellipse(hx - headR * 1.4, hy + headR * 0.2, headR * 0.2, headR * 0.18);
+      eye(hx - headR * 0.35, hy - headR * 0.25);
+      break;
+    default:  // rodent
+      r.ellipse(hx, hy, headR, headR * 0.8);
+      r.polygon({{hx - headR * 0.4, hy - headR * 0.5}, {hx - headR * 1.8, hy + headR * 0.3}, {hx - headR * 0.3, hy + headR * 0.7}});
+      if (hasWord(c, "Jackalope") || hasWord(c, "Wolpertinger")) {
+        for (double lean : {0.3, 0.7}) {
+          r.capsule(hx + headR * 0.2, hy - headR * 0.5, hx + headR * (0.2 + lean), hy - headR * 2.8, headR * 0.3, headR * 0.25);
+        }
+        part(Material::accent);
+        r.capsule(hx - headR * 0.1, hy - headR * 0.7, hx - headR * 0.6, hy - headR * 1.9, 0.6, 0.5);
+        r.capsule(hx - headR * 0.4, hy - headR * 1.4, hx - headR * 1.1, hy - headR * 1.6, 0.5, 0.5);
+      } else {
+        part(Material::second);
+        r.ellipse(hx + headR * 0.35, hy - headR * 0.85, headR * 0.5, headR * 0.5);
+      }
+      part(Material::accent);
+      r.ellipse(hx - headR * 1.75, hy + headR * 0.3, headR * 0.18, headR * 0.18);
+      eye(hx - headR * 0.5, hy - headR * 0.2);
+      break;
+  }
+}
+
+// Four-legged furred beasts: canines, felines, bears and rodents.
+void Painter::furredBeast(Family family) {
+  const bool feline = family == Family::feline, bear = family == Family::bear, canine = family == Family::canine;
+  const bool rodent = family == Family::rodent;
+  const double legShare = feline ? 0.24 : bear ? 0.24 : canine ? 0.34 : 0.14;
+  const double legLen = h * (down ? 0.06 : legShare);
+  const double bodyH = h * (feline ? 0.26 : bear ? 0.46 : canine ? 0.3 : 0.42);
+  const double bodyRx = w * (feline ? 0.27 : bear ? 0.28 : canine ? 0.22 : 0.2);
+  const double bodyCx = w * (feline ? 0.06 : 0.1), bodyCy = -(legLen + bodyH * 0.5);
+  const double thick = std::max(1.4, w * (bear ? 0.05 : feline ? 0.03 : 0.033));
+  if (c.traits.has(wings)) drawWings(bodyCx, bodyCy - bodyH * 0.4, w * 0.55, h * 0.45, chance(0.5), Material::second);
+  leg(bodyCx - bodyRx * 0.5, bodyCy, thick * 0.9, -0.6);
+  leg(bodyCx + bodyRx * 0.7, bodyCy, thick * 0.9, 1.2);
+  // Tails: a feline's long and curled up, a canine's bushy, a rat's thin
+  // along the ground, a squirrel's great plume over its back; a bear's stub.
+  const double tx = bodyCx + bodyRx * 0.9, ty = bodyCy - bodyH * 0.15;
+  const double sway = t * 1.5;
+  if (feline) {
+    part(Material::body);
+    r.capsule(tx, ty, tx + w * 0.16, ty - h * 0.1, thick * 0.8, thick * 0.7);
+    r.capsule(tx + w * 0.16, ty - h * 0.1, tx + w * 0.2 - sway, ty - h * 0.34, thick * 0.7, thick * 0.6);
+    r.capsule(tx + w * 0.2 - sway, ty - h * 0.34, tx + w * 0.15 - sway, ty - h * 0.44, thick * 0.6, thick * 0.5);
+  } else if (canine) {
+    part(Material::body);
+    r.capsule(tx, ty, tx + w * 0.18, ty - h * 0.08 - sway, thick * 1.0, thick * 1.6);
+    part(Material::second);
+    r.ellipse(tx + w * 0.19, ty - h * 0.09 - sway, thick * 1.4, thick * 1.2);
+  } else if (rodent && (hasWord(c, "Squirrel") || hasWord(c, "Ratatosk"))) {
+    part(Material::second);
+    r.capsule(tx, ty + bodyH * 0.2, tx + w * 0.14, ty - h * 0.2, bodyH * 0.3, bodyH * 0.45);
+    r.capsule(tx + w * 0.14, ty - h * 0.2, tx + w * 0.02 - sway, ty - h * 0.5, bodyH * 0.45, bodyH * 0.3);
+  } else if (rodent && !(hasWord(c, "Jackalope") || hasWord(c, "Wolpertinger"))) {
+    part(Material::accent);
+    r.capsule(tx, ty + bodyH * 0.3, tx + w * 0.22, -1.2 - sway * 0.3, 0.9, 0.5);
+    r.capsule(tx + w * 0.22, -1.2 - sway * 0.3, tx + w * 0.38, -2.0, 0.5, 0.4);
+  } else if (bear) {
+    part(Material::body);
+    r.ellipse(tx, ty - bodyH * 0.1, thick * 0.9, thick * 0.8);
+  }
+  part(Material::body);
+  if (bear) {
+    // The shoulder hump and the heavy low rump.
+    r.ellipse(bodyCx, bodyCy, bodyRx, bodyH / 2);
+    r.ellipse(bodyCx - bodyRx * 0.35, bodyCy - bodyH * 0.3, bodyRx * 0.5, bodyH * 0.35);
+  } else if (rodent) {
+    // A hunched round back.
+    r.ellipse(bodyCx, bodyCy - bodyH * 0.05, bodyRx, bodyH * 0.55);
+  } else {
+    r.ellipse(bodyCx, bodyCy, bodyRx, bodyH / 2);
+    // A deep chest in front.
+    r.ellipse(bodyCx - bodyRx * 0.55, bodyCy + bodyH * 0.05, bodyRx * 0.5, bodyH * (canine ? 0.6 : 0.5));
+  }
+  part(Material::second);
+  r.ellipse(bodyCx - bodyRx * 0.1, bodyCy + bodyH * 0.28, bodyRx * 0.7, bodyH * 0.2);
+  if (feline && (hasWord(c, "Tiger") || hasWord(c, "Weretiger"))) {
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) {
+      const double x = bodyCx - bodyRx * 0.6 + i * bodyRx * 0.32;
+      r.capsule(x, bodyCy - bodyH * 0.48, x + 1.2, bodyCy + bodyH * 0.05, 0.9, 0.5);
+    }
+  } else if (feline && (hasWord(c, "Leopard") || hasWord(c, "Spotted"))) {
+    part(Material::accent);
+    for (int i = 0; i < 6; ++i) {
+      const double x = bodyCx - bodyRx * 0.6 + (i % 3) * bodyRx * 0.5 + (i / 3) * bodyRx * 0.2;
+      r.ellipse(x, bodyCy - bodyH * (0.25 - 0.25 * (i / 3)), 1.0, 0.9);
+    }
+  }
+  leg(bodyCx - bodyRx * 0.7, bodyCy + bodyH * 0.1, thick, -0.9);
+  leg(bodyCx + bodyRx * 0.55, bodyCy + bodyH * 0.1, thick, 0.9);
+  const double headR = h * (feline ? 0.12 : bear ? 0.14 : canine ? 0.12 : 0.14);
+  const int heads = c.traits.has(manyHeads) ? 3 : 1;
+  for (int i = heads - 1; i >= 0; --i) {
+    const double spread = heads > 1 ? i - 1.0 : 0.0;
+    const double hx = bodyCx - bodyRx * (bear ? 1.05 : feline ? 1.0 : 0.95) + spread * headR * 0.9;
+    const double hy = bodyCy - bodyH * (bear ? 0.0 : rodent ? 0.2 : 0.5) + std::abs(spread) * headR * 0.8 +
+                      (down ? headR * 0.8 : 0);
+    if (!rodent && !bear) {
+      part(Material::body);
+      r.capsule(bodyCx - bodyRx * 0.5, bodyCy - bodyH * 0.1, hx + headR * 0.3, hy + headR * 0.2, bodyH * 0.32,
+                headR * 0.7);
+    }
+    if (c.traits.has(mane) && i == 0) {
+      part(Material::second);
+      r.ellipse(hx + headR * 0.5, hy + headR * 0.3, headR * 1.5, headR * 1.5);
+    }
+    beastHead(family, hx, hy, headR);
+    if (c.traits.has(horns) && i == 0) drawHorns(hx + headR * 0.2, hy - headR * 0.7, headR * 0.8, 0.6);
+  }
+}
+
+void Painter::spined() {
+  const double bodyH = h * (down ? 0.5 : 0.7), bodyRx = w * 0.34;
+  const double bodyCx = w * 0.05, bodyCy = -bodyH * 0.5 - h * 0.06;
+  for (double x : {bodyCx - bodyRx * 0.5, bodyCx + bodyRx * 0.4}) {
+    part(Material::body);
+    r.ellipse(x, -h * 0.05, w * 0.04, h * 0.06);
+  }
+  // Spines all over the back, pointing out from the centre.
+  part(Material::accent);
+  const int spines = 13;
+  for (int i = 0; i < spines; ++i) {
+    const double a = kPi * (0.05 + 0.9 * i / (spines - 1));
+    const double cx = bodyCx + std::cos(a) * bodyRx * 0.85, cy = bodyCy - std::sin(a) * bodyH * 0.4;
+    const double ox = std::cos(a) * bodyRx * 0.35, oy = -std::sin(a) * bodyH * 0.35;
+    r.polygon({{cx - oy * 0.3, cy + ox * 0.3}, {cx + ox, cy + oy}, {cx + oy * 0.3, cy - ox * 0.3}});
+  }
+  part(Material::body);
+  r.ellipse(bodyCx, bodyCy, bodyRx, bodyH * 0.45);
+  // The face: a pale pointed snout in front, below the spines.
+  part(Material::second);
+  r.polygon({{bodyCx - bodyRx * 0.6, bodyCy - bodyH * 0.15}, {-w * 0.48, bodyCy + bodyH * 0.22},
+             {bodyCx - bodyRx * 0.55, bodyCy + bodyH * 0.42}});
+  part(Material::eye);
+  r.ellipse(-w * 0.47, bodyCy + bodyH * 0.22, 1.0, 1.0);
+  eye(bodyCx - bodyRx * 0.75, bodyCy + bodyH * 0.05);
+}
+
+void Painter::bat() {
+  const double bodyH = h * 0.32, bodyRx = w * 0.09;
+  const double cx = 0, cy = -h * 0.45;
+  const double flap = t * h * 0.1 + (down ? h * 0.2 : 0);
+  // The wings are the shape: two great scalloped sails on finger bones.
+  for (double side : {1.0, -1.0}) {
+    part(Material::second);
+    const double sx = cx + side * bodyRx * 0.5;
+    const Point tipTop{cx + side * w * 0.48, cy - h * 0.38 + flap};
+    const Point tipMid{cx + side * w * 0.5, cy + h * 0.05 + flap * 0.5};
+    r.polygon({{sx, cy - bodyH * 0.35},
+               {cx + side * w * 0.25, cy - h * 0.32 + flap},
+               tipTop,
+               {cx + side * w * 0.4, cy - h * 0.05 + flap * 0.7},
+               tipMid,
+               {cx + side * w * 0.3, cy + h * 0.08 + flap * 0.3},
+               {cx + side * w * 0.2, cy + h * 0.22},
+               {sx, cy + bodyH * 0.3}});
+    part(Material::accent);
+    r.capsule(sx, cy - bodyH * 0.3, cx + side * w * 0.25, cy - h * 0.32 + flap, 1.0, 0.8);
+    r.capsule(cx + side * w * 0.25, cy - h * 0.32 + flap, tipTop.x, tipTop.y, 0.8, 0.5);
+    r.capsule(cx + side * w * 0.25, cy - h * 0.32 + flap, tipMid.x, tipMid.y, 0.6, 0.5);
+    r.capsule(cx + side * w * 0.25, cy - h * 0.32 + flap, cx + side * w * 0.2, cy + h * 0.2, 0.6, 0.5);
+  }
+  part(Material::body);
+  r.ellipse(cx, cy, bodyRx, bodyH * 0.5);
+  // Legs hang below, clawed.
+  for (double side : {1.0, -1.0}) r.capsule(cx + side * bodyRx * 0.4, cy + bodyH * 0.4, cx + side * bodyRx * 0.7, -1, 0.9, 0.7);
+  // The head with its great ears.
+  const double headR = h * 0.09;
+  const double hy = cy - bodyH * 0.5 - headR * 0.6;
+  r.ellipse(cx, hy, headR, headR * 0.9);
+  for (double side : {1.0, -1.0}) {
+    r.polygon({{cx + side * headR * 0.2, hy - headR * 0.5}, {cx + side * headR * 1.0, hy - headR * 2.3},
+               {cx + side * headR * 1.0, hy - headR * 0.2}});
+  }
+  part(Material::accent);
+  r.polygon({{cx - headR * 0.5, hy + headR * 0.5}, {cx - headR * 0.3, hy + headR * 1.1}, {cx - headR * 0.1, hy + headR * 0.6}});
+  r.polygon({{cx + headR * 0.1, hy + headR * 0.6}, {cx + headR * 0.3, hy + headR * 1.1}, {cx + headR * 0.5, hy + headR * 0.5}});
+  eye(cx - headR * 0.45, hy - headR * 0.1);
+  eye(cx + headR * 0.45, hy - headR * 0.1);
+}
+
+void Painter::birdFolk() {
+  const double legTop = -h * 0.34;
+  const double torsoCx = w * 0.05, torsoCy = legTop - h * 0.16;
+  const double torsoRx = w * 0.2, torsoRy = h * 0.22;
+  const bool winged = hasWord(c, "Aarakocra");
+  if (winged) drawWings(torsoCx + torsoRx * 0.3, torsoCy - torsoRy * 0.6, w * 0.9, h * 0.55, true, Material::second);
+  // Tail feathers fan out behind.
+  part(Material::second);
+  r.polygon({{torsoCx + torsoRx * 0.6, torsoCy + torsoRy * 0.2}, {torsoCx + torsoRx * 1.9, legTop + h * 0.2},
+             {torsoCx + torsoRx * 1.5, legTop + h * 0.3}, {torsoCx + torsoRx * 0.4, torsoCy + torsoRy * 0.8}});
+  // Bird legs: thin shanks, the knee bent back, three long toes.
+  for (double x : {torsoCx + torsoRx * 0.3, torsoCx - torsoRx * 0.3}) {
+    part(Material::accent);
+    const double kneeX = x + w * 0.07, kneeY = legTop + h * 0.15;
+    r.capsule(x, legTop, kneeX, kneeY, 1.3, 0.9);
+    r.capsule(kneeX, kneeY, x - w * 0.02, -1, 0.9, 0.8);
+    r.capsule(x - w * 0.02, -0.6, x - w * 0.12, -0.6, 0.7, 0.6);
+    r.capsule(x - w * 0.02, -0.6, x + w * 0.06, -0.6, 0.7, 0.6);
+  }
+  part(Material::body);
+  r.ellipse(torsoCx, torsoCy, torsoRx, torsoRy);
+  part(Material::second);
+  r.ellipse(torsoCx - torsoRx * 0.35, torsoCy + torsoRy * 0.15, torsoRx * 0.55, torsoRy * 0.7);
+  // The head, thrust forward on the neck, with a crest and a long beak.
+  const double headR = h * 0.115;
+  const double hx = torsoCx - torsoRx * 0.85, hy = torsoCy - torsoRy - headR * 0.3;
+  part(Material::body);
+  r.capsule(torsoCx - torsoRx * 0.3, torsoCy - torsoRy * 0.7, hx, hy, torsoRx * 0.45, headR * 0.7);
+  part(Material::body);
+  r.ellipse(hx, hy, headR, headR);
+  r.polygon({{hx + headR * 0.3, hy - headR * 0.6}, {hx + headR * 1.6, hy - headR * 1.4}, {hx + headR * 0.9, hy - headR * 0.1}});
+  part(Material::accent);
+  r.polygon({{hx - headR * 0.7, hy - headR * 0.4}, {hx - headR * 2.6, hy + headR * 0.2}, {hx - headR * 2.4, hy + headR * 0.5},
+             {hx - headR * 0.7, hy + headR * 0.5}});
+  eye(hx - headR * 0.3, hy - headR * 0.2);
+  // A feathered arm forward with a blade.
+  const double handX = torsoCx - torsoRx * 1.6 - t, handY = torsoCy + torsoRy * 0.2;
+  part(Material::second);
+  r.capsule(torsoCx - torsoRx * 0.2, torsoCy - torsoRy * 0.4, handX, handY, w * 0.05, w * 0.03);
+  // Talons at the end of the arm.
+  part(Material::accent);
+  r.polygon({{handX, handY - 1}, {handX - w * 0.07, handY + h * 0.03}, {handX - w * 0.01, handY + h * 0.05}});
+}
+
+void Painter::frog(bool upright) {
+  const double bodyRx = w * (upright ? 0.28 : 0.3), bodyRy = h * (upright ? 0.3 : 0.32);
+  const double bodyCx = w * 0.05, bodyCy = -h * (upright ? 0.45 : 0.36) * (down ? 0.7 : 1.0);
+  // Hind legs folded wide: a great thigh, the shin forward, a webbed foot.
+  for (double side : {0.7, 1.0}) {
+    part(side < 1 ? Material::second : Material::body);
+    const double kx = bodyCx + bodyRx * 0.9 * side, ky = -h * 0.16;
+    r.capsule(bodyCx + bodyRx * 0.3, bodyCy + bodyRy * 0.4, kx, ky, bodyRy * 0.5, bodyRy * 0.35);
+    r.capsule(kx, ky, bodyCx - bodyRx * 0.2, -bodyRy * 0.15, bodyRy * 0.3, bodyRy * 0.2);
+    r.polygon({{bodyCx - bodyRx * 0.1, -1.5}, {bodyCx - bodyRx * 0.8, -0.2}, {bodyCx - bodyRx * 0.7, 0}, {bodyCx + bodyRx * 0.1, 0}});
+  }
+  part(Material::body);
+  if (upright) {
+    r.ellipse(bodyCx, bodyCy, bodyRx * 0.85, bodyRy);
+  } else {
+    r.polygon({{bodyCx - bodyRx, bodyCy - bodyRy * 0.2}, {bodyCx - bodyRx * 0.6, bodyCy - bodyRy * 0.9},
+               {bodyCx + bodyRx * 0.3, bodyCy - bodyRy * 0.7}, {bodyCx + bodyRx, bodyCy + bodyRy * 0.3},
+               {bodyCx + bodyRx * 0.5, bodyCy + bodyRy}, {bodyCx - bodyRx * 0.8, bodyCy + bodyRy * 0.7}});
+  }
+  part(Material::second);
+  r.ellipse(bodyCx - bodyRx * 0.35, bodyCy + bodyRy * 0.35, bodyRx * 0.5, bodyRy * 0.45);
+  // The wide flat head, two bulging eyes on top.
+  const double hx = bodyCx - bodyRx * (upright ? 0.35 : 0.7), hy = bodyCy - bodyRy * (upright ? 1.0 : 0.55);
+  const double headRx = bodyRx * (upright ? 0.85 : 0.55), headRy = bodyRy * 0.45;
+  part(Material::body);
+  r.ellipse(hx, hy, headRx, headRy);
+  for (double ex : {-0.45, 0.35}) r.ellipse(hx + headRx * ex, hy - headRy * 0.85, headRy * 0.55, headRy * 0.55);
+  part(Material::accent);
+  r.capsule(hx - headRx * 0.95, hy + headRy * 0.25, hx + headRx * 0.4, hy + headRy * 0.45, 0.6, 0.6);
+  // Front legs straight down, or a spear in a folk's hand.
+  part(Material::body);
+  const double armX = hx - headRx * 0.3;
+  r.capsule(armX, hy + headRy, armX - w * 0.05, -1, bodyRy * 0.15, bodyRy * 0.12);
+  if (upright) {
+    part(Material::accent);
+    r.capsule(armX - w * 0.08, -1, armX - w * 0.1, -h * 0.95, 0.8, 0.8);
+    r.polygon({{armX - w * 0.13, -h * 0.9}, {armX - w * 0.1, -h * 1.0}, {armX - w * 0.07, -h * 0.9}});
+  }
+  eye(hx + headRx * -0.45, hy - headRy * 0.9, eyeSize + 1);
+  eye(hx + headRx * 0.35, hy - headRy * 0.9, eyeSize + 1);
+}
+
+// A crawling hand: the palm, four fingers curled forward onto the ground, the
+// thumb and the stump of the wrist.
+void Painter::hand() {
+  // Bold at any size: a tiny creature's few pixels must still read as a hand.
+  const double palmCx = w * 0.12, palmCy = -h * 0.5, palmRx = w * 0.2, palmRy = h * 0.26;
+  const double finger = std::max(1.2, w * 0.06);
+  // The wrist stump behind, cut off clean.
+  part(Material::body);
+  r.capsule(palmCx + palmRx * 0.6, palmCy - palmRy * 0.1, w * 0.44, palmCy - palmRy * 0.5, palmRy * 0.6, palmRy * 0.55);
+  part(Material::accent);
+  r.ellipse(w * 0.45, palmCy - palmRy * 0.5, palmRy * 0.3, palmRy * 0.55);
+  part(Material::body);
+  r.ellipse(palmCx, palmCy, palmRx, palmRy);
+  // Four fingers arched forward like legs, fingertips on the ground.
+  for (int i = 0; i < 4; ++i) {
+    part(Material::body);
+    const double bx = palmCx - palmRx * 0.6 + i * palmRx * 0.35;
+    const double kx = bx - w * 0.1, ky = palmCy - palmRy * 0.9 - (i % 2) * t;
+    const double fx = kx - w * 0.08 + i * w * 0.03, fy = -finger * 0.5;
+    r.capsule(bx, palmCy - palmRy * 0.3, kx, ky, finger, finger * 0.9);
+    r.capsule(kx, ky, fx, fy, finger * 0.9, finger * 0.75);
+    part(Material::accent);
+    r.ellipse(fx - finger * 0.3, fy, finger * 0.6, finger * 0.45);
+  }
+  // The thumb, out in front.
+  part(Material::body);
+  r.capsule(palmCx - palmRx * 0.5, palmCy + palmRy * 0.4, -w * 0.46, -finger * 0.6, finger * 1.05, finger * 0.8);
+  part(Material::accent);
+  r.ellipse(-w * 0.47, -finger * 0.5, finger * 0.6, finger * 0.45);
+}
+
+// What a person's name puts on their head: a caster's pointed hat, a
+// priest's mitre, the long ears of small folk and drow, an orc's tusks, a
+// duergar's beard.
+void Painter::humanoidMarks(double headX, double headY, double headR, bool smallFolk) {
+  const bool hat = hasWord(c, "Mage") || hasWord(c, "Wizard") || hasWord(c, "Archmage") || hasWord(c, "Conjurer") ||
+                   hasWord(c, "Evoker") || hasWord(c, "Illusionist") || hasWord(c, "Transmuter") ||
+                   hasWord(c, "Abjurer") || hasWord(c, "Enchanter") || hasWord(c, "Diviner") ||
+                   hasWord(c, "Sorceress") || hasWord(c, "Warlock") || hasWord(c, "Witch");
+  const bool mitre = hasWord(c, "Priest") || hasWord(c, "Priestess") || hasWord(c, "Acolyte") || hasWord(c, "Oracle");
+  if (hat && !c.traits.has(crown)) {
+    part(Material::second);
+    r.polygon({{headX - headR * 1.7, headY - headR * 0.55}, {headX + headR * 1.5, headY - headR * 0.55},
+               {headX + headR * 0.9, headY - headR * 0.95}, {headX + headR * 1.0 + t, headY - headR * 3.4},
+               {headX - headR * 0.8, headY - headR * 0.95}});
+  } else if (mitre && !c.traits.has(hood) && !c.traits.has(crown)) {
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.8, headY - headR * 0.6}, {headX - headR * 0.5, headY - headR * 2.1},
+               {headX, headY - headR * 2.5}, {headX + headR * 0.5, headY - headR * 2.1}, {headX + headR * 0.8, headY - headR * 0.6}});
+  }
+  if (smallFolk || hasWord(c, "Drow")) {
+    part(Material::body);
+    const double reach = smallFolk ? 1.9 : 1.2;
+    r.polygon({{headX + headR * 0.3, headY - headR * 0.3}, {headX + headR * (0.6 + reach), headY - headR * 0.9},
+               {headX + headR * 0.5, headY + headR * 0.2}});
+  }
+  if (c.traits.has(tusks)) {
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.75, headY + headR * 0.55}, {headX - headR * 0.85, headY - headR * 0.1},
+               {headX - headR * 0.5, headY + headR * 0.5}});
+  }
+  if (hasWord(c, "Duergar")) {
+    part(Material::second);
+    r.polygon({{headX - headR * 0.9, headY + headR * 0.1}, {headX + headR * 0.4, headY + headR * 0.3},
+               {headX - headR * 0.1, headY + headR * 2.0}, {headX - headR * 0.7, headY + headR * 1.6}});
+  }
+}
+
+// A giant's element, from its name: a storm giant's lightning, a frost
+// giant's icicle beard, a fire giant's burning hair, a hill giant's belly, a
+// stone giant's rock plates, a cloud giant's cloud.
+void Painter::giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
+                        double handY) {
+  if (hasWord(c, "Storm")) {
+    part(Material::eye);
+    const double x = handX - h * 0.02, y = handY;
+    r.polygon({{x, y}, {x - h * 0.06, y - h * 0.16}, {x - h * 0.01, y - h * 0.16}, {x - h * 0.07, y - h * 0.34},
+               {x + h * 0.04, y - h * 0.13}, {x - h * 0.01, y - h * 0.13}, {x + h * 0.03, y}});
+  }
+  if (hasWord(c, "Frost")) {
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double x = headX - headR * 0.9 + i * headR * 0.5;
+      r.polygon({{x - headR * 0.25, headY + headR * 0.5}, {x, headY + headR * (1.6 + (i % 2) * 0.5)},
+                 {x + headR * 0.25, headY + headR * 0.5}});
+    }
+  }
+  if (hasWord(c, "Fire")) {
+    part(Material::eye);
+    for (int i = 0; i < 4; ++i) {
+      const double x = headX - headR * 0.7 + i * headR * 0.55;
+      r.polygon({{x - headR * 0.35, headY - headR * 0.6}, {x + headR * 0.1 + t, headY - headR * (1.8 + (i % 2) * 0.6)},
+                 {x + headR * 0.35, headY - headR * 0.6}});
+    }
+  }
+  if (hasWord(c, "Hill")) {
+    part(Material::body);
+    r.ellipse(-torsoW * 0.35, torsoTop + h * 0.2, torsoW * 1.05, h * 0.13);
+  }
+  if (hasWord(c, "Stone")) {
+    part(Material::accent);
+    r.polygon({{-torsoW * 1.3, torsoTop + h * 0.04}, {-torsoW * 0.9, torsoTop - h * 0.05}, {-torsoW * 0.2, torsoTop - h * 0.02},
+               {-torsoW * 0.5, torsoTop + h * 0.09}});
+    r.polygon({{torsoW * 0.1, torsoTop - h * 0.02}, {torsoW * 0.8, torsoTop - h * 0.06}, {torsoW * 1.3, torsoTop + h * 0.04},
+               {torsoW * 0.6, torsoTop + h * 0.08}});
+  }
+  if (hasWord(c, "Cloud") || hasWord(c, "Fog")) {
+    part(Material::second);
+    const double y = hasWord(c, "Fog") ? -h * 0.06 : torsoTop + h * 0.02;
+    for (int i = 0; i < 4; ++i) {
+      r.ellipse(-torsoW * 1.5 + i * torsoW, y - (i % 2) * h * 0.03, torsoW * 0.6, h * 0.05);
+    }
+  }
+}
+
 void Painter::bipedBeast() {
   const bool tailed = hasWord(c, "Velociraptor") || hasWord(c, "Tyrannosaurus") || hasWord(c, "Allosaurus") ||
                       hasWord(c, "Deinonychus") || hasWord(c, "Spinosaurus") || hasWord(c, "Tarrasque") ||
@@ -272,6 +945,12 @@ void Painter::bipedBeast() {
   const double headY = torsoCy - torsoH * 0.55;
   if (c.traits.has(wings)) drawWings(torsoCx + torsoW * 0.2, torsoCy - torsoH * 0.3, w * 0.6, h * 0.35, false, Material::second);
   if (tailed) drawTail(torsoCx + torsoW * 0.6, legTop, w * 0.4, thick * 0.9, 0.15);
+  // A cat-folk's long tail curls up behind; a rat-folk's hangs thin.
+  if (c.family == Family::feline) drawTail(torsoCx + torsoW * 0.6, legTop, w * 0.45, thick * 0.6, 1.1);
+  if (c.family == Family::rodent) {
+    part(Material::accent);
+    r.capsule(torsoCx + torsoW * 0.6, legTop, torsoCx + w * 0.45, -1.2, 0.9, 0.5);
+  }
   leg(torsoCx + torsoW * 0.35, legTop, thick, 2);
   part(Material::body);
   r.capsule(torsoCx + torsoW * 0.7, torsoCy - torsoH * 0.2, torsoCx + torsoW * 0.9, torsoCy + torsoH * 0.25, thick * 0.8, thick * 0.6);
@@ -281,14 +960,20 @@ void Painter::bipedBeast() {
   r.ellipse(torsoCx - torsoW * 0.3, torsoCy + torsoH * 0.1, torsoW * 0.55, torsoH * 0.42);
   if (age >= 1 || c.traits.has(horns)) spikes(torsoCx - torsoW * 0.2, torsoCy - torsoH * 0.55, torsoCx + torsoW * 0.9, torsoCy - torsoH * 0.2, 2 + age, std::max(2.0, h * 0.06));
   leg(torsoCx - torsoW * 0.25, legTop, thick * 1.1, -1);
-  // Head, snout, ears.
+  // Head, snout, ears: a furred family's own head.
+  const bool furred = c.family == Family::canine || c.family == Family::feline || c.family == Family::bear ||
+                      c.family == Family::rodent;
+  if (furred) {
+    beastHead(*c.family, headX, headY, headR * (c.family == Family::bear ? 1.2 : 1.05));
+  } else {
   part(Material::body);
   r.ellipse(headX, headY, headR, headR * 0.9);
   r.ellipse(headX - headR * 0.9, headY + headR * 0.3, headR * 0.75, headR * 0.5);
   r.polygon({{headX + headR * 0.1, headY - headR * 0.6}, {headX + headR * 0.4, headY - headR * 1.6}, {headX + headR * 0.8, headY - headR * 0.3}});
+  }
   if (c.traits.has(horns)) drawHorns(headX, headY - headR * 0.6, headR, 0.8);
   if (c.traits.has(crown)) drawCrown(headX + headR * 0.1, headY - headR * 0.8, headR * 1.2);
-  eye(headX - headR * 0.4, headY - headR * 0.3);
+  if (!furred) eye(headX - headR * 0.4, headY - headR * 0.3);
   // The near arm reaches forward, claws out.
   const double reach = t * 1.5;
   part(Material::body);
@@ -307,11 +992,17 @@ void Painter::bipedBeast() {
 void Painter::humanoid(bool giant) {
   const auto& f = c.traits;
   const double legTop = -h * (f.has(robe) ? 0.42 : draw(0.42, 0.48));
-  const double scale = giant ? 1.35 : 1.0;
-  const double thick = std::max(1.5, h * 0.045 * scale * draw(0.9, 1.15));
-  const double torsoW = h * 0.13 * scale * draw(0.9, 1.1);
+  const double scale = c.family == Family::giant ? 1.7 : giant ? 1.35 : 1.0;
+  // Build by role and race: warriors broad, casters slight, small folk
+  // slight with big heads.
+  const bool smallFolk = hasWord(c, "Goblin") || hasWord(c, "Kobold") || hasWord(c, "Svirfneblin") ||
+                         hasWord(c, "Derro") || hasWord(c, "Redcap") || hasWord(c, "Quickling") ||
+                         hasWord(c, "Leprechaun") || hasWord(c, "Domovoi");
+  const double build = giant ? 1.0 : smallFolk ? 0.85 : (f.has(plate) || f.has(axe)) ? 1.3 : f.has(robe) ? 0.82 : 1.0;
+  const double thick = std::max(1.5, h * 0.045 * scale * std::sqrt(build) * draw(0.9, 1.15));
+  const double torsoW = h * 0.13 * scale * build * draw(0.9, 1.1);
   const double torsoTop = legTop - h * 0.3;
-  const double headR = std::max(2.5, h * (giant ? 0.085 : 0.1));
+  const double headR = std::max(2.5, h * (giant ? 0.085 : smallFolk ? 0.13 : 0.1));
   const double headY = torsoTop - headR * 0.8;
   const double headX = -torsoW * 0.15;
   const bool headless = f.has(Feature::headless);
@@ -403,6 +1094,7 @@ void Painter::humanoid(bool giant) {
     part(Material::accent);
     r.ellipse(headX, torsoTop - 1, torsoW * 0.6, 1.5);
   }
+  if (!headless && !giant) humanoidMarks(headX, headY - breath, headR, smallFolk);
   if (f.has(manyHeads) && !headless) {
     part(Material::body);
     r.ellipse(headX + headR * 1.8, headY + headR * 0.3, headR * 0.85, headR * 0.9);
@@ -429,6 +1121,7 @@ void Painter::humanoid(bool giant) {
   }
   part(Material::body);
   r.ellipse(handX, handY, thick * 0.9, thick * 0.9);
+  if (c.family == Family::giant) giantMark(torsoW, torsoTop, headX, headY, headR, handX, handY);
 }
 
 void Painter::skeletal() {
@@ -732,6 +1425,57 @@ void Painter::floater() {
   const double bob = down ? 0 : t * 1.2;
   const double radius = std::min(w, h) * 0.36;
   const double cy = -h * 0.55 - bob;
+  if (hasWord(c, "Vargouille")) {
+    // A flying head: a face with fangs, its ears grown into bat wings.
+    for (double side : {1.0, -1.0}) {
+      part(Material::second);
+      r.polygon({{side * radius * 0.5, cy - radius * 0.3}, {side * w * 0.48, cy - radius * 1.3 + bob},
+                 {side * w * 0.42, cy - radius * 0.2}, {side * w * 0.46, cy + radius * 0.4 + bob},
+                 {side * w * 0.3, cy + radius * 0.3}, {side * radius * 0.5, cy + radius * 0.4}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius * 0.7, radius * 0.85);
+    part(Material::accent);
+    for (double x : {-radius * 0.25, radius * 0.15}) {
+      r.polygon({{x - 1, cy + radius * 0.45}, {x + 0.2, cy + radius * 1.0}, {x + 1.2, cy + radius * 0.45}});
+    }
+    r.capsule(-radius * 0.4, cy + radius * 0.45, radius * 0.35, cy + radius * 0.45, 0.6, 0.6);
+    eye(-radius * 0.3, cy - radius * 0.15);
+    eye(radius * 0.25, cy - radius * 0.15);
+    return;
+  }
+  if (hasWord(c, "Flumph")) {
+    // A flat bell drifting on a fringe of tendrils, its eyes on two stalks.
+    for (int i = 0; i < 7; ++i) {
+      part(Material::second);
+      const double x = -radius * 1.0 + i * radius * 2.0 / 6;
+      r.capsule(x, cy + radius * 0.1, x + std::sin(i * 1.7 + t) * 1.5, cy + radius * (1.1 + 0.25 * (i % 2)), 1.0, 0.6);
+    }
+    part(Material::body);
+    r.polygon({{-radius * 1.2, cy + radius * 0.2}, {-radius * 0.9, cy - radius * 0.45}, {0, cy - radius * 0.6},
+               {radius * 0.9, cy - radius * 0.45}, {radius * 1.2, cy + radius * 0.2}});
+    for (double x : {-radius * 0.35, radius * 0.35}) {
+      part(Material::body);
+      r.capsule(x, cy - radius * 0.5, x * 1.4, cy - radius * 1.3 - bob * 0.5, 0.9, 0.8);
+      eye(x * 1.4, cy - radius * 1.35 - bob * 0.5);
+    }
+    return;
+  }
+  if (hasWord(c, "Lantern") && hasWord(c, "Archon")) {
+    // A ball of light: rays all round it and no face.
+    part(Material::second);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4 + t * 0.2;
+      r.polygon({{std::cos(a + 0.25) * radius * 0.8, cy + std::sin(a + 0.25) * radius * 0.8},
+                 {std::cos(a) * radius * 1.45, cy + std::sin(a) * radius * 1.45},
+                 {std::cos(a - 0.25) * radius * 0.8, cy + std::sin(a - 0.25) * radius * 0.8}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius * 0.85, radius * 0.85);
+    part(Material::eye);
+    r.ellipse(-radius * 0.15, cy - radius * 0.15, radius * 0.4, radius * 0.4);
+    return;
+  }
   const bool flame = hasWord(c, "wisp") || hasWord(c, "Flameskull") || hasWord(c, "Wanyudo") || c.traits.has(flames);
   if (flame) {
     part(Material::second);
@@ -1233,6 +1977,31 @@ void Painter::horror() {
 
 }  // namespace
 
+double creatureAspect(const CreatureSpec& creature) {
+  if (creature.family) {
+    switch (*creature.family) {
+      case Family::crocodilian: return 2.2;
+      case Family::elephantine: return 1.3;
+      case Family::bovine: return 1.45;
+      case Family::deer: return 1.1;
+      case Family::equine: return 1.2;
+      case Family::spined: return 1.3;
+      case Family::bat: return 1.6;
+      case Family::birdFolk: return 0.75;
+      case Family::frogFolk: return creature.plan == BodyPlan::quadruped ? 1.3 : 0.85;
+      case Family::hand: return 1.3;
+      case Family::canine:
+      case Family::feline:
+      case Family::bear:
+      case Family::rodent:
+        if (creature.plan == BodyPlan::bipedBeast || creature.plan == BodyPlan::humanoid) break;
+        return *creature.family == Family::feline ? 1.6 : *creature.family == Family::rodent ? 1.4 : 1.45;
+      case Family::giant: return 0.95;
+    }
+  }
+  return planAspect(creature.plan);
+}
+
 double planAspect(BodyPlan plan) {
   switch (plan) {
     case BodyPlan::quadruped: return 1.45;
@@ -1271,6 +2040,7 @@ std::optional<CreatureSpec> describeCreature(std::string_view name) {
   CreatureSpec spec;
   spec.name = std::string(name);
   spec.plan = choice->plan;
+  if (const auto family = chooseFamily(name)) spec.family = family->family;
   spec.traits = traitsOf(name);
   spec.seed = fnv1a64(spec.traits.baseName);
   SplitMix64 colours(spec.seed ^ 0x9e3779b97f4a7c15ull);
@@ -1294,6 +2064,33 @@ std::pair<int, int> figureSize(const ArtRaster& raster) {
     }
   }
   return {right - left + 1, bottom - top + 1};
+}
+
+// Draws the creature by its family's own painter; false when its plan draws
+// it (no family, or a family that only marks the plan's figure).
+bool drawFamily(Painter& painter, const CreatureSpec& creature) {
+  if (!creature.family) return false;
+  switch (*creature.family) {
+    case Family::crocodilian: painter.crocodilian(); return true;
+    case Family::elephantine: painter.elephantine(); return true;
+    case Family::bovine: painter.bovine(); return true;
+    case Family::deer: painter.deer(); return true;
+    case Family::equine: painter.equine(); return true;
+    case Family::spined: painter.spined(); return true;
+    case Family::bat: painter.bat(); return true;
+    case Family::birdFolk: painter.birdFolk(); return true;
+    case Family::frogFolk: painter.frog(creature.plan != BodyPlan::quadruped); return true;
+    case Family::hand: painter.hand(); return true;
+    case Family::canine:
+    case Family::feline:
+    case Family::bear:
+    case Family::rodent:
+      if (creature.plan == BodyPlan::bipedBeast || creature.plan == BodyPlan::humanoid) return false;
+      painter.furredBeast(*creature.family);
+      return true;
+    case Family::giant: return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -1322,6 +2119,11 @@ ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box, cons
   }
   raster.setTransform(placement.after(posed).after(extra));
   Painter painter(raster, creature, pose, box);
+  if (drawFamily(painter, creature)) {
+    raster.finish();
+    if (pose == Pose::damaged) raster.flashFacingSide(0.3, creature.facesRight);
+    return raster;
+  }
   switch (creature.plan) {
     case BodyPlan::quadruped: painter.quadruped(false, false); break;
     case BodyPlan::wingedBeast: painter.quadruped(true, false); break;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "ArtRaster.h"
+#include "CreatureFamily.h"
 #include "CreaturePalette.h"
 #include "CreaturePlan.h"
 
@@ -27,6 +28,8 @@ enum class Pose : std::uint8_t { idle, idleAlt, damaged, defeated };
 struct CreatureSpec {
   std::string name;
   BodyPlan plan;
+  // The family that gives the plan its proportions and features, if any.
+  std::optional<Family> family;
   Traits traits;
   CreaturePalette palette;
   std::uint64_t seed = 0;
@@ -43,6 +46,8 @@ struct ArtBox {
 
 // The width ÷ height a plan is drawn at when its box allows.
 double planAspect(BodyPlan plan);
+// The same for a creature: its family's, else its plan's.
+double creatureAspect(const CreatureSpec& creature);
 
 // The creature on a raster with room around it; `finish` has run. `extra`
 // moves the posed figure once more in its own coordinates (the pets' strike

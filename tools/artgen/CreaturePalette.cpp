@@ -195,6 +195,29 @@ CreaturePalette paletteFor(std::string_view name, BodyPlan plan, const Traits& t
     }
   }
   const std::vector<std::string> words = nameWords(name);
+  // Animals whose coat a player knows keep it in every realm: a tiger is
+  // orange with black stripes. A colour word in the name still wins below.
+  struct Coat {
+    std::string_view word;
+    Hsv body, second, accent;
+  };
+  static const Coat kCoats[] = {
+      {"Tiger", {26, 0.82, 0.92}, {40, 0.16, 0.96}, {20, 0.5, 0.18}},
+      {"Weretiger", {26, 0.82, 0.92}, {40, 0.16, 0.96}, {20, 0.5, 0.18}},
+      {"Lion", {36, 0.56, 0.82}, {30, 0.7, 0.56}, {24, 0.5, 0.3}},
+      {"Elephant", {220, 0.06, 0.6}, {220, 0.05, 0.5}, {44, 0.1, 0.94}},
+      {"Alligator", {96, 0.42, 0.46}, {56, 0.36, 0.76}, {80, 0.4, 0.3}},
+      {"Crocodile", {90, 0.4, 0.5}, {56, 0.34, 0.78}, {80, 0.4, 0.32}},
+      {"Bat", {24, 0.4, 0.4}, {20, 0.3, 0.6}, {20, 0.3, 0.25}},
+  };
+  for (const Coat& coat : kCoats) {
+    if (std::find(words.begin(), words.end(), coat.word) == words.end()) continue;
+    family.body = coat.body;
+    family.second = coat.second;
+    family.accent = coat.accent;
+    source = "coat " + std::string(coat.word);
+    break;
+  }
   for (const ColourWord& colour : kColourWords) {
     if (std::find(words.begin(), words.end(), colour.word) == words.end()) continue;
     family.body = colour.body;

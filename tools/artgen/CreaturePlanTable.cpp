@@ -116,7 +116,7 @@ const std::pair<std::string_view, BodyPlan> kKeywords[] = {
     {"Unicorn", P::quadruped}, {"Kirin", P::quadruped}, {"Rin", P::quadruped}, {"Sleipnir", P::quadruped},
     {"Bulette", P::quadruped}, {"Catoblepas", P::quadruped}, {"Gorgon", P::quadruped}, {"Leucrotta", P::quadruped},
     {"Crocotta", P::quadruped}, {"Chupacabra", P::quadruped}, {"Jackalope", P::quadruped},
-    {"Squirrel", P::quadruped}, {"Serpopard", P::quadruped}, {"Cerberus", P::quadruped}, {"Deathwolf", P::quadruped},
+    {"Squirrel", P::quadruped}, {"Hedgehog", P::quadruped}, {"Serpopard", P::quadruped}, {"Cerberus", P::quadruped}, {"Deathwolf", P::quadruped},
     {"Worg", P::quadruped}, {"Dhole", P::quadruped}, {"Nian", P::quadruped}, {"Hodag", P::quadruped},
     {"Stormboar", P::quadruped}, {"Titanothere", P::quadruped}, {"Brontotherium", P::quadruped},
     {"Rhino", P::quadruped}, {"Behemoth", P::quadruped}, {"Nightmare", P::quadruped}, {"Kitsune", P::quadruped},

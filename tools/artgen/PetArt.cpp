@@ -79,7 +79,7 @@ const std::array<PetLook, raidPetCount>& petTable() {
        {{{"sunrise", {30, 0.5, 0.9}, {350, 0.4, 0.8}, {48, 0.8, 1.0}, {40, 0.9, 1.0}},
          {"eclipse", {250, 0.3, 0.26}, {260, 0.3, 0.44}, {30, 0.9, 0.96}, {20, 0.9, 1.0}}}},
        {{Dress::sparks, Dress::moon}}},
-      {RaidPet::hedgehog, "Boar", {"iron hedgehog", {212, 0.12, 0.5}, {30, 0.4, 0.72}, {210, 0.1, 0.8},
+      {RaidPet::hedgehog, "Hedgehog", {"iron hedgehog", {212, 0.12, 0.5}, {30, 0.4, 0.72}, {210, 0.1, 0.8},
                                        {20, 0.5, 0.2}},
        Dress::none,
        {{{"copperthorn", {20, 0.66, 0.66}, {30, 0.4, 0.76}, {30, 0.6, 0.9}, {20, 0.5, 0.2}},
@@ -158,7 +158,7 @@ Result<PetFigure, std::string> figureOf(const PetLookArt& art) {
   }
   // The box aims at the target height; the drawn height is checked after.
   const double height = petTargetHeight(art.pet) / static_cast<double>(k);
-  const double aspect = std::min(planAspect(spec->plan), 1.7);
+  const double aspect = std::min(creatureAspect(*spec), 1.7);
   return PetFigure{*spec, {std::min(std::floor(height * aspect), kCellArt - 12.0), height}};
 }
 

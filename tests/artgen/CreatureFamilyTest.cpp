@@ -1,0 +1,65 @@
+#include "CreatureFamily.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "art/sprites/BossSpriteAtlas.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
+  const struct {
+    const char* name;
+    Family family;
+  } cases[] = {
+      {"Alligator", Family::crocodilian}, {"Mastodon", Family::elephantine}, {"Woolly Rhinoceros", Family::bovine},
+      {"Bull", Family::bovine},           {"Giant Bat", Family::bat},           {"Kenku", Family::birdFolk},
+      {"Tabaxi", Family::feline},         {"Bullywug", Family::frogFolk},       {"Storm Giant", Family::giant},
+      {"Cyclops", Family::giant},         {"Crawling Claw", Family::hand},      {"Cat", Family::feline},
+      {"Hedgehog", Family::spined},       {"Giant Elk", Family::deer},          {"Unicorn", Family::equine},
+      // Were-creatures and folk are their animal on two legs.
+      {"Werewolf", Family::canine},       {"Wererat", Family::rodent},          {"Bearfolk", Family::bear},
+      // The first telling word decides.
+      {"Saber-Toothed Tiger", Family::feline}, {"Hell Hound", Family::canine},
+  };
+  for (const auto& c : cases) {
+    const auto choice = chooseFamily(c.name);
+    ASSERT_TRUE(choice) << c.name;
+    EXPECT_EQ(familyName(choice->family), familyName(c.family)) << c.name << " decided by " << choice->decidedBy;
+  }
+}
+
+TEST(CreatureFamilyTest, NamesNoFamilyClaimsFallBackToTheirPlan) {
+  for (const char* name : {"Gelatinous Cube", "Ancient Red Dragon", "Knight", "Purple Worm", "Giant Skeleton",
+                           "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats", "Blorple", "", "cat"}) {
+    EXPECT_FALSE(chooseFamily(name)) << name << " is " << familyName(chooseFamily(name)->family);
+  }
+}
+
+TEST(CreatureFamilyTest, TheSizeClassSettlesWordsThatDependOnIt) {
+  EXPECT_EQ(chooseFamily("Crawling Claw", CreatureSize::tiny)->family, Family::hand);
+  EXPECT_FALSE(chooseFamily("Crawling Claw", CreatureSize::huge)) << "a claw that big is no hand";
+  EXPECT_EQ(chooseFamily("Hill Giant", CreatureSize::huge)->family, Family::giant);
+  EXPECT_FALSE(chooseFamily("Hill Giant", CreatureSize::small));
+}
+
+TEST(CreatureFamilyTest, EveryFamilyDrawsSomeCreatureOfTheAtlasAndEveryExplicitEntryIsOne) {
+  std::map<Family, int> used;
+  for (const auto& atlas : BossSpriteSheet::atlases()) {
+    for (const auto& [name, row] : atlas.creatures) {
+      if (const auto choice = chooseFamily(name)) ++used[choice->family];
+    }
+  }
+  for (std::size_t i = 0; i < kFamilyCount; ++i) {
+    const auto family = static_cast<Family>(i);
+    // Hedgehogs are pets only.
+    if (family == Family::spined) continue;
+    EXPECT_GT(used[family], 0) << familyName(family);
+  }
+  for (const auto& [name, family] : explicitFamilies()) EXPECT_TRUE(BossSpriteSheet::cellIndex(name)) << name;
+}
+
+}  // namespace
+}  // namespace tarnwick::artgen

@@ -1,0 +1,137 @@
+// Every creature of the pack against every creature of another family, by
+// the outline a player sees: the idle frame as its sheet draws it, cut to the
+// figure and scaled to 24 × 24 pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ContactSheets.h"
+#include "CreatureArt.h"
+#include "CreatureFamily.h"
+#include "Silhouette.h"
+#include "art/sprites/BossSpriteAtlas.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+// The share of creatures that may have a near twin in another family (a
+// creature no family claims counts its body plan as its family).
+constexpr double kMostWithTwin = 0.15;
+// The share that may have a near twin among all other creatures but its own
+// ages and ranks. The creatures only their body plan draws (the humanoids
+// above all) still share outlines inside their plan, so this is held where
+// the drawn families have brought it, to keep it from growing back.
+constexpr double kMostWithAnyTwin = 0.73;
+constexpr double kTwinOverlap = 0.90;
+
+// A family for the comparison: the creature's family, else its plan.
+std::string groupOf(const std::string& name) {
+  if (const auto family = chooseFamily(name)) return std::string(familyName(family->family));
+  return "plan " + std::string(planName(describeCreature(name)->plan));
+}
+
+struct Entry {
+  std::string name;
+  std::string group;
+  std::string base;
+  Silhouette outline;
+  std::set<std::uint32_t> colours;
+};
+
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> all = [] {
+    std::vector<Entry> out;
+    for (const auto& atlas : BossSpriteSheet::atlases()) {
+      for (const auto& [name, row] : atlas.creatures) {
+        const Drawn drawn = drawIdle(name);
+        Entry e{name, groupOf(name), traitsOf(name).baseName, silhouetteOf(drawn.idle, 24), {}};
+        for (int y = 0; y < drawn.idle.height(); ++y) {
+          for (int x = 0; x < drawn.idle.width(); ++x) {
+            const Rgba8 c = drawn.idle.at(x, y);
+            if (c.a) e.colours.insert(static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b);
+          }
+        }
+        out.push_back(std::move(e));
+      }
+    }
+    return out;
+  }();
+  return all;
+}
+
+TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
+  const auto& all = entries();
+  struct Twin {
+    double overlap;
+    std::string a, b;
+  };
+  std::vector<Twin> worst;
+  int withTwin = 0;
+  // The stricter count, for the report: a twin among all other creatures
+  // but the same creature's ages and ranks.
+  int withAnyTwin = 0;
+  std::map<std::string, int> twinsByGroup;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    double best = 0;
+    std::size_t bestJ = i;
+    for (std::size_t j = 0; j < all.size(); ++j) {
+      if (all[j].group == all[i].group) continue;
+      const double o = overlap(all[i].outline, all[j].outline);
+      if (o > best) best = o, bestJ = j;
+    }
+    for (std::size_t j = 0; j < all.size(); ++j) {
+      if (j != i && all[j].base != all[i].base && overlap(all[i].outline, all[j].outline) >= kTwinOverlap) {
+        ++withAnyTwin;
+        break;
+      }
+    }
+    if (best >= kTwinOverlap) {
+      ++withTwin;
+      ++twinsByGroup[all[i].group];
+      worst.push_back({best, all[i].name, all[bestJ].name});
+    }
+  }
+  std::sort(worst.begin(), worst.end(), [](const Twin& x, const Twin& y) { return x.overlap > y.overlap; });
+  std::ostringstream report;
+  report << withTwin << " of " << all.size() << " creatures have a twin of another family; worst:";
+  for (std::size_t i = 0; i < std::min<std::size_t>(12, worst.size()); ++i) {
+    report << "\n  " << worst[i].a << " ~ " << worst[i].b << " " << worst[i].overlap;
+  }
+  report << "\n" << withAnyTwin << " have a twin of any other creature";
+  report << "\nby family:";
+  for (const auto& [group, n] : twinsByGroup) report << " " << group << "=" << n;
+  const double share = static_cast<double>(withTwin) / static_cast<double>(all.size());
+  RecordProperty("twinShare", std::to_string(share));
+  std::printf("%s\n", report.str().c_str());
+  EXPECT_LE(share, kMostWithTwin) << report.str();
+  EXPECT_LE(static_cast<double>(withAnyTwin) / static_cast<double>(all.size()), kMostWithAnyTwin) << report.str();
+}
+
+TEST(PackSilhouetteTest, NoTwoNamesShareOutlineAndColours) {
+  const auto& all = entries();
+  std::map<std::pair<std::vector<bool>, std::set<std::uint32_t>>, std::string> seen;
+  for (const Entry& e : all) {
+    const auto [it, fresh] = seen.emplace(std::make_pair(e.outline.filled, e.colours), e.name);
+    EXPECT_TRUE(fresh) << e.name << " looks exactly like " << it->second;
+  }
+}
+
+TEST(PackSilhouetteTest, TheOutlineKeepsTheFiguresShapeAndFeet) {
+  // A 4 × 2 bar on a wide canvas fills the bottom half of the square, across.
+  PixelCanvas frame(40, 30);
+  frame.fillRect(10, 20, 8, 4, {200, 10, 10, 255});
+  const Silhouette s = silhouetteOf(frame, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(s.at(x, y), y >= 2) << x << "," << y;
+  }
+  EXPECT_DOUBLE_EQ(overlap(s, s), 1.0);
+  EXPECT_DOUBLE_EQ(overlap(s, silhouetteOf(PixelCanvas(5, 5), 4)), 0.0);
+}
+
+}  // namespace
+}  // namespace tarnwick::artgen

@@ -1,0 +1,106 @@
+#include "CreatureFamily.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CreaturePlan.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+using F = Family;
+
+// Ordered: the first row whose word the name holds decides. Were-creatures
+// and folk are their animal's family on two legs.
+const std::pair<std::string_view, Family> kKeywords[] = {
+    // Hands first: a claw that crawls is a hand whatever else it is.
+    {"Claw", F::hand}, {"Hand", F::hand},
+    {"Alligator", F::crocodilian}, {"Crocodile", F::crocodilian},
+    {"Elephant", F::elephantine}, {"Mammoth", F::elephantine}, {"Mastodon", F::elephantine},
+    {"Oliphaunt", F::elephantine},
+    {"Bull", F::bovine}, {"Rhinoceros", F::bovine}, {"Rhino", F::bovine}, {"Titanothere", F::bovine},
+    {"Brontotherium", F::bovine}, {"Catoblepas", F::bovine}, {"Gorgon", F::bovine}, {"Aurochs", F::bovine},
+    {"Bison", F::bovine},
+    {"Elk", F::deer}, {"Deer", F::deer}, {"Stag", F::deer}, {"Peryton", F::deer},
+    {"Unicorn", F::equine}, {"Kirin", F::equine}, {"Pegasus", F::equine}, {"Nightmare", F::equine},
+    {"Sleipnir", F::equine}, {"Kelpie", F::equine},
+    {"Werebat", F::bat}, {"Bat", F::bat}, {"Camazotz", F::bat},
+    {"Bearfolk", F::bear}, {"Werebear", F::bear}, {"Bear", F::bear}, {"Polaris", F::bear},
+    {"Tabaxi", F::feline}, {"Lionkin", F::feline}, {"Weretiger", F::feline}, {"Cat", F::feline},
+    {"Lion", F::feline}, {"Tiger", F::feline}, {"Panther", F::feline}, {"Leopard", F::feline},
+    {"Prowler", F::feline},
+    {"Werewolf", F::canine}, {"Werehyena", F::canine}, {"Wolfwere", F::canine}, {"Jackalwere", F::canine},
+    {"Gnoll", F::canine}, {"Flind", F::canine}, {"Wolf", F::canine}, {"Dog", F::canine}, {"Hound", F::canine},
+    {"Hyena", F::canine}, {"Worg", F::canine}, {"Dhole", F::canine}, {"Deathwolf", F::canine},
+    {"Cerberus", F::canine}, {"Crocotta", F::canine}, {"Kitsune", F::canine}, {"Fox", F::canine},
+    {"Hedgehog", F::spined}, {"Porcupine", F::spined},
+    {"Ratfolk", F::rodent}, {"Wererat", F::rodent}, {"Rat", F::rodent}, {"Squirrel", F::rodent},
+    {"Ratatosk", F::rodent}, {"Mouse", F::rodent}, {"Jackalope", F::rodent}, {"Wolpertinger", F::rodent},
+    {"Ferret", F::rodent},
+    {"Kenku", F::birdFolk}, {"Aarakocra", F::birdFolk},
+    {"Bullywug", F::frogFolk}, {"Grippli", F::frogFolk}, {"Frog", F::frogFolk}, {"Toad", F::frogFolk},
+    {"Riftfrog", F::frogFolk},
+    {"Giant", F::giant}, {"Cyclops", F::giant}, {"Biclops", F::giant}, {"Ettin", F::giant},
+    {"Titan", F::giant}, {"Fomorian", F::giant}, {"Gigant", F::giant}, {"Hecatoncheires", F::giant},
+};
+
+// Names no word decides.
+const std::pair<std::string_view, Family> kExplicit[] = {
+    {"Blemmyes", F::giant}, {"Xing Tian", F::giant},
+};
+
+// The body plans a family's drawing builds on: an ant lion is an insect and
+// a wolf spider a spider, whatever their names' animal words say.
+bool fitsPlan(Family family, BodyPlan plan) {
+  switch (family) {
+    case F::hand: return plan == BodyPlan::skeletal;
+    case F::giant: return plan == BodyPlan::giant;
+    case F::birdFolk: return plan == BodyPlan::bipedBeast || plan == BodyPlan::bird;
+    default:
+      return plan == BodyPlan::quadruped || plan == BodyPlan::bipedBeast || plan == BodyPlan::wingedBeast ||
+             plan == BodyPlan::humanoid;
+  }
+}
+
+bool holds(const std::vector<std::string>& words, std::string_view word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+}  // namespace
+
+std::string_view familyName(Family family) {
+  static constexpr std::string_view kNames[kFamilyCount] = {
+      "crocodilian", "elephantine", "bovine", "deer",     "equine",    "canine", "feline", "bear",
+      "rodent",      "spined",      "bat",    "bird-folk", "frog-folk", "giant",  "hand",
+  };
+  return kNames[static_cast<std::size_t>(family)];
+}
+
+std::optional<FamilyChoice> chooseFamily(std::string_view name, CreatureSize size) {
+  for (const auto& [entry, family] : kExplicit) {
+    if (entry == name) return FamilyChoice{family, entry};
+  }
+  const std::optional<PlanChoice> plan = choosePlan(name);
+  if (!plan) return std::nullopt;
+  std::vector<std::string> words = nameWords(name);
+  // "Giant X" is a larger X, as for the plan.
+  if (words.size() > 1 && words.front() == "Giant") words.erase(words.begin());
+  for (const auto& [keyword, family] : kKeywords) {
+    if (!holds(words, keyword) || !fitsPlan(family, plan->plan)) continue;
+    // A claw big enough to be a monster of its own is not a crawling hand.
+    if (family == F::hand && size > CreatureSize::small) continue;
+    // A giant is a giant by its build: a small "Giant" is a word in a name.
+    if (family == F::giant && size < CreatureSize::large) continue;
+    return FamilyChoice{family, keyword};
+  }
+  return std::nullopt;
+}
+
+std::optional<FamilyChoice> chooseFamily(std::string_view name) {
+  return chooseFamily(name, CreatureSizes::classify(name));
+}
+
+std::span<const std::pair<std::string_view, Family>> familyKeywords() { return kKeywords; }
+std::span<const std::pair<std::string_view, Family>> explicitFamilies() { return kExplicit; }
+
+}  // namespace tarnwick::artgen
