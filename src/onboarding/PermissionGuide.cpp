@@ -52,11 +52,12 @@ PermissionGuide& PermissionGuide::shared() {
 
 void PermissionGuide::setShared(PermissionGuide* replacement) { sharedReplacement = replacement; }
 
-void PermissionGuide::setSources(ReportSource readReport, std::string account, PanelMaker makePanel) {
+void PermissionGuide::setSources(ReportSource readReport, std::string account) {
   readReport_ = std::move(readReport);
   account_ = std::move(account);
-  makePanel_ = std::move(makePanel);
 }
+
+void PermissionGuide::setPanelMaker(PanelMaker makePanel) { makePanel_ = std::move(makePanel); }
 
 void PermissionGuide::start(Probe isGranted) {
   close();

@@ -12,7 +12,8 @@
 // that shows the game. The game never runs the command it shows.
 //
 //   auto& guide = PermissionGuide::shared();
-//   guide.setSources(readReport, currentAccount().name, makePanel);  // once, by the application
+//   guide.setSources(readReport, currentAccount().name);   // once, by the application
+//   guide.setPanelMaker(makePanel);                        // by the views
 //   guide.start(vm.keyboardAccessProbe());
 #pragma once
 
@@ -91,7 +92,10 @@ class PermissionGuide {
   // process's one.
   static void setShared(PermissionGuide* replacement);
 
-  void setSources(ReportSource readReport, std::string account, PanelMaker makePanel);
+  // What the application hands over: the current report and the account.
+  void setSources(ReportSource readReport, std::string account);
+  // What makes the floating window (the views' own, or a test's fake).
+  void setPanelMaker(PanelMaker makePanel);
   bool hasPanelMaker() const { return bool(makePanel_); }
 
   void start(Probe isGranted);

@@ -42,7 +42,8 @@ InputAccessReport outsider() { return {InputReader::evdev, false, false, false};
 class PermissionGuideTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide.setSources([this] { return report; }, "ada", [this] {
+    guide.setSources([this] { return report; }, "ada");
+    guide.setPanelMaker([this] {
       std::unique_ptr<GuidePanel> panel = std::make_unique<FakePanel>(log);
       return panel;
     });
