@@ -89,6 +89,8 @@ BetaOnboardingView::BetaOnboardingView(GameViewModel& vm, QWidget* parent)
   stack->addStretch(1);
   scroll_->setWidget(content);
   scroll_->setWidgetResizable(true);
+  // The scroll area would paint its content on the light widget background.
+  content->setAutoFillBackground(false);
   column->addWidget(scroll_, 1);
 
   back_ = new ui::GoldButton("Back to the game", this);

@@ -139,7 +139,8 @@ void SetupSteps::rebuild(const KeyboardSetup& setup) {
 
   entries_ = new QWidget(this);
   auto* list = new QVBoxLayout(entries_);
-  list->setContentsMargins(0, 0, 0, 0);
+  // The frames' outlines are centred on their edges: room for the outer half.
+  list->setContentsMargins(1, 1, 1, 1);
   list->setSpacing(compact_ ? 10 : 12);
   for (SetupStep step : {SetupStep::permission, SetupStep::typing}) {
     if (QWidget* entry = stepEntry(step, setup)) list->addWidget(entry);
@@ -224,6 +225,7 @@ QWidget* SetupSteps::permissionBodyView(const KeyboardSetup& setup, QWidget* par
   }
   auto* disclosure = new ui::FullRowDisclosure(label, content, showTroubleshooting_, box);
   disclosure->setObjectName("troubleshooting");
+  disclosure->setReduceMotion([this] { return vm_.reduceMotion && vm_.reduceMotion(); });
   disclosure->header()->setObjectName("troubleshootingToggle");
   connect(disclosure->header(), &QAbstractButton::clicked, this,
           [this, disclosure] { showTroubleshooting_ = disclosure->isExpanded(); });

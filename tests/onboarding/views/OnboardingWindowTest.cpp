@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 
 #include "art/store/ArtworkStore.h"
 #include "mainwindow/views/BossFightView.h"
+#include "common/ScopedEnv.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "model/InputAccessFixture.h"
 #include "onboarding/PermissionGuide.h"
@@ -20,6 +22,7 @@
 #include "onboarding/views/OnboardingControls.h"
 #include "onboarding/views/PermissionGuidePanel.h"
 #include "onboarding/views/SetupSteps.h"
+#include "raid/views/RaidScreenFixture.h"
 #include "ui/share/Pasteboard.h"
 
 namespace tarnwick::onboarding {
@@ -209,13 +212,6 @@ TEST_F(OnboardingWindowTest, TheAccessButtonStartsTheGuideWithTheModelsProbe) {
   EXPECT_EQ(panel->findChild<QLabel*>("guideLine")->text(),
             "You are in the input group. Log out and back in so Tarnwick can read your keys.");
   EXPECT_FALSE(panel->findChild<QWidget*>("guideCommandTile")->isVisibleTo(panel));
-  if (const char* folder = std::getenv("TARNWICK_SHOTS")) {
-    report.listedInInputGroup = false;
-    clock.advance(0.12);
-    settle();
-    panel->grab().save(QString(folder) + "/guide-panel.png");
-    view->grab().save(QString(folder) + "/onboarding-without-access.png");
-  }
 
   // Access arrives: the model's probe closes the guide at its next poll.
   access = true;
@@ -364,6 +360,49 @@ TEST_F(OnboardingWindowTest, AnInstallPastItsFirstRunShowsTheWindowUntilItIsDone
   window.reset();
 
   EXPECT_FALSE(game().showOnboarding.peek());
+}
+
+// The window on the evdev reader for an account outside the "input" group,
+// the guide beside it, then the window with access and with setup complete.
+TEST_F(OnboardingWindowTest, Screenshots) {
+  const char* folder = std::getenv("TARNWICK_SHOTS");
+  if (!folder) GTEST_SKIP() << "TARNWICK_SHOTS names no folder";
+  testing::ScopedEnv cache{"MIREFOLD_ARTWORK_CACHE_DIR", ui::testing_raid::seededArtworkCache().string()};
+  access = false;
+  InputAccessReport report{InputReader::evdev, false, false, false};
+  guide.setSources([&report] { return std::optional(report); }, "ada");
+  GameViewModel& m = game();
+  open(m);
+  // The portrait's still is read from the art pack's cache in the background.
+  for (int i = 0; i < 100 && !view->portrait()->shownImage(); ++i) {
+    QThread::msleep(20);
+    clock.advance(0.1);
+    settle();
+  }
+  EXPECT_NE(view->portrait()->shownImage(), nullptr) << m.encounterNames.peek().front();
+  shot("onboarding-no-access");
+  click("accessButton");
+  click("troubleshootingToggle");
+  clock.advance(0.12);
+  QThread::msleep(200);  // the section's real-time fade
+  settle();
+  shot("onboarding-access-asked", button("resyncButton"));
+  auto* panel = dynamic_cast<QWidget*>(guide.panel());
+  ASSERT_NE(panel, nullptr);
+  panel->grab().save(QString(folder) + "/guide-not-in-group.png");
+  report.listedInInputGroup = true;
+  clock.advance(0.12);
+  settle();
+  panel->grab().save(QString(folder) + "/guide-relogin.png");
+
+  access = true;
+  m.refreshKeyboardMonitoring();
+  clock.advance(0.12);
+  settle();
+  click("checkButton");
+  shot("onboarding-listening");
+  typeElsewhere();
+  shot("onboarding-ready");
 }
 
 }  // namespace
