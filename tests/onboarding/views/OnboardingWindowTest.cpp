@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 
 #include "art/store/ArtworkStore.h"
@@ -390,6 +392,10 @@ TEST_F(OnboardingWindowTest, Screenshots) {
   auto* panel = dynamic_cast<QWidget*>(guide.panel());
   ASSERT_NE(panel, nullptr);
   panel->grab().save(QString(folder) + "/guide-not-in-group.png");
+  // Under a real X server: the whole screen, the window and the guide in its
+  // bottom-right corner.
+  if (QScreen* desktop = QGuiApplication::primaryScreen())
+    desktop->grabWindow(0).save(QString(folder) + "/desktop-with-guide.png");
   report.listedInInputGroup = true;
   clock.advance(0.12);
   settle();
