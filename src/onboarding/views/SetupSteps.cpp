@@ -169,6 +169,16 @@ QWidget* SetupSteps::stepEntry(SetupStep step, const KeyboardSetup& setup) {
     }
     case StepForm::current: break;
   }
+  if (compact_) {
+    // The card around the one-card form is its host's: the body alone.
+    auto* plain = new QWidget(entries_);
+    plain->setObjectName(name);
+    auto* body = new QVBoxLayout(plain);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(10);
+    body->addWidget(step == SetupStep::permission ? permissionBodyView(setup, plain) : typingBodyView(setup, plain));
+    return plain;
+  }
   QColor stroke = ui::qColor(ScreenPalette::gold());
   stroke.setAlphaF(0.65);
   auto* card = new ui::PixelPanel(ui::qColor(ScreenPalette::bronze()), stroke, 2, entries_);
@@ -176,13 +186,11 @@ QWidget* SetupSteps::stepEntry(SetupStep step, const KeyboardSetup& setup) {
   auto* body = new QVBoxLayout(card);
   body->setContentsMargins(14, 14, 14, 14);
   body->setSpacing(10);
-  if (!compact_) {
-    auto* title = new QLabel(q(stepTitle(step)), card);
-    title->setObjectName("stepTitle");
-    title->setFont(ui::boldSerif(13));
-    title->setStyleSheet("color: white;");
-    body->addWidget(title);
-  }
+  auto* title = new QLabel(q(stepTitle(step)), card);
+  title->setObjectName("stepTitle");
+  title->setFont(ui::boldSerif(13));
+  title->setStyleSheet("color: white;");
+  body->addWidget(title);
   body->addWidget(step == SetupStep::permission ? permissionBodyView(setup, card) : typingBodyView(setup, card));
   return card;
 }

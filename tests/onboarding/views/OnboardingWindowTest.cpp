@@ -283,6 +283,39 @@ TEST_F(OnboardingWindowTest, NoEncounterShowsTheLogoAloneAndThePortraitWaitsForI
   EXPECT_EQ(view->portrait()->shownImage(), nullptr);
 }
 
+// The one-card form of the first-kill card: the current step's body alone,
+// and only the header once setup is complete.
+TEST_F(OnboardingWindowTest, TheOneCardFormShowsOnlyTheCurrentStep) {
+  access = false;
+  GameViewModel& m = game();
+  auto steps = std::make_unique<SetupSteps>(m, /*compact=*/true);
+  present(*steps, QSize(280, 300));
+  auto find = [&](const char* name) { return steps->findChild<QWidget*>(name); };
+  // Never pressed: the button alone.
+  ASSERT_NE(find("permissionStep"), nullptr);
+  EXPECT_NE(find("accessButton"), nullptr);
+  EXPECT_EQ(find("permissionExplanation"), nullptr);
+  EXPECT_EQ(find("troubleshooting"), nullptr);
+  EXPECT_EQ(find("typingStep"), nullptr);
+  EXPECT_EQ(find("stepTitle"), nullptr);
+
+  steps->findChild<QAbstractButton*>("accessButton")->click();
+  settle();
+  EXPECT_NE(find("permissionExplanation"), nullptr);
+  EXPECT_NE(find("troubleshooting"), nullptr);
+
+  access = true;
+  m.refreshKeyboardMonitoring();
+  typeElsewhere();
+  EXPECT_EQ(find("permissionStep"), nullptr);
+  EXPECT_EQ(find("typingStep"), nullptr);
+  EXPECT_EQ(steps->findChild<QLabel*>("setupCount")->text(), "Ready");
+  EXPECT_EQ(find("setupHeader")->accessibleName(), "Setup complete");
+  guide.close();
+  steps.reset();
+  settle();
+}
+
 TEST_F(OnboardingWindowTest, TheBossPortraitNeverShowsAnOlderNamesImage) {
   ArtworkStore& art = ArtworkStore::shared();
   const BitmapRef image = Bitmap::make(2, 2, std::vector<std::uint8_t>(16, 255));
