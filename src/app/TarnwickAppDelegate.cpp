@@ -18,6 +18,7 @@
 #include "classic/CallDetector.h"
 #include "cloudsave/views/SaveConflictWindow.h"
 #include "input/InputReaderChoice.h"
+#include "onboarding/PermissionGuide.h"
 #include "platform/dbus/DbusAwayNotices.h"
 #include "platform/dbus/NetworkManagerPath.h"
 #include "platform/desktop/FrontWindowActivations.h"
@@ -104,6 +105,14 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
         session_.get());
     arguments.keyboardAccessCheck = [this] { return platform::canReadKeyboard(deviceOpener_); };
   }
+  // The permission guide words its advice by the reader's report, read
+  // afresh at each start and poll.
+  onboarding::PermissionGuide::shared().setSources(
+      [this, reader]() -> std::optional<InputAccessReport> {
+        if (reader == InputReader::x11) return platform::currentInputAccessReport(reader, true);
+        return platform::currentInputAccessReport(reader, platform::canReadKeyboard(deviceOpener_));
+      },
+      platform::currentAccount().name);
   // Keys and clicks in the game's own windows.
   arguments.localEvents = std::make_shared<shell::LocalEventFilter>();
 

@@ -20,11 +20,11 @@
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/KeyStatsView.h"
 #include "mainwindow/views/NumericTextLabel.h"
-#include "mainwindow/views/OnboardingStandIn.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/TrophiesPanel.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "onboarding/views/BetaOnboardingView.h"
 #include "progress/views/BestiaryView.h"
 #include "progress/views/BlacksmithView.h"
 #include "progress/views/MissionsView.h"
@@ -251,7 +251,12 @@ void BossFightView::showScreen(Screen screen) {
       screen_->setFixedSize(int(s.width), int(s.height));
       break;
     }
-    case Screen::onboarding: screen_ = makeCardScreen(new OnboardingStandIn(vm_)); break;
+    case Screen::onboarding: {
+      auto* intro = new onboarding::BetaOnboardingView(vm_, this);
+      intro->setCornerRadius(cornerRadius_);
+      screen_ = intro;
+      break;
+    }
     case Screen::leaderboardJoin: {
       auto* join = new leaderboard::LeaderboardJoinView(vm_, this);
       join->setCornerRadius(cornerRadius_);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "input/InputAccessReport.h"
 #include "input/InputReaderChoice.h"
 #include "platform/evdev/InputDevice.h"
 
@@ -57,16 +58,7 @@ std::vector<gid_t> currentLoginGroups();
 
 inline constexpr const char* kInputGroup = "input";
 
-struct InputAccessReport {
-  InputReader reader = InputReader::evdev;
-  bool keyboardReadable = false;
-  // The group database lists the account in "input" (or it is its primary
-  // group).
-  bool listedInInputGroup = false;
-  // This login holds "input" already.
-  bool loginHoldsInputGroup = false;
-  friend bool operator==(const InputAccessReport&, const InputAccessReport&) = default;
-};
+using ::tarnwick::InputAccessReport;
 
 InputAccessReport inputAccessReport(InputReader reader, bool keyboardReadable, const GroupDatabase& groups,
                                     const Account& account, const std::vector<gid_t>& loginGroups);

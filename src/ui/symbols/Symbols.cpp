@@ -1389,6 +1389,31 @@ void checkmarkShield(QPainter& p) {
   strokePath(p, tick, 2);
 }
 
+// A shield outline with a small closed padlock inside.
+void lockShield(QPainter& p) {
+  strokePath(p, shieldOutline(), 1.8);
+  QPainterPath shackle;
+  shackle.moveTo(9.6, 11.5);
+  shackle.lineTo(9.6, 9.8);
+  shackle.arcTo(QRectF(9.6, 7.4, 4.8, 4.8), 180, -180);
+  shackle.lineTo(14.4, 11.5);
+  strokePath(p, shackle, 1.5);
+  QPainterPath body;
+  body.addRoundedRect(QRectF(8.4, 11.3, 7.2, 5.4), 1, 1);
+  fillPath(p, body);
+}
+
+// A ring broken into eight short dashes: a step still to do.
+void circleDashed(QPainter& p) {
+  QPainterPath dashes;
+  const QRectF r(2.5, 2.5, 19, 19);
+  for (int i = 0; i < 8; ++i) {
+    dashes.arcMoveTo(r, i * 45.0 + 10);
+    dashes.arcTo(r, i * 45.0 + 10, 25);
+  }
+  strokePath(p, dashes, 2);
+}
+
 // A ring with an arrow pointing up through its centre.
 void arrowUpCircle(QPainter& p) {
   ring(p);
@@ -1681,6 +1706,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"circle.dashed", circleDashed},
     {"circle.slash", circleSlash},
     {"clock", clockFace},
     {"computermouse.fill", computerMouse},
@@ -1720,6 +1746,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"lock", lockOutline},
     {"lock.fill", lockFill},
     {"lock.open", lockOpen},
+    {"lock.shield", lockShield},
     {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},

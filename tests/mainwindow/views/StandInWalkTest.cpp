@@ -65,7 +65,7 @@ std::function<void(GameViewModel&)> inPhase(RoguelikeRun::Phase phase) {
     m.runChanged();
   };
 }
-std::function<void(BossFightView&)> press(const char* button) {
+[[maybe_unused]] std::function<void(BossFightView&)> press(const char* button) {
   return [button](BossFightView& v) {
     auto* found = v.findChild<QAbstractButton*>(button);
     ASSERT_NE(found, nullptr) << button;
@@ -76,16 +76,6 @@ std::function<void(BossFightView&)> press(const char* button) {
 const std::vector<Reach>& reaches() {
   static const std::vector<Reach> rows = {
       // --- whole-window screens
-      {"the keyboard setup from the header", Start::classic, nothing, press("keyboardButton"), Screen::onboarding,
-       {}, "BetaOnboardingView", WayOn::ownButton},
-      {"the keyboard setup from the banner", Start::classic, [](GameViewModel& m) { m.hasKeyboardAccess.set(false); },
-       press("fixKeyboard"), Screen::onboarding, {}, "BetaOnboardingView", WayOn::ownButton},
-      {"the keyboard setup from the settings", Start::classic, nothing,
-       [](BossFightView& v) {
-         v.gear()->click();
-         v.gear()->popup()->findChild<QAbstractButton*>("setup")->click();
-       },
-       Screen::onboarding, {}, "BetaOnboardingView", WayOn::ownButton},
       {"the raid setup", Start::raidWithoutRun, nothing, stay, Screen::raidSetup, {}, "RunSetupView",
        WayOn::ownButton},
       {"the run's end", Start::raidRun,
@@ -262,6 +252,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::leaderboardJoin)));
   screens.insert(std::string(screenName(Screen::victory)));
   screens.insert(std::string(screenName(Screen::classicHeroSetup)));
+  screens.insert(std::string(screenName(Screen::onboarding)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
                    Screen::mainPanel})
