@@ -201,6 +201,16 @@ class Dot final : public QAbstractButton {
   screens::LootChoiceView::PositionDot dot_;
 };
 
+// The quiet leave button, its text white at 75 %.
+QuietChoiceButton* leaveButton(const std::string& text, QWidget* parent) {
+  auto* button = new QuietChoiceButton(qs(text), {}, parent);
+  button->setObjectName("leaveLoot");
+  QPalette p = button->palette();
+  p.setColor(QPalette::ButtonText, QColor(255, 255, 255, 191));
+  button->setPalette(p);
+  return button;
+}
+
 LootItemIcon* itemIcon(const RelicItem& item, double size, std::optional<layers::Color> tint, QWidget* parent) {
   auto* icon = new LootItemIcon(parent);
   icon->setFixedSize(static_cast<int>(size), static_cast<int>(size));
@@ -432,10 +442,9 @@ QWidget* LootChoiceView::actionRow() {
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(10);
-  auto* leaveButton = new QuietChoiceButton(qs(choice_->actionLeaveLabel), {}, row);
-  leaveButton->setObjectName("leaveLoot");
-  connect(leaveButton, &QAbstractButton::clicked, this, [this] { leave(); });
-  line->addWidget(leaveButton, 1);
+  auto* leave = leaveButton(choice_->actionLeaveLabel, row);
+  connect(leave, &QAbstractButton::clicked, this, [this] { this->leave(); });
+  line->addWidget(leave, 1);
   // An empty chest has nothing to wear: its leave alone moves the run on.
   if (choice_->picked) {
     auto* wearButton = new GoldButton(qs(choice_->wearLabel()), row);
@@ -572,10 +581,9 @@ QWidget* LootChoiceView::mainLayout() {
   if (choice_->footerIsActionRow) {
     footerLine->addWidget(actionRow());
   } else {
-    auto* leaveButton = new QuietChoiceButton(qs(choice_->footerLeaveLabel), {}, footer);
-    leaveButton->setObjectName("leaveLoot");
-    connect(leaveButton, &QAbstractButton::clicked, this, [this] { leave(); });
-    footerLine->addWidget(leaveButton, 1);
+    auto* leave = leaveButton(choice_->footerLeaveLabel, footer);
+    connect(leave, &QAbstractButton::clicked, this, [this] { this->leave(); });
+    footerLine->addWidget(leave, 1);
   }
   outer->addWidget(footer);
   return screen;
@@ -608,7 +616,8 @@ void LootChoiceView::openPopover(QWidget* anchor) {
   if (!choice_->picked || popover_) return;
   state_.zoomed = true;
   auto* popover = new Popover(this, run_, *choice_->picked);
-  popover->adjustSize();
+  // The cards wrap their effect lines: the popover is as tall as its width needs.
+  popover->setFixedHeight(popover->layout()->totalHeightForWidth(kPopoverWidth));
   const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
   popover->move(below.x() - popover->width() / 2, below.y() + 4);
   popover_ = popover;

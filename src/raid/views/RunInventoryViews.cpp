@@ -241,8 +241,7 @@ void RunInventoryView::setRun(const RoguelikeRun& run) {
     markBox->setContentsMargins(3, 0, 3, 0);
     markBox->addWidget(mark);
     line->addLayout(markBox);
-    auto* title = textLabel(heavyMono(11), palette().color(QPalette::WindowText),
-                            false, row);
+    auto* title = textLabel(heavyMono(11), Qt::white, false, row);
     title->setText(qs(boon.title));
     auto* summary = textLabel(plainText(10), qColor(LootPalette::mutedGrey()), false, row);
     summary->setText(qs(boon.summary));

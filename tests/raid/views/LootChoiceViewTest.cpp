@@ -305,6 +305,7 @@ TEST_F(LootChoiceViewTest, Screenshots) {
   lootStage({seal, blade});
   waitForArt();
   shot("loot-relic");
+  mainwindow::testing_screens::ScreenTest::shot("90-loot-relic-buttons", shownButton("wearLoot"));
 
   widget.reset();
   model.reset();
