@@ -20,6 +20,7 @@
 #include <memory>
 #include <thread>
 
+#include "common/SymbolChecks.h"
 #include "model/RaidRuns.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/views/ItemCardViews.h"
@@ -279,6 +280,10 @@ TEST_F(LootChoiceViewTest, TheInventoryFollowsTheRunToItsEnd) {
   EXPECT_FALSE(view->relicStatus()->isVisibleTo(view));
   EXPECT_FALSE(view->findChild<QLabel*>("survivalRule")->isVisibleTo(view));
   EXPECT_TRUE(view->boonRows().empty());
+
+  // Every symbol the loot screen and these panels draw has a drawing.
+  testing::expectSymbolsDrawn({"shippingbox.fill", "chevron.left", "chevron.right", "arrow.right", "square.dashed",
+                               "gift", "gift.fill", "crown.fill"});
 }
 
 TEST_F(LootChoiceViewTest, Screenshots) {
