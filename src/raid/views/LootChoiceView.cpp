@@ -379,10 +379,26 @@ LootChoiceView::~LootChoiceView() {
   if (popover_) static_cast<Popover*>(popover_)->detach();
 }
 
+namespace {
+// Whether two copies of the run show the same screen: the chest, what is
+// worn, the hero's stroke damage and what the relic layout names. The model
+// republishes a looting run as its clocks move; rebuilding the screen for
+// that would close the popover and scroll the card back to the top.
+bool showSame(const RoguelikeRun& a, const RoguelikeRun& b) {
+  return a.phase == b.phase && a.heroID == b.heroID && a.length == b.length && a.lootIDs == b.lootIDs &&
+         a.lootQualityStored == b.lootQualityStored && a.lootUpgradesStored == b.lootUpgradesStored &&
+         a.lootUpgradeStored == b.lootUpgradeStored && a.wornItemIDs() == b.wornItemIDs() &&
+         a.gearQualityStored == b.gearQualityStored && a.realmIDs == b.realmIDs &&
+         (a.foe ? a.foe->realmID : "") == (b.foe ? b.foe->realmID : "") && a.strokeDamage() == b.strokeDamage();
+}
+}  // namespace
+
 void LootChoiceView::setRun(RoguelikeRun run) {
+  const bool same = showSame(run, run_);
   run_ = std::move(run);
+  // A copy published after a decision takes presses again.
   decided_ = false;
-  render();
+  if (!same) render();
 }
 
 void LootChoiceView::step(int d) {
@@ -401,6 +417,7 @@ void LootChoiceView::render() {
     auto* open = static_cast<Popover*>(std::exchange(popover_, nullptr));
     open->detach();
     open->close();
+    state_.zoomed = false;  // the popover closes with the content it was opened from
   }
   // The content being replaced may hold the control just pressed, and with
   // it the keyboard: it stays on the screen.

@@ -64,7 +64,9 @@ void RoguelikeStageView::route() {
   switch (choice.screen) {
     case screens::StageScreen::nothing: return;
     case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
-    case screens::StageScreen::lootChoice: screen_ = loot_ = new LootChoiceView(vm_, run_.value_or(RoguelikeRun{})); break;
+    case screens::StageScreen::lootChoice:
+      screen_ = loot_ = new LootChoiceView(vm_, run_.value_or(RoguelikeRun{}));
+      break;
     default:
       standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {
         const bool petFind = kind == screens::StageScreen::runEnd && vm_.petFind.get().has_value();

@@ -201,6 +201,23 @@ TEST_F(LootChoiceViewTest, OneItemHasNoChevronsYetAWheelStepReselectsItAndCloses
   EXPECT_EQ(v.state().picked, blade);
   EXPECT_FALSE(v.state().zoomed);
   EXPECT_EQ(v.popover(), nullptr);
+
+  // The model republishing the looting run as its clocks move leaves the
+  // open popover alone; a changed chest rebuilds the screen.
+  openPopover();
+  m().runStorage->idleSeconds += 5;
+  m().runChanged();
+  clock.advance(2);
+  settle();
+  EXPECT_NE(v.popover(), nullptr);
+  EXPECT_TRUE(v.state().zoomed);
+  m().runStorage->lootIDs = {blade, mail};
+  m().runChanged();
+  clock.advance(2);
+  settle();
+  EXPECT_EQ(shown<QLabel>("lootTitle")->text(), "Choose 1 of 2");
+  EXPECT_EQ(v.popover(), nullptr);
+  EXPECT_FALSE(v.state().zoomed) << "the rebuilt screen closed the popover";
 }
 
 TEST_F(LootChoiceViewTest, WearingTakesOneItemOnceAndTheScreenWaitsForTheRepublishedRun) {
