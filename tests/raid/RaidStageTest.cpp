@@ -147,8 +147,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
   bear.name = "Bear";
   foes.offers = {wolf, bear};
   RoguelikeRun noFoe = runIn(Phase::choosingFoe);
-  RoguelikeRun loot = runIn(Phase::looting);
-  loot.lootIDs = {relics[0]};
   RoguelikeRun dead = runIn(Phase::dead);
   dead.heirloomOffers = std::vector<std::string>{relics[0]};
   RoguelikeRun cleared = runIn(Phase::cleared);
@@ -204,7 +202,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
       {"no realm left to offer", realmChoiceStandIn(noRealm), {"Choose a realm", "RealmChoiceView", {newJourney}}},
       {"foe choice", foeChoiceStandIn(foes), {"Choose a foe", "FoeChoiceView", {{"Fight Wolf", "fightFoe", fight}}}},
       {"no foe offered", foeChoiceStandIn(noFoe), {"Choose a foe", "FoeChoiceView", {newJourney}}},
-      {"loot", lootChoiceStandIn(loot), {"Loot", "LootChoiceView", {{"Leave it", "leaveLoot", op(Kind::chooseLoot)}}}},
       {"a found pet first", runEndStandIn(hoard, true),
        {"The journey's end", "RunEndStageView", {{"Take it home", "takePetHome", op(Kind::acknowledgePetFind)}}}},
       {"a cleared run's hoard", runEndStandIn(hoard, false),
@@ -236,6 +233,7 @@ TEST(RaidStage, AHoardIsNeverDroppedWithoutThePlayersChoice) {
   // The stage's router hands each screen its stand-in.
   EXPECT_EQ(stageStandIn(StageScreen::runEnd, run, false), runEndStandIn(run, false));
   EXPECT_FALSE(stageStandIn(StageScreen::battlefield, run, false));
+  EXPECT_FALSE(stageStandIn(StageScreen::lootChoice, run, false)) << "the loot screen is a real one";
   EXPECT_FALSE(stageStandIn(StageScreen::nothing, run, false));
 }
 

@@ -98,10 +98,6 @@ StandInScreen foeChoiceStandIn(const RoguelikeRun& run) {
   return s;
 }
 
-StandInScreen lootChoiceStandIn(const RoguelikeRun&) {
-  return {"Loot", "LootChoiceView", {{"Leave it", "leaveLoot", op(Kind::chooseLoot)}}};
-}
-
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
   StandInScreen s{"The journey's end", "RunEndStageView", {}};
   if (petFindShown) {
@@ -123,9 +119,9 @@ std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun
   switch (screen) {
     case StageScreen::realmChoice: return realmChoiceStandIn(run);
     case StageScreen::foeChoice: return foeChoiceStandIn(run);
-    case StageScreen::lootChoice: return lootChoiceStandIn(run);
     case StageScreen::runEnd: return runEndStandIn(run, petFindShown);
     case StageScreen::battlefield:
+    case StageScreen::lootChoice:
     case StageScreen::nothing: return std::nullopt;
   }
   return std::nullopt;

@@ -56,7 +56,6 @@ struct StageOperation {
     leaveOfferedRelics,
     chooseRealm,         // index
     chooseFoeOffer,      // index
-    chooseLoot,          // leaves the loot: no id, not worn
     acknowledgePetFind,
     abandonRun,          // the run end's "Begin a new journey"
   };
@@ -93,14 +92,12 @@ StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const Roguelike
 StandInScreen realmChoiceStandIn(const RoguelikeRun& run);
 // Choosing a foe: "Fight" the first offer.
 StandInScreen foeChoiceStandIn(const RoguelikeRun& run);
-// Looting: "Leave it".
-StandInScreen lootChoiceStandIn(const RoguelikeRun& run);
 // Dead or cleared: the found pet first ("Take it home"); a cleared run's
 // hoard next, never dropped without the player's choice; then "Begin a new
 // journey". A dead run goes straight to the new journey.
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown);
-// The stand-in of the stage's screen for `run` (none for the battlefield and
-// for nothing).
+// The stand-in of the stage's screen for `run` (none for the battlefield, the
+// loot choice and nothing).
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown);
 
 // ---- template definitions

@@ -6,6 +6,7 @@
 #include "art/layers/ModelFeed.h"
 #include "battle/views/BattlefieldView.h"
 #include "model/GameViewModel.h"
+#include "raid/views/LootChoiceView.h"
 #include "raid/views/RaidStandIns.h"
 
 namespace tarnwick::ui {
@@ -42,6 +43,7 @@ void RoguelikeStageView::route() {
   if (screen_ && choice.screen == shown_.screen) {
     shown_ = choice;
     if (standIn_) standIn_->refresh();
+    if (loot_ && run_) loot_->setRun(*run_);
     return;
   }
 
@@ -57,10 +59,14 @@ void RoguelikeStageView::route() {
   }
   screen_ = nullptr;
   standIn_ = nullptr;
+  loot_ = nullptr;
   shown_ = choice;
   switch (choice.screen) {
     case screens::StageScreen::nothing: return;
     case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
+    case screens::StageScreen::lootChoice:
+      screen_ = loot_ = new LootChoiceView(vm_, run_.value_or(RoguelikeRun{}));
+      break;
     default:
       standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {
         const bool petFind = kind == screens::StageScreen::runEnd && vm_.petFind.get().has_value();

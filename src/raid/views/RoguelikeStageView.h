@@ -2,8 +2,8 @@
 // and missions tabs') while a raid run is on. It shows the screen of the
 // run's phase and nothing around it: the fight at once when `runPhase` turns
 // to fighting, otherwise the screen the published run's phase names (the
-// realm, foe and loot choices and the run end, plain stand-in cards until
-// their screens land).
+// realm and foe choices and the run end, plain stand-in cards until their
+// screens land; the loot choice).
 //
 // The stage keeps one screen per phase and hands it each newly published run
 // copy, so a screen's own state lasts as long as its phase; a new phase
@@ -31,6 +31,7 @@ class ModelFeed;
 
 namespace tarnwick::ui {
 
+class LootChoiceView;
 class RaidStandInView;
 
 class RoguelikeStageView final : public QWidget {
@@ -58,6 +59,7 @@ class RoguelikeStageView final : public QWidget {
   screens::StageChoice shown_;
   QWidget* screen_ = nullptr;
   RaidStandInView* standIn_ = nullptr;
+  LootChoiceView* loot_ = nullptr;
   // The run copy the shown stand-in reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;

@@ -1674,6 +1674,48 @@ void ellipsisCircle(QPainter& p) {
   fillPath(p, dots);
 }
 
+// A wrapped present: a box under a lid, a ribbon down its middle and a bow.
+QPainterPath giftOutline() {
+  QPainterPath box;
+  box.addRect(QRectF(4, 11, 16, 10));
+  box.addRect(QRectF(2.5, 7, 19, 4));
+  return box;
+}
+QPainterPath giftBow() {
+  QPainterPath bow;
+  bow.moveTo(12, 7);
+  bow.cubicTo(9, 1.5, 4.5, 3.5, 7.5, 7);
+  bow.moveTo(12, 7);
+  bow.cubicTo(15, 1.5, 19.5, 3.5, 16.5, 7);
+  return bow;
+}
+
+void gift(QPainter& p) {
+  QPainterPath outline = giftOutline();
+  outline.addPath(giftBow());
+  outline.moveTo(12, 7);
+  outline.lineTo(12, 21);
+  strokePath(p, outline, 1.6);
+}
+
+void giftFill(QPainter& p) {
+  QPainterPath ribbon;
+  ribbon.addRect(QRectF(10.8, 7, 2.4, 14));
+  fillPath(p, giftOutline().subtracted(ribbon));
+  strokePath(p, giftBow(), 1.8);
+}
+
+// A square drawn in short dashes: an empty place.
+void squareDashed(QPainter& p) {
+  p.save();
+  QPen pen(p.brush().color(), 1.6, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+  pen.setDashPattern({2.2, 1.6});
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(4, 4, 16, 16));
+  p.restore();
+}
+
 // Alphabetical, for the lookup.
 // Sized by its rows, so a row added is never a row left empty.
 constexpr auto kSymbols = std::to_array<SymbolRow>({
@@ -1726,6 +1768,8 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"flame.fill", flame},
     {"gamecontroller", gameController},
     {"gearshape.fill", gearshape},
+    {"gift", gift},
+    {"gift.fill", giftFill},
     {"hammer", hammer},
     {"hammer.fill", hammer},
     {"hand.raised", handRaisedOutline},
@@ -1776,6 +1820,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"sparkles", sparkles},
     {"speaker.wave.2", speakerWaves},
     {"square.and.arrow.up", squareAndArrowUp},
+    {"square.dashed", squareDashed},
     {"square.grid.2x2.fill", squareGrid2x2},
     {"square.on.square", squareOnSquare},
     {"star.fill", star},

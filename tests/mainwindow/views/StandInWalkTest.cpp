@@ -96,8 +96,6 @@ const std::vector<Reach>& reaches() {
        "RealmChoiceView", WayOn::ownButton},
       {"a raid's foe choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingFoe), stay, {}, {},
        "FoeChoiceView", WayOn::ownButton},
-      {"a raid's loot", Start::raidRun, inPhase(RoguelikeRun::Phase::looting), stay, {}, {}, "LootChoiceView",
-       WayOn::ownButton},
       {"a fallen hero's stage", Start::raidRun, inPhase(RoguelikeRun::Phase::dead), stay, {}, {},
        "RunEndStageView", WayOn::ownButton},
       {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",

@@ -5,8 +5,9 @@
 // with the real battle tab, and the raid is a test run (short fights).
 //
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
-// raid" enter raid mode; the raid setup card begins a test run; the realm,
-// foe and loot cards and Space in the fight carry the run past the prologue's
+// raid" enter raid mode; the raid setup card begins a test run; the realm and
+// foe cards, the loot screen (the first chest browsed, its full stats opened
+// and an item worn, later chests left) and Space in the fight carry the run past the prologue's
 // boss into the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
 // card; the hero falls once the typing stops; "Begin a
@@ -20,7 +21,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "battle/views/BattlefieldView.h"
 #include "classic/ClassicHero.h"
@@ -29,6 +32,7 @@
 #include "common/WidgetKinds.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
+#include "raid/views/LootChoiceView.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RaidScreenFixture.h"
 #include "raid/views/RoguelikeStageView.h"
@@ -106,6 +110,30 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
           return false;
         }
         ++loots;
+        // The first chest: step to its next item, open its full stats, and
+        // wear it; every later chest is left.
+        if (worn.empty()) {
+          auto* loot = testing::findOfKind<LootChoiceView>(window.get());
+          if (!loot) {
+            ADD_FAILURE() << "the loot choice screen is on the stage";
+            return false;
+          }
+          if (shownButton("nextItem")) press("nextItem");
+          if (shownButton("lootItem")) {
+            press("lootItem");
+            if (!loot->popover()) ADD_FAILURE() << "the item opens its full stats";
+            else loot->popover()->close();
+            settle();
+          }
+          const std::string picked = loot->choice().picked ? loot->choice().picked->id : "";
+          if (!picked.empty() && press("wearLoot")) {
+            worn = picked;
+            const auto wornIDs = m().runStorage->wornItemIDs();
+            if (std::find(wornIDs.begin(), wornIDs.end(), picked) == wornIDs.end())
+              ADD_FAILURE() << "the worn item is " << picked;
+            return true;
+          }
+        }
         return press("leaveLoot");
       case StageScreen::battlefield: {
         // A level gained mid-fight flashes the vitality panel's border.
@@ -127,6 +155,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
 
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
+  std::string worn;  // the item the first chest gave
   int levelUps = 0;  // mid-fight, with the same panel on screen before and after
   int flashedLevelUps = 0;
 };
@@ -172,7 +201,8 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_TRUE(m.runStorage);
   ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
-  EXPECT_GE(loots, 1);
+  EXPECT_GE(loots, 2) << "one chest worn, another left";
+  EXPECT_FALSE(worn.empty()) << "an item was worn from the loot screen";
   EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
   EXPECT_EQ(flashedLevelUps, levelUps) << "each of them flashed the panel once";
 
