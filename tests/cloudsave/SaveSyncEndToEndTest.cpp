@@ -10,6 +10,7 @@
 #include "common/ScopedEnv.h"
 #include "common/TempDir.h"
 #include "common/server/TestSaveRoutes.h"
+#include "cloudsave/CloudSaveInstall.h"
 #include "model/GameViewModel.h"
 #include "server/GameServerFixture.h"
 
@@ -20,33 +21,14 @@ using Answer = testing::TestSaveRoutes::Answer;
 
 class SaveSyncEndToEndTest : public testing::GameServerFixture {
  protected:
-  struct Install {
-    MemoryPreferencesStore store;
-    std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>();
-    std::shared_ptr<LeaderboardService> service;
-    std::unique_ptr<GameViewModel> model;
-  };
+  using Install = testing::CloudSaveInstall;
 
   SaveSyncEndToEndTest() { token = game.addPlayer("Rowan"); }
 
   // An install with some progress that knows the account.
   GameViewModel& install(Install& at) {
     at.tokens->save(token);
-    at.service = makeService(&at.store, at.tokens);
-    GameViewModel::Arguments args;
-    args.saveDefaults = &at.store;
-    args.scheduler = &clock;
-    args.missionDate = [this] { return clock.now(); };
-    args.leaderboard = at.service;
-    args.releaseChannel = std::nullopt;
-    at.model = std::make_unique<GameViewModel>(std::move(args));
-    GameViewModel& m = *at.model;
-    m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
-    m.isFirstRun.set(false);
-    m.bossLevel.set(3);
-    m.saveNow();
-    m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Rowan"});  // a forced check
-    return m;
+    return at.start(makeService(&at.store, at.tokens), clock, 3);
   }
 
   std::size_t requests(const std::string& method) const {

@@ -68,6 +68,18 @@ class LeaderboardViewTest : public ::testing::Test {
     tokens->save("token-p-1");
     account.set(LeaderboardAccount{"p-1", "Rowan"});
   }
+  // A row of a table of cases: a new tab state over no stored choice, no
+  // guilds, no flags and no requests yet, for a signed-in player.
+  void startCaseSignedIn() {
+    state_.reset();
+    server.requests.clear();
+    prefs.remove(kLeaderboardPeriodKey);
+    prefs.remove(kLeaderboardModeKey);
+    groups.groups.set({});
+    groups.selection.set(LeaderboardGroups::Board::global());
+    flags.values.set({});
+    signIn();
+  }
   void flagsOn(bool workspaces, bool teams = false) {
     flags.values.set({{"workspaces", FlagValue(workspaces)}, {"workspace-teams", FlagValue(teams)}});
   }

@@ -84,14 +84,7 @@ TEST_F(LeaderboardStateTest, TheKeyAndTheOneRequestFollowFlagsGuildScopeAndStore
                           {"entries", Json::array()}}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    state_.reset();
-    server.requests.clear();
-    prefs.remove(kLeaderboardPeriodKey);
-    prefs.remove(kLeaderboardModeKey);
-    groups.groups.set({});
-    groups.selection.set(LeaderboardGroups::Board::global());
-    flags.values.set({});
-    signIn();
+    startCaseSignedIn();
     c.arrange(*this);
     LeaderboardViewState& s = state();
     const std::string storedPeriod = prefs.stringOr(kLeaderboardPeriodKey, "-");
@@ -217,14 +210,7 @@ TEST_F(LeaderboardStateTest, WinnersComeOnlyForTheSeasonOfEveryoneInTheCurrentMo
                           {"entries", Json::array()}}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    state_.reset();
-    server.requests.clear();
-    prefs.remove(kLeaderboardPeriodKey);
-    prefs.remove(kLeaderboardModeKey);
-    groups.groups.set({});
-    groups.selection.set(LeaderboardGroups::Board::global());
-    flags.values.set({});
-    signIn();
+    startCaseSignedIn();
     c.arrange(*this);
     LeaderboardViewState& s = state();
     s.appear();

@@ -15,6 +15,7 @@
 #include "common/ScopedEnv.h"
 #include "common/SharedArtworkOnClock.h"
 #include "common/TempDir.h"
+#include "cloudsave/CloudSaveInstall.h"
 #include "model/GameViewModel.h"
 #include "server/GameServerFixture.h"
 #include "wardrobe/HeroWardrobe.h"
@@ -24,12 +25,7 @@ namespace {
 
 class SaveConflictEndToEndTest : public testing::GameServerFixture {
  protected:
-  struct Install {
-    MemoryPreferencesStore store;
-    std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>();
-    std::shared_ptr<LeaderboardService> service;
-    std::unique_ptr<GameViewModel> model;
-  };
+  using Install = testing::CloudSaveInstall;
 
   void SetUp() override {
     testing_app::qtApp();
@@ -50,21 +46,7 @@ class SaveConflictEndToEndTest : public testing::GameServerFixture {
   // An install that knows the account and has played to `level`.
   GameViewModel& install(Install& at, std::int64_t level) {
     at.tokens->save(token);
-    at.service = makeService(&at.store, at.tokens);
-    GameViewModel::Arguments args;
-    args.saveDefaults = &at.store;
-    args.scheduler = &clock;
-    args.missionDate = [this] { return clock.now(); };
-    args.leaderboard = at.service;
-    args.releaseChannel = std::nullopt;
-    at.model = std::make_unique<GameViewModel>(std::move(args));
-    GameViewModel& m = *at.model;
-    m.featureFlags->values.set({{"cloud-saves", FlagValue(true)}});
-    m.isFirstRun.set(false);
-    m.bossLevel.set(level);
-    m.saveNow();
-    m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Rowan"});  // a forced check
-    return m;
+    return at.start(makeService(&at.store, at.tokens), clock, level);
   }
   // Qt's events and the virtual clock's work, while transfers run.
   bool pump(const std::function<bool()>& done, double seconds = 10) {
