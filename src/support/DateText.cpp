@@ -1,5 +1,6 @@
 #include "support/DateText.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
@@ -78,6 +79,20 @@ std::string relativeDateText(Date date, Date now, RelativeDatePresentation prese
     formatter.format(count, shown.unit, text, status);
   }
   if (U_FAILURE(status)) return {};
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+std::string shortTimeText(Date date, std::string_view localeId, std::string_view timeZoneId) {
+  if (!std::isfinite(date.secondsSinceReference)) return {};
+  const icu::Locale locale =
+      localeId.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(localeId).c_str());
+  std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+  if (!format) return {};
+  format->adoptTimeZone(zoneNamed(timeZoneId));
+  icu::UnicodeString text;
+  format->format(date.unixSeconds() * 1000.0, text);
   std::string out;
   text.toUTF8String(out);
   return out;
