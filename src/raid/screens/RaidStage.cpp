@@ -86,18 +86,6 @@ StandInScreen realmChoiceStandIn(const RoguelikeRun& run) {
   return s;
 }
 
-StandInScreen foeChoiceStandIn(const RoguelikeRun& run) {
-  StandInScreen s{"Choose a foe", "FoeChoiceView", {}};
-  if (run.offers.empty()) {
-    s.actions.push_back(beginNewJourney());
-    return s;
-  }
-  StageOperation fight = op(Kind::chooseFoeOffer);
-  fight.index = 0;
-  s.actions.push_back({"Fight " + run.offers.front().name, "fightFoe", fight});
-  return s;
-}
-
 StandInScreen lootChoiceStandIn(const RoguelikeRun&) {
   return {"Loot", "LootChoiceView", {{"Leave it", "leaveLoot", op(Kind::chooseLoot)}}};
 }
@@ -122,9 +110,9 @@ StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown) {
   switch (screen) {
     case StageScreen::realmChoice: return realmChoiceStandIn(run);
-    case StageScreen::foeChoice: return foeChoiceStandIn(run);
     case StageScreen::lootChoice: return lootChoiceStandIn(run);
     case StageScreen::runEnd: return runEndStandIn(run, petFindShown);
+    case StageScreen::foeChoice:
     case StageScreen::battlefield:
     case StageScreen::nothing: return std::nullopt;
   }

@@ -1,12 +1,17 @@
 #include "raid/views/RoguelikeStageView.h"
 
 #include <QApplication>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "art/layers/ModelFeed.h"
 #include "battle/views/BattlefieldView.h"
 #include "model/GameViewModel.h"
+#include "raid/views/FoeChoiceView.h"
 #include "raid/views/RaidStandIns.h"
+#include "raid/views/WorldEventPartyStrip.h"
 
 namespace tarnwick::ui {
 
@@ -24,6 +29,7 @@ RoguelikeStageView::RoguelikeStageView(GameViewModel& vm, BattlefieldFactory bat
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  partyStrip_ = new WorldEventPartyStrip(vm, this);
   feed_->set([this] { route(); }, false);
 }
 
@@ -42,6 +48,7 @@ void RoguelikeStageView::route() {
   if (screen_ && choice.screen == shown_.screen) {
     shown_ = choice;
     if (standIn_) standIn_->refresh();
+    if (foeChoice_ && run_) foeChoice_->setRun(*run_);
     return;
   }
 
@@ -57,10 +64,15 @@ void RoguelikeStageView::route() {
   }
   screen_ = nullptr;
   standIn_ = nullptr;
+  foeChoice_ = nullptr;
   shown_ = choice;
   switch (choice.screen) {
     case screens::StageScreen::nothing: return;
     case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
+    case screens::StageScreen::foeChoice:
+      foeChoice_ = new FoeChoiceView(vm_, run_ ? *run_ : RoguelikeRun{});
+      screen_ = foeChoice_;
+      break;
     default:
       standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {
         const bool petFind = kind == screens::StageScreen::runEnd && vm_.petFind.get().has_value();
@@ -72,6 +84,20 @@ void RoguelikeStageView::route() {
   screen_->setParent(this);
   layout()->addWidget(screen_);
   screen_->show();
+  placeStrip();
+}
+
+void RoguelikeStageView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeStrip();
+}
+
+// Over the battlefield along its bottom edge, inset 10 pt at the sides and
+// 4 pt below; it shows itself only during a world-event fight.
+void RoguelikeStageView::placeStrip() {
+  const QSize hint = partyStrip_->sizeHint();
+  partyStrip_->setGeometry(10, height() - 4 - hint.height(), std::max(0, width() - 20), hint.height());
+  partyStrip_->raise();
 }
 
 }  // namespace tarnwick::ui

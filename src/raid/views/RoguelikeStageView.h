@@ -2,8 +2,9 @@
 // and missions tabs') while a raid run is on. It shows the screen of the
 // run's phase and nothing around it: the fight at once when `runPhase` turns
 // to fighting, otherwise the screen the published run's phase names (the
-// realm, foe and loot choices and the run end, plain stand-in cards until
-// their screens land).
+// foe choice, and the realm and loot choices and the run end, plain stand-in
+// cards until their screens land). During a world-event fight the party
+// strip lies over the battlefield's bottom edge.
 //
 // The stage keeps one screen per phase and hands it each newly published run
 // copy, so a screen's own state lasts as long as its phase; a new phase
@@ -31,7 +32,9 @@ class ModelFeed;
 
 namespace tarnwick::ui {
 
+class FoeChoiceView;
 class RaidStandInView;
+class WorldEventPartyStrip;
 
 class RoguelikeStageView final : public QWidget {
  public:
@@ -50,14 +53,23 @@ class RoguelikeStageView final : public QWidget {
   // strokes must not make it choose again).
   int evaluations() const { return evaluations_; }
 
+  // The world-event party strip laid over the battlefield.
+  WorldEventPartyStrip* partyStrip() const { return partyStrip_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void route();
+  void placeStrip();
 
   GameViewModel& vm_;
   BattlefieldFactory battlefield_;
   screens::StageChoice shown_;
   QWidget* screen_ = nullptr;
   RaidStandInView* standIn_ = nullptr;
+  FoeChoiceView* foeChoice_ = nullptr;
+  WorldEventPartyStrip* partyStrip_ = nullptr;
   // The run copy the shown stand-in reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;

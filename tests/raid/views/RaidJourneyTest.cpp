@@ -5,8 +5,10 @@
 // with the real battle tab, and the raid is a test run (short fights).
 //
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
-// raid" enter raid mode; the raid setup card begins a test run; the realm,
-// foe and loot cards and Space in the fight carry the run past the prologue's
+// raid" enter raid mode; the raid setup card begins a test run; the realm
+// card, the foe choice screen (paged by the right arrow to its second foe
+// and fought from its button), the loot card and Space in the fight carry
+// the run past the prologue's
 // boss into the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
 // card; the hero falls once the typing stops; "Begin a
@@ -27,6 +29,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "common/WidgetKinds.h"
+#include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
 #include "raid/views/ModeSelectView.h"
@@ -95,7 +98,30 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
             return true;
           }
         return press("enterRealm");
-      case StageScreen::foeChoice: return press("fightFoe");
+      case StageScreen::foeChoice: {
+        // The foe choice screen: with two offers on show the right arrow
+        // pages to the second, whose name the fight button then carries.
+        auto* choice = testing::findOfKind<FoeChoiceView>(window.get());
+        if (!choice) return false;
+        const std::vector<FoeOffer> offers = m().runStorage->offers;
+        if (offers.size() >= 2) {
+          QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+          QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &right);
+          settle();
+          if (choice->page() != 1 || shownButton("fightFoe")->text().toStdString() != "Fight " + offers[1].name) {
+            ADD_FAILURE() << "the right arrow did not page to the second foe";
+            return false;
+          }
+          ++pagedFoes;
+        }
+        const std::string fought = offers[std::size_t(choice->page())].name;
+        if (!press("fightFoe")) return false;
+        if (!m().runStorage->foe || m().runStorage->foe->name != fought) {
+          ADD_FAILURE() << "the fight button did not fight the foe on show";
+          return false;
+        }
+        return true;
+      }
       case StageScreen::lootChoice:
         // Still typing as the fight ends: Space on the window presses
         // nothing the player did not aim at.
@@ -127,6 +153,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
 
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
+  int pagedFoes = 0;  // foe choices paged to their second offer
   int levelUps = 0;  // mid-fight, with the same panel on screen before and after
   int flashedLevelUps = 0;
 };
@@ -173,6 +200,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 1);
+  EXPECT_GE(pagedFoes, 1) << "a foe picked on the foe choice's second page";
   EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
   EXPECT_EQ(flashedLevelUps, levelUps) << "each of them flashed the panel once";
 
