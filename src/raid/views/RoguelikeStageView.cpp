@@ -1,6 +1,7 @@
 #include "raid/views/RoguelikeStageView.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@
 #include "battle/views/BattlefieldView.h"
 #include "model/GameViewModel.h"
 #include "raid/views/FoeChoiceView.h"
+#include "raid/views/HeroVitalityBar.h"
 #include "raid/views/RaidStandIns.h"
 #include "raid/views/WorldEventPartyStrip.h"
 
@@ -65,10 +67,19 @@ void RoguelikeStageView::route() {
   screen_ = nullptr;
   standIn_ = nullptr;
   foeChoice_ = nullptr;
+  vitality_ = nullptr;
   shown_ = choice;
   switch (choice.screen) {
     case screens::StageScreen::nothing: return;
-    case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
+    case screens::StageScreen::battlefield:
+      screen_ = battlefield_(vm_);
+      // The strip sits above the hero's vitality panel, which lies along the
+      // fight's bottom edge; it follows the panel as the fight lays it out.
+      if (auto* field = dynamic_cast<battle::BattlefieldView*>(screen_); field && field->vitality()) {
+        vitality_ = field->vitality();
+        vitality_->installEventFilter(this);
+      }
+      break;
     case screens::StageScreen::foeChoice:
       foeChoice_ = new FoeChoiceView(vm_, run_ ? *run_ : RoguelikeRun{});
       screen_ = foeChoice_;
@@ -96,8 +107,17 @@ void RoguelikeStageView::resizeEvent(QResizeEvent* event) {
 // 4 pt below; it shows itself only during a world-event fight.
 void RoguelikeStageView::placeStrip() {
   const QSize hint = partyStrip_->sizeHint();
-  partyStrip_->setGeometry(10, height() - 4 - hint.height(), std::max(0, width() - 20), hint.height());
+  int bottom = height() - 4;
+  if (vitality_ && vitality_->isVisible()) bottom = vitality_->mapTo(this, QPoint(0, 0)).y() - 4;
+  partyStrip_->setGeometry(10, bottom - hint.height(), std::max(0, width() - 20), hint.height());
   partyStrip_->raise();
+}
+
+bool RoguelikeStageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == vitality_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                               event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    placeStrip();
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tarnwick::ui

@@ -14,6 +14,7 @@
 //   auto* stage = new RoguelikeStageView(vm);
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +59,7 @@ class RoguelikeStageView final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void route();
@@ -70,6 +72,7 @@ class RoguelikeStageView final : public QWidget {
   RaidStandInView* standIn_ = nullptr;
   FoeChoiceView* foeChoice_ = nullptr;
   WorldEventPartyStrip* partyStrip_ = nullptr;
+  QPointer<QWidget> vitality_;  // the fight's vitality panel, the strip's floor
   // The run copy the shown stand-in reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;

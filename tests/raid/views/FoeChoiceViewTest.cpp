@@ -20,6 +20,9 @@
 #include <thread>
 
 #include "art/sprites/BossSpriteView.h"
+#include "battle/views/BattlefieldView.h"
+#include "raid/views/HeroVitalityBar.h"
+#include "common/WidgetKinds.h"
 #include "art/store/ArtworkStore.h"
 #include "mainwindow/views/BossFightView.h"
 #include "model/RaidRuns.h"
@@ -73,6 +76,7 @@ class FoeChoiceViewTest : public testing_raid::RaidScreenTest {
   // The screen's art is read from disk and decoded off the main thread.
   void waitForArt(const std::function<bool()>& done = [] { return false; }) {
     for (int i = 0; i < 100 && !done(); ++i) {
+      clock.advance(0.05);  // the tabs' stills wait out a short debounce
       settle();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -278,8 +282,12 @@ TEST_F(FoeChoiceViewTest, ThePartyStripLiesOverAWorldEventFightOnly) {
   ASSERT_TRUE(stage->partyStrip()->isVisible());
   ASSERT_TRUE(stage->partyStrip()->strip());
   EXPECT_EQ(stage->partyStrip()->strip()->left, "60% left");
-  EXPECT_EQ(stage->partyStrip()->geometry().bottom(), stage->height() - 5) << "4 pt above the bottom edge";
   waitForArt();
+  auto* field = testing::findOfKind<battle::BattlefieldView>(stage);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(stage->partyStrip()->geometry().bottom(),
+            field->vitality()->mapTo(stage, QPoint(0, 0)).y() - 5)
+      << "4 pt above the vitality panel along the fight's bottom";
   shot("foe-choice-party-strip");
 
   m.runStorage->phase = Phase::looting;

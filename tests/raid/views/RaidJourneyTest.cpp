@@ -6,8 +6,8 @@
 //
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
 // raid" enter raid mode; the raid setup card begins a test run; the realm
-// card, the foe choice screen (paged by the right arrow to its second foe
-// and fought from its button), the loot card and Space in the fight carry
+// card, the foe choice screen (paged by the arrow keys to its second foe
+// and back, and fought from its button), the loot card and Space in the fight carry
 // the run past the prologue's
 // boss into the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
@@ -100,16 +100,25 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
         return press("enterRealm");
       case StageScreen::foeChoice: {
         // The foe choice screen: with two offers on show the right arrow
-        // pages to the second, whose name the fight button then carries.
+        // pages to the second, whose name the fight button then carries,
+        // and the left arrow back to the first, the one fought.
         auto* choice = testing::findOfKind<FoeChoiceView>(window.get());
         if (!choice) return false;
         const std::vector<FoeOffer> offers = m().runStorage->offers;
-        if (offers.size() >= 2) {
-          QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-          QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &right);
+        const auto arrow = [&](Qt::Key key) {
+          QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+          QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &e);
           settle();
+        };
+        if (offers.size() >= 2) {
+          arrow(Qt::Key_Right);
           if (choice->page() != 1 || shownButton("fightFoe")->text().toStdString() != "Fight " + offers[1].name) {
             ADD_FAILURE() << "the right arrow did not page to the second foe";
+            return false;
+          }
+          arrow(Qt::Key_Left);
+          if (choice->page() != 0) {
+            ADD_FAILURE() << "the left arrow did not page back";
             return false;
           }
           ++pagedFoes;
@@ -200,7 +209,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 1);
-  EXPECT_GE(pagedFoes, 1) << "a foe picked on the foe choice's second page";
+  EXPECT_GE(pagedFoes, 1) << "the foe choice paged by its arrow keys";
   EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
   EXPECT_EQ(flashedLevelUps, levelUps) << "each of them flashed the panel once";
 
