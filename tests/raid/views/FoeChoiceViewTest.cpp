@@ -26,6 +26,7 @@
 #include "art/store/ArtworkStore.h"
 #include "mainwindow/views/BossFightView.h"
 #include "model/RaidRuns.h"
+#include "model/WorldEventScript.h"
 #include "raid/screens/FoeChoice.h"
 #include "raid/views/FoeChoiceView.h"
 #include "raid/views/PixelControls.h"
@@ -295,6 +296,57 @@ TEST_F(FoeChoiceViewTest, ThePartyStripLiesOverAWorldEventFightOnly) {
   clock.advance(2);
   settle();
   EXPECT_FALSE(stage->partyStrip()->isVisible()) << "outside the fight";
+}
+
+// The model's own check and join, over the scripted world-event server:
+// the stage's foe choice offers the group's boss, "Join" joins it and the
+// fight that follows shows the party strip.
+TEST_F(FoeChoiceViewTest, TheGroupsEventIsOfferedJoinedAndFoughtWithItsStrip) {
+  GameViewModel& m = choosing(twoFoes());
+  m.featureFlags->values.set({{"workspaces", FlagValue(true)}, {"world-event", FlagValue(true)}});
+  m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Ann"});
+  LeaderboardGroup guild;
+  guild.id = "g-1";
+  guild.name = "Guild";
+  m.leaderboardGroups->groups.set({guild});
+  WorldEventSnapshot event = testing_model::worldEventSnapshot("ev-1", clock.now().addingSeconds(3600));
+  worldEventScript->answerToday = [event](std::string) {
+    return testing::FakeWorldEventTransport::now(WorldEventOutcome::of(event));
+  };
+  WorldEventSnapshot joined = event;
+  joined.members = {{.name = "Bo", .contribution = 0}, {.name = "Ann", .contribution = 0, .isMe = true}};
+  worldEventScript->answerJoin = [this, joined](std::string, std::optional<std::string>) {
+    return testing_model::answerAfter(clock, 2, WorldEventOutcome::of(joined));
+  };
+
+  auto* stage = new RoguelikeStageView(m, [](GameViewModel&) {
+    auto* fight = new QWidget;
+    fight->setObjectName("Battlefield");
+    return fight;
+  });
+  widget.reset(stage);
+  present(*widget, {452, 620});
+  clock.advance(2);
+  settle();
+  ASSERT_EQ(stage->shownScreen(), screens::StageScreen::foeChoice);
+  EXPECT_EQ(worldEventScript->todayRequests.size(), 1u) << "checked as the screen showed";
+  ASSERT_EQ(m.runStorage->offers.size(), 3u) << "the group's boss joined the offers";
+  ASSERT_EQ(count("foeTab-2"), 1);
+
+  click("foeTab-2");
+  ASSERT_EQ(shownButton("fightFoe")->text().toStdString(), "Join the World Event");
+  ASSERT_TRUE(press("fightFoe"));
+  EXPECT_TRUE(m.worldEventJoining.peek());
+  EXPECT_EQ(shownButton("fightFoe")->text().toStdString(), "Joining the World Event…");
+  EXPECT_FALSE(shownButton("fightFoe")->isEnabled());
+
+  clock.advance(2);
+  settle();
+  ASSERT_EQ(worldEventScript->joinRequests.size(), 1u);
+  EXPECT_EQ(stage->shownScreen(), screens::StageScreen::battlefield);
+  EXPECT_TRUE(m.runStorage->isFightingWorldEventFoe());
+  ASSERT_TRUE(stage->partyStrip()->isVisible());
+  EXPECT_EQ(stage->partyStrip()->strip()->members.size(), 2u);
 }
 
 }  // namespace
