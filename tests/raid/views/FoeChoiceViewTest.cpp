@@ -149,10 +149,13 @@ TEST_F(FoeChoiceViewTest, ALoneDungeonBossHasNoTabsAndDoesNotPage) {
   RoguelikeRun run = *m.runStorage;
   while (!run.isInLastRealm()) run.realmIDs.push_back(testing_model::realmID(1));
   run.offers = {testing_model::offer(testing_model::ladderName(90), 9, FoeThreat::guardian, testing_model::realmID(1))};
+  run.difficultyStored = RaidDifficulty(1);
   m.runStorage = run;
   m.runChanged();
   FoeChoiceView& v = view(m);
   EXPECT_EQ(text("foeChoiceTitle").toStdString(), "Face the Dungeon Boss");
+  EXPECT_TRUE(shown("foeDifficultyLine"));
+  EXPECT_EQ(text("foeDifficultyText").toStdString(), screens::foeDifficultyLine(run)->text);
   EXPECT_EQ(count("foeTabs"), 0);
   key(Qt::Key_Right);
   swipe(v, -60);
