@@ -84,11 +84,16 @@ std::string relativeDateText(Date date, Date now, RelativeDatePresentation prese
   return out;
 }
 
-std::string mediumDateText(Date date, std::string_view localeId, std::string_view timeZoneId) {
+namespace {
+
+// `date` as an ICU date or time style writes it, in the locale and zone.
+std::string styledDateText(Date date, std::string_view localeId, std::string_view timeZoneId, bool timeOfDay,
+                           icu::DateFormat::EStyle style) {
   if (!std::isfinite(date.secondsSinceReference)) return {};
   const icu::Locale locale =
       localeId.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(localeId).c_str());
-  std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
+  std::unique_ptr<icu::DateFormat> format(timeOfDay ? icu::DateFormat::createTimeInstance(style, locale)
+                                                    : icu::DateFormat::createDateInstance(style, locale));
   if (!format) return {};
   format->adoptTimeZone(zoneNamed(timeZoneId));
   icu::UnicodeString text;
@@ -96,6 +101,16 @@ std::string mediumDateText(Date date, std::string_view localeId, std::string_vie
   std::string out;
   text.toUTF8String(out);
   return out;
+}
+
+}  // namespace
+
+std::string mediumDateText(Date date, std::string_view localeId, std::string_view timeZoneId) {
+  return styledDateText(date, localeId, timeZoneId, false, icu::DateFormat::kMedium);
+}
+
+std::string shortTimeText(Date date, std::string_view localeId, std::string_view timeZoneId) {
+  return styledDateText(date, localeId, timeZoneId, true, icu::DateFormat::kShort);
 }
 
 }  // namespace tarnwick

@@ -37,4 +37,9 @@ std::string relativeDateText(Date date, Date now, RelativeDatePresentation prese
 // as above; a date that is not finite gives an empty text.
 std::string mediumDateText(Date date, std::string_view localeId = {}, std::string_view timeZoneId = {});
 
+// The time of day of `date` in the locale's short time style, without date
+// ("3:45 PM" in "en_US", "15:45" in "de_DE"); the same `localeId` and
+// `timeZoneId` rules as above. A date that is not finite gives "".
+std::string shortTimeText(Date date, std::string_view localeId = {}, std::string_view timeZoneId = {});
+
 }  // namespace tarnwick

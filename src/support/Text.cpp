@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/bytestream.h>
+#include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
@@ -316,6 +317,40 @@ std::string formatDecimal(double value, int maxFractionDigits, int minFractionDi
           .grouping(UNUM_GROUPING_AUTO)
           .precision(icu::number::Precision::minMaxFraction(minimum, maximum));
   return formatted(formatter, value, fmt::format("{}", value));
+}
+
+std::string formatCompactInteger(std::int64_t value, std::string_view localeId) {
+  const auto formatter = icu::number::NumberFormatter::withLocale(localeFor(localeId))
+                             .notation(icu::number::Notation::compactShort());
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::number::FormattedNumber number = formatter.formatInt(value, status);
+  std::string out;
+  if (U_SUCCESS(status)) number.toString(status).toUTF8String(out);
+  if (U_FAILURE(status)) return plainDigits(value);
+  return out;
+}
+
+std::string formatConjunctionList(const std::vector<std::string>& items, std::string_view localeId) {
+  if (items.empty()) return {};
+  std::vector<icu::UnicodeString> texts;
+  texts.reserve(items.size());
+  for (const std::string& item : items)
+    texts.push_back(icu::UnicodeString::fromUTF8(icu::StringPiece(item.data(), static_cast<int32_t>(item.size()))));
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::ListFormatter> formatter(
+      icu::ListFormatter::createInstance(localeFor(localeId), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
+  icu::UnicodeString joined;
+  if (U_SUCCESS(status) && formatter)
+    formatter->format(texts.data(), static_cast<int32_t>(texts.size()), joined, status);
+  if (U_FAILURE(status) || !formatter) {
+    // Never lose a name: a plain comma list.
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+  }
+  std::string out;
+  joined.toUTF8String(out);
+  return out;
 }
 
 }  // namespace tarnwick

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick {
 
@@ -86,5 +87,13 @@ std::string formatGroupedInteger(std::int64_t value, std::string_view localeId =
 // the locale's symbols ("NaN", "∞", "-∞" in English).
 std::string formatDecimal(double value, int maxFractionDigits, int minFractionDigits,
                           std::string_view localeId = "en_US");
+
+// A whole number in the locale's short compact notation: 12345 in "en_US"
+// is "12K", 1234 "1.2K", 999 "999".
+std::string formatCompactInteger(std::int64_t value, std::string_view localeId = "en_US");
+
+// Names joined as the locale's standard conjunction list: in "en_US" "A",
+// "A and B", "A, B, and C"; none gives "".
+std::string formatConjunctionList(const std::vector<std::string>& items, std::string_view localeId = "en_US");
 
 }  // namespace tarnwick

@@ -140,13 +140,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
   RoguelikeRun testRelics = relicsOffered;
   testRelics.length = RunLength::test;
   RoguelikeRun noRealm = runIn(Phase::choosingRealm);
-  RoguelikeRun foes = runIn(Phase::choosingFoe);
-  FoeOffer wolf;
-  wolf.name = "Wolf";
-  FoeOffer bear;
-  bear.name = "Bear";
-  foes.offers = {wolf, bear};
-  RoguelikeRun noFoe = runIn(Phase::choosingFoe);
   RoguelikeRun dead = runIn(Phase::dead);
   dead.heirloomOffers = std::vector<std::string>{relics[0]};
   RoguelikeRun cleared = runIn(Phase::cleared);
@@ -154,7 +147,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
   hoard.heirloomOffers = std::vector<std::string>{relics[0], relics[1]};
 
   StageOperation enter = op(Kind::chooseRealm);
-  StageOperation fight = op(Kind::chooseFoeOffer);
   const StandInAction newJourney{"Begin a new journey", "beginNewJourney", op(Kind::abandonRun)};
   AdventureSetupDraft strange;
   strange.raidHeroID = "no-such-hero";
@@ -200,8 +192,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
          {"Keep " + name(relics[1]), "keepRelic-" + relics[1], keep(relics[1], true)},
          {"Take none", "takeNoRelic", op(Kind::leaveOfferedRelics)}}}},
       {"no realm left to offer", realmChoiceStandIn(noRealm), {"Choose a realm", "RealmChoiceView", {newJourney}}},
-      {"foe choice", foeChoiceStandIn(foes), {"Choose a foe", "FoeChoiceView", {{"Fight Wolf", "fightFoe", fight}}}},
-      {"no foe offered", foeChoiceStandIn(noFoe), {"Choose a foe", "FoeChoiceView", {newJourney}}},
       {"a found pet first", runEndStandIn(hoard, true),
        {"The journey's end", "RunEndStageView", {{"Take it home", "takePetHome", op(Kind::acknowledgePetFind)}}}},
       {"a cleared run's hoard", runEndStandIn(hoard, false),
@@ -234,6 +224,7 @@ TEST(RaidStage, AHoardIsNeverDroppedWithoutThePlayersChoice) {
   EXPECT_EQ(stageStandIn(StageScreen::runEnd, run, false), runEndStandIn(run, false));
   EXPECT_FALSE(stageStandIn(StageScreen::battlefield, run, false));
   EXPECT_FALSE(stageStandIn(StageScreen::lootChoice, run, false)) << "the loot screen is a real one";
+  EXPECT_FALSE(stageStandIn(StageScreen::foeChoice, run, false)) << "the foe choice is a screen of its own";
   EXPECT_FALSE(stageStandIn(StageScreen::nothing, run, false));
 }
 

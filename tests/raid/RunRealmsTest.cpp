@@ -453,6 +453,16 @@ TEST(RunRealmsTest, QueriesOfTheCurrentFight) {
   // 40 strokes in 11 s at the stroke damage, dealt as expected.
   const double perStroke = RoguelikeHero::lookup("knight").baseDamage * pace.fightLevelCurve() * levelGrowth(pace.level);
   EXPECT_NEAR(*left, pace.enemyHP / (40.0 / 11 * 60 * perStroke), 1e-9);
+
+  // Forty strokes that dealt nothing yet measure no pace: no estimate
+  // rather than an endless one.
+  RoguelikeRun idle = newRun(RaidDifficulty(0), false);
+  idle.enterRealm(kRolls);
+  idle.pastPace = CombatPace{10, 40, 0, 100};
+  EXPECT_FALSE(idle.minutesToBeat(idle.offers[0], noon));
+  idle.chooseFoe(0);
+  idle.fightPace = CombatPace{10, 40, 0, 100};
+  EXPECT_FALSE(idle.minutesLeft(noon));
 }
 
 TEST(RunRealmsTest, FrenzyAndMending) {

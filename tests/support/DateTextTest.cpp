@@ -56,6 +56,14 @@ TEST(RelativeDateText, ADateThatIsNotFiniteGivesNoText) {
   EXPECT_EQ(relativeDateText(kNow, never, P::named, "en_US", "UTC"), "");
 }
 
+TEST(ShortTimeText, ReadsTheTimeOfDayInTheZoneWithoutADate) {
+  // kNow is noon in UTC, seven in the morning in New York.
+  EXPECT_EQ(shortTimeText(kNow, "en_US", "UTC"), "12:00\u202fPM");
+  EXPECT_EQ(shortTimeText(kNow.addingSeconds(3 * kHour + 45 * kMinute), "de_DE", "UTC"), "15:45");
+  EXPECT_EQ(shortTimeText(kNow, "en_US", "America/New_York"), "7:00\u202fAM");
+  EXPECT_EQ(shortTimeText(Date{std::numeric_limits<double>::quiet_NaN()}, "en_US", "UTC"), "");
+}
+
 }  // namespace
 }  // namespace tarnwick
 

@@ -246,5 +246,31 @@ TEST(UnicodeScalars, RoundTripAndReplaceIllFormedSequences) {
 
 TEST(CurrentLocaleId, NamesALocale) { EXPECT_FALSE(currentLocaleId().empty()); }
 
+TEST(FormatCompactInteger, ShortensInTheLocalesNotation) {
+  struct Case {
+    std::int64_t value;
+    const char* locale;
+    std::string text;
+  };
+  for (const Case& c : std::vector<Case>{{999, "en_US", "999"},
+                                         {1234, "en_US", "1.2K"},
+                                         {10000, "en_US", "10K"},
+                                         {12345, "en_US", "12K"},
+                                         {2500000, "en_US", "2.5M"},
+                                         {-1500, "en_US", "-1.5K"},
+                                         {12345, "de_DE", "12.345"}})
+    EXPECT_EQ(formatCompactInteger(c.value, c.locale), c.text) << c.value << " in " << c.locale;
+}
+
+TEST(FormatConjunctionList, JoinsNamesAsTheLocaleDoes) {
+  EXPECT_EQ(formatConjunctionList({}), "");
+  EXPECT_EQ(formatConjunctionList({"Ada"}), "Ada");
+  EXPECT_EQ(formatConjunctionList({"Ada", "Bo"}), "Ada and Bo");
+  EXPECT_EQ(formatConjunctionList({"Ada", "Bo", "Cy"}), "Ada, Bo, and Cy");
+  EXPECT_EQ(formatConjunctionList({"Ada", "Bo", "Cy"}, "de_DE"), "Ada, Bo und Cy");
+  // A name is text, never a pattern.
+  EXPECT_EQ(formatConjunctionList({"{0}", "%s"}), "{0} and %s");
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -387,7 +387,16 @@ std::optional<double> perMinute(const RoguelikeRun& run, double perStroke) {
   const double dealt = past.dealt + now.dealt;
   const double expected = past.expected + now.expected;
   if (!(strokes >= 40 && seconds > 0 && expected > 0 && perStroke > 0)) return std::nullopt;
-  return strokes / seconds * 60 * perStroke * dealt / expected;
+  // Strokes that dealt nothing yet give no pace: dividing by it would
+  // estimate forever.
+  const double rate = strokes / seconds * 60 * perStroke * dealt / expected;
+  if (!(rate > 0) || !std::isfinite(rate)) return std::nullopt;
+  return rate;
+}
+
+std::optional<double> finiteMinutes(double minutes) {
+  if (!std::isfinite(minutes)) return std::nullopt;
+  return minutes;
 }
 
 }  // namespace
@@ -395,14 +404,14 @@ std::optional<double> perMinute(const RoguelikeRun& run, double perStroke) {
 std::optional<double> RoguelikeRun::minutesToBeat(const FoeOffer& offer, const KeyContext& context) const {
   const auto rate = perMinute(*this, strokeEstimate(*this, offer.threat != FoeThreat::standard, context));
   if (!rate) return std::nullopt;
-  return roundHalfAwayFromZero(offer.maxHealth(length) * fightLevelCurve()) / *rate;
+  return finiteMinutes(roundHalfAwayFromZero(offer.maxHealth(length) * fightLevelCurve()) / *rate);
 }
 
 std::optional<double> RoguelikeRun::minutesLeft(const KeyContext& context) const {
   const bool overmatched = foe && foe->threat != FoeThreat::standard;
   const auto rate = perMinute(*this, strokeEstimate(*this, overmatched, context));
   if (!rate || phase != Phase::fighting) return std::nullopt;
-  return enemyHP / *rate;
+  return finiteMinutes(enemyHP / *rate);
 }
 
 // ---------------------------------------------------------------- queries

@@ -86,18 +86,6 @@ StandInScreen realmChoiceStandIn(const RoguelikeRun& run) {
   return s;
 }
 
-StandInScreen foeChoiceStandIn(const RoguelikeRun& run) {
-  StandInScreen s{"Choose a foe", "FoeChoiceView", {}};
-  if (run.offers.empty()) {
-    s.actions.push_back(beginNewJourney());
-    return s;
-  }
-  StageOperation fight = op(Kind::chooseFoeOffer);
-  fight.index = 0;
-  s.actions.push_back({"Fight " + run.offers.front().name, "fightFoe", fight});
-  return s;
-}
-
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
   StandInScreen s{"The journey's end", "RunEndStageView", {}};
   if (petFindShown) {
@@ -118,8 +106,8 @@ StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown) {
   switch (screen) {
     case StageScreen::realmChoice: return realmChoiceStandIn(run);
-    case StageScreen::foeChoice: return foeChoiceStandIn(run);
     case StageScreen::runEnd: return runEndStandIn(run, petFindShown);
+    case StageScreen::foeChoice:
     case StageScreen::battlefield:
     case StageScreen::lootChoice:
     case StageScreen::nothing: return std::nullopt;

@@ -5,8 +5,8 @@
 // and raid/views/RaidStandIns.h) only lay these out and call the operation.
 //
 //   auto choice = stageChoice(phase, run, [&] { return bossFall.has_value(); });
-//   auto card = foeChoiceStandIn(run);   // "Choose a foe", "Fight <first offer>"
-//   card.actions[0].operation;           // chooseFoeOffer(0); ui::perform makes it
+//   auto card = lootChoiceStandIn(run);  // "Loot", "Leave it"
+//   card.actions[0].operation;           // chooseLoot; ui::perform makes it
 //
 // Each raid screen that lands replaces its stand-in and drops its function
 // here.
@@ -90,14 +90,12 @@ StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const Roguelike
 // catalogue knows (worn only in a test run) and "Take none"; then "Enter" the
 // first offered realm.
 StandInScreen realmChoiceStandIn(const RoguelikeRun& run);
-// Choosing a foe: "Fight" the first offer.
-StandInScreen foeChoiceStandIn(const RoguelikeRun& run);
 // Dead or cleared: the found pet first ("Take it home"); a cleared run's
 // hoard next, never dropped without the player's choice; then "Begin a new
 // journey". A dead run goes straight to the new journey.
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown);
-// The stand-in of the stage's screen for `run` (none for the battlefield, the
-// loot choice and nothing).
+// The stand-in of the stage's screen for `run` (none for the foe choice, the
+// loot choice, the battlefield and nothing).
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown);
 
 // ---- template definitions

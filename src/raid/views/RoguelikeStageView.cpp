@@ -1,13 +1,20 @@
 #include "raid/views/RoguelikeStageView.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "art/layers/ModelFeed.h"
 #include "battle/views/BattlefieldView.h"
 #include "model/GameViewModel.h"
 #include "raid/views/LootChoiceView.h"
+#include "raid/views/FoeChoiceView.h"
+#include "raid/views/HeroVitalityBar.h"
 #include "raid/views/RaidStandIns.h"
+#include "raid/views/WorldEventPartyStrip.h"
 
 namespace tarnwick::ui {
 
@@ -25,6 +32,7 @@ RoguelikeStageView::RoguelikeStageView(GameViewModel& vm, BattlefieldFactory bat
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  partyStrip_ = new WorldEventPartyStrip(vm, this);
   feed_->set([this] { route(); }, false);
 }
 
@@ -44,6 +52,7 @@ void RoguelikeStageView::route() {
     shown_ = choice;
     if (standIn_) standIn_->refresh();
     if (loot_ && run_) loot_->setRun(*run_);
+    if (foeChoice_ && run_) foeChoice_->setRun(*run_);
     return;
   }
 
@@ -60,10 +69,24 @@ void RoguelikeStageView::route() {
   screen_ = nullptr;
   standIn_ = nullptr;
   loot_ = nullptr;
+  foeChoice_ = nullptr;
+  vitality_ = nullptr;
   shown_ = choice;
   switch (choice.screen) {
     case screens::StageScreen::nothing: return;
-    case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
+    case screens::StageScreen::battlefield:
+      screen_ = battlefield_(vm_);
+      // The strip sits above the hero's vitality panel, which lies along the
+      // fight's bottom edge; it follows the panel as the fight lays it out.
+      if (auto* field = dynamic_cast<battle::BattlefieldView*>(screen_); field && field->vitality()) {
+        vitality_ = field->vitality();
+        vitality_->installEventFilter(this);
+      }
+      break;
+    case screens::StageScreen::foeChoice:
+      foeChoice_ = new FoeChoiceView(vm_, run_ ? *run_ : RoguelikeRun{});
+      screen_ = foeChoice_;
+      break;
     case screens::StageScreen::lootChoice:
       screen_ = loot_ = new LootChoiceView(vm_, run_.value_or(RoguelikeRun{}));
       break;
@@ -78,6 +101,29 @@ void RoguelikeStageView::route() {
   screen_->setParent(this);
   layout()->addWidget(screen_);
   screen_->show();
+  placeStrip();
+}
+
+void RoguelikeStageView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeStrip();
+}
+
+// Over the battlefield along its bottom edge, inset 10 pt at the sides and
+// 4 pt below; it shows itself only during a world-event fight.
+void RoguelikeStageView::placeStrip() {
+  const QSize hint = partyStrip_->sizeHint();
+  int bottom = height() - 4;
+  if (vitality_ && vitality_->isVisible()) bottom = vitality_->mapTo(this, QPoint(0, 0)).y() - 4;
+  partyStrip_->setGeometry(10, bottom - hint.height(), std::max(0, width() - 20), hint.height());
+  partyStrip_->raise();
+}
+
+bool RoguelikeStageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == vitality_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                               event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    placeStrip();
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tarnwick::ui

@@ -2,8 +2,9 @@
 // and missions tabs') while a raid run is on. It shows the screen of the
 // run's phase and nothing around it: the fight at once when `runPhase` turns
 // to fighting, otherwise the screen the published run's phase names (the
-// realm and foe choices and the run end, plain stand-in cards until their
-// screens land; the loot choice).
+// foe and loot choices, and the realm choice and the run end, plain stand-in
+// cards until their screens land). During a world-event fight the party
+// strip lies over the battlefield's bottom edge.
 //
 // The stage keeps one screen per phase and hands it each newly published run
 // copy, so a screen's own state lasts as long as its phase; a new phase
@@ -13,6 +14,7 @@
 //   auto* stage = new RoguelikeStageView(vm);
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -32,7 +34,9 @@ class ModelFeed;
 namespace tarnwick::ui {
 
 class LootChoiceView;
+class FoeChoiceView;
 class RaidStandInView;
+class WorldEventPartyStrip;
 
 class RoguelikeStageView final : public QWidget {
  public:
@@ -51,8 +55,16 @@ class RoguelikeStageView final : public QWidget {
   // strokes must not make it choose again).
   int evaluations() const { return evaluations_; }
 
+  // The world-event party strip laid over the battlefield.
+  WorldEventPartyStrip* partyStrip() const { return partyStrip_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void route();
+  void placeStrip();
 
   GameViewModel& vm_;
   BattlefieldFactory battlefield_;
@@ -60,6 +72,9 @@ class RoguelikeStageView final : public QWidget {
   QWidget* screen_ = nullptr;
   RaidStandInView* standIn_ = nullptr;
   LootChoiceView* loot_ = nullptr;
+  FoeChoiceView* foeChoice_ = nullptr;
+  WorldEventPartyStrip* partyStrip_ = nullptr;
+  QPointer<QWidget> vitality_;  // the fight's vitality panel, the strip's floor
   // The run copy the shown stand-in reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;

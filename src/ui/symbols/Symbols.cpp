@@ -1585,6 +1585,79 @@ void xmarkCircleFill(QPainter& p) {
   fillPath(p, disc.subtracted(roundStroke(cross, 2.4)));
 }
 
+// The foe choice's marks.
+
+// A shield with a cross cut out of it: a foe that once won.
+void xmarkShieldFill(QPainter& p) {
+  QPainterPath cross;
+  cross.moveTo(8.6, 7.6);
+  cross.lineTo(15.4, 14.4);
+  cross.moveTo(15.4, 7.6);
+  cross.lineTo(8.6, 14.4);
+  fillPath(p, shieldOutline().subtracted(roundStroke(cross, 2.4)));
+}
+
+// A ring around two bars.
+void pauseCircle(QPainter& p) {
+  QPainterPath ring;
+  ring.addEllipse(QPointF(12, 12), 9.8, 9.8);
+  strokePath(p, ring, 2);
+  QPainterPath bars;
+  bars.addRoundedRect(QRectF(8.6, 7.5, 2.4, 9), 1, 1);
+  bars.addRoundedRect(QRectF(13, 7.5, 2.4, 9), 1, 1);
+  fillPath(p, bars);
+}
+
+// Three figures, the middle one in front.
+void personThreeFill(QPainter& p) {
+  const auto figure = [](double x, double y, double scale) {
+    QPainterPath f;
+    f.addEllipse(QPointF(x, y), 3.2 * scale, 3.2 * scale);
+    f.addRoundedRect(QRectF(x - 5.2 * scale, y + 4.2 * scale, 10.4 * scale, 7 * scale), 3.4 * scale, 3.4 * scale);
+    return f;
+  };
+  const QPainterPath front = figure(12, 7, 1);
+  QPainterPath gap;
+  gap.addEllipse(QPointF(12, 7), 4.4, 4.4);
+  gap.addRoundedRect(QRectF(5.6, 10, 12.8, 9.4), 4.2, 4.2);
+  fillPath(p, figure(5, 8.5, 0.8).subtracted(gap));
+  fillPath(p, figure(19, 8.5, 0.8).subtracted(gap));
+  fillPath(p, front);
+}
+
+// A dashed square around a question mark: something not yet shown.
+void questionmarkSquareDashed(QPainter& p) {
+  p.save();
+  QPen pen(p.brush().color(), 1.8, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+  pen.setDashPattern({2.2, 1.6});
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(3, 3, 18, 18), 3, 3);
+  p.restore();
+  p.save();
+  p.translate(12, 12);
+  p.scale(0.6, 0.6);
+  p.translate(-12, -12);
+  questionMark(p);
+  p.restore();
+}
+
+// A clipboard with a small heart on it: a potion's remedy.
+void heartTextClipboardFill(QPainter& p) {
+  QPainterPath board;
+  board.addRoundedRect(QRectF(4.5, 3.5, 15, 19), 2.5, 2.5);
+  QPainterPath clip;
+  clip.addRoundedRect(QRectF(8.5, 1.5, 7, 4), 1.5, 1.5);
+  QPainterPath marks = heartOutline();
+  marks = QTransform().translate(12, 10.5).scale(0.38, 0.38).translate(-12, -12).map(marks);
+  QPainterPath lines;
+  lines.moveTo(8, 16.5);
+  lines.lineTo(16, 16.5);
+  lines.moveTo(8, 19.5);
+  lines.lineTo(13.5, 19.5);
+  fillPath(p, board.united(clip).subtracted(marks).subtracted(roundStroke(lines, 1.5)));
+}
+
 // Three lines, each shorter than the one above: a filter.
 void lineDecrease(QPainter& p) {
   QPainterPath lines;
@@ -1776,6 +1849,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"hand.raised.fill", handRaised},
     {"heart.fill", heart},
     {"heart.slash.fill", heartSlash},
+    {"heart.text.clipboard.fill", heartTextClipboardFill},
     {"hourglass", hourglass},
     {"info.circle", infoCircle},
     {"keyboard", keyboard},
@@ -1797,12 +1871,15 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"moon.fill", moon},
     {"music.note", musicNote},
     {"paperclip", paperclip},
+    {"pause.circle", pauseCircle},
     {"pawprint.fill", pawprint},
+    {"person.3.fill", personThreeFill},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"play.circle.fill", playCircleFill},
     {"power", power},
     {"questionmark", questionMark},
+    {"questionmark.square.dashed", questionmarkSquareDashed},
     {"rectangle.portrait.and.arrow.right", rectanglePortraitArrowRight},
     {"return", returnArrow},
     {"scale.3d", scale3d},
@@ -1835,6 +1912,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"wind", wind},
     {"xmark", xmark},
     {"xmark.circle.fill", xmarkCircleFill},
+    {"xmark.shield.fill", xmarkShieldFill},
 });
 
 const SymbolRow* find(std::string_view name) {

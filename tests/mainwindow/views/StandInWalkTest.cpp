@@ -94,8 +94,6 @@ const std::vector<Reach>& reaches() {
       // --- the raid stage's cards, by the run's phase
       {"a raid's realm choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingRealm), stay, {}, {},
        "RealmChoiceView", WayOn::ownButton},
-      {"a raid's foe choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingFoe), stay, {}, {},
-       "FoeChoiceView", WayOn::ownButton},
       {"a fallen hero's stage", Start::raidRun, inPhase(RoguelikeRun::Phase::dead), stay, {}, {},
        "RunEndStageView", WayOn::ownButton},
       {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",

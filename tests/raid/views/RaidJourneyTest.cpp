@@ -5,9 +5,11 @@
 // with the real battle tab, and the raid is a test run (short fights).
 //
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
-// raid" enter raid mode; the raid setup card begins a test run; the realm and
-// foe cards, the loot screen (the first chest browsed, its full stats opened
-// and an item worn, later chests left) and Space in the fight carry the run past the prologue's
+// raid" enter raid mode; the raid setup card begins a test run; the realm
+// card, the foe choice screen (paged by the arrow keys to its second foe and
+// back, and fought from its button), the loot screen (the first chest
+// browsed, its full stats opened and an item worn, later chests left) and
+// Space in the fight carry the run past the prologue's
 // boss into the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
 // card; the hero falls once the typing stops; "Begin a
@@ -30,6 +32,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "common/WidgetKinds.h"
+#include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
 #include "raid/views/LootChoiceView.h"
@@ -99,7 +102,39 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
             return true;
           }
         return press("enterRealm");
-      case StageScreen::foeChoice: return press("fightFoe");
+      case StageScreen::foeChoice: {
+        // The foe choice screen: with two offers on show the right arrow
+        // pages to the second, whose name the fight button then carries,
+        // and the left arrow back to the first, the one fought.
+        auto* choice = testing::findOfKind<FoeChoiceView>(window.get());
+        if (!choice) return false;
+        const std::vector<FoeOffer> offers = m().runStorage->offers;
+        const auto arrow = [&](Qt::Key key) {
+          QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+          QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &e);
+          settle();
+        };
+        if (offers.size() >= 2) {
+          arrow(Qt::Key_Right);
+          if (choice->page() != 1 || shownButton("fightFoe")->text().toStdString() != "Fight " + offers[1].name) {
+            ADD_FAILURE() << "the right arrow did not page to the second foe";
+            return false;
+          }
+          arrow(Qt::Key_Left);
+          if (choice->page() != 0) {
+            ADD_FAILURE() << "the left arrow did not page back";
+            return false;
+          }
+          ++pagedFoes;
+        }
+        const std::string fought = offers[std::size_t(choice->page())].name;
+        if (!press("fightFoe")) return false;
+        if (!m().runStorage->foe || m().runStorage->foe->name != fought) {
+          ADD_FAILURE() << "the fight button did not fight the foe on show";
+          return false;
+        }
+        return true;
+      }
       case StageScreen::lootChoice:
         // Still typing as the fight ends: Space on the window presses
         // nothing the player did not aim at.
@@ -156,6 +191,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
   std::string worn;  // the item the first chest gave
+  int pagedFoes = 0;  // foe choices paged to their second offer
   int levelUps = 0;  // mid-fight, with the same panel on screen before and after
   int flashedLevelUps = 0;
 };
@@ -203,6 +239,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 2) << "one chest worn, another left";
   EXPECT_FALSE(worn.empty()) << "an item was worn from the loot screen";
+  EXPECT_GE(pagedFoes, 1) << "the foe choice paged by its arrow keys";
   EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
   EXPECT_EQ(flashedLevelUps, levelUps) << "each of them flashed the panel once";
 
