@@ -87,10 +87,6 @@ struct StandInScreen {
 // Raid mode without a run: a full run with the draft's hero at the highest
 // rank open to it (rank 0 when none is), a test run, or back to the modes.
 StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const RoguelikeLegacy& legacy);
-// Choosing a realm: while relics are offered, one "Keep" per relic the
-// catalogue knows (worn only in a test run) and "Take none"; then "Enter" the
-// first offered realm.
-StandInScreen realmChoiceStandIn(const RoguelikeRun& run);
 // Choosing a foe: "Fight" the first offer.
 StandInScreen foeChoiceStandIn(const RoguelikeRun& run);
 // Looting: "Leave it".
@@ -99,8 +95,8 @@ StandInScreen lootChoiceStandIn(const RoguelikeRun& run);
 // hoard next, never dropped without the player's choice; then "Begin a new
 // journey". A dead run goes straight to the new journey.
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown);
-// The stand-in of the stage's screen for `run` (none for the battlefield and
-// for nothing).
+// The stand-in of the stage's screen for `run` (none for the screens that
+// have landed: the realm choice and the battlefield, and for nothing).
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown);
 
 // ---- template definitions

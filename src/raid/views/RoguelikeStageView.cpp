@@ -7,6 +7,7 @@
 #include "battle/views/BattlefieldView.h"
 #include "model/GameViewModel.h"
 #include "raid/views/RaidStandIns.h"
+#include "raid/views/RealmChoiceView.h"
 
 namespace tarnwick::ui {
 
@@ -42,6 +43,7 @@ void RoguelikeStageView::route() {
   if (screen_ && choice.screen == shown_.screen) {
     shown_ = choice;
     if (standIn_) standIn_->refresh();
+    if (realmChoice_ && run_) realmChoice_->setRun(*run_);
     return;
   }
 
@@ -57,10 +59,16 @@ void RoguelikeStageView::route() {
   }
   screen_ = nullptr;
   standIn_ = nullptr;
+  realmChoice_ = nullptr;
   shown_ = choice;
   switch (choice.screen) {
     case screens::StageScreen::nothing: return;
     case screens::StageScreen::battlefield: screen_ = battlefield_(vm_); break;
+    case screens::StageScreen::realmChoice:
+      if (!run_) return;
+      realmChoice_ = new RealmChoiceView(vm_, *run_);
+      screen_ = realmChoice_;
+      break;
     default:
       standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {
         const bool petFind = kind == screens::StageScreen::runEnd && vm_.petFind.get().has_value();

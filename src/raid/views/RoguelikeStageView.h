@@ -32,6 +32,7 @@ class ModelFeed;
 namespace tarnwick::ui {
 
 class RaidStandInView;
+class RealmChoiceView;
 
 class RoguelikeStageView final : public QWidget {
  public:
@@ -58,7 +59,8 @@ class RoguelikeStageView final : public QWidget {
   screens::StageChoice shown_;
   QWidget* screen_ = nullptr;
   RaidStandInView* standIn_ = nullptr;
-  // The run copy the shown stand-in reads; replaced at each publication.
+  RealmChoiceView* realmChoice_ = nullptr;
+  // The run copy the shown stand-in or screen reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;
   std::unique_ptr<layers::ModelFeed> feed_;

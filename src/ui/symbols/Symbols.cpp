@@ -1523,6 +1523,55 @@ void ellipsisCircle(QPainter& p) {
   fillPath(p, dots);
 }
 
+// A shield's outline: a realm with no rule of its own.
+void shieldOutlineSymbol(QPainter& p) { strokePath(p, shieldOutline(), 2); }
+
+// The crescent with two small four-pointed stars beside it.
+void moonStars(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(10, 14), 8.5, 8.5);
+  QPainterPath bite;
+  bite.addEllipse(QPointF(15, 9.5), 7, 7);
+  QPainterPath shape = disc.subtracted(bite);
+  shape.addPath(fourPointStar({18.5, 5}, 3.5));
+  shape.addPath(fourPointStar({20.5, 13.5}, 2.5));
+  fillPath(p, shape);
+}
+
+// A wrapped box under a bow, its ribbon cut out down the middle.
+void gift(QPainter& p) {
+  QPainterPath box;
+  box.addRect(QRectF(3, 8.5, 18, 4.5));
+  box.addRect(QRectF(4.5, 13, 15, 9));
+  QPainterPath ribbon;
+  ribbon.addRect(QRectF(11, 8.5, 2, 13.5));
+  ribbon.addRect(QRectF(3, 12.6, 18, 1.2));
+  fillPath(p, box.subtracted(ribbon));
+  QPainterPath bow;
+  bow.moveTo(12, 8);
+  bow.cubicTo(9, 2, 4.5, 4, 7, 7);
+  bow.lineTo(12, 8);
+  bow.cubicTo(15, 2, 19.5, 4, 17, 7);
+  bow.lineTo(12, 8);
+  strokePath(p, bow, 1.8);
+}
+
+// The padlock with its shackle swung up and open on the right.
+void lockOpenFill(QPainter& p) {
+  QPainterPath shackle;
+  shackle.moveTo(7.5, 11);
+  shackle.lineTo(7.5, 6.5);
+  shackle.arcTo(QRectF(7.5, 2, 9, 9), 180, -180);
+  shackle.lineTo(16.5, 8);
+  strokePath(p, shackle, 2.2);
+  QPainterPath body;
+  body.addRoundedRect(QRectF(4.5, 10.5, 15, 11), 2, 2);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(12, 15), 1.6, 1.6);
+  hole.addRect(QRectF(11.3, 15, 1.4, 3.2));
+  fillPath(p, body.subtracted(hole));
+}
+
 // Alphabetical, for the lookup.
 // Sized by its rows, so a row added is never a row left empty.
 constexpr auto kSymbols = std::to_array<SymbolRow>({
@@ -1589,10 +1638,12 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"link", link},
     {"lock", lockOutline},
     {"lock.fill", lockFill},
+    {"lock.open.fill", lockOpenFill},
     {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
+    {"moon.stars.fill", moonStars},
     {"music.note", musicNote},
     {"pawprint.fill", pawprint},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
@@ -1606,6 +1657,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"scroll", scroll},
     {"scroll.fill", scroll},
     {"seal", seal},
+    {"shield", shieldOutlineSymbol},
     {"shield.fill", shield},
     {"shield.lefthalf.filled", shieldLeftHalf},
     {"shield.slash.fill", shieldSlash},

@@ -102,8 +102,6 @@ const std::vector<Reach>& reaches() {
        },
        selectTab(Tab::ranks), {}, {}, "JoinGroupPanel", WayOn::ownButton},
       // --- the raid stage's cards, by the run's phase
-      {"a raid's realm choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingRealm), stay, {}, {},
-       "RealmChoiceView", WayOn::ownButton},
       {"a raid's foe choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingFoe), stay, {}, {},
        "FoeChoiceView", WayOn::ownButton},
       {"a raid's loot", Start::raidRun, inPhase(RoguelikeRun::Phase::looting), stay, {}, {}, "LootChoiceView",
