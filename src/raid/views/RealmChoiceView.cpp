@@ -1,5 +1,6 @@
 #include "raid/views/RealmChoiceView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -42,6 +43,23 @@ QColor accentOf(const RoguelikeDungeon& realm, double opacity = 1) {
   c.setAlphaF(float(opacity));
   return c;
 }
+
+// Keeps `follower` over the whole of the widget it watches.
+class CoverWhole final : public QObject {
+ public:
+  CoverWhole(QWidget* watched, QWidget* follower) : QObject(watched), follower_(follower) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) follower_->setGeometry(static_cast<QWidget*>(watched)->rect());
+    return false;
+  }
+
+ private:
+  QWidget* follower_;
+};
 
 QLabel* label(const QFont& font, const QColor& color, QWidget* parent) {
   return mainwindow::textLabel({}, font, color, parent);
@@ -327,6 +345,8 @@ RealmChoiceView::RealmChoiceView(GameViewModel& vm, const RoguelikeRun& run, QWi
   connect(previous_, &QAbstractButton::clicked, this, [this] { step(-1); });
   connect(next_, &QAbstractButton::clicked, this, [this] { step(+1); });
   wheel_ = new mainwindow::ScrollWheelStepper([this](int by) { step(by); }, sceneRow_);
+  wheel_->lower();
+  new CoverWhole(sceneRow_, wheel_);
   new SwipePaging(sceneRow_, [this](int by) { step(by); });
   cardColumn->addWidget(sceneRow_);
 
