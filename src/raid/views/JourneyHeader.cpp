@@ -18,13 +18,13 @@ using screens::paletteMuted;
 using screens::paletteRelic;
 
 // A symbol before a wrapping line of text.
-QWidget* symbolLine(const std::string& symbol, const QColor& color, const QFont& font, QLabel** text,
+QWidget* symbolLine(const std::string& symbol, const QColor& color, const QFont& font, double points, QLabel** text,
                     QWidget* parent) {
   auto* line = new QWidget(parent);
   auto* row = new QHBoxLayout(line);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(6);
-  row->addWidget(mainwindow::iconView(symbol, color, QSize(14, 14), font.pointSizeF(), line), 0, Qt::AlignTop);
+  row->addWidget(mainwindow::iconView(symbol, color, QSize(14, 14), points, line), 0, Qt::AlignTop);
   *text = mainwindow::textLabel({}, font, color, line);
   (*text)->setWordWrap(true);
   row->addWidget(*text, 1);
@@ -50,7 +50,7 @@ JourneyHeader::JourneyHeader(QWidget* parent) : QWidget(parent) {
   title->addWidget(realm_, 0, Qt::AlignVCenter);
   column_->addLayout(title);
 
-  boss_ = symbolLine("crown.fill", qColor(paletteRelic()), plainText(11, QFont::DemiBold), &bossText_, this);
+  boss_ = symbolLine("crown.fill", qColor(paletteRelic()), plainText(11, QFont::DemiBold), 11, &bossText_, this);
   boss_->setObjectName("journeyBoss");
   summary_ = mainwindow::textLabel({}, heavyMono(9), qColor(paletteMuted()), this);
   summary_->setObjectName("journeySummary");
@@ -89,7 +89,7 @@ void JourneyHeader::setRun(const RoguelikeRun& run) {
   news_.clear();
   for (const std::string& entry : texts_.news) {
     QLabel* text = nullptr;
-    QWidget* line = symbolLine("sparkles", qColor(paletteGold()), plainText(11, QFont::Medium), &text, this);
+    QWidget* line = symbolLine("sparkles", qColor(paletteGold()), plainText(11, QFont::Medium), 11, &text, this);
     line->setObjectName("journeyNews");
     text->setText(mainwindow::qstr(entry));
     column_->addWidget(line);

@@ -2,8 +2,8 @@
 // and missions tabs') while a raid run is on. It shows the screen of the
 // run's phase and nothing around it: the fight at once when `runPhase` turns
 // to fighting, otherwise the screen the published run's phase names (the
-// realm, foe and loot choices and the run end, plain stand-in cards until
-// their screens land).
+// realm choice; the foe and loot choices and the run end, plain stand-in
+// cards until their screens land).
 //
 // The stage keeps one screen per phase and hands it each newly published run
 // copy, so a screen's own state lasts as long as its phase; a new phase

@@ -1622,6 +1622,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"flame.fill", flame},
     {"gamecontroller", gameController},
     {"gearshape.fill", gearshape},
+    {"gift", gift},
     {"hammer", hammer},
     {"hammer.fill", hammer},
     {"hand.raised", handRaisedOutline},

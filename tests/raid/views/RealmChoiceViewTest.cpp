@@ -22,8 +22,10 @@
 #include <thread>
 
 #include "art/sprites/views/SpriteViews.h"
+#include "common/SymbolChecks.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/rules/DungeonRule.h"
 #include "raid/views/JourneyHeader.h"
 #include "raid/views/PixelControls.h"
 #include "raid/views/RaidScreenFixture.h"
@@ -114,6 +116,7 @@ class RealmChoiceViewTest : public testing_raid::RaidScreenTest {
   // Art is read from disk and decoded off the main thread.
   void waitForArt() {
     for (int i = 0; i < 40; ++i) {
+      clock.advance(0.05);  // the enemy stills wait out their debounce
       settle();
       std::this_thread::sleep_for(std::chrono::milliseconds(15));
     }
@@ -246,6 +249,13 @@ TEST_F(RealmChoiceViewTest, TheCardShowsTheRealmsRuleEnemiesAndHint) {
   }
   waitForArt();
   shot("realm-cards");
+}
+
+TEST_F(RealmChoiceViewTest, EverySymbolTheRealmChoiceShowsHasADrawing) {
+  std::vector<std::string> names{"lock.open.fill", "crown.fill", "sparkles", "gift", "chevron.left", "chevron.right"};
+  names.push_back(screens::realmRuleRow("no-such-realm").symbol);
+  for (const auto& [realmID, rule] : DungeonRule::byRealm()) names.push_back(screens::realmRuleRow(realmID).symbol);
+  testing::expectSymbolsDrawn(names);
 }
 
 TEST_F(RealmChoiceViewTest, TheRelicOfferComesFirstAndIsKeptWornOrLeftByItsButtons) {
