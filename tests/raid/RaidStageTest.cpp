@@ -133,20 +133,12 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
   unknownTest.length = RunLength::test;
   unknownTest.difficulty.reset();
 
-  RoguelikeRun realms = runIn(Phase::choosingRealm);
-  realms.realmOffers = {RoguelikeDungeon::all().at(3).id, RoguelikeDungeon::all().at(4).id};
-  RoguelikeRun relicsOffered = realms;
-  relicsOffered.heirloomOffers = std::vector<std::string>{relics[0], "no-such-relic", relics[1]};
-  RoguelikeRun testRelics = relicsOffered;
-  testRelics.length = RunLength::test;
-  RoguelikeRun noRealm = runIn(Phase::choosingRealm);
   RoguelikeRun dead = runIn(Phase::dead);
   dead.heirloomOffers = std::vector<std::string>{relics[0]};
   RoguelikeRun cleared = runIn(Phase::cleared);
   RoguelikeRun hoard = cleared;
   hoard.heirloomOffers = std::vector<std::string>{relics[0], relics[1]};
 
-  StageOperation enter = op(Kind::chooseRealm);
   const StandInAction newJourney{"Begin a new journey", "beginNewJourney", op(Kind::abandonRun)};
   AdventureSetupDraft strange;
   strange.raidHeroID = "no-such-hero";
@@ -175,23 +167,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
         {{"Begin the journey with the Knight", "beginJourney", unknownHero},
          {"Begin test run", "beginTestRun", unknownTest},
          {"Modes", "openModes", op(Kind::requestModePick)}}}},
-      {"realm choice", realmChoiceStandIn(realms),
-       {"Choose a realm",
-        "RealmChoiceView",
-        {{"Enter " + RoguelikeDungeon::all().at(3).title, "enterRealm", enter}}}},
-      {"relics offered on a full run", realmChoiceStandIn(relicsOffered),
-       {"Choose a realm",
-        "RealmChoiceView",
-        {{"Keep " + name(relics[0]), "keepRelic-" + relics[0], keep(relics[0], false)},
-         {"Keep " + name(relics[1]), "keepRelic-" + relics[1], keep(relics[1], false)},
-         {"Take none", "takeNoRelic", op(Kind::leaveOfferedRelics)}}}},
-      {"relics offered on a test run are worn", realmChoiceStandIn(testRelics),
-       {"Choose a realm",
-        "RealmChoiceView",
-        {{"Keep " + name(relics[0]), "keepRelic-" + relics[0], keep(relics[0], true)},
-         {"Keep " + name(relics[1]), "keepRelic-" + relics[1], keep(relics[1], true)},
-         {"Take none", "takeNoRelic", op(Kind::leaveOfferedRelics)}}}},
-      {"no realm left to offer", realmChoiceStandIn(noRealm), {"Choose a realm", "RealmChoiceView", {newJourney}}},
       {"a found pet first", runEndStandIn(hoard, true),
        {"The journey's end", "RunEndStageView", {{"Take it home", "takePetHome", op(Kind::acknowledgePetFind)}}}},
       {"a cleared run's hoard", runEndStandIn(hoard, false),

@@ -67,25 +67,6 @@ StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const Roguelike
   return s;
 }
 
-StandInScreen realmChoiceStandIn(const RoguelikeRun& run) {
-  StandInScreen s{"Choose a realm", "RealmChoiceView", {}};
-  if (hasRelicOffers(run)) {
-    // A test run offers nothing else to wear the relic in.
-    addRelicKeeps(s, *run.heirloomOffers, run.length == RunLength::test);
-    s.actions.push_back({"Take none", "takeNoRelic", op(Kind::leaveOfferedRelics)});
-    return s;
-  }
-  if (run.realmOffers.empty()) {
-    // A stored run with no realm left to offer still has a way on.
-    s.actions.push_back(beginNewJourney());
-    return s;
-  }
-  StageOperation enter = op(Kind::chooseRealm);
-  enter.index = 0;
-  s.actions.push_back({"Enter " + RoguelikeDungeon::named(run.realmOffers.front()).title, "enterRealm", enter});
-  return s;
-}
-
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
   StandInScreen s{"The journey's end", "RunEndStageView", {}};
   if (petFindShown) {
@@ -105,9 +86,9 @@ StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
 
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown) {
   switch (screen) {
-    case StageScreen::realmChoice: return realmChoiceStandIn(run);
     case StageScreen::runEnd: return runEndStandIn(run, petFindShown);
     case StageScreen::foeChoice:
+    case StageScreen::realmChoice:
     case StageScreen::battlefield:
     case StageScreen::lootChoice:
     case StageScreen::nothing: return std::nullopt;

@@ -86,16 +86,12 @@ struct StandInScreen {
 // Raid mode without a run: a full run with the draft's hero at the highest
 // rank open to it (rank 0 when none is), a test run, or back to the modes.
 StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const RoguelikeLegacy& legacy);
-// Choosing a realm: while relics are offered, one "Keep" per relic the
-// catalogue knows (worn only in a test run) and "Take none"; then "Enter" the
-// first offered realm.
-StandInScreen realmChoiceStandIn(const RoguelikeRun& run);
 // Dead or cleared: the found pet first ("Take it home"); a cleared run's
 // hoard next, never dropped without the player's choice; then "Begin a new
 // journey". A dead run goes straight to the new journey.
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown);
-// The stand-in of the stage's screen for `run` (none for the foe choice, the
-// loot choice, the battlefield and nothing).
+// The stand-in of the stage's screen for `run` (none for the realm, foe and
+// loot choices, the battlefield and nothing).
 std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown);
 
 // ---- template definitions

@@ -15,6 +15,7 @@
 #include "raid/views/HeroVitalityBar.h"
 #include "raid/views/RaidStandIns.h"
 #include "raid/views/WorldEventPartyStrip.h"
+#include "raid/views/RealmChoiceView.h"
 
 namespace tarnwick::ui {
 
@@ -53,6 +54,7 @@ void RoguelikeStageView::route() {
     if (standIn_) standIn_->refresh();
     if (loot_ && run_) loot_->setRun(*run_);
     if (foeChoice_ && run_) foeChoice_->setRun(*run_);
+    if (realmChoice_ && run_) realmChoice_->setRun(*run_);
     return;
   }
 
@@ -69,6 +71,7 @@ void RoguelikeStageView::route() {
   screen_ = nullptr;
   standIn_ = nullptr;
   loot_ = nullptr;
+  realmChoice_ = nullptr;
   foeChoice_ = nullptr;
   vitality_ = nullptr;
   shown_ = choice;
@@ -89,6 +92,11 @@ void RoguelikeStageView::route() {
       break;
     case screens::StageScreen::lootChoice:
       screen_ = loot_ = new LootChoiceView(vm_, run_.value_or(RoguelikeRun{}));
+      break;
+    case screens::StageScreen::realmChoice:
+      if (!run_) return;
+      realmChoice_ = new RealmChoiceView(vm_, *run_);
+      screen_ = realmChoice_;
       break;
     default:
       standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {

@@ -2,9 +2,9 @@
 // and missions tabs') while a raid run is on. It shows the screen of the
 // run's phase and nothing around it: the fight at once when `runPhase` turns
 // to fighting, otherwise the screen the published run's phase names (the
-// foe and loot choices, and the realm choice and the run end, plain stand-in
-// cards until their screens land). During a world-event fight the party
-// strip lies over the battlefield's bottom edge.
+// realm, foe and loot choices; the run end, a plain stand-in card until its
+// screen lands). During a world-event fight the party strip lies over the
+// battlefield's bottom edge.
 //
 // The stage keeps one screen per phase and hands it each newly published run
 // copy, so a screen's own state lasts as long as its phase; a new phase
@@ -37,6 +37,7 @@ class LootChoiceView;
 class FoeChoiceView;
 class RaidStandInView;
 class WorldEventPartyStrip;
+class RealmChoiceView;
 
 class RoguelikeStageView final : public QWidget {
  public:
@@ -75,7 +76,8 @@ class RoguelikeStageView final : public QWidget {
   FoeChoiceView* foeChoice_ = nullptr;
   WorldEventPartyStrip* partyStrip_ = nullptr;
   QPointer<QWidget> vitality_;  // the fight's vitality panel, the strip's floor
-  // The run copy the shown stand-in reads; replaced at each publication.
+  RealmChoiceView* realmChoice_ = nullptr;
+  // The run copy the shown stand-in or screen reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;
   std::unique_ptr<layers::ModelFeed> feed_;

@@ -1789,6 +1789,37 @@ void squareDashed(QPainter& p) {
   p.restore();
 }
 
+// A shield's outline: a realm with no rule of its own.
+void shieldOutlineSymbol(QPainter& p) { strokePath(p, shieldOutline(), 2); }
+
+// The crescent with two small four-pointed stars beside it.
+void moonStars(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(10, 14), 8.5, 8.5);
+  QPainterPath bite;
+  bite.addEllipse(QPointF(15, 9.5), 7, 7);
+  QPainterPath shape = disc.subtracted(bite);
+  shape.addPath(fourPointStar({18.5, 5}, 3.5));
+  shape.addPath(fourPointStar({20.5, 13.5}, 2.5));
+  fillPath(p, shape);
+}
+
+// The padlock with its shackle swung up and open on the right.
+void lockOpenFill(QPainter& p) {
+  QPainterPath shackle;
+  shackle.moveTo(7.5, 11);
+  shackle.lineTo(7.5, 6.5);
+  shackle.arcTo(QRectF(7.5, 2, 9, 9), 180, -180);
+  shackle.lineTo(16.5, 8);
+  strokePath(p, shackle, 2.2);
+  QPainterPath body;
+  body.addRoundedRect(QRectF(4.5, 10.5, 15, 11), 2, 2);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(12, 15), 1.6, 1.6);
+  hole.addRect(QRectF(11.3, 15, 1.4, 3.2));
+  fillPath(p, body.subtracted(hole));
+}
+
 // Alphabetical, for the lookup.
 // Sized by its rows, so a row added is never a row left empty.
 constexpr auto kSymbols = std::to_array<SymbolRow>({
@@ -1864,11 +1895,13 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"lock", lockOutline},
     {"lock.fill", lockFill},
     {"lock.open", lockOpen},
+    {"lock.open.fill", lockOpenFill},
     {"lock.shield", lockShield},
     {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
+    {"moon.stars.fill", moonStars},
     {"music.note", musicNote},
     {"paperclip", paperclip},
     {"pause.circle", pauseCircle},
@@ -1887,6 +1920,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"scroll", scroll},
     {"scroll.fill", scroll},
     {"seal", seal},
+    {"shield", shieldOutlineSymbol},
     {"shield.fill", shield},
     {"shield.lefthalf.filled", shieldLeftHalf},
     {"shield.slash.fill", shieldSlash},

@@ -92,8 +92,6 @@ const std::vector<Reach>& reaches() {
        },
        selectTab(Tab::ranks), {}, {}, "JoinGroupPanel", WayOn::ownButton},
       // --- the raid stage's cards, by the run's phase
-      {"a raid's realm choice", Start::raidRun, inPhase(RoguelikeRun::Phase::choosingRealm), stay, {}, {},
-       "RealmChoiceView", WayOn::ownButton},
       {"a fallen hero's stage", Start::raidRun, inPhase(RoguelikeRun::Phase::dead), stay, {}, {},
        "RunEndStageView", WayOn::ownButton},
       {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",

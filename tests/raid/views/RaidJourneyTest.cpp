@@ -6,11 +6,12 @@
 //
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
 // raid" enter raid mode; the raid setup card begins a test run; the realm
-// card, the foe choice screen (paged by the arrow keys to its second foe and
-// back, and fought from its button), the loot screen (the first chest
-// browsed, its full stats opened and an item worn, later chests left) and
-// Space in the fight carry the run past the prologue's
-// boss into the next realm, each level gained in a fight flashing the hero's
+// cards (paged with the arrow key, then entered), the relic offer (a relic
+// picked, then kept), the foe choice screen (paged by the arrow keys to its
+// second foe and back, and fought from its button), the loot screen (the
+// first chest browsed, its full stats opened and an item worn, later chests
+// left) and Space in the fight carry the run past the prologue's boss into
+// the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
 // card; the hero falls once the typing stops; "Begin a
 // new journey" returns to the raid setup; "Modes", "Classic" and "Resume
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,8 @@
 #include "raid/views/HeroVitalityBar.h"
 #include "raid/views/LootChoiceView.h"
 #include "raid/views/ModeSelectView.h"
+#include "raid/views/RealmChoiceView.h"
+#include "raid/views/RelicOfferViews.h"
 #include "raid/views/RaidScreenFixture.h"
 #include "raid/views/RoguelikeStageView.h"
 
@@ -81,6 +85,14 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
       QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &key);
     }
   }
+  // A plain arrow key pressed and let go on the window.
+  void arrow(Qt::Key k) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, k, Qt::NoModifier);
+      QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &key);
+    }
+    settle();
+  }
   // Waits in virtual time, the window showing.
   void wait(double seconds) {
     clock.advance(seconds);
@@ -92,16 +104,47 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
   // stage offers nothing this step knows.
   bool playOneStep() {
     switch (onStage()) {
-      case StageScreen::realmChoice:
-        // A relic on offer first: keep the first one (a test run wears it).
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-          if (b->objectName().startsWith("keepRelic-") && b->isVisibleTo(window.get())) {
-            b->setFocus(Qt::MouseFocusReason);
-            b->click();
-            settle();
-            return true;
+      case StageScreen::realmChoice: {
+        auto* choice = testing::findOfKind<RealmChoiceView>(window.get());
+        if (!choice) {
+          ADD_FAILURE() << "the stage shows no realm choice";
+          return false;
+        }
+        if (choice->showsRelicOffer()) {
+          // A relic on offer first: pick the first one and keep it (a test
+          // run wears it); nothing is kept before the keep button.
+          ++relicOffers;
+          const auto rows = choice->relicPanel()->rows();
+          if (rows.empty()) return press("takeNoRelic");
+          EXPECT_FALSE(shownButton("keepPickedRelic")->isEnabled()) << "nothing picked yet";
+          const std::string picked = rows.front()->objectName().mid(int(strlen("relicOffer-"))).toStdString();
+          rows.front()->click();
+          settle();
+          EXPECT_EQ(m().runStorage->heirloomOffers.value_or(std::vector<std::string>{}).empty(), false);
+          if (!press("keepPickedRelic")) return false;
+          if (m().runStorage->ringID != picked) ADD_FAILURE() << "the picked relic is not worn";
+          return true;
+        }
+        // Several realms on offer: the right arrow key turns to the next
+        // one, and the realm entered is the one shown.
+        const std::vector<std::string> offers = m().runStorage->realmOffers;
+        std::size_t shown = 0;
+        if (offers.size() >= 2) {
+          arrow(Qt::Key_Right);
+          if (choice->page() != 1) {
+            ADD_FAILURE() << "the right arrow key turned no page";
+            return false;
           }
-        return press("enterRealm");
+          shown = 1;
+        }
+        const std::size_t entered = m().runStorage->realmIDs.size();
+        if (!press("enterRealm")) return false;
+        if (m().runStorage->realmIDs.size() == entered + 1 && m().runStorage->realmIDs.back() == offers[shown])
+          ++realmsEntered;
+        else
+          ADD_FAILURE() << "the realm entered is not the one shown";
+        return true;
+      }
       case StageScreen::foeChoice: {
         // The foe choice screen: with two offers on show the right arrow
         // pages to the second, whose name the fight button then carries,
@@ -109,11 +152,6 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
         auto* choice = testing::findOfKind<FoeChoiceView>(window.get());
         if (!choice) return false;
         const std::vector<FoeOffer> offers = m().runStorage->offers;
-        const auto arrow = [&](Qt::Key key) {
-          QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-          QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &e);
-          settle();
-        };
         if (offers.size() >= 2) {
           arrow(Qt::Key_Right);
           if (choice->page() != 1 || shownButton("fightFoe")->text().toStdString() != "Fight " + offers[1].name) {
@@ -192,6 +230,8 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
   int loots = 0;
   std::string worn;  // the item the first chest gave
   int pagedFoes = 0;  // foe choices paged to their second offer
+  int relicOffers = 0;
+  int realmsEntered = 0;
   int levelUps = 0;  // mid-fight, with the same panel on screen before and after
   int flashedLevelUps = 0;
 };
@@ -240,6 +280,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   EXPECT_GE(loots, 2) << "one chest worn, another left";
   EXPECT_FALSE(worn.empty()) << "an item was worn from the loot screen";
   EXPECT_GE(pagedFoes, 1) << "the foe choice paged by its arrow keys";
+  EXPECT_EQ(realmsEntered, 2) << "the prologue and the next realm, each through the realm cards";
   EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
   EXPECT_EQ(flashedLevelUps, levelUps) << "each of them flashed the panel once";
 
