@@ -84,9 +84,6 @@ struct StandInScreen {
   friend bool operator==(const StandInScreen&, const StandInScreen&) = default;
 };
 
-// Raid mode without a run: a full run with the draft's hero at the highest
-// rank open to it (rank 0 when none is), a test run, or back to the modes.
-StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const RoguelikeLegacy& legacy);
 // Choosing a realm: while relics are offered, one "Keep" per relic the
 // catalogue knows (worn only in a test run) and "Take none"; then "Enter" the
 // first offered realm.

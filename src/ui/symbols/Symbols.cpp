@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "mainwindow/MainWindowRules.h"
 
@@ -937,6 +938,25 @@ void lockFill(QPainter& p) {
   fillPath(p, body.subtracted(hole));
 }
 
+// The lock with its shackle swung open to the left.
+void lockOpenFill(QPainter& p) {
+  QPainterPath shackle;
+  shackle.moveTo(16.5, 11);
+  shackle.lineTo(16.5, 6.5);
+  shackle.arcTo(QRectF(16.5, 2, 7, 7), 180, -180);
+  shackle.lineTo(23.5, 7.5);
+  p.save();
+  p.translate(-9, 0);
+  strokePath(p, shackle, 2.2);
+  p.restore();
+  QPainterPath body;
+  body.addRoundedRect(QRectF(4.5, 10.5, 15, 11), 2, 2);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(12, 15), 1.6, 1.6);
+  hole.addRect(QRectF(11.3, 15, 1.4, 3.2));
+  fillPath(p, body.subtracted(hole));
+}
+
 // A disc with the tick cut out of it.
 void checkmarkCircleFill(QPainter& p) {
   QPainterPath disc;
@@ -1037,6 +1057,33 @@ void circleSlash(QPainter& p) {
   slash.moveTo(18.7, 5.3);
   slash.lineTo(5.3, 18.7);
   strokePath(p, slash, 2);
+}
+
+// A ring drawn as twelve short dashes.
+void circleDashed(QPainter& p) {
+  for (int i = 0; i < 12; ++i) {
+    QPainterPath dash;
+    dash.arcMoveTo(QRectF(2.5, 2.5, 19, 19), i * 30 + 6);
+    dash.arcTo(QRectF(2.5, 2.5, 19, 19), i * 30 + 6, 18);
+    strokePath(p, dash, 2);
+  }
+}
+
+// The crescent moon with two small z's above it: asleep.
+void moonZzz(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(10, 14), 8, 8);
+  QPainterPath bite;
+  bite.addEllipse(QPointF(14.5, 9.5), 6.8, 6.8);
+  fillPath(p, disc.subtracted(bite));
+  QPainterPath zs;
+  for (const auto& [x, y, w] : {std::tuple{15.0, 2.5, 4.5}, std::tuple{19.0, 9.0, 3.5}}) {
+    zs.moveTo(x, y);
+    zs.lineTo(x + w, y);
+    zs.lineTo(x, y + w);
+    zs.lineTo(x + w, y + w);
+  }
+  strokePath(p, zs, 1.5);
 }
 
 // A paw: the pad below four toe beans.
@@ -1554,6 +1601,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
     {"circle.circle.fill", coin},
+    {"circle.dashed", circleDashed},
     {"circle.slash", circleSlash},
     {"clock", clockFace},
     {"computermouse.fill", computerMouse},
@@ -1589,10 +1637,12 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"link", link},
     {"lock", lockOutline},
     {"lock.fill", lockFill},
+    {"lock.open.fill", lockOpenFill},
     {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
     {"moon.fill", moon},
+    {"moon.zzz", moonZzz},
     {"music.note", musicNote},
     {"pawprint.fill", pawprint},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},

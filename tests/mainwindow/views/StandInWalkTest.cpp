@@ -86,8 +86,8 @@ const std::vector<Reach>& reaches() {
          v.gear()->popup()->findChild<QAbstractButton*>("setup")->click();
        },
        Screen::onboarding, {}, "BetaOnboardingView", WayOn::ownButton},
-      {"the raid setup", Start::raidWithoutRun, nothing, stay, Screen::raidSetup, {}, "RunSetupView",
-       WayOn::ownButton},
+      {"the raid setup's pet step", Start::raidWithoutRun, nothing, press("continueWithHero"), Screen::raidSetup, {},
+       "PetStage", WayOn::ownButton},
       {"the run's end", Start::raidRun,
        [](GameViewModel& m) {
          m.runStorage->phase = RoguelikeRun::Phase::cleared;
