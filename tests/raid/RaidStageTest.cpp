@@ -110,29 +110,6 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
   const std::vector<std::string> relics = twoRelics();
   ASSERT_EQ(relics.size(), 2u);
 
-  AdventureSetupDraft draft;
-  draft.raidHeroID = "archer";
-  RoguelikeLegacy legacy;
-  HeroRunRecord seasoned;
-  seasoned.level = 60;
-  seasoned.clearedDifficulty = 0;
-  legacy.heroRecords = std::map<std::string, HeroRunRecord>{{"archer", seasoned}};
-
-  StageOperation full = op(Kind::startRaidRun);
-  full.heroID = "archer";
-  full.difficulty = RaidDifficulty(1);
-  StageOperation fresh = full;
-  fresh.difficulty = RaidDifficulty(0);
-  StageOperation test = op(Kind::startRaidRun);
-  test.heroID = "archer";
-  test.length = RunLength::test;
-  StageOperation unknownHero = op(Kind::startRaidRun);
-  unknownHero.heroID = "knight";
-  unknownHero.difficulty = RaidDifficulty(0);
-  StageOperation unknownTest = unknownHero;
-  unknownTest.length = RunLength::test;
-  unknownTest.difficulty.reset();
-
   RoguelikeRun dead = runIn(Phase::dead);
   dead.heirloomOffers = std::vector<std::string>{relics[0]};
   RoguelikeRun cleared = runIn(Phase::cleared);
@@ -140,33 +117,12 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
   hoard.heirloomOffers = std::vector<std::string>{relics[0], relics[1]};
 
   const StandInAction newJourney{"Begin a new journey", "beginNewJourney", op(Kind::abandonRun)};
-  AdventureSetupDraft strange;
-  strange.raidHeroID = "no-such-hero";
-
   struct Case {
     std::string what;
     StandInScreen shown;
     StandInScreen expected;
   };
   const std::vector<Case> cases{
-      {"setup at the highest open rank", raidSetupStandIn(draft, legacy),
-       {"Set up a raid",
-        "RunSetupView",
-        {{"Begin the journey with the " + RoguelikeHero::lookup("archer").name, "beginJourney", full},
-         {"Begin test run", "beginTestRun", test},
-         {"Modes", "openModes", op(Kind::requestModePick)}}}},
-      {"setup of a hero with no record", raidSetupStandIn(draft, RoguelikeLegacy{}),
-       {"Set up a raid",
-        "RunSetupView",
-        {{"Begin the journey with the " + RoguelikeHero::lookup("archer").name, "beginJourney", fresh},
-         {"Begin test run", "beginTestRun", test},
-         {"Modes", "openModes", op(Kind::requestModePick)}}}},
-      {"setup of an unknown hero", raidSetupStandIn(strange, RoguelikeLegacy{}),
-       {"Set up a raid",
-        "RunSetupView",
-        {{"Begin the journey with the Knight", "beginJourney", unknownHero},
-         {"Begin test run", "beginTestRun", unknownTest},
-         {"Modes", "openModes", op(Kind::requestModePick)}}}},
       {"a found pet first", runEndStandIn(hoard, true),
        {"The journey's end", "RunEndStageView", {{"Take it home", "takePetHome", op(Kind::acknowledgePetFind)}}}},
       {"a cleared run's hoard", runEndStandIn(hoard, false),

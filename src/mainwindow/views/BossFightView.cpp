@@ -34,6 +34,7 @@
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RaidStandIns.h"
+#include "raid/views/RunSetupView.h"
 #include "raid/views/RoguelikeStageView.h"
 #include "support/ResourceFolder.h"
 #include "ui/symbols/Symbols.h"
@@ -264,13 +265,7 @@ void BossFightView::showScreen(Screen screen) {
       break;
     }
     case Screen::modePicker: screen_ = makeCardScreen(new ui::ModeSelectView(vm_)); break;
-    case Screen::raidSetup: {
-      // Until the raid setup lands, its card begins a run with the draft's
-      // hero, a test run, or goes back to the modes.
-      screen_ = makeCardScreen(new ui::RaidStandInView(
-          vm_, [this] { return screens::raidSetupStandIn(vm_.setupDraft.get(), vm_.legacy.get()); }));
-      break;
-    }
+    case Screen::raidSetup: screen_ = makeCardScreen(new ui::RunSetupView(vm_)); break;
     case Screen::classicHeroSetup: screen_ = makeCardScreen(new ui::ClassicHeroSetupView(vm_)); break;
     case Screen::runEnd: {
       // Until the run end lands, its card settles the found pet and the

@@ -21,6 +21,7 @@
 #include "mainwindow/views/WeaponArtworkView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "raid/views/RaidTierViews.h"
 #include "social/views/ShareSections.h"
 #include "support/Text.h"
 
@@ -230,10 +231,12 @@ void FreeModeVictoryView::rebuild() {
     if (s.showsShareSection) {
       c->addWidget(new social::views::ClassicShareSection(vm_, cards));
     }
-    auto* l = new QHBoxLayout;
-    l->setContentsMargins(10, 10, 10, 10);
+    // The raid screens' gold card frame around the rush's row.
+    auto* row = new QWidget;
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
-    auto* card = new Frame(gold(0.08), gold(0.5), 8, l, cards);
+    QWidget* card = ui::cardBorder(row, cards);
     card->setObjectName("rushCard");
     card->setAccessibleName(qstr(s.rushTitle + ", " + s.rushSubtitle));
     l->addWidget(new SymbolView("trophy.fill", gold(), {28, 28}, 25, card));

@@ -50,23 +50,6 @@ StageScreen stageScreenOf(Phase phase) {
   return StageScreen::nothing;
 }
 
-StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const RoguelikeLegacy& legacy) {
-  StandInScreen s{"Set up a raid", "RunSetupView", {}};
-  const RoguelikeHero& hero = RoguelikeHero::lookup(draft.raidHeroID);
-  const auto open = legacy.heroRecord(hero.id).unlockedDifficulties();
-  StageOperation full = op(Kind::startRaidRun);
-  full.heroID = hero.id;
-  full.length = RunLength::full;
-  full.difficulty = RaidDifficulty(open.empty() ? 0 : *std::max_element(open.begin(), open.end()));
-  s.actions.push_back({"Begin the journey with the " + hero.name, "beginJourney", full});
-  StageOperation test = op(Kind::startRaidRun);
-  test.heroID = hero.id;
-  test.length = RunLength::test;
-  s.actions.push_back({"Begin test run", "beginTestRun", test});
-  s.actions.push_back({"Modes", "openModes", op(Kind::requestModePick)});
-  return s;
-}
-
 StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
   StandInScreen s{"The journey's end", "RunEndStageView", {}};
   if (petFindShown) {

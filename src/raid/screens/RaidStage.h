@@ -83,9 +83,6 @@ struct StandInScreen {
   friend bool operator==(const StandInScreen&, const StandInScreen&) = default;
 };
 
-// Raid mode without a run: a full run with the draft's hero at the highest
-// rank open to it (rank 0 when none is), a test run, or back to the modes.
-StandInScreen raidSetupStandIn(const AdventureSetupDraft& draft, const RoguelikeLegacy& legacy);
 // Dead or cleared: the found pet first ("Take it home"); a cleared run's
 // hoard next, never dropped without the player's choice; then "Begin a new
 // journey". A dead run goes straight to the new journey.

@@ -63,34 +63,6 @@ class Panel final : public QWidget {
   QColor border_;
 };
 
-// The plain "Modes" button: the chevron and the word, no chrome.
-class ModesButton final : public QAbstractButton {
- public:
-  explicit ModesButton(QWidget* parent) : QAbstractButton(parent) {
-    setObjectName("openModes");
-    setText("Modes");
-    setFont(plainText(12, QFont::Medium));
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  }
-  QSize sizeHint() const override {
-    const QFontMetrics metrics(font());
-    return {12 + 4 + metrics.horizontalAdvance(text()) + 2, metrics.height() + 6};
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor ink = qColor(paletteMuted());
-    if (isDown()) ink.setAlphaF(0.6f);
-    drawSymbol(p, "chevron.left", QRectF(0, (height() - 12) / 2.0, 12, 12), ink);
-    p.setPen(ink);
-    p.setFont(font());
-    p.drawText(QRect(16, 0, width() - 16, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-  }
-};
-
 }  // namespace
 
 // --------------------------------------------------------------- rush bar

@@ -127,6 +127,12 @@ class HeroStage::Stage final : public QWidget {
     setFixedHeight(kStageHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
+  void setTint(layers::Color tint) {
+    if (tint == tint_) return;
+    tint_ = tint;
+    update();
+  }
+  const layers::Color& tint() const { return tint_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -237,6 +243,10 @@ class HeroStage::Portrait final : public QAbstractButton {
 };
 
 // ------------------------------------------------------------------ stage
+
+void HeroStage::setTint(layers::Color tint) { static_cast<Stage*>(stage_)->setTint(tint); }
+
+layers::Color HeroStage::tint() const { return static_cast<Stage*>(stage_)->tint(); }
 
 HeroStage::HeroStage(std::vector<RoguelikeHero> heroes, layers::Color tint, RosterHelp rosterHelp, Choose choose,
                      std::function<bool()> reduceMotion, QWidget* parent)

@@ -103,6 +103,9 @@ class HeroStage final : public QWidget {
   // Asks `rosterHelp` again for every portrait (the caller's records moved).
   void refreshRosterHelp();
   void setBadge(QWidget* badge);
+  // The glow's colour (the raid card follows the hero's level tier).
+  void setTint(layers::Color tint);
+  layers::Color tint() const;
   void setDetails(QWidget* details);
 
   // The one write path of the arrows, silhouettes, drag and wheel: chooses

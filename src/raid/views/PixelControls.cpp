@@ -206,4 +206,30 @@ void QuietChoiceButton::paintEvent(QPaintEvent*) {
   p.drawText(QRect(left + symbolSide + gap, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
+// ------------------------------------------------------------ modes button
+
+ModesButton::ModesButton(QWidget* parent) : QAbstractButton(parent) {
+  setObjectName("openModes");
+  setText("Modes");
+  setFont(plainText(12, QFont::Medium));
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ModesButton::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {12 + 4 + metrics.horizontalAdvance(text()) + 2, metrics.height() + 6};
+}
+
+void ModesButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor ink = qColor(screens::paletteMuted());
+  if (isDown()) ink.setAlphaF(0.6f);
+  drawSymbol(p, "chevron.left", QRectF(0, (height() - 12) / 2.0, 12, 12), ink);
+  p.setPen(ink);
+  p.setFont(font());
+  p.drawText(QRect(16, 0, width() - 16, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
 }  // namespace tarnwick::ui

@@ -138,4 +138,15 @@ class QuietChoiceButton final : public QPushButton {
   std::string symbol_;
 };
 
+// The plain "Modes" button of the setup screens' headers: the chevron and
+// the word in muted grey, no chrome.
+class ModesButton final : public QAbstractButton {
+ public:
+  explicit ModesButton(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 }  // namespace tarnwick::ui

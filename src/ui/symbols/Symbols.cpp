@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "mainwindow/MainWindowRules.h"
 
@@ -946,6 +947,7 @@ void lockFill(QPainter& p) {
   fillPath(p, body.subtracted(hole));
 }
 
+
 // A disc with the tick cut out of it.
 void checkmarkCircleFill(QPainter& p) {
   QPainterPath disc;
@@ -1163,6 +1165,24 @@ void circleSlash(QPainter& p) {
   slash.moveTo(18.7, 5.3);
   slash.lineTo(5.3, 18.7);
   strokePath(p, slash, 2);
+}
+
+
+// The crescent moon with two small z's above it: asleep.
+void moonZzz(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(10, 14), 8, 8);
+  QPainterPath bite;
+  bite.addEllipse(QPointF(14.5, 9.5), 6.8, 6.8);
+  fillPath(p, disc.subtracted(bite));
+  QPainterPath zs;
+  for (const auto& [x, y, w] : {std::tuple{15.0, 2.5, 4.5}, std::tuple{19.0, 9.0, 3.5}}) {
+    zs.moveTo(x, y);
+    zs.lineTo(x + w, y);
+    zs.lineTo(x, y + w);
+    zs.lineTo(x + w, y + w);
+  }
+  strokePath(p, zs, 1.5);
 }
 
 // A paw: the pad below four toe beans.
@@ -1902,6 +1922,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"metronome", metronome},
     {"moon.fill", moon},
     {"moon.stars.fill", moonStars},
+    {"moon.zzz", moonZzz},
     {"music.note", musicNote},
     {"paperclip", paperclip},
     {"pause.circle", pauseCircle},

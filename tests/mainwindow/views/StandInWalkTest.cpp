@@ -76,8 +76,8 @@ std::function<void(GameViewModel&)> inPhase(RoguelikeRun::Phase phase) {
 const std::vector<Reach>& reaches() {
   static const std::vector<Reach> rows = {
       // --- whole-window screens
-      {"the raid setup", Start::raidWithoutRun, nothing, stay, Screen::raidSetup, {}, "RunSetupView",
-       WayOn::ownButton},
+      {"the raid setup's pet step", Start::raidWithoutRun, nothing, press("continueWithHero"), Screen::raidSetup, {},
+       "PetStage", WayOn::ownButton},
       {"the run's end", Start::raidRun,
        [](GameViewModel& m) {
          m.runStorage->phase = RoguelikeRun::Phase::cleared;

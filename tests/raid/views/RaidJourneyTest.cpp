@@ -5,7 +5,8 @@
 // with the real battle tab, and the raid is a test run (short fights).
 //
 // The journey: Settings' "Switch…" opens the mode select; "Raid" and "Start a
-// raid" enter raid mode; the raid setup card begins a test run; the realm
+// raid" enter raid mode; the raid setup's three steps begin a
+// test run; the realm
 // cards (paged with the arrow key, then entered), the relic offer (a relic
 // picked, then kept), the foe choice screen (paged by the arrow keys to its
 // second foe and back, and fought from its button), the loot screen (the
@@ -42,7 +43,9 @@
 #include "raid/views/RealmChoiceView.h"
 #include "raid/views/RelicOfferViews.h"
 #include "raid/views/RaidScreenFixture.h"
+#include "raid/views/PixelControls.h"
 #include "raid/views/RoguelikeStageView.h"
+#include "raid/views/RunSetupView.h"
 
 namespace tarnwick::ui {
 namespace {
@@ -258,8 +261,15 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   EXPECT_EQ(m.mode.peek(), GameMode::roguelike);
   ASSERT_EQ(window->shownScreen(), Screen::raidSetup);
 
-  // The raid setup card begins a test run; the stage takes the battle tab.
-  ASSERT_TRUE(press("beginTestRun"));
+  // The raid setup walks hero, pet and prepare; the test pace begins a test
+  // run, and the stage takes the battle tab.
+  ASSERT_TRUE(press("continueWithHero"));
+  ASSERT_TRUE(press("continueWithPet"));
+  auto* setup = window->findChild<RunSetupView*>("RunSetupView");
+  ASSERT_NE(setup, nullptr);
+  setup->paceSwitch()->segments()[1]->click();
+  settle();
+  ASSERT_TRUE(press("beginRaid"));
   ASSERT_TRUE(m.runStorage);
   EXPECT_EQ(m.runStorage->length, RunLength::test);
   ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
@@ -309,10 +319,12 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_EQ(onStage(), StageScreen::runEnd);
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
 
-  // "Begin a new journey" returns to the raid setup card.
+  // "Begin a new journey" returns to the raid setup, at its first step.
   ASSERT_TRUE(press("beginNewJourney"));
   EXPECT_FALSE(m.runStorage);
   ASSERT_EQ(window->shownScreen(), Screen::raidSetup);
+  EXPECT_EQ(m.setupDraft.peek().raidStep, AdventureSetupDraft::RaidStep::hero);
+  EXPECT_NE(shownButton("continueWithHero"), nullptr);
 
   // "Modes", "Classic" and its button go back to the ladder, progress kept.
   ASSERT_TRUE(press("openModes"));
@@ -324,6 +336,28 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   EXPECT_EQ(m.bossLevel.peek(), 5);
   EXPECT_EQ(window->shownScreen(), Screen::mainPanel);
   EXPECT_NE(dynamic_cast<battle::BattlefieldView*>(window->content()), nullptr);
+}
+
+TEST_F(RaidJourneyTest, AFullRaidBeginsFromTheModeSelectThroughTheRaidSetup) {
+  GameViewModel& m = classicPlayer();
+  window->gear()->click();
+  settle();
+  window->gear()->popup()->findChild<QAbstractButton*>("switchMode")->click();
+  settle();
+  ASSERT_TRUE(press("raidModeCard"));
+  ASSERT_TRUE(press("confirmMode"));
+  ASSERT_EQ(window->shownScreen(), Screen::raidSetup);
+
+  ASSERT_TRUE(press("continueWithHero"));
+  ASSERT_TRUE(press("continueWithPet"));
+  ASSERT_TRUE(press("raidTier0"));
+  ASSERT_TRUE(press("beginRaid"));
+  ASSERT_TRUE(m.runStorage);
+  EXPECT_EQ(m.runStorage->length, RunLength::full);
+  EXPECT_EQ(m.runStorage->difficultyStored, std::optional(RaidDifficulty(0)));
+  ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
+  EXPECT_EQ(window->content(), stage());
+  EXPECT_NE(onStage(), StageScreen::nothing);
 }
 
 }  // namespace

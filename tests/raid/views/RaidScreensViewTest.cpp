@@ -211,36 +211,6 @@ TEST_F(RaidScreensViewTest, TheStageShowsThePhasesScreenAndAFightsStrokesDoNotRe
   EXPECT_EQ(s.shownScreen(), screens::StageScreen::nothing);
 }
 
-TEST_F(RaidScreensViewTest, TheWindowsRaidSetupCardBeginsTheRunsItOffers) {
-  store.setString("Mirefold.mode", "roguelike");
-  GameViewModel& m = build();
-  m.needsModeSelection.set(false);
-  m.isFirstRun.set(false);
-  AdventureSetupDraft draft = m.setupDraft.peek();
-  draft.raidHeroID = "monk";
-  m.setupDraft.set(draft);
-  auto* window = new mainwindow::BossFightView(m, mainwindow::Tab::combat, false);
-  window->setContentFactory([](mainwindow::TabContent kind, GameViewModel& model) -> QWidget* {
-    if (kind == mainwindow::TabContent::raidStage)
-      return new RoguelikeStageView(model, [](GameViewModel&) { return new QWidget; });
-    return new QWidget;
-  });
-  widget.reset(window);
-  window->show();
-  settle();
-  ASSERT_EQ(window->shownScreen(), mainwindow::Screen::raidSetup);
-  EXPECT_EQ(shownButton("beginJourney")->text(), "Begin the journey with the Monk");
-  shot("raid-setup-card");
-  ASSERT_TRUE(press("beginJourney"));
-  ASSERT_TRUE(m.runStorage);
-  EXPECT_EQ(m.runStorage->heroID, "monk");
-  EXPECT_EQ(m.runStorage->length, RunLength::full);
-  EXPECT_EQ(m.runStorage->difficultyStored, std::optional<RaidDifficulty>(RaidDifficulty(0)));
-  EXPECT_EQ(window->shownScreen(), mainwindow::Screen::mainPanel);
-  EXPECT_EQ(window->content()->objectName(), "RoguelikeStageView");
-  shot("raid-stage-card");
-}
-
 TEST_F(RaidScreensViewTest, Screenshots) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   GameViewModel& m = build();
