@@ -58,7 +58,6 @@ void stay(BossFightView&) {}
 std::function<void(BossFightView&)> selectTab(Tab tab) {
   return [tab](BossFightView& v) { v.state().selectedTab.set(tab); };
 }
-void openSettings(BossFightView& v) { v.gear()->click(); }
 std::function<void(GameViewModel&)> inPhase(RoguelikeRun::Phase phase) {
   return [phase](GameViewModel& m) {
     m.runStorage->phase = phase;
