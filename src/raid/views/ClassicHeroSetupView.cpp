@@ -13,6 +13,7 @@
 #include "raid/views/HeroStage.h"
 #include "raid/views/PetShelf.h"
 #include "raid/views/PixelControls.h"
+#include "raid/views/SetupHeader.h"
 #include "support/Text.h"
 #include "ui/main/PixelPanel.h"
 #include "ui/symbols/Symbols.h"
@@ -99,17 +100,9 @@ ClassicHeroSetupView::ClassicHeroSetupView(GameViewModel& vm, QWidget* parent)
   column->setSpacing(12);
 
   // Header.
-  auto* header = new QHBoxLayout;
-  auto* modes = new ModesButton(this);
-  connect(modes, &QAbstractButton::clicked, this, [this] { vm_.requestModePick(); });
-  header->addWidget(modes);
-  header->addStretch(1);
-  auto* title = mainwindow::textLabel("CHOOSE YOUR HERO", heavyMono(10), qColor(paletteMuted()), this);
-  title->setObjectName("setupTitle");
-  header->addWidget(title);
-  gear_ = new mainwindow::SettingsGearButton(vm_, this);
-  header->addWidget(gear_, 0, Qt::AlignVCenter);
-  column->addLayout(header);
+  const SetupHeader header = setupHeader(vm_, QStringLiteral("CHOOSE YOUR HERO"), "setupTitle", this);
+  gear_ = header.gear;
+  column->addLayout(header.row);
 
   // The carousel; a move writes the draft's hero, the feed shows it.
   stage_ = new HeroStage(

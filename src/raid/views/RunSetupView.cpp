@@ -17,6 +17,7 @@
 #include "raid/views/PixelControls.h"
 #include "raid/views/RaidTierViews.h"
 #include "raid/views/RelicShelf.h"
+#include "raid/views/SetupHeader.h"
 
 namespace tarnwick::ui {
 
@@ -91,17 +92,10 @@ RunSetupView::RunSetupView(GameViewModel& vm, std::optional<RaidStep> previewSte
   screen->setSpacing(12);
 
   // Header.
-  auto* header = new QHBoxLayout;
-  auto* modes = new ModesButton(this);
-  connect(modes, &QAbstractButton::clicked, this, [this] { vm_.requestModePick(); });
-  header->addWidget(modes);
-  header->addStretch(1);
-  counter_ = mainwindow::textLabel("", heavyMono(10), qColor(paletteMuted()), this);
-  counter_->setObjectName("stepCounter");
-  header->addWidget(counter_);
-  gear_ = new mainwindow::SettingsGearButton(vm_, this);
-  header->addWidget(gear_, 0, Qt::AlignVCenter);
-  screen->addLayout(header);
+  const SetupHeader header = setupHeader(vm_, QString(), "stepCounter", this);
+  counter_ = header.label;
+  gear_ = header.gear;
+  screen->addLayout(header.row);
 
   // Hero step.
   QVBoxLayout* heroColumn = nullptr;
