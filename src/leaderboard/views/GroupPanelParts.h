@@ -17,12 +17,10 @@
 #include <optional>
 #include <string>
 
+#include "mainwindow/views/ScreenParts.h"
+
 class QBoxLayout;
 class QPushButton;
-
-namespace tarnwick::mainwindow {
-class ElidedLabel;
-}
 
 namespace tarnwick::leaderboard {
 

@@ -17,6 +17,9 @@
 #include "leaderboard/BoardFilters.h"
 #include "leaderboard/LeaderboardScreen.h"
 #include "leaderboard/views/BoardControls.h"
+#include "leaderboard/views/CreateGroupPanel.h"
+#include "leaderboard/views/InviteGroupPanel.h"
+#include "leaderboard/views/JoinGroupPanel.h"
 #include "leaderboard/views/LeaderboardRows.h"
 #include "leaderboard/views/LeaderboardUsernamePanel.h"
 #include "mainwindow/views/ScreenParts.h"
@@ -182,7 +185,9 @@ void LeaderboardView::rebuild() {
   const int scrolled = scroll_->verticalScrollBar()->value();
   const std::optional<LeaderboardGroupPanel> panel = state_->panel.get();
   QWidget* made = panel ? panelView(*panel) : mainColumn();
-  mainwindow::replaceContent(host_, made);
+  // The same panel for the same guild stays as it is, with what is typed in it.
+  if (made) mainwindow::replaceContent(host_, made);
+  if (!panel) shownPanel_.reset();
   username_->setVisible(!panel && state_->hasStore() && !vm_.leaderboardAccount.get());
   scroll_->verticalScrollBar()->setValue(scrolled);
   QPointer<LeaderboardView> self(this);
@@ -366,6 +371,11 @@ QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
   const std::string guildName = route.group ? route.group->name : std::string();
   const std::string groupID = route.group ? route.group->id : std::string();
   const auto close = [this] { state_->closePanel(); };
+  // What a form's request calls back once it is done: the tab, while it is still there.
+  QPointer<LeaderboardView> self(this);
+  if (route.kind != Kind::clear && shownPanel_ && shownPanel_->value == panel && shownPanel_->group == route.group &&
+      shownPanel_->widget)
+    return nullptr;
   QWidget* card = nullptr;
   switch (route.kind) {
     case Kind::clear: {
@@ -379,17 +389,24 @@ QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
       return clear;
     }
     case Kind::join:
-      card = mainwindow::standInCard("Join a guild", "JoinGroupPanel");
-      mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
+      card = new JoinGroupPanel(
+          vm_, route.initialCode,
+          [self](const LeaderboardGroup& group) {
+            if (self) self->state_->panelJoined(group);
+          },
+          close);
       break;
     case Kind::create:
-      card = mainwindow::standInCard("New guild", "CreateGroupPanel");
-      mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
+      card = new CreateGroupPanel(
+          vm_,
+          [self](const LeaderboardGroup& group) {
+            if (self) self->state_->panelCreated(group);
+          },
+          close);
       break;
     case Kind::created:
     case Kind::invite:
-      card = mainwindow::standInCard("Invite to " + guildName, "InviteGroupPanel");
-      mainwindow::addStandInAction(card, "Done", "closePanel", close);
+      card = new InviteGroupPanel(*route.group, route.justCreated, vm_.scheduler(), close);
       break;
     case Kind::manage:
       card = mainwindow::standInCard("Manage " + guildName, "ManageGroupPanel");
@@ -404,6 +421,7 @@ QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
       mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
       break;
   }
+  shownPanel_ = ShownPanel{panel, route.group, card};
   return card;
 }
 

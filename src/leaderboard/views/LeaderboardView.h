@@ -13,6 +13,7 @@
 // tab is chosen or the window opens, and so is its state. Main thread only.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +51,7 @@ class LeaderboardView final : public QWidget {
   QWidget* noticeRow(const std::string& notice);
   QWidget* boardArea();
   QWidget* boardContent(const LeaderboardBoard& board);
+  // The panel's view; null when the one shown is for the same panel and guild.
   QWidget* panelView(const LeaderboardGroupPanel& panel);
   QWidget* messageText(std::string_view text, const char* name);
   // Whether the player's own row is out of view, into the state.
@@ -65,6 +67,13 @@ class LeaderboardView final : public QWidget {
   QWidget* host_;
   QWidget* username_;
   QWidget* jumpHost_;
+  // The open panel as it was built, so a rebuild for anything else keeps it.
+  struct ShownPanel {
+    LeaderboardGroupPanel value;
+    std::optional<LeaderboardGroup> group;
+    QPointer<QWidget> widget;
+  };
+  std::optional<ShownPanel> shownPanel_;
   std::unique_ptr<layers::ModelFeed> feed_;
   std::unique_ptr<layers::ModelFeed> jumpFeed_;
 };

@@ -223,7 +223,7 @@ TEST_F(LeaderboardViewTest, AGuildsBoardHasItsHeaderButtonsAndTheirPanelsReturnT
   EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::invite("g1"));
   EXPECT_TRUE(shown("InviteGroupPanel"));
   EXPECT_FALSE(shown("leaderboardHeader"));  // the panel takes the whole column
-  click("closePanel");
+  click("panelClose");
   EXPECT_TRUE(shown("playerBoard"));
 
   click("manageButton");
@@ -315,7 +315,7 @@ TEST_F(LeaderboardViewTest, AnOpenedInvitationLandsInTheJoinPanelsPlaceAndCancel
   EXPECT_TRUE(shown("JoinGroupPanel"));
   EXPECT_EQ(m.leaderboardGroups->pendingJoinCode.peek(), std::nullopt);
   shot("ranks-join-panel");
-  click("closePanel");
+  click("panelClose");
   EXPECT_TRUE(shown("leaderboardHeader"));
 }
 
@@ -368,7 +368,7 @@ TEST_F(LeaderboardViewTest, TheSwitcherListsGlobalAndTheGuildsPicksABoardAndOpen
   action(button("boardSwitcher"), "newGuild")->trigger();
   settle();
   EXPECT_TRUE(shown("CreateGroupPanel"));
-  click("closePanel");
+  click("panelClose");
   action(button("boardSwitcher"), "joinWithCode")->trigger();
   settle();
   EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::join(""));
@@ -443,7 +443,7 @@ TEST_F(LeaderboardViewTest, AGuildOfOneShowsItsCodeWhichOpensTheInvitePanelAndTh
   click("inviteCode");
   EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::invite("g1"));
   EXPECT_TRUE(shown("InviteGroupPanel"));
-  click("closePanel");
+  click("panelClose");
   m.leaderboardGroups->groups.set({guild("g1", "Night Owls", std::nullopt, std::nullopt, 2)});
   settle();
   EXPECT_FALSE(shown("inviteRow"));

@@ -83,13 +83,6 @@ const std::vector<Reach>& reaches() {
          m.runChanged();
        },
        stay, Screen::runEnd, {}, "RunEndStageView", WayOn::ownButton},
-      // --- tab contents
-      {"the ranks tab's join panel for an invitation", Start::classic,
-       [](GameViewModel& m) {
-         m.featureFlags->values.set({{"workspaces", FlagValue(true)}});
-         m.leaderboardGroups->pendingJoinCode.set("K7M2QX9P");
-       },
-       selectTab(Tab::ranks), {}, {}, "JoinGroupPanel", WayOn::ownButton},
       // --- the raid stage's cards, by the run's phase
       {"a fallen hero's stage", Start::raidRun, inPhase(RoguelikeRun::Phase::dead), stay, {}, {},
        "RunEndStageView", WayOn::ownButton},
