@@ -32,6 +32,7 @@ CreateGroupPanel::CreateGroupPanel(GameViewModel& vm, OnCreated onCreated, std::
   frame_ = new GroupPanelFrame(std::string(groupPanel::kCreateTitle), std::string(groupPanel::kCreateSubtitle),
                                std::string(groupPanel::kCancel), std::move(onCancel), this);
   outer->addWidget(frame_);
+  outer->addStretch(1);
 
   auto* form = new QWidget;
   form->setObjectName("createForm");

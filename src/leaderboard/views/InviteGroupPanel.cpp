@@ -133,6 +133,7 @@ InviteGroupPanel::InviteGroupPanel(const LeaderboardGroup& group, bool justCreat
     });
     frame_->addContent(done_);
   }
+  outer->addStretch(1);
 }
 
 }  // namespace tarnwick::leaderboard

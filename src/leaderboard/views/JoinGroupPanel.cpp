@@ -75,6 +75,7 @@ JoinGroupPanel::JoinGroupPanel(GameViewModel& vm, const std::string& initialCode
   frame_ = new GroupPanelFrame(std::string(groupPanel::kJoinTitle), std::string(groupPanel::kJoinSubtitle),
                                std::string(groupPanel::kCancel), std::move(onCancel), this);
   outer->addWidget(frame_);
+  outer->addStretch(1);
 
   form_ = new QWidget;
   form_->setObjectName("joinForm");

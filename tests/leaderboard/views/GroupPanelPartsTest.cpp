@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,7 +43,10 @@ class GroupPanelPartsTest : public ::testing::Test {
     mainwindow::testing_screens::paintDark(*host);
     host->show();
     host->activateWindow();
-    settle();
+    for (int i = 0; i < 200 && !host->isActiveWindow(); ++i) {
+      settle();
+      QThread::msleep(2);
+    }
   }
   static void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

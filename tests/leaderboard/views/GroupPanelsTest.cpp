@@ -6,7 +6,8 @@
 // join, and the invite card's titles, notes, Copy and Share.
 //
 // Pictures of the create panel (empty, a rule, a failure), the join panel
-// (empty, previewed, failed), the gate and the invite card:
+// (empty, previewed, failed), the gate and the invite card (fresh, from the
+// tab, copied):
 //   TARNWICK_SHOTS=<folder> QT_QPA_PLATFORM=xcb xvfb-run -a build/tarnwick_tests_leaderboard_qt --gtest_filter='GroupPanels*'
 #include <gtest/gtest.h>
 
@@ -312,20 +313,22 @@ TEST_F(GroupPanelsTest, AFailureReplacesTheHintAndStaysWhileTheNameIsEditedUnles
 TEST_F(GroupPanelsTest, EachRefusalShowsItsOwnTextAndKeepsWhatWasTyped) {
   GameViewModel& m = make();
   struct Case {
-    FakeGameServer::Answer answer;
+    int status;
+    const char* body;  // JSON
     std::string text;
   };
   const std::vector<Case> cases = {
-      {{.status = 404, .body = {{"reason", "no such code"}}}, kNotFound},
-      {{.status = 409, .body = {{"reason", "full"}, {"limit", 1200}}},
+      {404, R"({"reason": "no such code"})", kNotFound},
+      {409, R"({"reason": "full", "limit": 1200})",
        LeaderboardGroupError::limited(LeaderboardGroupError::Kind::full, 1200).message()},
-      {{.status = 409, .body = {{"limit", 10}}}, "You're in 10 guilds already. Leave one to join another."},
-      {{.status = 403, .body = {{"_tag", "Banned"}}}, "This install cannot use the leaderboard."},
-      {{.status = 429, .body = Json::object()}, "Too many tries. Wait a minute and try again."},
-      {{.unreachable = true}, kOffline},
+      {409, R"({"limit": 10})", "You're in 10 guilds already. Leave one to join another."},
+      {403, R"({"_tag": "Banned"})", "This install cannot use the leaderboard."},
+      {429, "{}", "Too many tries. Wait a minute and try again."},
+      {0, "{}", kOffline},  // the connection fails
   };
   for (const Case& c : cases) {
-    server.answer("GET v1/groups/preview", c.answer);
+    const FakeGameServer::Answer answer{.status = c.status, .body = Json::parse(c.body), .unreachable = c.status == 0};
+    server.answer("GET v1/groups/preview", answer);
     JoinGroupPanel& join = joinPanel(m, "K7M2QX9P");
     ASSERT_TRUE(waitFor([&] { return join.error().has_value(); })) << c.text;
     EXPECT_EQ(join.errorLine()->text().toStdString(), c.text);
@@ -333,7 +336,7 @@ TEST_F(GroupPanelsTest, EachRefusalShowsItsOwnTextAndKeepsWhatWasTyped) {
     EXPECT_FALSE(join.joinButton()->isEnabled());
     EXPECT_EQ(join.codeField()->text(), "K7M2-QX9P");
 
-    server.answer("POST v1/groups", c.answer);
+    server.answer("POST v1/groups", answer);
     CreateGroupPanel& create = createPanel(m);
     type(create.nameField(), "Night Owls");
     create.createButton()->click();
@@ -591,6 +594,7 @@ TEST_F(GroupPanelsTest, CopyLeavesExactlyTheLinkAndCopiedForTwoSecondsNotExtende
   EXPECT_EQ(pasteboard.text(), "https://" + productionInviteHost() + "/K7M2QX9P");
   EXPECT_EQ(pasteboard.writes, 1);
   EXPECT_EQ(card.copyButton()->text(), "Copied");
+  shot("guild-invite-copied");
   clock.advance(1);
   settle();
   card.copyButton()->click();
@@ -640,7 +644,9 @@ TEST_F(GroupPanelsTest, TheHeadersInviteOpensTheCardAndEscapeIsItsDone) {
   ASSERT_NE(invite, nullptr);
   EXPECT_EQ(invite->frame()->titleLabel()->fullText(), "Invite to Night Owls");
   shot("guild-invite-tab");
-  // Escape is the frame's Done.
+  // Escape is the frame's Done (a shortcut of the active window).
+  view->activateWindow();
+  ASSERT_TRUE(waitFor([&] { return view->isActiveWindow(); }));
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(invite->card()->copyButton(), &escape);
   settle();
