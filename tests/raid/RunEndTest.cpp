@@ -205,8 +205,8 @@ TEST(RunEnd, TheHoardListsKnownRelicsWithOwnershipAndTheKeepButtonNamesTheChoice
   EXPECT_FALSE(keepableRelicName(std::string("no-such-relic")));
 }
 
-RecapRow rowOf(const std::vector<RecapRow>& rows, const std::string& label) {
-  for (const RecapRow& r : rows)
+StatRow rowOf(const std::vector<StatRow>& rows, const std::string& label) {
+  for (const StatRow& r : rows)
     if (r.label == label) return r;
   return {"", "<none>", ""};
 }
@@ -230,8 +230,8 @@ TEST(RunEnd, TheRecapCountsRealmsByThreeWinsAndRoundsHalvesAwayFromZero) {
   EXPECT_EQ(rowOf(rows, "Critical hits").value, "375 · 38%");
   EXPECT_EQ(rowOf(rows, "Average per stroke").value, "5");
   EXPECT_EQ(rowOf(rows, "Journey time").value, "1h 2m");
-  EXPECT_EQ(rows.front().symbol, "star.fill");
-  EXPECT_EQ(rows.back().symbol, "hourglass");
+  EXPECT_EQ(rows.front().icon, "star.fill");
+  EXPECT_EQ(rows.back().icon, "hourglass");
 
   struct Rate {
     int64_t crits, hits;

@@ -152,26 +152,26 @@ std::vector<RecapFigure> recapStrip(const RoguelikeRun& run, std::string_view lo
           {durationText(run.elapsedSeconds()), "Journey time"}};
 }
 
-std::vector<RecapRow> recapCardRows(const RoguelikeRun& run, std::string_view localeId) {
+std::vector<StatRow> recapCardRows(const RoguelikeRun& run, std::string_view localeId) {
   const RunRecap recap = run.recapStored.value_or(RunRecap{});
   const double rate = run.hits > 0 ? double(recap.criticalHits) / double(run.hits) : 0;
-  std::vector<RecapRow> rows;
-  rows.push_back({"star.fill", "Level", std::to_string(run.level)});
-  rows.push_back({"flag.fill", "Enemies slain",
-                  std::to_string(run.wins) + " · " + std::to_string(run.wins / 3) + " realms cleared"});
-  rows.push_back({"keyboard", "Keystrokes", formatGroupedInteger(run.hits, localeId)});
-  rows.push_back({"flame.fill", "Damage dealt", formatCompactNumber(recap.damageDealt)});
+  std::vector<StatRow> rows;
+  rows.push_back(statRow("star.fill", "Level", std::to_string(run.level)));
+  rows.push_back(statRow("flag.fill", "Enemies slain",
+                  std::to_string(run.wins) + " · " + std::to_string(run.wins / 3) + " realms cleared"));
+  rows.push_back(statRow("keyboard", "Keystrokes", formatGroupedInteger(run.hits, localeId)));
+  rows.push_back(statRow("flame.fill", "Damage dealt", formatCompactNumber(recap.damageDealt)));
   if (run.hits >= 1)
-    rows.push_back({"scope", "Average per stroke", formatCompactNumber(recap.damageDealt / double(run.hits))});
-  rows.push_back({"bolt.fill", "Biggest hit", formatCompactNumber(recap.biggestHit)});
-  rows.push_back({"sparkle", "Critical hits",
+    rows.push_back(statRow("scope", "Average per stroke", formatCompactNumber(recap.damageDealt / double(run.hits))));
+  rows.push_back(statRow("bolt.fill", "Biggest hit", formatCompactNumber(recap.biggestHit)));
+  rows.push_back(statRow("sparkle", "Critical hits",
                   formatGroupedInteger(recap.criticalHits, localeId) + " · " +
-                      std::to_string(rounded(rate * 100)) + "%"});
-  rows.push_back({"heart.slash.fill", "Health lost", formatGroupedInteger(rounded(recap.healthLost), localeId)});
-  rows.push_back({"gift.fill", "Boons · items worn",
-                  std::to_string(run.boons.size()) + " · " + std::to_string(run.wornItems().size())});
+                      std::to_string(rounded(rate * 100)) + "%"));
+  rows.push_back(statRow("heart.slash.fill", "Health lost", formatGroupedInteger(rounded(recap.healthLost), localeId)));
+  rows.push_back(statRow("gift.fill", "Boons · items worn",
+                  std::to_string(run.boons.size()) + " · " + std::to_string(run.wornItems().size())));
   if (recap.endedAt)
-    rows.push_back({"hourglass", "Journey time", durationText(recap.endedAt->secondsSince(run.startedAt))});
+    rows.push_back(statRow("hourglass", "Journey time", durationText(recap.endedAt->secondsSince(run.startedAt))));
   return rows;
 }
 

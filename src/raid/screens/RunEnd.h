@@ -22,6 +22,7 @@
 #include "raid/catalogue/RelicLedger.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
+#include "raid/screens/StatRow.h"
 
 namespace tarnwick::screens {
 
@@ -142,14 +143,8 @@ struct RecapFigure {
 // Enemies slain, realms cleared (three wins to a realm), journey time.
 std::vector<RecapFigure> recapStrip(const RoguelikeRun& run, std::string_view localeId);
 
-struct RecapRow {
-  std::string symbol;
-  std::string label;
-  std::string value;
-  friend bool operator==(const RecapRow&, const RecapRow&) = default;
-};
 // The recap card's rows, the conditional ones only when they hold.
-std::vector<RecapRow> recapCardRows(const RoguelikeRun& run, std::string_view localeId);
+std::vector<StatRow> recapCardRows(const RoguelikeRun& run, std::string_view localeId);
 
 // ---- banners
 

@@ -29,6 +29,7 @@
 #include "raid/views/RelicOfferViews.h"
 #include "raid/views/RelicShelf.h"
 #include "raid/views/RunInventoryViews.h"
+#include "raid/views/StatRowView.h"
 #include "social/views/ShareSections.h"
 #include "support/Text.h"
 #include "ui/main/FullRowDisclosure.h"
@@ -442,18 +443,19 @@ class RunEndView::RecapCard final : public QWidget {
     column_->setSpacing(6);
     column_->addWidget(label("RECAP", heavyMono(10), qColor(LootPalette::mutedGrey()), this));
   }
-  void set(const std::vector<screens::RecapRow>& rows) {
+  void set(const std::vector<screens::StatRow>& rows) {
     if (rows == rows_) return;
     rows_ = rows;
     for (QWidget* w : rowViews_) delete w;
     rowViews_.clear();
-    for (const screens::RecapRow& r : rows) {
-      QWidget* row = recapRow(r.symbol, r.label, r.value, this);
+    for (const screens::StatRow& r : rows) {
+      auto* row = new StatRowView(r, this);
+      row->setObjectName("recapRow");
       column_->addWidget(row);
       rowViews_.push_back(row);
     }
   }
-  const std::vector<screens::RecapRow>& rows() const { return rows_; }
+  const std::vector<screens::StatRow>& rows() const { return rows_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -464,23 +466,8 @@ class RunEndView::RecapCard final : public QWidget {
   }
 
  private:
-  // The icon, label and value row.
-  static QWidget* recapRow(const std::string& symbol, const std::string& text, const std::string& value,
-                           QWidget* parent) {
-    auto* row = new QWidget(parent);
-    row->setObjectName("recapRow");
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mainwindow::iconView(symbol, qColor(LootPalette::gold()), QSize(20, 14), 11, row));
-    layout->addWidget(label(text, plainText(11), qColor(LootPalette::mutedGrey()), row));
-    layout->addStretch(1);
-    layout->addWidget(label(value, monoBold(12), Qt::white, row));
-    row->setAccessibleName(qstr(text + ": " + value));
-    return row;
-  }
-
   QVBoxLayout* column_;
-  std::vector<screens::RecapRow> rows_;
+  std::vector<screens::StatRow> rows_;
   std::vector<QWidget*> rowViews_;
 };
 
