@@ -25,6 +25,7 @@
 #include "model/GameViewModel.h"
 #include "raid/screens/ItemArtwork.h"
 #include "raid/screens/RaidPalette.h"
+#include "raid/views/CelebrationCards.h"
 #include "raid/views/PixelControls.h"
 #include "raid/views/RelicOfferViews.h"
 #include "raid/views/RelicShelf.h"
@@ -1057,6 +1058,7 @@ RunEndStageView::RunEndStageView(GameViewModel& vm, RoguelikeRun run, QWidget* p
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new RunEndView(vm, std::move(run), this);
   layout->addWidget(view_);
+  petCard_ = new PetFoundCard(vm, this);  // shows itself over the screen while a find waits
   feed_->set([this] { followPetFind(); }, false);
 }
 
@@ -1080,37 +1082,12 @@ RunEndStageView::~RunEndStageView() {
 void RunEndStageView::setRun(RoguelikeRun run) { view_->setRun(std::move(run)); }
 
 void RunEndStageView::followPetFind() {
-  const std::optional<PetFind> find = vm_.petFind.get();
+  const bool find = vm_.petFind.get().has_value();
   ReadTracker quiet;
+  // The card over the screen takes the clicks; the screen under it reacts to none.
   view_->setEnabled(!find);
-  if (!find) {
-    if (petCard_) {
-      petCard_->hide();
-      petCard_->deleteLater();
-      petCard_ = nullptr;
-    }
-    return;
-  }
-  if (petCard_) return;
-  // The found pet's card, until its own lands.
-  QWidget* card = mainwindow::standInCard("A pet joins you", "PetFoundCard");
-  mainwindow::addStandInAction(card, "Take it home", "takePetHome", [this] { vm_.acknowledgePetFind(); });
-  card->setParent(this);
-  petCard_ = card;
-  placeCard();
-  petCard_->show();
-  petCard_->raise();
 }
 
-void RunEndStageView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  placeCard();
-}
-
-void RunEndStageView::placeCard() {
-  if (!petCard_) return;
-  const QSize hint = petCard_->sizeHint().boundedTo(size());
-  petCard_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
-}
+QWidget* RunEndStageView::petCard() const { return petCard_ && petCard_->isVisibleTo(this) ? petCard_ : nullptr; }
 
 }  // namespace tarnwick::ui

@@ -46,6 +46,7 @@ class CreatureStillView;
 namespace tarnwick::ui {
 
 class FullRowDisclosure;
+class PetFoundCard;
 class GoldButton;
 class RelicOfferButtons;
 class RelicOfferPanel;
@@ -163,18 +164,14 @@ class RunEndStageView final : public QWidget {
   void setRun(RoguelikeRun run);
   RunEndView* view() const { return view_; }
   // The pet-found card while the model holds a find, else null.
-  QWidget* petCard() const { return petCard_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  QWidget* petCard() const;
 
  private:
   void followPetFind();
-  void placeCard();
 
   GameViewModel& vm_;
   RunEndView* view_;
-  QWidget* petCard_ = nullptr;
+  PetFoundCard* petCard_ = nullptr;
   std::unique_ptr<layers::ModelFeed> feed_;
   std::unique_ptr<layers::ModelFeed> runFeed_;
 };

@@ -55,6 +55,7 @@ class RunEndViewTest : public testing_raid::RaidScreenTest {
   GameViewModel& ended(Phase phase, const std::function<void(RoguelikeRun&)>& more = {},
                        const std::function<void(GameViewModel&)> model = {}) {
     GameViewModel& m = raid();
+    model_ = &m;
     m.reduceMotion = [] { return true; };
     if (model) model(m);
     RoguelikeRun& run = *m.runStorage;
@@ -72,6 +73,7 @@ class RunEndViewTest : public testing_raid::RaidScreenTest {
     wait();
     return m;
   }
+  GameViewModel& raidModel() { return *model_; }
   RunEndView* end() const { return stage->findChild<RunEndView*>("RunEndView"); }
   void wait() {
     clock.advance(2.5);
@@ -93,6 +95,7 @@ class RunEndViewTest : public testing_raid::RaidScreenTest {
   }
 
   std::unique_ptr<RoguelikeStageView> stage;
+  GameViewModel* model_ = nullptr;
 };
 
 TEST_F(RunEndViewTest, AClearedRunsHoardIsPickedAndKeptThenTheNewJourneyBegins) {
@@ -250,7 +253,7 @@ TEST_F(RunEndViewTest, WhileAPetFindIsShownTheScreenTakesNoClicksAndTheCardTakes
   end()->newJourneyButton()->click();  // a disabled parent: nothing happens
   settle();
   EXPECT_TRUE(m.runStorage);
-  ASSERT_TRUE(press("takePetHome"));
+  ASSERT_TRUE(press("cardContinue"));  // "Take it home"
   EXPECT_FALSE(m.petFind.peek());
   EXPECT_EQ(wrapper->petCard(), nullptr);
   EXPECT_TRUE(end()->isEnabled());
@@ -293,6 +296,12 @@ TEST_F(RunEndViewTest, Screenshots) {
   settle();
   showing(end()->section(screens::RunEndSection::hoard));
   shot("run-end-hoard-picked");
+
+  // The found pet's card over the screen.
+  raidModel().petFind.set(PetFind{.pet = RaidPet::wolf, .guardedBy = "Babau", .realmID = "", .heroName = "Wizard",
+                                  .walksAlong = false, .owned = 1});
+  waitForArt();
+  shot("run-end-pet-found");
 }
 
 }  // namespace
