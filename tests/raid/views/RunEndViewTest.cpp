@@ -9,6 +9,8 @@
 //       --gtest_filter='RunEndView*'
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +21,7 @@
 #include <thread>
 
 #include "heroes/RoguelikeHero.h"
+#include "mainwindow/views/BossFightView.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/views/PixelControls.h"
@@ -45,6 +48,7 @@ std::string name(const std::string& id) { return RelicCatalog::itemsByID().at(id
 class RunEndViewTest : public testing_raid::RaidScreenTest {
  protected:
   void TearDown() override {
+    window.reset();
     stage.reset();
     RaidScreenTest::TearDown();
   }
@@ -95,6 +99,7 @@ class RunEndViewTest : public testing_raid::RaidScreenTest {
   }
 
   std::unique_ptr<RoguelikeStageView> stage;
+  std::unique_ptr<mainwindow::BossFightView> window;
   GameViewModel* model_ = nullptr;
 };
 
@@ -257,6 +262,59 @@ TEST_F(RunEndViewTest, WhileAPetFindIsShownTheScreenTakesNoClicksAndTheCardTakes
   EXPECT_FALSE(m.petFind.peek());
   EXPECT_EQ(wrapper->petCard(), nullptr);
   EXPECT_TRUE(end()->isEnabled());
+}
+
+// A stored run at its dungeon boss, the boss all but beaten: Space on the
+// window wins the fight, the window fills with the victory, and its new
+// journey goes back to the raid setup.
+TEST_F(RunEndViewTest, BeatingTheDungeonBossFillsTheWindowWithTheVictory) {
+  store.setString("Mirefold.mode", "roguelike");
+  GameViewModel& m = build();
+  mainwindow::testing_screens::playingTheKnight(m);
+  m.mode.set(GameMode::roguelike);
+  RoguelikeRun run = testing_model::fightingRun();
+  run.length = RunLength::test;
+  run.realmIDs = std::vector<std::string>(6, RoguelikeDungeon::all().at(0).id);
+  run.foe->threat = FoeThreat::guardian;
+  run.enemyHP = 0.01;
+  m.runStorage = run;
+  m.hasRun.set(true);
+  m.runChanged();
+  window = std::make_unique<mainwindow::BossFightView>(m, mainwindow::Tab::combat, false);
+  window->show();
+  window->activateWindow();
+  for (int i = 0; i < 50 && !window->isActiveWindow(); ++i) QApplication::processEvents();
+  settle();
+  for (int i = 0; i < 20 && m.runStorage->phase == Phase::fighting; ++i) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" "));
+      QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.get(), &key);
+    }
+    clock.advance(0.3);
+    settle();
+  }
+  ASSERT_EQ(m.runStorage->phase, Phase::cleared);
+  for (int i = 0; i < 5 && window->shownScreen() != mainwindow::Screen::runEnd; ++i) {
+    clock.advance(1);
+    settle();
+  }
+  ASSERT_EQ(window->shownScreen(), mainwindow::Screen::runEnd);
+  auto* view = window->findChild<RunEndView*>("RunEndView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->plan().variant, screens::RunEndVariant::victory);
+  auto pressOnWindow = [this](const char* name) {
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>(name))
+      if (b->isVisibleTo(window.get()) && b->isEnabled()) {
+        b->click();
+        settle();
+        return true;
+      }
+    return false;
+  };
+  ASSERT_TRUE(pressOnWindow("beginNewJourney"));
+  EXPECT_FALSE(m.runStorage);
+  EXPECT_EQ(window->shownScreen(), mainwindow::Screen::raidSetup);
+  window.reset();
 }
 
 TEST_F(RunEndViewTest, Screenshots) {
