@@ -1,5 +1,4 @@
-// The raid stage's choice of screen, and the stand-in cards' ways on: every
-// button and the one model operation it makes.
+// The raid stage's choice of screen.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 namespace tarnwick::screens {
 namespace {
 
-using Kind = StageOperation::Kind;
 using Phase = RoguelikeRun::Phase;
 
 RoguelikeRun runIn(Phase phase) {
@@ -23,49 +21,6 @@ RoguelikeRun runIn(Phase phase) {
   run.heroID = "rogue";
   run.phase = phase;
   return run;
-}
-
-// The first two relics of the catalogue.
-std::vector<std::string> twoRelics() {
-  std::vector<std::string> ids;
-  for (const RelicItem& item : RelicCatalog::allItems())
-    if (item.slot == ItemSlot::relic && ids.size() < 2) ids.push_back(item.id);
-  return ids;
-}
-
-std::string name(const std::string& relicID) { return RelicCatalog::item(relicID)->name; }
-
-StageOperation op(Kind kind) {
-  StageOperation o;
-  o.kind = kind;
-  return o;
-}
-StageOperation keep(const std::string& id, bool wear) {
-  StageOperation o = op(Kind::keepOfferedRelic);
-  o.relicID = id;
-  o.wear = wear;
-  return o;
-}
-
-}  // namespace
-
-// Readable failures: the card's title, then each button and its operation.
-void PrintTo(const StandInScreen& s, std::ostream* out) {
-  *out << s.title << " (" << s.typeName << ")";
-  for (const StandInAction& a : s.actions) {
-    const StageOperation& o = a.operation;
-    *out << "\n  [" << a.label << "] " << a.objectName << " kind " << int(o.kind) << " hero " << o.heroID
-         << " length " << rawValue(o.length) << " rank " << (o.difficulty ? o.difficulty->rank : -1) << " relic "
-         << o.relicID << " wear " << o.wear << " index " << o.index;
-  }
-}
-
-namespace {
-
-std::vector<std::string> labels(const StandInScreen& s) {
-  std::vector<std::string> out;
-  for (const StandInAction& a : s.actions) out.push_back(a.label);
-  return out;
 }
 
 TEST(RaidStage, TheFightShowsAtOnceAndOtherwiseThePublishedPhaseDecides) {
@@ -104,59 +59,6 @@ TEST(RaidStage, TheFightShowsAtOnceAndOtherwiseThePublishedPhaseDecides) {
   EXPECT_EQ(asked, 2) << "the fallen boss is asked only while looting";
   // A phase whose run is not published yet shows nothing.
   EXPECT_EQ(stageChoice(Phase::looting, nullptr, bossFall(true)), StageChoice{});
-}
-
-TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
-  const std::vector<std::string> relics = twoRelics();
-  ASSERT_EQ(relics.size(), 2u);
-
-  RoguelikeRun dead = runIn(Phase::dead);
-  dead.heirloomOffers = std::vector<std::string>{relics[0]};
-  RoguelikeRun cleared = runIn(Phase::cleared);
-  RoguelikeRun hoard = cleared;
-  hoard.heirloomOffers = std::vector<std::string>{relics[0], relics[1]};
-
-  const StandInAction newJourney{"Begin a new journey", "beginNewJourney", op(Kind::abandonRun)};
-  struct Case {
-    std::string what;
-    StandInScreen shown;
-    StandInScreen expected;
-  };
-  const std::vector<Case> cases{
-      {"a found pet first", runEndStandIn(hoard, true),
-       {"The journey's end", "RunEndStageView", {{"Take it home", "takePetHome", op(Kind::acknowledgePetFind)}}}},
-      {"a cleared run's hoard", runEndStandIn(hoard, false),
-       {"The journey's end",
-        "RunEndStageView",
-        {{"Keep " + name(relics[0]), "keepRelic-" + relics[0], keep(relics[0], false)},
-         {"Keep " + name(relics[1]), "keepRelic-" + relics[1], keep(relics[1], false)},
-         {"Leave the hoard", "leaveHoard", op(Kind::leaveOfferedRelics)}}}},
-      {"a cleared run, hoard settled", runEndStandIn(cleared, false),
-       {"The journey's end", "RunEndStageView", {newJourney}}},
-      {"a dead run, offers or not", runEndStandIn(dead, false), {"The journey's end", "RunEndStageView", {newJourney}}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.what;
-}
-
-TEST(RaidStage, AHoardIsNeverDroppedWithoutThePlayersChoice) {
-  const std::vector<std::string> relics = twoRelics();
-  RoguelikeRun run = runIn(Phase::cleared);
-  run.heirloomOffers = std::vector<std::string>{relics[0]};
-  // Only unknown ids left: no keep, but leaving is still a way on.
-  RoguelikeRun strange = run;
-  strange.heirloomOffers = std::vector<std::string>{"no-such-relic"};
-  EXPECT_EQ(labels(runEndStandIn(strange, false)), (std::vector<std::string>{"Leave the hoard"}));
-  for (const RoguelikeRun& r : {run, strange})
-    for (bool pet : {false, true})
-      for (const std::string& label : labels(runEndStandIn(r, pet))) EXPECT_NE(label, "Begin a new journey");
-  run.heirloomOffers = std::vector<std::string>{};
-  EXPECT_EQ(labels(runEndStandIn(run, false)), (std::vector<std::string>{"Begin a new journey"}));
-  // The stage's router hands each screen its stand-in.
-  EXPECT_EQ(stageStandIn(StageScreen::runEnd, run, false), runEndStandIn(run, false));
-  EXPECT_FALSE(stageStandIn(StageScreen::battlefield, run, false));
-  EXPECT_FALSE(stageStandIn(StageScreen::lootChoice, run, false)) << "the loot screen is a real one";
-  EXPECT_FALSE(stageStandIn(StageScreen::foeChoice, run, false)) << "the foe choice is a screen of its own";
-  EXPECT_FALSE(stageStandIn(StageScreen::nothing, run, false));
 }
 
 }  // namespace

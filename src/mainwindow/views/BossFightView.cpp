@@ -33,7 +33,7 @@
 #include "raid/views/ClassicHeroSetupView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/ModeSelectView.h"
-#include "raid/views/RaidStandIns.h"
+#include "raid/views/RunEndView.h"
 #include "raid/views/RunSetupView.h"
 #include "raid/views/RoguelikeStageView.h"
 #include "support/ResourceFolder.h"
@@ -267,19 +267,7 @@ void BossFightView::showScreen(Screen screen) {
     case Screen::modePicker: screen_ = makeCardScreen(new ui::ModeSelectView(vm_)); break;
     case Screen::raidSetup: screen_ = makeCardScreen(new ui::RunSetupView(vm_)); break;
     case Screen::classicHeroSetup: screen_ = makeCardScreen(new ui::ClassicHeroSetupView(vm_)); break;
-    case Screen::runEnd: {
-      // Until the run end lands, its card settles the found pet and the
-      // hoard, then begins a new journey.
-      screen_ = makeCardScreen(new ui::RaidStandInView(vm_, [this] {
-        const RoguelikeRun* run = vm_.activeRun();
-        const bool petFind = vm_.petFind.get().has_value();
-        if (run) return screens::runEndStandIn(*run, petFind);
-        RoguelikeRun gone;  // left before the card could follow: a new journey
-        gone.phase = RoguelikeRun::Phase::dead;
-        return screens::runEndStandIn(gone, petFind);
-      }));
-      break;
-    }
+    case Screen::runEnd: screen_ = makeCardScreen(new ui::RunEndStageView(vm_)); break;
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;
     case Screen::victory: {
       screen_ = makeCardScreen(new FreeModeVictoryView(vm_, [this] { state_->showTrophies(); }));

@@ -83,14 +83,6 @@ struct StandInScreen {
   friend bool operator==(const StandInScreen&, const StandInScreen&) = default;
 };
 
-// Dead or cleared: the found pet first ("Take it home"); a cleared run's
-// hoard next, never dropped without the player's choice; then "Begin a new
-// journey". A dead run goes straight to the new journey.
-StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown);
-// The stand-in of the stage's screen for `run` (none for the realm, foe and
-// loot choices, the battlefield and nothing).
-std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown);
-
 // ---- template definitions
 
 template <class BossFallSet>

@@ -13,7 +13,7 @@
 #include "raid/views/LootChoiceView.h"
 #include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroVitalityBar.h"
-#include "raid/views/RaidStandIns.h"
+#include "raid/views/RunEndView.h"
 #include "raid/views/WorldEventPartyStrip.h"
 #include "raid/views/RealmChoiceView.h"
 
@@ -51,7 +51,7 @@ void RoguelikeStageView::route() {
   if (run) run_ = *run;
   if (screen_ && choice.screen == shown_.screen) {
     shown_ = choice;
-    if (standIn_) standIn_->refresh();
+    if (runEnd_ && run_) runEnd_->setRun(*run_);
     if (loot_ && run_) loot_->setRun(*run_);
     if (foeChoice_ && run_) foeChoice_->setRun(*run_);
     if (realmChoice_ && run_) realmChoice_->setRun(*run_);
@@ -69,7 +69,7 @@ void RoguelikeStageView::route() {
     screen_->deleteLater();
   }
   screen_ = nullptr;
-  standIn_ = nullptr;
+  runEnd_ = nullptr;
   loot_ = nullptr;
   realmChoice_ = nullptr;
   foeChoice_ = nullptr;
@@ -98,12 +98,10 @@ void RoguelikeStageView::route() {
       realmChoice_ = new RealmChoiceView(vm_, *run_);
       screen_ = realmChoice_;
       break;
-    default:
-      standIn_ = new RaidStandInView(vm_, [this, kind = choice.screen] {
-        const bool petFind = kind == screens::StageScreen::runEnd && vm_.petFind.get().has_value();
-        return run_ ? *screens::stageStandIn(kind, *run_, petFind) : screens::StandInScreen{};
-      });
-      screen_ = standIn_;
+    case screens::StageScreen::runEnd:
+      if (!run_) return;
+      runEnd_ = new RunEndStageView(vm_, *run_);
+      screen_ = runEnd_;
       break;
   }
   screen_->setParent(this);

@@ -2,9 +2,8 @@
 // and missions tabs') while a raid run is on. It shows the screen of the
 // run's phase and nothing around it: the fight at once when `runPhase` turns
 // to fighting, otherwise the screen the published run's phase names (the
-// realm, foe and loot choices; the run end, a plain stand-in card until its
-// screen lands). During a world-event fight the party strip lies over the
-// battlefield's bottom edge.
+// realm, foe and loot choices and the run end). During a world-event fight
+// the party strip lies over the battlefield's bottom edge.
 //
 // The stage keeps one screen per phase and hands it each newly published run
 // copy, so a screen's own state lasts as long as its phase; a new phase
@@ -35,7 +34,7 @@ namespace tarnwick::ui {
 
 class LootChoiceView;
 class FoeChoiceView;
-class RaidStandInView;
+class RunEndStageView;
 class WorldEventPartyStrip;
 class RealmChoiceView;
 
@@ -71,13 +70,13 @@ class RoguelikeStageView final : public QWidget {
   BattlefieldFactory battlefield_;
   screens::StageChoice shown_;
   QWidget* screen_ = nullptr;
-  RaidStandInView* standIn_ = nullptr;
+  RunEndStageView* runEnd_ = nullptr;
   LootChoiceView* loot_ = nullptr;
   FoeChoiceView* foeChoice_ = nullptr;
   WorldEventPartyStrip* partyStrip_ = nullptr;
   QPointer<QWidget> vitality_;  // the fight's vitality panel, the strip's floor
   RealmChoiceView* realmChoice_ = nullptr;
-  // The run copy the shown stand-in or screen reads; replaced at each publication.
+  // The run copy the shown screen reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;
   std::unique_ptr<layers::ModelFeed> feed_;

@@ -1210,6 +1210,41 @@ void squareGrid2x2(QPainter& p) {
   fillPath(p, tiles);
 }
 
+// A plain ring, the unchosen mark beside a choice.
+void circle(QPainter& p) {
+  QPainterPath r;
+  r.addEllipse(QPointF(12, 12), 10, 10);
+  strokePath(p, r, 1.8);
+}
+
+// A pennant on its pole, its fly edge cut in a shallow notch.
+void flagFill(QPainter& p) {
+  QPainterPath pole;
+  pole.moveTo(4.5, 2.5);
+  pole.lineTo(4.5, 22);
+  strokePath(p, pole, 2);
+  QPainterPath flag;
+  flag.moveTo(5.5, 3);
+  flag.cubicTo(9, 1.5, 12, 5, 15.5, 4);
+  flag.lineTo(20.5, 3.5);
+  flag.lineTo(18, 8.5);
+  flag.lineTo(20.5, 13.5);
+  flag.cubicTo(16, 14.5, 11, 11.5, 5.5, 13.5);
+  flag.closeSubpath();
+  fillPath(p, flag);
+}
+
+// The scalloped seal's outline with a cross inside: what was not kept.
+void xmarkSeal(QPainter& p) {
+  strokePath(p, sealDisc(), 1.6);
+  QPainterPath cross;
+  cross.moveTo(9, 9);
+  cross.lineTo(15, 15);
+  cross.moveTo(15, 9);
+  cross.lineTo(9, 15);
+  fillPath(p, roundStroke(cross, 2));
+}
+
 // The scalloped seal with the tick cut out of it.
 void checkmarkSeal(QPainter& p) { fillPath(p, sealDisc().subtracted(roundStroke(checkPath(), 2.6))); }
 
@@ -1871,6 +1906,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.down", chevronDown},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
+    {"circle", circle},
     {"circle.circle.fill", coin},
     {"circle.dashed", circleDashed},
     {"circle.slash", circleSlash},
@@ -1889,6 +1925,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
     {"flag.checkered", flagCheckered},
+    {"flag.fill", flagFill},
     {"flame.fill", flame},
     {"gamecontroller", gameController},
     {"gearshape.fill", gearshape},
@@ -1967,6 +2004,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"wind", wind},
     {"xmark", xmark},
     {"xmark.circle.fill", xmarkCircleFill},
+    {"xmark.seal", xmarkSeal},
     {"xmark.shield.fill", xmarkShieldFill},
 });
 

@@ -14,9 +14,10 @@
 // left) and Space in the fight carry the run past the prologue's boss into
 // the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
-// card; the hero falls once the typing stops; "Begin a
-// new journey" returns to the raid setup; "Modes", "Classic" and "Resume
-// Classic" go back to the ladder with its progress kept.
+// card; the hero falls once the typing stops and the run end shows the
+// fallen hero; its "Begin a new journey" returns to the raid setup;
+// "Modes", "Classic" and "Resume Classic" go back to the ladder with its
+// progress kept.
 //
 // Each raid screen that lands replaces its stand-in card here: the step that
 // presses the card's button then presses the screen's own control.
@@ -45,6 +46,7 @@
 #include "raid/views/RaidScreenFixture.h"
 #include "raid/views/PixelControls.h"
 #include "raid/views/RoguelikeStageView.h"
+#include "raid/views/RunEndView.h"
 #include "raid/views/RunSetupView.h"
 
 namespace tarnwick::ui {
@@ -318,6 +320,12 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
   ASSERT_EQ(onStage(), StageScreen::runEnd);
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
+  // The run end tells how it ended: the fallen hero's title and the foe's blows.
+  auto* end = testing::findOfKind<RunEndView>(window.get());
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->plan().variant, screens::RunEndVariant::death);
+  EXPECT_EQ(end->findChild<QLabel*>("runEndHeadline")->text().toStdString(),
+            RoguelikeHero::lookup(m.runStorage->heroID).name + " was slain");
 
   // "Begin a new journey" returns to the raid setup, at its first step.
   ASSERT_TRUE(press("beginNewJourney"));
