@@ -27,6 +27,8 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, Q
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
+  // Inside a button a label would take the button's text role.
+  label->setForegroundRole(QPalette::WindowText);
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, color);
   label->setPalette(p);

@@ -504,7 +504,7 @@ TEST_F(LootChoiceViewTest, Screenshots) {
   shot("loot-wear-gain-and-loss");
 
   // A better-made copy of the worn blade on offer beside a new sword, its
-  // row open; the whole card, scrolled or not.
+  // row open and scrolled into view.
   widget.reset();
   model.reset();
   LootChoiceView& offers = lootStage({longsword, mail, blade}, RunLength::full, [](RoguelikeRun& run) {
@@ -516,16 +516,14 @@ TEST_F(LootChoiceViewTest, Screenshots) {
   ASSERT_EQ(offers.offerRows().size(), 1u);
   offers.offerRows()[0]->face()->click();
   waitForArt();
-  mainwindow::testing_screens::ScreenTest::shot("90-loot-upgrade-open", offers.offerRows()[0]->parentWidget());
-  shot("loot-upgrade-open-window");
+  mainwindow::testing_screens::ScreenTest::shot("90-loot-upgrade-open", offers.offerRows()[0]);
 
   widget.reset();
   model.reset();
   lootStage({seal, blade});
   waitForArt();
   shot("loot-relic");
-  mainwindow::testing_screens::ScreenTest::shot("90-loot-relic-card",
-                                                 shown<WhatChangesBox>("whatChanges")->parentWidget());
+  mainwindow::testing_screens::ScreenTest::shot("90-loot-relic-what-changes", shown<WhatChangesBox>("whatChanges"));
   mainwindow::testing_screens::ScreenTest::shot("90-loot-relic-buttons", shownButton("wearLoot"));
 
   widget.reset();
