@@ -319,6 +319,15 @@ std::string formatDecimal(double value, int maxFractionDigits, int minFractionDi
   return formatted(formatter, value, fmt::format("{}", value));
 }
 
+std::string formatPercentValue(double percent, int maxFractionDigits, std::string_view localeId) {
+  const int maximum = std::clamp(maxFractionDigits, 0, 999);
+  const auto formatter = icu::number::NumberFormatter::withLocale(localeFor(localeId))
+                             .grouping(UNUM_GROUPING_AUTO)
+                             .unit(icu::MeasureUnit::getPercent())
+                             .precision(icu::number::Precision::minMaxFraction(0, maximum));
+  return formatted(formatter, percent, fmt::format("{}%", percent));
+}
+
 std::string formatCompactInteger(std::int64_t value, std::string_view localeId) {
   const auto formatter = icu::number::NumberFormatter::withLocale(localeFor(localeId))
                              .notation(icu::number::Notation::compactShort());

@@ -88,6 +88,12 @@ std::string formatGroupedInteger(std::int64_t value, std::string_view localeId =
 std::string formatDecimal(double value, int maxFractionDigits, int minFractionDigits,
                           std::string_view localeId = "en_US");
 
+// A percentage (12.5 stands for 12.5 %) with grouping, 0 to maxFractionDigits
+// fraction digits and the locale's percent sign and minus, rounded as
+// `formatDecimal`: 12.5 in "en_US" is "12.5%", in "de_DE" "12,5 %" (a
+// no-break space before the sign); -4 in "en_US" is "-4%".
+std::string formatPercentValue(double percent, int maxFractionDigits, std::string_view localeId = "en_US");
+
 // A whole number in the locale's short compact notation: 12345 in "en_US"
 // is "12K", 1234 "1.2K", 999 "999".
 std::string formatCompactInteger(std::int64_t value, std::string_view localeId = "en_US");

@@ -200,6 +200,26 @@ TEST(FormatDecimal, UsesTheLocaleMarksAndToleratesOddArguments) {
   EXPECT_EQ(formatDecimal(-std::numeric_limits<double>::infinity(), 1, 0), "-\xE2\x88\x9E");
 }
 
+TEST(FormatPercentValue, WritesTheLocalesPercentSignMinusAndFractionDigits) {
+  struct Case {
+    double percent;
+    int maxDigits;
+    const char* locale;
+    const char* text;
+  } const cases[] = {
+      {12.5, 1, "en_US", "12.5%"},
+      {5.000000000000001, 1, "en_US", "5%"},  // 0.05 × 100
+      {10, 0, "en_US", "10%"},
+      {-4, 0, "en_US", "-4%"},
+      {1234.5, 1, "en_US", "1,234.5%"},
+      {12.5, 1, "de_DE", "12,5\u00A0%"},
+      {-4, 0, "de_DE", "-4\u00A0%"},
+      {12.5, -1, "en_US", "12%"},  // a negative count means none; half-even
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(formatPercentValue(c.percent, c.maxDigits, c.locale), c.text) << c.percent << " in " << c.locale;
+}
+
 TEST(ScalarProperties, FollowTheGeneralCategoriesAndWhiteSpace) {
   struct Case {
     char32_t scalar;

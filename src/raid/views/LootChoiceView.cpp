@@ -17,8 +17,10 @@
 #include "mainwindow/views/ScrollWheelStepper.h"
 #include "model/GameViewModel.h"
 #include "raid/screens/ItemCards.h"
+#include "raid/screens/LootComparison.h"
 #include "raid/screens/RaidPalette.h"
 #include "raid/views/ItemCardViews.h"
+#include "raid/views/LootComparisonViews.h"
 #include "raid/views/PagingInput.h"
 #include "raid/views/PixelControls.h"
 #include "raid/views/RelicBannerViews.h"
@@ -422,6 +424,7 @@ void LootChoiceView::render() {
   // The content being replaced may hold the control just pressed, and with
   // it the keyboard: it stays on the screen.
   if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
+  offerRows_.clear();
   QWidget* content = choice_->layout == screens::LootLayout::main ? mainLayout() : relicLayout();
   mainwindow::replaceContent(this, content);
   content->show();
@@ -585,8 +588,24 @@ QWidget* LootChoiceView::mainLayout() {
                             accentOf(item), Qt::AlignRight));
       line->addWidget(itemIcon(item, 30, LC::accentColor(item), swapRow));
       inner->addWidget(swapRow);
+      inner->addWidget(comparisonList(item, *choice_->pickedPreview, false));
       column->addWidget(section);
     }
+  }
+
+  // The upgrades of what is worn in the shown item's slot.
+  for (const RelicItem& offer : LC::shownUpgradeOffers(*choice_)) {
+    auto row = screens::UpgradeOfferRow::make(run_, offer, currentLocaleId());
+    if (!row) continue;
+    std::optional<LC::StatComparison> comparison;
+    if (row->preview) comparison = comparisonOf(offer, *row->preview);
+    const std::string id = offer.id;
+    auto* view = new UpgradeOfferRowView(std::move(*row), std::move(comparison), state_.expandedReforge == id,
+                                         [this] { return vm_.reduceMotion && vm_.reduceMotion(); }, card);
+    view->onToggle = [this, id] { toggleOffer(id); };
+    view->onUpgrade = [this, id] { upgrade(id); };
+    offerRows_.push_back(view);
+    column->addWidget(view);
   }
   column->addStretch(1);
   scroll->setWidget(card);
@@ -621,12 +640,33 @@ QWidget* LootChoiceView::relicLayout() {
     auto* rule = new RelicRuleCallout(body);
     rule->setRun(run_);
     column->addWidget(rule);
+    if (choice_->pickedPreview) column->addWidget(comparisonList(item, *choice_->pickedPreview, true));
     column->addWidget(wornAndNewCards(run_, item, body));
   }
   column->addWidget(actionRow());
   column->addStretch(1);
   scroll->setWidget(body);
   return scroll;
+}
+
+// The item's effects against those of what is worn in its slot (none for an
+// empty slot), in the player's locale.
+screens::LootChoiceView::StatComparison LootChoiceView::comparisonOf(const RelicItem& item,
+                                                                     const RoguelikeRun& preview) const {
+  const std::optional<RelicItem> worn = run_.wornItem(item.slot);
+  const std::vector<ItemEffect> effects = item.effects();
+  const std::vector<ItemEffect> wornEffects = worn ? worn->effects() : std::vector<ItemEffect>{};
+  return LC::statComparison(run_, preview, item, effects, wornEffects, currentLocaleId());
+}
+
+QWidget* LootChoiceView::comparisonList(const RelicItem& item, const RoguelikeRun& preview, bool boxed) {
+  if (boxed) return new WhatChangesBox(comparisonOf(item, preview));
+  return new StatComparisonList(comparisonOf(item, preview));
+}
+
+void LootChoiceView::toggleOffer(std::string_view offerID) {
+  LC::toggleReforge(state_, offerID);
+  for (UpgradeOfferRowView* row : offerRows_) row->setExpanded(state_.expandedReforge == row->row().offer.id);
 }
 
 void LootChoiceView::openPopover(QWidget* anchor) {
@@ -650,6 +690,12 @@ void LootChoiceView::leave() {
   if (decided_) return;
   decided_ = true;
   vm_.chooseLoot(std::nullopt, false);
+}
+
+void LootChoiceView::upgrade(const std::string& offerID) {
+  if (decided_) return;
+  decided_ = true;
+  vm_.chooseLoot(offerID, true);
 }
 
 void LootChoiceView::wear() {

@@ -20,9 +20,12 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "raid/engine/RoguelikeRun.h"
 #include "raid/screens/LootChoice.h"
+#include "raid/screens/LootComparison.h"
 
 class QAbstractButton;
 
@@ -31,6 +34,8 @@ class GameViewModel;
 }
 
 namespace tarnwick::ui {
+
+class UpgradeOfferRowView;
 
 class LootChoiceView final : public QWidget {
  public:
@@ -45,9 +50,14 @@ class LootChoiceView final : public QWidget {
   // The shown full-stats popover, null while closed.
   QWidget* popover() const { return popover_; }
 
+  // The upgrade offer rows on show: those of the shown item's slot.
+  const std::vector<UpgradeOfferRowView*>& offerRows() const { return offerRows_; }
+
   // The step rule and a dot's pick (tests and the controls share them).
   void step(int d);
   void select(std::size_t index);
+  // An offer row's toggle: opens it and closes any other, or closes it.
+  void toggleOffer(std::string_view offerID);
 
  private:
   class Showcase;
@@ -62,12 +72,16 @@ class LootChoiceView final : public QWidget {
   void popoverClosed();
   void leave();
   void wear();
+  void upgrade(const std::string& offerID);
+  screens::LootChoiceView::StatComparison comparisonOf(const RelicItem& item, const RoguelikeRun& preview) const;
+  QWidget* comparisonList(const RelicItem& item, const RoguelikeRun& preview, bool boxed);
 
   GameViewModel& vm_;
   RoguelikeRun run_;
   screens::LootChoiceState state_;
   std::unique_ptr<screens::LootChoice> choice_;
   QWidget* popover_ = nullptr;
+  std::vector<UpgradeOfferRowView*> offerRows_;
   // A decision was made on this copy of the run: every press waits for the next.
   bool decided_ = false;
 };

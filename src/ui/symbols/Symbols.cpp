@@ -269,6 +269,15 @@ void chevronDown(QPainter& p) {
   strokePath(p, c, 3);
 }
 
+// The loot comparison's "Less": a chevron pointing up.
+void chevronUp(QPainter& p) {
+  QPainterPath c;
+  c.moveTo(3.5, 15.5);
+  c.lineTo(12, 7.5);
+  c.lineTo(20.5, 15.5);
+  strokePath(p, c, 3);
+}
+
 void chevronLeft(QPainter& p) {
   QPainterPath c;
   c.moveTo(15.5, 3.5);
@@ -1640,6 +1649,27 @@ void xmarkCircleFill(QPainter& p) {
   fillPath(p, disc.subtracted(roundStroke(cross, 2.4)));
 }
 
+// A disc with a plus or a minus cut out: a perk gained or lost.
+void plusCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+  QPainterPath plus;
+  plus.moveTo(12, 6.8);
+  plus.lineTo(12, 17.2);
+  plus.moveTo(6.8, 12);
+  plus.lineTo(17.2, 12);
+  fillPath(p, disc.subtracted(roundStroke(plus, 2.4)));
+}
+
+void minusCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+  QPainterPath minus;
+  minus.moveTo(6.8, 12);
+  minus.lineTo(17.2, 12);
+  fillPath(p, disc.subtracted(roundStroke(minus, 2.4)));
+}
+
 // The foe choice's marks.
 
 // A shield with a cross cut out of it: a foe that once won.
@@ -1906,6 +1936,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.down", chevronDown},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
+    {"chevron.up", chevronUp},
     {"circle", circle},
     {"circle.circle.fill", coin},
     {"circle.dashed", circleDashed},
@@ -1957,6 +1988,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"magnifyingglass", magnifyingGlass},
     {"map.fill", foldedMap},
     {"metronome", metronome},
+    {"minus.circle.fill", minusCircleFill},
     {"moon.fill", moon},
     {"moon.stars.fill", moonStars},
     {"moon.zzz", moonZzz},
@@ -1968,6 +2000,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"play.circle.fill", playCircleFill},
+    {"plus.circle.fill", plusCircleFill},
     {"power", power},
     {"questionmark", questionMark},
     {"questionmark.square.dashed", questionmarkSquareDashed},

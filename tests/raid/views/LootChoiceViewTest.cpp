@@ -17,6 +17,8 @@
 #include <chrono>
 #include <stdexcept>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -25,6 +27,9 @@
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/views/ItemCardViews.h"
 #include "raid/views/LootChoiceView.h"
+#include "raid/screens/RaidPalette.h"
+#include "raid/views/LootComparisonViews.h"
+#include "raid/views/PixelControls.h"
 #include "raid/views/RaidScreenFixture.h"
 #include "raid/views/RelicBannerViews.h"
 #include "raid/views/RoguelikeStageView.h"
@@ -40,6 +45,12 @@ const std::string blade = "whetstone-blade";
 const std::string mail = "iron-will-mail";
 const std::string charm = "whetstone-charm";
 const std::string seal = "seal-of-the-crypt";
+const std::string pike = "voidreach-pike";
+const std::string axe = "ogrebane-axe";
+const std::string knife = "ember-knife";
+const std::string longsword = "tempered-longsword";
+
+QColor textColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 class LootChoiceViewTest : public testing_raid::RaidScreenTest {
  protected:
@@ -50,7 +61,8 @@ class LootChoiceViewTest : public testing_raid::RaidScreenTest {
   QWidget* screen() const override { return widget.get(); }
 
   // The stage over a looting run of `loot`, published.
-  LootChoiceView& lootStage(Ids loot, RunLength length = RunLength::full) {
+  LootChoiceView& lootStage(Ids loot, RunLength length = RunLength::full,
+                            const std::function<void(RoguelikeRun&)>& adjust = {}) {
     store.setString("Mirefold.mode", "roguelike");
     GameViewModel& m = build();
     auto* view = new RoguelikeStageView(m, [](GameViewModel&) { return new QWidget; });
@@ -62,6 +74,7 @@ class LootChoiceViewTest : public testing_raid::RaidScreenTest {
     run.phase = Phase::looting;
     run.foe.reset();
     run.lootIDs = std::move(loot);
+    if (adjust) adjust(run);
     m.runStorage = run;
     m.hasRun.set(true);
     m.runChanged();
@@ -268,6 +281,163 @@ TEST_F(LootChoiceViewTest, ARelicGetsTheBannerAndTheTestRunsRuleAndAStoredEmptyC
   EXPECT_NE(m().runStorage->phase, Phase::looting) << "the run goes on";
 }
 
+TEST_F(LootChoiceViewTest, TheWearSectionAndTheRelicsBoxShowWhatWearingTheItemChanges) {
+  // Keyed damage worn, overmatch in the chest: a gain and a loss.
+  LootChoiceView& v = lootStage({axe, mail}, RunLength::full, [](RoguelikeRun& run) { run.weaponID = pike; });
+  QWidget* section = shown<QWidget>("wearSection");
+  ASSERT_NE(section, nullptr);
+  auto* list = section->findChild<StatComparisonList*>("statComparison");
+  ASSERT_NE(list, nullptr);
+  const auto rows = list->findChildren<QWidget*>("comparisonRow");
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(rows[0]->accessibleName().startsWith("Damage / hit: "));
+  EXPECT_EQ(rows[0]->toolTip(), plainToolTip(std::string(screens::LootChoiceView::kDamageHelp)));
+  const auto perks = list->findChildren<QWidget*>("perkRow");
+  ASSERT_EQ(perks.size(), 2);
+  EXPECT_TRUE(perks[0]->accessibleName().startsWith("Gain: "));
+  EXPECT_TRUE(perks[1]->accessibleName().startsWith("Lose: "));
+  EXPECT_TRUE(perks[1]->findChild<QLabel*>("perkText")->text().contains("Lose: "));
+
+  // The mail adds health: that row's after value turns green.
+  press("nextItem");
+  list = shown<StatComparisonList>("statComparison");
+  ASSERT_NE(list, nullptr);
+  QWidget* health = list->findChildren<QWidget*>("comparisonRow")[1];
+  EXPECT_TRUE(health->accessibleName().startsWith("Max health: "));
+  EXPECT_EQ(textColor(health->findChild<QLabel*>("after")), qColor(screens::LootPalette::gainGreen()));
+  EXPECT_EQ(textColor(health->findChild<QLabel*>("before")), qColor(screens::LootPalette::mutedGrey()));
+  EXPECT_TRUE(list->findChildren<QWidget*>("perkRow").isEmpty()) << "health is a number, never a perk";
+  (void)v;
+
+  // A relic's comparison is framed in its WHAT CHANGES box.
+  widget.reset();
+  model.reset();
+  lootStage({seal});
+  auto* box = shown<WhatChangesBox>("whatChanges");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->list()->findChildren<QWidget*>("comparisonRow").isEmpty());
+}
+
+TEST_F(LootChoiceViewTest, WithoutAPreviewThereIsNoComparisonAndTheScreenStillLeaves) {
+  GameViewModel& vm = build();
+  RoguelikeRun run = testing_model::fightingRun();
+  run.heroID = "knight";
+  run.phase = Phase::choosingFoe;  // no preview is made outside looting
+  for (const Ids& loot : {Ids{blade}, Ids{seal}}) {
+    run.lootIDs = loot;
+    auto* view = new LootChoiceView(vm, run);
+    widget.reset(view);
+    present(*widget, {452, 560});
+    EXPECT_FALSE(view->choice().pickedPreview);
+    EXPECT_EQ(shown<QWidget>("wearSection"), nullptr);
+    EXPECT_EQ(shown<QWidget>("whatChanges"), nullptr);
+    EXPECT_EQ(shown<QWidget>("statComparison"), nullptr);
+    EXPECT_NE(shownButton("leaveLoot"), nullptr);
+    EXPECT_NE(shownButton("wearLoot"), nullptr);
+  }
+}
+
+TEST_F(LootChoiceViewTest, AnUpgradeRowShowsWithItsSlotOpensInPlaceAndSpendsTheChestOnce) {
+  LootChoiceView& v = lootStage({mail, longsword, blade}, RunLength::full, [](RoguelikeRun& run) {
+    run.weaponID = blade;
+    run.lootUpgradesStored = Ids{blade};
+    run.lootQualityStored = std::map<std::string, ItemQuality>{{blade, ItemQuality::fine}};
+  });
+  m().reduceMotion = [] { return true; };
+  EXPECT_EQ(shownID(v), mail);
+  EXPECT_TRUE(v.offerRows().empty()) << "the armor is shown: no weapon upgrade";
+
+  press("nextItem");
+  ASSERT_EQ(shownID(v), longsword);
+  ASSERT_EQ(v.offerRows().size(), 1u);
+  UpgradeOfferRowView* row = v.offerRows()[0];
+  EXPECT_EQ(row->findChild<QLabel*>("upgradeCaption")->text(), "\u25B2 OR UPGRADE YOUR WEAPON");
+  EXPECT_EQ(row->findChild<QLabel*>("upgradeName")->text(), "Whetstone Blade");
+  const QString summary = row->findChild<QLabel*>("upgradeSummary")->text();
+  EXPECT_TRUE(summary.startsWith("Standard \u2192 Fine quality  \u00B7  Damage +")) << summary.toStdString();
+  EXPECT_EQ(row->face()->toolTip(), plainToolTip(row->row().longText));
+  EXPECT_TRUE(row->face()->accessibleName().startsWith("Expand upgrade of Whetstone Blade: "));
+  EXPECT_EQ(row->findChild<QLabel*>("upgradeToggle")->text(), "Details");
+  ASSERT_NE(row->details(), nullptr);
+  EXPECT_FALSE(row->details()->isVisibleTo(screen()));
+
+  // Opening it shows the details in place.
+  row->face()->click();
+  settle();
+  EXPECT_EQ(v.state().expandedReforge, blade);
+  EXPECT_EQ(v.offerRows()[0], row) << "toggling rebuilds nothing";
+  EXPECT_TRUE(row->details()->isVisibleTo(screen()));
+  EXPECT_EQ(row->findChild<QLabel*>("upgradeToggle")->text(), "Less");
+  EXPECT_TRUE(row->face()->accessibleName().startsWith("Collapse upgrade of "));
+  EXPECT_EQ(row->findChild<QLabel*>("upgradeNote")->text().toStdString(), screens::kUpgradeChoiceNote);
+  EXPECT_EQ(row->details()->findChildren<QWidget*>("upgradeEffectRow").size(), 1)
+      << "the worn blade better made: its effect old → new";
+
+  // Another slot hides the row; coming back shows it open again.
+  press("nextItem");
+  EXPECT_EQ(shownID(v), mail);
+  EXPECT_TRUE(v.offerRows().empty());
+  EXPECT_EQ(v.state().expandedReforge, blade);
+  press("nextItem");
+  ASSERT_EQ(v.offerRows().size(), 1u);
+  EXPECT_TRUE(v.offerRows()[0]->isExpanded());
+  EXPECT_TRUE(v.offerRows()[0]->details()->isVisibleTo(screen()));
+
+  // "Upgrade <name>" spends the chest's one choice, once.
+  QAbstractButton* upgrade = v.offerRows()[0]->upgradeButton();
+  ASSERT_NE(upgrade, nullptr);
+  EXPECT_EQ(upgrade->text(), "Upgrade Whetstone Blade");
+  EXPECT_EQ(captures("raid_loot_chosen"), 0u) << "only a press spends the choice";
+  upgrade->click();
+  upgrade->click();
+  if (QAbstractButton* wear = shownButton("wearLoot")) wear->click();
+  EXPECT_EQ(captures("raid_loot_chosen"), 1u);
+  ASSERT_TRUE(m().runStorage->wornItem(ItemSlot::weapon));
+  EXPECT_EQ(m().runStorage->wornItem(ItemSlot::weapon)->id, blade);
+  EXPECT_EQ(m().runStorage->wornItem(ItemSlot::weapon)->quality, ItemQuality::fine);
+  EXPECT_FALSE(m().runStorage->armorID) << "no new item was taken";
+}
+
+TEST_F(LootChoiceViewTest, AChestOfOffersOpensOneRowAtATimeEasingOut) {
+  LootChoiceView& v = lootStage({blade, knife}, RunLength::full, [](RoguelikeRun& run) {
+    run.weaponID = blade;
+    run.lootUpgradesStored = Ids{blade, knife};
+  });
+  ASSERT_TRUE(v.choice().pickedIsUpgrade);
+  EXPECT_EQ(shown<QWidget>("lootShowcase"), nullptr);
+  EXPECT_EQ(shown<QWidget>("wearSection"), nullptr);
+  EXPECT_EQ(shownButton("leaveLoot")->text(), "Leave all");
+  ASSERT_EQ(v.offerRows().size(), 2u);
+  UpgradeOfferRowView* first = v.offerRows()[0];
+  UpgradeOfferRowView* second = v.offerRows()[1];
+  EXPECT_EQ(second->row().shortLine, "Tier I \u2192 I") << "another kind of weapon, marked as the upgrade";
+
+  const auto waitForMotion = [&] {
+    for (int i = 0; i < 40; ++i) {
+      settle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  first->face()->click();
+  settle();
+  EXPECT_TRUE(first->details()->isVisibleTo(screen()));
+  EXPECT_LT(first->details()->maximumHeight(), QWIDGETSIZE_MAX) << "it is still opening";
+  waitForMotion();
+  EXPECT_EQ(first->details()->maximumHeight(), QWIDGETSIZE_MAX);
+  EXPECT_GT(first->details()->height(), 40);
+
+  second->face()->click();
+  waitForMotion();
+  EXPECT_EQ(v.state().expandedReforge, knife);
+  EXPECT_FALSE(first->isExpanded());
+  EXPECT_FALSE(first->details()->isVisibleTo(screen()));
+  EXPECT_TRUE(second->details()->isVisibleTo(screen()));
+  second->face()->click();
+  waitForMotion();
+  EXPECT_EQ(v.state().expandedReforge, std::nullopt);
+  EXPECT_FALSE(second->details()->isVisibleTo(screen()));
+}
+
 TEST_F(LootChoiceViewTest, TheInventoryFollowsTheRunToItsEnd) {
   GameViewModel& m = build();
   auto* view = new RunInventoryView(m.reduceMotion);
@@ -300,7 +470,8 @@ TEST_F(LootChoiceViewTest, TheInventoryFollowsTheRunToItsEnd) {
 
   // Every symbol the loot screen and these panels draw has a drawing.
   testing::expectSymbolsDrawn({"shippingbox.fill", "chevron.left", "chevron.right", "arrow.right", "square.dashed",
-                               "gift", "gift.fill", "crown.fill"});
+                               "gift", "gift.fill", "crown.fill", "plus.circle.fill", "minus.circle.fill",
+                               "chevron.down", "chevron.up"});
 }
 
 TEST_F(LootChoiceViewTest, Screenshots) {
@@ -322,11 +493,37 @@ TEST_F(LootChoiceViewTest, Screenshots) {
   v.popover()->close();
   shot("loot-three-items");
 
+  // What wearing the axe over the worn pike changes: a gain and a loss.
+  widget.reset();
+  model.reset();
+  lootStage({axe, mail, longsword}, RunLength::full, [](RoguelikeRun& run) {
+    run.weaponID = pike;
+    run.armorID = "troll-hide-vest";
+  });
+  waitForArt();
+  shot("loot-wear-gain-and-loss");
+
+  // A better-made copy of the worn blade on offer beside a new sword, its
+  // row open and scrolled into view.
+  widget.reset();
+  model.reset();
+  LootChoiceView& offers = lootStage({longsword, mail, blade}, RunLength::full, [](RoguelikeRun& run) {
+    run.weaponID = blade;
+    run.lootUpgradesStored = Ids{blade};
+    run.lootQualityStored = std::map<std::string, ItemQuality>{{blade, ItemQuality::fine}};
+  });
+  m().reduceMotion = [] { return true; };
+  ASSERT_EQ(offers.offerRows().size(), 1u);
+  offers.offerRows()[0]->face()->click();
+  waitForArt();
+  mainwindow::testing_screens::ScreenTest::shot("90-loot-upgrade-open", offers.offerRows()[0]);
+
   widget.reset();
   model.reset();
   lootStage({seal, blade});
   waitForArt();
   shot("loot-relic");
+  mainwindow::testing_screens::ScreenTest::shot("90-loot-relic-what-changes", shown<WhatChangesBox>("whatChanges"));
   mainwindow::testing_screens::ScreenTest::shot("90-loot-relic-buttons", shownButton("wearLoot"));
 
   widget.reset();

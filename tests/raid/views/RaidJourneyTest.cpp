@@ -10,8 +10,8 @@
 // cards (paged with the arrow key, then entered), the relic offer (a relic
 // picked, then kept), the foe choice screen (paged by the arrow keys to its
 // second foe and back, and fought from its button), the loot screen (the
-// first chest browsed, its full stats opened and an item worn, later chests
-// left) and Space in the fight carry the run past the prologue's boss into
+// first chest browsed, its full stats opened and an item worn, a later
+// chest's upgrade of a worn item taken from its row, other chests left) and Space in the fight carry the run past the prologue's boss into
 // the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
 // card; the hero falls once the typing stops and the run end shows the
@@ -40,6 +40,7 @@
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
 #include "raid/views/LootChoiceView.h"
+#include "raid/views/LootComparisonViews.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RealmChoiceView.h"
 #include "raid/views/RelicOfferViews.h"
@@ -212,6 +213,35 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
             return true;
           }
         }
+        // A later chest with an upgrade of a worn item: step to an item of
+        // its slot, open the offer's row and take the upgrade.
+        if (upgraded.empty())
+          if (auto* loot = testing::findOfKind<LootChoiceView>(window.get());
+              loot && !loot->choice().upgradeOffers.empty()) {
+            for (std::size_t i = 0; i < loot->choice().newLoot.size() && loot->offerRows().empty(); ++i)
+              press("nextItem");
+            if (loot->offerRows().empty()) {
+              ADD_FAILURE() << "no item of the chest shows its upgrade offer";
+              return false;
+            }
+            UpgradeOfferRowView* row = loot->offerRows().front();
+            const RelicItem offer = row->row().offer;
+            row->face()->click();
+            settle();
+            if (!press("upgradeLoot")) return false;
+            const auto now = m().runStorage->wornItem(offer.slot);
+            if (!now || now->id != offer.id || now->quality != offer.quality)
+              ADD_FAILURE() << "the upgrade of " << offer.id << " is not worn";
+            upgraded = offer.id;
+            return true;
+          }
+        // Until then an item for an empty slot is worn too, so that later
+        // chests have more worn items to offer upgrades of.
+        if (upgraded.empty())
+          if (auto* loot = testing::findOfKind<LootChoiceView>(window.get());
+              loot && loot->choice().picked && !loot->choice().pickedIsUpgrade &&
+              !m().runStorage->wornItem(loot->choice().picked->slot))
+            return press("wearLoot");
         return press("leaveLoot");
       case StageScreen::battlefield: {
         // A level gained mid-fight flashes the vitality panel's border.
@@ -234,6 +264,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
   std::string worn;  // the item the first chest gave
+  std::string upgraded;  // the worn item a later chest upgraded
   int pagedFoes = 0;  // foe choices paged to their second offer
   int relicOffers = 0;
   int realmsEntered = 0;
@@ -291,6 +322,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 2) << "one chest worn, another left";
   EXPECT_FALSE(worn.empty()) << "an item was worn from the loot screen";
+  EXPECT_FALSE(upgraded.empty()) << "a worn item was upgraded from its offer's row";
   EXPECT_GE(pagedFoes, 1) << "the foe choice paged by its arrow keys";
   EXPECT_EQ(realmsEntered, 2) << "the prologue and the next realm, each through the realm cards";
   EXPECT_GE(levelUps, 1) << "the hero rose a level in a fight";
