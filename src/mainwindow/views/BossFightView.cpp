@@ -64,6 +64,8 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, 
 
 }  // namespace
 
+namespace {
+
 // What lies over the panel while a card is due. The first-kill card's
 // overlay takes every click (its scrim dims the panel); the invitation's
 // takes only the card's own, so the tabs around it stay in reach.
@@ -86,6 +88,8 @@ class CardOverlay final : public QWidget {
   bool modal_;
   QWidget* card_ = nullptr;
 };
+
+}  // namespace
 
 // The window gradient in a rectangle with its border, its corners rounded by
 // the window's radius (none where no compositor can show them transparent):
