@@ -12,7 +12,8 @@
 // With TARNWICK_SHOTS naming a folder it writes the card's keyboard,
 // invitation, joined and weapon bodies and the prompt there:
 //
-//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_onboarding_qt --gtest_filter='FirstRunEndToEnd*'
+//   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=xcb xvfb-run -a build/tarnwick_tests_onboarding_qt
+//       --gtest_filter='FirstRunEndToEnd*'
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
