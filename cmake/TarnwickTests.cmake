@@ -13,7 +13,7 @@ set(TARNWICK_ALLOCATION_COUNTED_AREAS classic model)
 # OpenSSL). It is a library of its own, linked only by the areas listed here,
 # so the other test programs never carry an HTTP server (an area's Qt
 # program links it too).
-set(TARNWICK_TEST_SERVER_AREAS art artgen server services bugreport cloudsave leaderboard social)
+set(TARNWICK_TEST_SERVER_AREAS art artgen server services bugreport cloudsave leaderboard onboarding social)
 #
 # tests/artgen/ checks our own creature art generator and the pack it drew in
 # this build tree: it links the generator's library and runs after the pack

@@ -2,6 +2,7 @@
 // the onboarding milestones, the mode picker, the first weapon offer and the
 // read defeat notices.
 #include "model/ModelFixture.h"
+#include "model/RaidRuns.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -32,6 +33,18 @@ TEST_F(FirstRunModelTest, ThePromptShowsOnlyAboveLevelThreeAfterTheFirstRun) {
   m.isFirstRun.set(false);
   m.needsLeaderboardAccount.set(true);
   EXPECT_FALSE(m.shouldShowLeaderboardPrompt()) << "not while an account is required";
+}
+
+TEST_F(FirstRunModelTest, ThePromptWaitsForARaidRunToEnd) {
+  store.setString("Mirefold.mode", "roguelike");
+  GameViewModel& m = buildPlayed(9);
+  m.runStorage = fightingRun();
+  m.hasRun.set(true);
+  m.runChanged();
+  ASSERT_TRUE(m.isRaidRunActive());
+  EXPECT_FALSE(m.shouldShowLeaderboardPrompt()) << "not during the run, whatever the classic level";
+  m.hasRun.set(false);
+  EXPECT_TRUE(m.shouldShowLeaderboardPrompt()) << "back once the run is over";
 }
 
 TEST_F(FirstRunModelTest, ThePromptShowsOnAtMostTwoLaunches) {

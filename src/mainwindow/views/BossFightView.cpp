@@ -25,6 +25,8 @@
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
 #include "onboarding/views/BetaOnboardingView.h"
+#include "onboarding/views/FirstKillCard.h"
+#include "onboarding/views/LeaderboardPromptCard.h"
 #include "progress/views/BestiaryView.h"
 #include "progress/views/BlacksmithView.h"
 #include "progress/views/MissionsView.h"
@@ -59,6 +61,33 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, 
   label->setForegroundRole(QPalette::WindowText);  // inside a button too
   return label;
 }
+
+}  // namespace
+
+namespace {
+
+// What lies over the panel while a card is due. The first-kill card's
+// overlay takes every click (its scrim dims the panel); the invitation's
+// takes only the card's own, so the tabs around it stay in reach.
+class CardOverlay final : public QWidget {
+ public:
+  CardOverlay(QWidget* parent, bool modal) : QWidget(parent), modal_(modal) {}
+  void follow(QWidget* card) {
+    card_ = card;
+    card->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!modal_ && watched == card_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+      setMask(QRegion(card_->geometry()));
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  bool modal_;
+  QWidget* card_ = nullptr;
+};
 
 }  // namespace
 
@@ -554,30 +583,35 @@ void BossFightView::refreshOverlays() {
   // The first-kill card dims the whole panel and hides the invitation.
   const bool firstKill = vm_.firstKillPending.get();
   const bool prompt = !firstKill && vm_.shouldShowLeaderboardPrompt();
-  delete cardOverlay_;
-  cardOverlay_ = nullptr;
-  if (firstKill || prompt) {
-    ReadTracker quiet;
-    auto* overlay = new QWidget(panel_);
-    overlay->setObjectName(firstKill ? "FirstKillOverlay" : "PromptOverlay");
+  const QString kind = firstKill ? "FirstKillOverlay" : prompt ? "PromptOverlay" : QString();
+  // A card that stays due stays as it is, with what the player typed in it.
+  const bool keep = !kind.isEmpty() && cardOverlay_ && cardOverlay_->objectName() == kind &&
+                    cardOverlay_->property("cornerRadius").toDouble() == cornerRadius_;
+  if (keep) {
+    cardOverlay_->setGeometry(panel_->rect());
+    if (auto* dim = cardOverlay_->findChild<QWidget*>("cardScrim", Qt::FindDirectChildrenOnly))
+      dim->setGeometry(cardOverlay_->rect());
+  } else {
+    delete cardOverlay_;
+    cardOverlay_ = nullptr;
+  }
+  if (!keep && !kind.isEmpty()) {
+    ReadTracker quiet;  // the cards follow the model through their own feeds
+    auto* overlay = new CardOverlay(panel_, firstKill);
+    overlay->setObjectName(kind);
+    overlay->setProperty("cornerRadius", cornerRadius_);
     overlay->setGeometry(panel_->rect());
     if (firstKill) {
       auto* dim = new RoundedBox(QColor::fromRgbF(0, 0, 0, 0.6f), Qt::transparent, cornerRadius_, 0, overlay);
+      dim->setObjectName("cardScrim");
       dim->setGeometry(overlay->rect());
     }
     auto* layout = new QVBoxLayout(overlay);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->addStretch(1);
-    auto* card = standInCard(firstKill ? "First boss down!" : "Join the weekly leaderboard",
-                              firstKill ? "FirstKillCard" : "LeaderboardPromptCard", overlay);
-    card->setFixedHeight(160);
-    // Until these cards land, each keeps its way out, so the window is never
-    // left covered: the first kill is acknowledged, the invitation snoozed.
-    if (firstKill) {
-      addStandInAction(card, "Keep raiding", "acknowledgeFirstKill", [this] { vm_.acknowledgeFirstKill(); });
-    } else {
-      addStandInAction(card, "Not now", "dismissLeaderboardPrompt", [this] { vm_.dismissLeaderboardPrompt(); });
-    }
+    QWidget* card = firstKill ? static_cast<QWidget*>(new onboarding::FirstKillCard(vm_, overlay))
+                              : new onboarding::LeaderboardPromptCard(vm_, overlay);
+    overlay->follow(card);
     layout->addWidget(card);
     overlay->show();
     overlay->raise();

@@ -1710,6 +1710,46 @@ void personThreeFill(QPainter& p) {
   fillPath(p, front);
 }
 
+// Three figures in outline, the middle one in front: the guild's people.
+void personThree(QPainter& p) {
+  const auto figure = [](double x, double y, double scale) {
+    QPainterPath f;
+    f.addEllipse(QPointF(x, y), 2.7 * scale, 2.7 * scale);
+    f.moveTo(x - 5 * scale, y + 10.5 * scale);
+    f.cubicTo(x - 5 * scale, y + 6 * scale, x - 3 * scale, y + 4.6 * scale, x, y + 4.6 * scale);
+    f.cubicTo(x + 3 * scale, y + 4.6 * scale, x + 5 * scale, y + 6 * scale, x + 5 * scale, y + 10.5 * scale);
+    return f;
+  };
+  // The middle figure hides the others where it stands in front of them.
+  QPainterPath front;
+  front.addEllipse(QPointF(12, 7.5), 3.9, 3.9);
+  front.addRoundedRect(QRectF(5.8, 11.2, 12.4, 8.6), 4.4, 4.4);
+  QPainterPath sides = roundStroke(figure(5, 8.5, 0.8), 1.5);
+  sides.addPath(roundStroke(figure(19, 8.5, 0.8), 1.5));
+  fillPath(p, sides.subtracted(front));
+  fillPath(p, roundStroke(figure(12, 7.5, 1), 1.7));
+}
+
+// A shopping cart: the basket on its handle, two wheels below.
+void cart(QPainter& p) {
+  QPainterPath frame;
+  frame.moveTo(2, 4);
+  frame.lineTo(4.8, 4);
+  frame.lineTo(7.4, 15.2);
+  frame.lineTo(18.6, 15.2);
+  QPainterPath basket;
+  basket.moveTo(5.6, 7);
+  basket.lineTo(21, 7);
+  basket.lineTo(19.2, 12.4);
+  basket.lineTo(6.8, 12.4);
+  strokePath(p, frame, 1.8);
+  strokePath(p, basket, 1.8);
+  QPainterPath wheels;
+  wheels.addEllipse(QPointF(8.6, 19.2), 1.8, 1.8);
+  wheels.addEllipse(QPointF(17.4, 19.2), 1.8, 1.8);
+  fillPath(p, wheels);
+}
+
 // A dashed square around a question mark: something not yet shown.
 void questionmarkSquareDashed(QPainter& p) {
   p.save();
@@ -1927,6 +1967,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"books.vertical", booksVertical},
     {"burst.fill", burst},
     {"calendar", calendar},
+    {"cart", cart},
     {"chart.bar.fill", chartBar},
     {"checkmark", checkmark},
     {"checkmark.circle", checkmarkCircle},
@@ -1996,6 +2037,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"paperclip", paperclip},
     {"pause.circle", pauseCircle},
     {"pawprint.fill", pawprint},
+    {"person.3", personThree},
     {"person.3.fill", personThreeFill},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},

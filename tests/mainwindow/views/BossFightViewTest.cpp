@@ -344,21 +344,27 @@ TEST_F(BossFightViewTest, TheGearsPopupStaysOnTheScreenInItsCorner) {
   settle();
 }
 
-// The stand-in cards of screens still to come each keep a way on, so that a
-// new player is never left in front of a card with nothing to press.
-TEST_F(BossFightViewTest, TheStandInCardsLetThePlayerGoOn) {
+// The cards over the panel and the mode picker each keep a way on, so that
+// a new player is never left in front of a card with nothing to press.
+TEST_F(BossFightViewTest, TheCardsOverThePanelLetThePlayerGoOn) {
   GameViewModel& m = build();
   BossFightView& v = open(m);
+  m.gold.set(0);
   m.firstKillPending.set(true);
   settle();
   ASSERT_NE(v.cardOverlay(), nullptr);
-  auto* keep = v.findChild<QAbstractButton*>("acknowledgeFirstKill");
+  auto* notNow = v.findChild<QAbstractButton*>("keyboardNotNow");
+  ASSERT_NE(notNow, nullptr);
+  notNow->click();
+  settle();
+  auto* keep = v.findChild<QAbstractButton*>("keepRaiding");
   ASSERT_NE(keep, nullptr);
+  ASSERT_TRUE(keep->isVisibleTo(&v));
   EXPECT_EQ(keep->text(), "Keep raiding");
   keep->click();
   settle();
   EXPECT_FALSE(m.firstKillPending.peek());
-  EXPECT_EQ(v.findChild<QAbstractButton*>("acknowledgeFirstKill"), nullptr);
+  EXPECT_EQ(v.findChild<QWidget*>("FirstKillCard"), nullptr);
 
   // Past the first run the join screen may come first; it has its own test.
   m.needsLeaderboardAccount.set(false);

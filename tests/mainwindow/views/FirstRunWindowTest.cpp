@@ -1,9 +1,10 @@
 // A brand-new player's first run, end to end through the window's own
 // buttons over a real game model in virtual time, with the online services
 // started as at launch against a game server that knows nobody: the hero
-// setup, strikes until the first boss falls, the first kill's card and its
-// "Keep raiding". The battle tab stays and the join screen never shows, then
-// or at the next launch; the invitation comes later, as its small card.
+// setup, strikes until the first boss falls, the first kill's card put off
+// with its "Not now"s (or "Keep raiding"). The battle tab stays and the join
+// screen never shows, then or at the next launch; the invitation comes
+// later, as its small card.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -77,7 +78,9 @@ TEST_F(FirstRunWindowTest, ANewPlayerFightsTheFirstBossAndStaysAtTheBattle) {
   ASSERT_TRUE(m.firstKillPending.peek()) << "the first boss did not fall";
   ASSERT_NE(view->cardOverlay(), nullptr);
   shot("first-run-kill");
-  click("acknowledgeFirstKill");
+  // The card's keyboard part put off, then its weapon offer's last choice.
+  click("keyboardNotNow");
+  click(button("buyFirstWeapon")->isVisibleTo(view.get()) ? "skipFirstWeapon" : "keepRaiding");
   EXPECT_FALSE(m.isFirstRun.peek());
 
   // The services started again by the card finish their account check, the

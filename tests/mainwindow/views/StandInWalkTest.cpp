@@ -80,11 +80,6 @@ const std::vector<Reach>& reaches() {
       // --- tab contents
       {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",
        WayOn::tabBar},
-      // --- cards over the panel
-      {"the first kill's card", Start::classic, [](GameViewModel& m) { m.firstKillPending.set(true); }, stay, {}, {},
-       "FirstKillCard", WayOn::ownButton},
-      {"the leaderboard's invitation", Start::classic, [](GameViewModel& m) { m.bossLevel.set(5); }, stay, {}, {},
-       "LeaderboardPromptCard", WayOn::ownButton},
       // --- the footer's small controls
       {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
        WayOn::none},
