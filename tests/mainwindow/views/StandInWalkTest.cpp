@@ -75,8 +75,6 @@ std::function<void(GameViewModel&)> inPhase(RoguelikeRun::Phase phase) {
 const std::vector<Reach>& reaches() {
   static const std::vector<Reach> rows = {
       // --- whole-window screens
-      {"the raid setup's pet step", Start::raidWithoutRun, nothing, press("continueWithHero"), Screen::raidSetup, {},
-       "PetStage", WayOn::ownButton},
       {"the run's end", Start::raidRun,
        [](GameViewModel& m) {
          m.runStorage->phase = RoguelikeRun::Phase::cleared;

@@ -200,7 +200,7 @@ TEST_F(RunSetupViewTest, ThePetStepBrowsesOwnedPetsAndBlocksOneNotFound) {
   openWindow(m);
   EXPECT_EQ(setup()->petContinue()->text(), "Not found yet");
   EXPECT_FALSE(setup()->petContinue()->isEnabled());
-  ASSERT_TRUE(press("browsePet-fox"));
+  ASSERT_TRUE(press("petCell-fox"));
   EXPECT_EQ(draft().raidPet, std::optional(RaidPet::fox));
   const QString withFox = "Continue with the " + QString::fromStdString(std::string(displayName(RaidPet::fox)));
   EXPECT_EQ(setup()->petContinue()->text(), withFox);
@@ -209,7 +209,7 @@ TEST_F(RunSetupViewTest, ThePetStepBrowsesOwnedPetsAndBlocksOneNotFound) {
   EXPECT_EQ(m.legacy.peek().chosenPet(), std::optional(RaidPet::fox));
   EXPECT_EQ(draft().raidStep, RaidStep::prepare);
   ASSERT_TRUE(press("backToPet"));
-  ASSERT_TRUE(press("browseNoPet"));
+  ASSERT_TRUE(press("petCell-alone"));
   EXPECT_EQ(setup()->petContinue()->text(), "Continue alone");
   ASSERT_TRUE(press("continueWithPet"));
   EXPECT_EQ(m.legacy.peek().chosenPet(), std::nullopt);
@@ -345,7 +345,7 @@ TEST_F(RunSetupViewTest, Pictures) {
   ASSERT_TRUE(press("continueWithHero"));
   waitForArt();
   shot("raid-setup-pet");
-  ASSERT_TRUE(press("browsePet-fox"));
+  ASSERT_TRUE(press("petCell-fox"));
   ASSERT_TRUE(press("continueWithPet"));
   setup()->vault()->rows()[1]->click();
   waitForArt();
