@@ -129,11 +129,14 @@ class PetStage::Centre final : public QWidget {
   void display(const PetStageScreen& screen) {
     option_ = screen.choice;
     centre_ = screen.centre;
+    // A centre shows one kind of picture for good: a new kind, a new centre.
     if (centre_ == PetCentre::alone) {
       if (!walker_) walker_ = new mainwindow::SymbolView("figure.walk", colour(Palette::mutedGrey()), {48, 48}, 44, this);
+      walker_->show();
     } else if (centre_ == PetCentre::silhouette) {
       if (!still_) still_ = new PetStill(*option_, PetStillShade::silhouette, this, artwork_);
       still_->set(*option_, PetStillShade::silhouette);
+      still_->show();
     } else {
       showSprite();
     }

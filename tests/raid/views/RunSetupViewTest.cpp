@@ -320,6 +320,37 @@ TEST_F(RunSetupViewTest, ModesGoesBackToTheModeSelect) {
   EXPECT_EQ(m.menuBarPreviewHeroID.peek(), std::nullopt);
 }
 
+TEST_F(RunSetupViewTest, PetStagePictures) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  GameViewModel& m = raider([](GameViewModel& m) {
+    m.legacy.modify([](RoguelikeLegacy& l) {
+      for (const RaidPet pet : {RaidPet::wolf, RaidPet::fox, RaidPet::griffin, RaidPet::wisp}) l.adoptPet(pet);
+      l.choosePet(RaidPet::wolf);
+    });
+    m.setupDraft.modify([](AdventureSetupDraft& d) { d.raidStep = RaidStep::pet; });
+  });
+  openWindow(m);
+  waitForArt();
+  shot("pet-stage-found");
+  ASSERT_TRUE(press("petCell-alone"));
+  waitForArt();
+  shot("pet-stage-alone");
+  ASSERT_TRUE(press("nextPet"));
+  waitForArt();
+  shot("pet-stage-not-found");
+}
+
+TEST_F(RunSetupViewTest, PetStagePicturesWithNothingFound) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  GameViewModel& fresh = raider([](GameViewModel& m) {
+    m.setupDraft.modify([](AdventureSetupDraft& d) { d.raidStep = RaidStep::pet; });
+  });
+  openWindow(fresh);
+  ASSERT_TRUE(press("petCell-moon-owl"));
+  waitForArt();
+  shot("pet-stage-nothing-found");
+}
+
 TEST_F(RunSetupViewTest, Pictures) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   const std::vector<RelicItem>& relics = screens::catalogueRelics();

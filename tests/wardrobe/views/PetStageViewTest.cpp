@@ -14,11 +14,13 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "art/store/ArtworkStore.h"
 #include "common/SymbolChecks.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "wardrobe/WardrobePresenter.h"
@@ -54,6 +56,8 @@ struct FakePetArt {
   bool online = false;
   int loads = 0;
   int batchLoads = 0;
+  // Where the build's drawn pet art lies; empty: the plain test sheet.
+  std::filesystem::path packPets;
 
   void arrive(const std::string& asset) {
     if (online && !unreachable.contains(asset)) {
@@ -79,7 +83,13 @@ struct FakePetArt {
   std::shared_ptr<const RaidPetSheet> sheet(RaidPet pet) {
     if (!inMemory.contains(petDefaultArtName(pet))) return nullptr;
     auto& made = sheets[pet];
-    if (!made) made = std::make_shared<const RaidPetSheet>(*RaidPetSheet::cut(pet, *petSheetImage()));
+    if (!made) {
+      BitmapRef image = petSheetImage();
+      if (!packPets.empty())
+        if (BitmapRef drawn = ArtworkStore::decodeFileIfPossible(packPets / (petDefaultArtName(pet) + ".png")))
+          image = drawn;
+      made = std::make_shared<const RaidPetSheet>(*RaidPetSheet::cut(pet, *image));
+    }
     return made;
   }
   PetPreviewArtwork artwork() {
@@ -179,6 +189,8 @@ TEST_F(PetStageViewTest, EveryControlStepsTheBindingAndWrapsAtBothEnds) {
   open({RaidPet::guardDog});
   ASSERT_EQ(chosen.peek(), std::nullopt);
   EXPECT_EQ(nameText(), "WALK ALONE");
+  ASSERT_NE(stage->centre(), nullptr);
+  EXPECT_TRUE(stage->centre()->isVisibleTo(stage)) << "figure.walk";
 
   // The chevrons wrap: next from walking alone is the black cat, previous the griffin.
   stage->nextButton()->click();
@@ -187,6 +199,8 @@ TEST_F(PetStageViewTest, EveryControlStepsTheBindingAndWrapsAtBothEnds) {
   EXPECT_EQ(stage->previousButton()->accessibleName(), "Previous pet");
   EXPECT_EQ(stage->nextButton()->accessibleName(), "Next pet");
   // The black cat's previous preview is walking alone: the symbol, no still.
+  ASSERT_NE(stage->centre(), nullptr);
+  EXPECT_TRUE(stage->centre()->isVisibleTo(stage)) << "the black cat's silhouette";
   EXPECT_EQ(stage->previousPreview()->accessibleName(), "Previous: Walk alone");
   EXPECT_TRUE(stage->previousPreview()->toolTip().contains("Walk alone"));
   const auto* hidden = stage->previousPreview()->findChild<PetStill*>("PetStill");
@@ -257,6 +271,7 @@ TEST_F(PetStageViewTest, WithNoPetFoundEveryPetIsHiddenYetCanBeChosen) {
     ASSERT_NE(still, nullptr);
     EXPECT_EQ(still->shade(), PetStillShade::silhouette);
     EXPECT_EQ(still->pet(), pet);
+    EXPECT_TRUE(still->isVisibleTo(stage));
     EXPECT_TRUE(cell(pet)->toolTip().contains("A pet not found yet"));
     EXPECT_EQ(cell(pet)->accessibleName(), "A pet not found yet");
   }
@@ -278,6 +293,7 @@ TEST_F(PetStageViewTest, AFoundPetStandsAnimatedWithItsWardrobeAndPowers) {
   EXPECT_EQ(stage->descriptionLabel()->text().toStdString(), std::string(lore(RaidPet::wolf)));
   ASSERT_NE(stage->centre(), nullptr);
   EXPECT_EQ(stage->centre()->objectName(), "petSprite");
+  EXPECT_TRUE(stage->centre()->isVisibleTo(stage));
   ASSERT_NE(stage->appearanceButton(), nullptr);
   EXPECT_EQ(stage->appearanceButton()->pet(), RaidPet::wolf);
   EXPECT_EQ(stage->powerList()->pet(), PetOption(RaidPet::wolf));
@@ -375,13 +391,17 @@ TEST_F(PetStageViewTest, AStillShowsTheSpinnerUntilItsArtArrivesThenThePicture) 
 
 TEST_F(PetStageViewTest, Pictures) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "pictures only with TARNWICK_SHOTS";
+  // The build's own pet art, the moth's download failing.
+  const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  for (const auto& release : std::filesystem::directory_iterator(build / "artpack"))
+    if (std::filesystem::exists(release.path() / "pets")) art.packPets = release.path() / "pets";
+  ASSERT_FALSE(art.packPets.empty()) << "the build's art pack";
   art.online = true;
-  open({RaidPet::wolf, RaidPet::fox, RaidPet::griffin}, RaidPet::wolf);
-  shot("pet-stage-found");
-  cell(std::nullopt)->click();
-  shot("pet-stage-alone");
-  cell(RaidPet::blackCat)->click();
-  shot("pet-stage-not-found");
+  art.unreachable = {"raid-pet-moth"};
+  open({RaidPet::wolf, RaidPet::fox, RaidPet::moth, RaidPet::griffin}, RaidPet::fox);
+  shot("pet-stage-retry");
+  cell(RaidPet::moth)->click();
+  shot("pet-stage-retry-moth");
 }
 
 }  // namespace
