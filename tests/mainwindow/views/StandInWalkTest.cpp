@@ -243,6 +243,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::leaderboardJoin)));
   screens.insert(std::string(screenName(Screen::victory)));
   screens.insert(std::string(screenName(Screen::classicHeroSetup)));
+  screens.insert(std::string(screenName(Screen::raidSetup)));
   screens.insert(std::string(screenName(Screen::onboarding)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,
                    Screen::raidSetup, Screen::classicHeroSetup, Screen::runEnd, Screen::emptyScreen, Screen::victory,
