@@ -1,9 +1,11 @@
 // The raid setup as a player meets it: the game's window in raid mode with
 // no run, over a real model in virtual time, played only through the
-// screen's own controls (the carousel, the step buttons, the pet card's
+// screen's own controls (the carousel, the step buttons, the pet stage's
 // buttons, the relic cells, the vault, the pace switch, the tiers and the
 // begin button). With TARNWICK_SHOTS naming a folder it also writes the three
-// steps, the prepare step with a vault offer and a worn relic:
+// steps, the prepare step with a vault offer and a worn relic, and the pet
+// stage on a found pet, on walking alone, on an unfound pet and with nothing
+// found:
 //
 //   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_raid_qt
 //       --gtest_filter='RunSetupView*'
