@@ -18,6 +18,7 @@
 #include "raid/views/RaidTierViews.h"
 #include "raid/views/RelicShelf.h"
 #include "raid/views/SetupHeader.h"
+#include "wardrobe/views/PetStage.h"
 
 namespace tarnwick::ui {
 
@@ -111,14 +112,19 @@ RunSetupView::RunSetupView(GameViewModel& vm, std::optional<RaidStep> previewSte
   heroColumn->addWidget(heroContinue_);
   screen->addWidget(heroStep_, 1);
 
-  // Pet step: a plain card stands in for the pet stage.
+  // Pet step: the pet stage, bound to the draft's browsed pet.
   QVBoxLayout* petColumn = nullptr;
   petStep_ = column(this, 10, &petColumn);
   petStep_->setObjectName("petStep");
-  petHost_ = new QWidget(petStep_);
-  new QVBoxLayout(petHost_);
-  petHost_->layout()->setContentsMargins(0, 0, 0, 0);
-  petColumn->addWidget(petHost_, 1);
+  petStage_ = new PetStage(
+      vm_,
+      {[this] { return screens::selectedPet(vm_.setupDraft.get(), vm_.legacy.get()); },
+       [this](std::optional<RaidPet> choice) {
+         vm_.setupDraft.modify([choice](AdventureSetupDraft& d) { d.raidPet = choice; });
+         vm_.setupDraft.modify([](AdventureSetupDraft& d) { d.hasPetSelection = true; });
+       }},
+      petStep_);
+  petColumn->addWidget(petStage_, 1);
   auto* petBack = backButton("backToHero", petStep_);
   connect(petBack, &QPushButton::clicked, this, [this] { goTo(RaidStep::hero); });
   petContinue_ = new GoldButton({}, petStep_);
@@ -238,32 +244,6 @@ void RunSetupView::begin() {
   vm_.startRaidRun(*start.hero, start.length, start.difficulty);
 }
 
-void RunSetupView::rebuildPetCard(const std::vector<RaidPet>& owned) {
-  const std::optional<RaidPet> pet = screens::selectedPet(vm_.setupDraft.peek(), vm_.legacy.peek());
-  if (petCard_ && petCardFor_ == owned && petCardShows_ == pet) return;
-  petCardFor_ = owned;
-  petCardShows_ = pet;
-  const std::string title =
-      pet ? "Your companion: the " + std::string(displayName(*pet)) : std::string("Walking alone, no companion");
-  QWidget* card = mainwindow::standInCard(title, "PetStage");
-  auto browse = [this](std::optional<RaidPet> choice) {
-    vm_.setupDraft.modify([choice](AdventureSetupDraft& d) { d.raidPet = choice; });
-    vm_.setupDraft.modify([](AdventureSetupDraft& d) { d.hasPetSelection = true; });
-  };
-  for (const RaidPet p : owned)
-    mainwindow::addStandInAction(card, "The " + std::string(displayName(p)), "browsePet",
-                                 [browse, p] { browse(p); })
-        ->setObjectName(qs("browsePet-" + std::string(rawValue(p))));
-  mainwindow::addStandInAction(card, "Walk alone", "browseNoPet", [browse] { browse(std::nullopt); });
-  // The card being replaced may hold the button just pressed, and with it
-  // the keyboard: it stays on this screen.
-  if (QWidget* focused = QApplication::focusWidget(); focused && petHost_->isAncestorOf(focused))
-    petHost_->setFocus(Qt::OtherFocusReason);
-  mainwindow::replaceContent(petHost_, card);
-  card->show();
-  petCard_ = card;
-}
-
 void RunSetupView::refresh() {
   const AdventureSetupDraft draft = vm_.setupDraft.get();
   const RoguelikeLegacy& legacy = vm_.legacy.get();
@@ -285,7 +265,6 @@ void RunSetupView::refresh() {
 
   // Pet.
   const std::optional<RaidPet> pet = screens::selectedPet(draft, shown);
-  rebuildPetCard(shown.pets());
   const screens::PetContinue petButton = screens::petContinue(pet, screens::petIsFound(pet, shown));
   petContinue_->setText(qs(petButton.title));
   petContinue_->setEnabled(petButton.enabled);

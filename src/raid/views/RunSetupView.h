@@ -11,10 +11,10 @@
 // It keeps nothing of the player's: the hero, step, browsed pet, pace and
 // difficulty are written into the setup draft at once (which stores itself),
 // so the screen reopens where it was left, even after a restart. While it is
-// in the window the tray previews the hero being chosen. The pet step is a
-// plain card until the pet stage comes: its buttons browse an owned pet or
-// walking alone, and the step's continue button chooses it. Texts and rules
-// are raid/screens/RunSetup.h. Main thread only.
+// in the window the tray previews the hero being chosen. The pet step shows
+// the pet stage (wardrobe/views/PetStage.h): every browse writes the draft,
+// and the step's continue button chooses the browsed pet, unless it is not
+// found yet. Texts and rules are raid/screens/RunSetup.h. Main thread only.
 #pragma once
 
 #include <QAbstractButton>
@@ -33,6 +33,7 @@ class QScrollArea;
 
 namespace tarnwick {
 class GameViewModel;
+class PetStage;
 namespace layers {
 class ModelFeed;
 }
@@ -75,7 +76,7 @@ class RunSetupView final : public QWidget {
   QLabel* stepCounter() const { return counter_; }
   HeroRaidStage* heroCard() const { return heroCard_; }
   GoldButton* heroContinue() const { return heroContinue_; }
-  QWidget* petStandIn() const { return petCard_; }
+  PetStage* petStage() const { return petStage_; }
   GoldButton* petContinue() const { return petContinue_; }
   RelicVault* vault() const { return vault_; }
   RelicShelf* shelf() const { return shelf_; }
@@ -92,7 +93,6 @@ class RunSetupView final : public QWidget {
   void refresh();
   void goTo(screens::RaidStep step);
   void chooseHero(const RoguelikeHero& hero);
-  void rebuildPetCard(const std::vector<RaidPet>& owned);
   void begin();
 
   GameViewModel& vm_;
@@ -106,10 +106,7 @@ class RunSetupView final : public QWidget {
   HeroRaidStage* heroCard_;
   GoldButton* heroContinue_;
   QWidget* petStep_;
-  QWidget* petHost_;
-  QWidget* petCard_ = nullptr;
-  std::optional<std::vector<RaidPet>> petCardFor_;
-  std::optional<std::optional<RaidPet>> petCardShows_;
+  PetStage* petStage_;
   GoldButton* petContinue_;
   QWidget* prepareStep_;
   QScrollArea* scroll_;

@@ -1945,6 +1945,55 @@ void lockOpenFill(QPainter& p) {
   fillPath(p, body.subtracted(hole));
 }
 
+// A figure walking to the right: head, leaning body, swinging arms and legs.
+void figureWalk(QPainter& p) {
+  QPainterPath head;
+  head.addEllipse(QPointF(13.5, 3.6), 2.5, 2.5);
+  fillPath(p, head);
+  QPainterPath limbs;
+  limbs.moveTo(12.6, 7.6);
+  limbs.lineTo(11, 14.2);
+  limbs.moveTo(11, 14.2);
+  limbs.lineTo(7.6, 18);
+  limbs.lineTo(6.2, 22);
+  limbs.moveTo(11, 14.2);
+  limbs.lineTo(14.2, 17.6);
+  limbs.lineTo(15.6, 22);
+  limbs.moveTo(12.4, 8.6);
+  limbs.lineTo(8.8, 11.2);
+  limbs.lineTo(7.6, 14.4);
+  limbs.moveTo(12.4, 8.6);
+  limbs.lineTo(15.2, 11.6);
+  limbs.lineTo(18.4, 12.6);
+  strokePath(p, limbs, 2.6);
+}
+
+// The wireless fan (three arcs over a dot) struck through: no connection.
+void wifiSlash(QPainter& p) {
+  const QPointF hub(12, 19);
+  QPainterPath arcs;
+  for (const qreal r : {5.0, 10.0, 15.0}) {
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(hub.x() - r, hub.y() - r, 2 * r, 2 * r), 45);
+    arc.arcTo(QRectF(hub.x() - r, hub.y() - r, 2 * r, 2 * r), 45, 90);
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.4);
+    stroker.setCapStyle(Qt::RoundCap);
+    arcs = arcs.united(stroker.createStroke(arc));
+  }
+  QPainterPath dot;
+  dot.addEllipse(hub, 2, 2);
+  arcs = arcs.united(dot);
+  QPainterPath slash;
+  slash.moveTo(4, 2.5);
+  slash.lineTo(20.5, 21.5);
+  QPainterPathStroker gap;
+  gap.setWidth(5.4);
+  gap.setCapStyle(Qt::FlatCap);
+  fillPath(p, arcs.subtracted(gap.createStroke(slash)));
+  strokePath(p, slash, 2.4);
+}
+
 // Alphabetical, for the lookup.
 // Sized by its rows, so a row added is never a row left empty.
 constexpr auto kSymbols = std::to_array<SymbolRow>({
@@ -1996,6 +2045,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"eye.fill", eyeFill},
     {"eye.trianglebadge.exclamationmark", eyeWarning},
     {"figure.mind.and.body", figureMindAndBody},
+    {"figure.walk", figureWalk},
     {"flag.checkered", flagCheckered},
     {"flag.fill", flagFill},
     {"flame.fill", flame},
@@ -2076,6 +2126,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"trophy", trophy},
     {"trophy.fill", trophy},
     {"tshirt", tshirt},
+    {"wifi.slash", wifiSlash},
     {"wind", wind},
     {"xmark", xmark},
     {"xmark.circle.fill", xmarkCircleFill},

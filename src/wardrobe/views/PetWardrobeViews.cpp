@@ -76,6 +76,7 @@ PetPreviewArtwork PetPreviewArtwork::of(ArtworkStore& store, std::function<bool(
   };
   art.hasFailed = [&store](std::string_view asset) { return store.failures().peek().contains(asset); };
   art.load = [&store](std::string asset) { return store.loadOne(std::move(asset)); };
+  art.loadAll = [&store](std::vector<std::string> assets) { return store.load(std::move(assets)); };
   art.revision = &store.revision();
   art.failures = &store.failures();
   art.reduceMotion = std::move(reduceMotion);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/sprites/RaidPetSheet.h"
 #include "raid/pets/RaidPets.h"
@@ -45,6 +46,9 @@ struct PetPreviewArtwork {
   std::function<bool(std::string_view asset)> hasFailed;
   // Loads the asset into memory, or into the failures.
   std::function<Async<void>(std::string asset)> load;
+  // Loads every named asset (fetched side by side) and returns when all are
+  // in memory or among the failures.
+  std::function<Async<void>(std::vector<std::string> assets)> loadAll;
   const ObservableBase* revision = nullptr;
   const ObservableBase* failures = nullptr;
   std::function<bool()> reduceMotion;

@@ -74,9 +74,6 @@ std::function<void(BossFightView&)> selectTab(Tab tab) {
 
 const std::vector<Reach>& reaches() {
   static const std::vector<Reach> rows = {
-      // --- whole-window screens
-      {"the raid setup's pet step", Start::raidWithoutRun, nothing, press("continueWithHero"), Screen::raidSetup, {},
-       "PetStage", WayOn::ownButton},
       // --- tab contents
       {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",
        WayOn::tabBar},
@@ -225,6 +222,7 @@ TEST_F(StandInWalkTest, TheRowsCoverEveryScreenAndEveryStandInTab) {
   screens.insert(std::string(screenName(Screen::leaderboardJoin)));
   screens.insert(std::string(screenName(Screen::victory)));
   screens.insert(std::string(screenName(Screen::classicHeroSetup)));
+  screens.insert(std::string(screenName(Screen::raidSetup)));
   screens.insert(std::string(screenName(Screen::onboarding)));
   screens.insert(std::string(screenName(Screen::runEnd)));
   for (Screen s : {Screen::hiddenPlaceholder, Screen::onboarding, Screen::leaderboardJoin, Screen::modePicker,

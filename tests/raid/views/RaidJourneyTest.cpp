@@ -297,6 +297,14 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   // The raid setup walks hero, pet and prepare; the test pace begins a test
   // run, and the stage takes the battle tab.
   ASSERT_TRUE(press("continueWithHero"));
+  // The pet stage browses on to the black cat, not found yet, which blocks
+  // the step, and back to walking alone.
+  ASSERT_TRUE(press("nextPet"));
+  EXPECT_EQ(m.setupDraft.peek().raidPet, std::optional(RaidPet::blackCat));
+  ASSERT_NE(shownButton("continueWithPet"), nullptr);
+  EXPECT_FALSE(shownButton("continueWithPet")->isEnabled());
+  ASSERT_TRUE(press("previousPet"));
+  EXPECT_EQ(m.setupDraft.peek().raidPet, std::nullopt);
   ASSERT_TRUE(press("continueWithPet"));
   auto* setup = window->findChild<RunSetupView*>("RunSetupView");
   ASSERT_NE(setup, nullptr);

@@ -1,9 +1,11 @@
 // The raid setup as a player meets it: the game's window in raid mode with
 // no run, over a real model in virtual time, played only through the
-// screen's own controls (the carousel, the step buttons, the pet card's
+// screen's own controls (the carousel, the step buttons, the pet stage's
 // buttons, the relic cells, the vault, the pace switch, the tiers and the
 // begin button). With TARNWICK_SHOTS naming a folder it also writes the three
-// steps, the prepare step with a vault offer and a worn relic:
+// steps, the prepare step with a vault offer and a worn relic, and the pet
+// stage on a found pet, on walking alone, on an unfound pet and with nothing
+// found:
 //
 //   TARNWICK_SHOTS=<dir> QT_QPA_PLATFORM=offscreen build/tarnwick_tests_raid_qt
 //       --gtest_filter='RunSetupView*'
@@ -200,7 +202,7 @@ TEST_F(RunSetupViewTest, ThePetStepBrowsesOwnedPetsAndBlocksOneNotFound) {
   openWindow(m);
   EXPECT_EQ(setup()->petContinue()->text(), "Not found yet");
   EXPECT_FALSE(setup()->petContinue()->isEnabled());
-  ASSERT_TRUE(press("browsePet-fox"));
+  ASSERT_TRUE(press("petCell-fox"));
   EXPECT_EQ(draft().raidPet, std::optional(RaidPet::fox));
   const QString withFox = "Continue with the " + QString::fromStdString(std::string(displayName(RaidPet::fox)));
   EXPECT_EQ(setup()->petContinue()->text(), withFox);
@@ -209,7 +211,7 @@ TEST_F(RunSetupViewTest, ThePetStepBrowsesOwnedPetsAndBlocksOneNotFound) {
   EXPECT_EQ(m.legacy.peek().chosenPet(), std::optional(RaidPet::fox));
   EXPECT_EQ(draft().raidStep, RaidStep::prepare);
   ASSERT_TRUE(press("backToPet"));
-  ASSERT_TRUE(press("browseNoPet"));
+  ASSERT_TRUE(press("petCell-alone"));
   EXPECT_EQ(setup()->petContinue()->text(), "Continue alone");
   ASSERT_TRUE(press("continueWithPet"));
   EXPECT_EQ(m.legacy.peek().chosenPet(), std::nullopt);
@@ -320,6 +322,37 @@ TEST_F(RunSetupViewTest, ModesGoesBackToTheModeSelect) {
   EXPECT_EQ(m.menuBarPreviewHeroID.peek(), std::nullopt);
 }
 
+TEST_F(RunSetupViewTest, PetStagePictures) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  GameViewModel& m = raider([](GameViewModel& m) {
+    m.legacy.modify([](RoguelikeLegacy& l) {
+      for (const RaidPet pet : {RaidPet::wolf, RaidPet::fox, RaidPet::griffin, RaidPet::wisp}) l.adoptPet(pet);
+      l.choosePet(RaidPet::wolf);
+    });
+    m.setupDraft.modify([](AdventureSetupDraft& d) { d.raidStep = RaidStep::pet; });
+  });
+  openWindow(m);
+  waitForArt();
+  shot("pet-stage-found");
+  ASSERT_TRUE(press("petCell-alone"));
+  waitForArt();
+  shot("pet-stage-alone");
+  ASSERT_TRUE(press("nextPet"));
+  waitForArt();
+  shot("pet-stage-not-found");
+}
+
+TEST_F(RunSetupViewTest, PetStagePicturesWithNothingFound) {
+  if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
+  GameViewModel& fresh = raider([](GameViewModel& m) {
+    m.setupDraft.modify([](AdventureSetupDraft& d) { d.raidStep = RaidStep::pet; });
+  });
+  openWindow(fresh);
+  ASSERT_TRUE(press("petCell-moon-owl"));
+  waitForArt();
+  shot("pet-stage-nothing-found");
+}
+
 TEST_F(RunSetupViewTest, Pictures) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   const std::vector<RelicItem>& relics = screens::catalogueRelics();
@@ -345,7 +378,7 @@ TEST_F(RunSetupViewTest, Pictures) {
   ASSERT_TRUE(press("continueWithHero"));
   waitForArt();
   shot("raid-setup-pet");
-  ASSERT_TRUE(press("browsePet-fox"));
+  ASSERT_TRUE(press("petCell-fox"));
   ASSERT_TRUE(press("continueWithPet"));
   setup()->vault()->rows()[1]->click();
   waitForArt();
