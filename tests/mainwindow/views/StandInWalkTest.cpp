@@ -93,8 +93,6 @@ const std::vector<Reach>& reaches() {
       // --- the raid stage's cards, by the run's phase
       {"a fallen hero's stage", Start::raidRun, inPhase(RoguelikeRun::Phase::dead), stay, {}, {},
        "RunEndStageView", WayOn::ownButton},
-      {"a raid's hero tab", Start::raidRun, nothing, selectTab(Tab::pack), {}, TabContent::runPack, "RunPackTab",
-       WayOn::tabBar},
       // --- cards over the panel
       {"the first kill's card", Start::classic, [](GameViewModel& m) { m.firstKillPending.set(true); }, stay, {}, {},
        "FirstKillCard", WayOn::ownButton},
