@@ -42,9 +42,14 @@ constexpr int kTabGap = 5;
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A label that wraps over as many lines as its width needs, taking the
+// height for the width it gets.
 QLabel* wrapped(QLabel* label) {
   label->setWordWrap(true);
-  label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  label->setSizePolicy(policy);
   return label;
 }
 
@@ -94,7 +99,6 @@ QWidget* sectionColumn(QVBoxLayout*& column) {
   column = new QVBoxLayout(box);
   column->setContentsMargins(kInset, kInset, kInset, kInset);
   column->setSpacing(12);
-  column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   return box;
 }
 
@@ -282,13 +286,15 @@ void RunPackContent::buildSection() {
     // A new scroll area for each section, so each one opens at its top.
     scroll_ = mainwindow::screenScrollArea(this);
     scroll_->setObjectName("packScroll");
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QWidget* content = nullptr;
     switch (section_) {
       case Section::equipment: content = buildEquipment(); break;
       case Section::stats: content = buildStats(); break;
       default: content = buildClass(); break;
     }
+    // Top-aligned at the pack's full width: the panels' wrapped texts take
+    // their heights for that width.
+    static_cast<QVBoxLayout*>(content->layout())->addStretch(1);
     content->setAutoFillBackground(false);
     scroll_->setWidget(content);
     body_ = scroll_;
@@ -431,6 +437,7 @@ void RunPackContent::setRun(RoguelikeRun run) {
       bonusRows_.clear();
       hint_ = nullptr;
       fillClass(column);
+      column->addStretch(1);
       break;
     }
     case Section::appearance:

@@ -116,6 +116,11 @@ RunPetCard::RunPetCard(std::optional<RaidPet> pet, std::size_t found, QWidget* p
   description_->setObjectName("petLore");
   description_->setWordWrap(true);
   powers_ = new PetPowerList(std::nullopt, Qt::AlignLeft, this);
+  // The list's own fixed height is that of its unwrapped lines; in the
+  // card's narrower column the wrapped lines need the height for the width.
+  QSizePolicy wraps(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  wraps.setHeightForWidth(true);
+  powers_->setSizePolicy(wraps);
   text->addWidget(name_);
   text->addWidget(description_);
   text->addWidget(powers_);

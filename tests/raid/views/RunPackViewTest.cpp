@@ -200,6 +200,10 @@ TEST_F(RunPackViewTest, TheClassSectionListsBonusesBySourceOrOnlyTheHint) {
   EXPECT_EQ(pack.bonusHint()->text(), "Equip gear or gain a boon to add bonuses.");
   EXPECT_EQ(text("bonusesHeader"), "Active bonuses");
   EXPECT_EQ(text("heroName").toStdString(), heroDefinition("knight").name);
+  // Wrapped lines take the height of their text, with no blank line left.
+  auto* line = widget->findChild<QLabel*>("skillLine-0");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->height(), line->heightForWidth(line->width()));
 
   // Level 5 without a difficulty, and a boon: a row each, the hint gone.
   m.runStorage->level = 5;
@@ -248,6 +252,9 @@ TEST_F(RunPackViewTest, Screenshots) {
   ASSERT_NE(pack, nullptr);
   waitForArt(this, [this] { settle(); });
   shot("pack-equipment");
+  pack->scrollArea()->ensureWidgetVisible(pack->petCard(), 0, 0);
+  waitForArt(this, [this] { settle(); });
+  shot("pack-equipment-pet");
   select(*pack, Section::stats);
   shot("pack-stats");
   select(*pack, Section::heroClass);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <set>
@@ -110,6 +111,8 @@ TEST_F(RunPetCardTest, WalkingAloneShowsTheFigureTheMutedNameAndTheCountButNoBut
   EXPECT_EQ(window->findChildren<PetAppearanceButton*>().size(), 0);
   EXPECT_FALSE(alone->powerList()->isVisibleTo(window.get()));
   EXPECT_TRUE(art.asked.empty()) << "no pet, no art";
+  if (const char* folder = std::getenv("TARNWICK_SHOTS"))
+    alone->grab().save(QString::fromStdString((std::filesystem::path(folder) / "90-run-pet-card-alone.png").string()));
 }
 
 TEST_F(RunPetCardTest, APetShowsThePawPrintUntilItsArtArrivesThenTheSprite) {
@@ -160,6 +163,26 @@ TEST_F(RunPetCardTest, TheAppearanceButtonOpensThePetsWardrobe) {
   const auto target = WardrobePresenter::shared().target.peek();
   ASSERT_TRUE(target);
   EXPECT_EQ(target->pet(), RaidPet::fox);
+}
+
+// Long lore and two power lines at the card's usual width: every line shows
+// in full, the card growing to hold the wrapped ones.
+TEST_F(RunPetCardTest, TheCardIsTallEnoughForItsWrappedTexts) {
+  art.inMemory.insert("raid-pet-wolf");
+  RunPetCard* wolf = card(RaidPet::wolf, 0);
+  auto* column = new QVBoxLayout(window.get());
+  column->setContentsMargins(10, 10, 10, 10);
+  column->addWidget(wolf);
+  column->addStretch(1);
+  window->resize(420, 400);
+  settle();
+  ASSERT_TRUE(wolf->hasHeightForWidth());
+  EXPECT_EQ(wolf->height(), wolf->heightForWidth(wolf->width()));
+  const QRect powers = wolf->powerList()->geometry();
+  EXPECT_GE(powers.height(), wolf->powerList()->heightForWidth(powers.width()));
+  EXPECT_LE(powers.bottom(), wolf->height() - 12);
+  if (const char* folder = std::getenv("TARNWICK_SHOTS"))
+    wolf->grab().save(QString::fromStdString((std::filesystem::path(folder) / "90-run-pet-card.png").string()));
 }
 
 }  // namespace
