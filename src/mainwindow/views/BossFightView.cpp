@@ -36,6 +36,7 @@
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RunEndView.h"
+#include "raid/views/RunPackViews.h"
 #include "raid/views/RunSetupView.h"
 #include "raid/views/RoguelikeStageView.h"
 #include "support/ResourceFolder.h"
@@ -161,11 +162,8 @@ class SymbolButton final : public QAbstractButton {
 
 }  // namespace
 
-QWidget* standInTabContent(TabContent kind) {
-  switch (kind) {
-    case TabContent::runPack: return standInCard("Your pack", "RunPackTab");
-    default: return nullptr;  // the screen is built
-  }
+QWidget* standInTabContent(TabContent) {
+  return nullptr;  // every tab's screen is built
 }
 
 // ====================================================================== view
@@ -207,6 +205,7 @@ QWidget* BossFightView::defaultContent(TabContent kind) {
     case TabContent::leaderboard: return new leaderboard::LeaderboardView(vm_);
     case TabContent::raidStage: return new ui::RoguelikeStageView(vm_);
     case TabContent::bestiary: return new progress::BestiaryView(vm_);
+    case TabContent::runPack: return new ui::RunPackTab(vm_);
     case TabContent::blacksmith: {
       auto* shop = new progress::BlacksmithView(vm_);
       shop->setContentsMargins(12, 12, 12, 12);

@@ -1992,6 +1992,54 @@ void wifiSlash(QPainter& p) {
   gap.setCapStyle(Qt::FlatCap);
   fillPath(p, arcs.subtracted(gap.createStroke(slash)));
   strokePath(p, slash, 2.4);
+// ---- the raid pack's symbols
+
+// A filled disc with an upward arrow cut out of it.
+void arrowUpCircleFill(QPainter& p) {
+  QPainterPath disc;
+  disc.addEllipse(QPointF(12, 12), 10, 10);
+  QPainterPath arrow;
+  arrow.moveTo(12, 17.5);
+  arrow.lineTo(12, 7.5);
+  arrow.moveTo(8, 11.3);
+  arrow.lineTo(12, 7.3);
+  arrow.lineTo(16, 11.3);
+  fillPath(p, disc.subtracted(roundStroke(arrow, 2.2)));
+}
+
+// A ring framing a head and shoulders, cropped to the ring's inside.
+void personCropCircle(QPainter& p) {
+  QPainterPath outer;
+  outer.addEllipse(QPointF(12, 12), 10, 10);
+  QPainterPath inner;
+  inner.addEllipse(QPointF(12, 12), 8.2, 8.2);
+  QPainterPath person;
+  person.addEllipse(QPointF(12, 9.2), 3.4, 3.4);
+  QPainterPath shoulders;
+  shoulders.moveTo(5.4, 18.6);
+  shoulders.cubicTo(6.8, 15, 9.2, 13.9, 12, 13.9);
+  shoulders.cubicTo(14.8, 13.9, 17.2, 15, 18.6, 18.6);
+  shoulders.cubicTo(17, 20.2, 14.6, 21, 12, 21);
+  shoulders.cubicTo(9.4, 21, 7, 20.2, 5.4, 18.6);
+  fillPath(p, outer.subtracted(inner).united(person.united(shoulders).intersected(inner)));
+}
+
+// A slanted brush: a long handle, a metal band and a pointed tip low left.
+void paintbrushPointed(QPainter& p) {
+  p.save();
+  p.translate(12, 12);
+  p.rotate(45);
+  QPainterPath handle;
+  handle.addRoundedRect(QRectF(-1.6, -11, 3.2, 11), 1.4, 1.4);
+  QPainterPath band;
+  band.addRect(QRectF(-2.4, 0.8, 4.8, 2.6));
+  QPainterPath tip;
+  tip.moveTo(-2.6, 4.2);
+  tip.cubicTo(-2.8, 7.5, -1, 9.5, 0, 11.5);
+  tip.cubicTo(1, 9.5, 2.8, 7.5, 2.6, 4.2);
+  tip.closeSubpath();
+  fillPath(p, handle.united(band).united(tip));
+  p.restore();
 }
 
 // Alphabetical, for the lookup.
@@ -2006,6 +2054,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"arrow.triangle.2.circlepath", circlePath},
     {"arrow.up", arrowUp},
     {"arrow.up.circle", arrowUpCircle},
+    {"arrow.up.circle.fill", arrowUpCircleFill},
     {"arrow.up.right", arrowUpRight},
     {"arrowtriangle.left.fill", arrowTriangleLeft},
     {"bolt.circle.fill", boltCircleFill},
@@ -2084,11 +2133,13 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"moon.stars.fill", moonStars},
     {"moon.zzz", moonZzz},
     {"music.note", musicNote},
+    {"paintbrush.pointed", paintbrushPointed},
     {"paperclip", paperclip},
     {"pause.circle", pauseCircle},
     {"pawprint.fill", pawprint},
     {"person.3", personThree},
     {"person.3.fill", personThreeFill},
+    {"person.crop.circle", personCropCircle},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"play.circle.fill", playCircleFill},

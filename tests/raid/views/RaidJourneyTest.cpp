@@ -48,7 +48,10 @@
 #include "raid/views/PixelControls.h"
 #include "raid/views/RoguelikeStageView.h"
 #include "raid/views/RunEndView.h"
+#include "raid/views/RunPackViews.h"
 #include "raid/views/RunSetupView.h"
+#include "wardrobe/views/HeroAppearanceView.h"
+#include "wardrobe/views/RunPetCard.h"
 
 namespace tarnwick::ui {
 namespace {
@@ -357,6 +360,28 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   powers->click();
   settle();
   EXPECT_EQ(powers->card(), nullptr);
+
+  // The Hero tab opens the run's pack on Equipment; each section opens once,
+  // and the battle tab takes the fight back.
+  window->state().selectedTab.set(mainwindow::Tab::pack);
+  settle();
+  auto* pack = testing::findOfKind<RunPackContent>(window.get());
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(pack->section(), RunPackContent::Section::equipment);
+  ASSERT_NE(pack->inventory(), nullptr);
+  ASSERT_NE(pack->petCard(), nullptr);
+  EXPECT_TRUE(pack->petCard()->isVisibleTo(window.get()));
+  ASSERT_TRUE(press("packTab-Stats"));
+  ASSERT_NE(pack->statsPanel(), nullptr);
+  EXPECT_FALSE(pack->statsPanel()->rows().empty());
+  ASSERT_TRUE(press("packTab-Class"));
+  EXPECT_NE(window->findChild<QWidget*>("activeBonuses"), nullptr);
+  ASSERT_TRUE(press("packTab-Appearance"));
+  ASSERT_NE(pack->appearance(), nullptr);
+  EXPECT_EQ(pack->appearance()->heroID(), m.runStorage->heroID);
+  window->state().selectedTab.set(mainwindow::Tab::combat);
+  settle();
+  ASSERT_EQ(window->content(), stage());
   for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
   ASSERT_EQ(onStage(), StageScreen::runEnd);
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
