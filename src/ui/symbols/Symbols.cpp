@@ -1992,6 +1992,8 @@ void wifiSlash(QPainter& p) {
   gap.setCapStyle(Qt::FlatCap);
   fillPath(p, arcs.subtracted(gap.createStroke(slash)));
   strokePath(p, slash, 2.4);
+}
+
 // ---- the raid pack's symbols
 
 // A filled disc with an upward arrow cut out of it.
