@@ -123,17 +123,15 @@ TEST(RaidStage, EachStandInOffersItsWaysOnAsOneOperationEach) {
     StandInScreen expected;
   };
   const std::vector<Case> cases{
-      {"a found pet first", runEndStandIn(hoard, true),
-       {"The journey's end", "RunEndStageView", {{"Take it home", "takePetHome", op(Kind::acknowledgePetFind)}}}},
-      {"a cleared run's hoard", runEndStandIn(hoard, false),
+      {"a cleared run's hoard", runEndStandIn(hoard),
        {"The journey's end",
         "RunEndStageView",
         {{"Keep " + name(relics[0]), "keepRelic-" + relics[0], keep(relics[0], false)},
          {"Keep " + name(relics[1]), "keepRelic-" + relics[1], keep(relics[1], false)},
          {"Leave the hoard", "leaveHoard", op(Kind::leaveOfferedRelics)}}}},
-      {"a cleared run, hoard settled", runEndStandIn(cleared, false),
+      {"a cleared run, hoard settled", runEndStandIn(cleared),
        {"The journey's end", "RunEndStageView", {newJourney}}},
-      {"a dead run, offers or not", runEndStandIn(dead, false), {"The journey's end", "RunEndStageView", {newJourney}}},
+      {"a dead run, offers or not", runEndStandIn(dead), {"The journey's end", "RunEndStageView", {newJourney}}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.what;
 }
@@ -145,18 +143,17 @@ TEST(RaidStage, AHoardIsNeverDroppedWithoutThePlayersChoice) {
   // Only unknown ids left: no keep, but leaving is still a way on.
   RoguelikeRun strange = run;
   strange.heirloomOffers = std::vector<std::string>{"no-such-relic"};
-  EXPECT_EQ(labels(runEndStandIn(strange, false)), (std::vector<std::string>{"Leave the hoard"}));
+  EXPECT_EQ(labels(runEndStandIn(strange)), (std::vector<std::string>{"Leave the hoard"}));
   for (const RoguelikeRun& r : {run, strange})
-    for (bool pet : {false, true})
-      for (const std::string& label : labels(runEndStandIn(r, pet))) EXPECT_NE(label, "Begin a new journey");
+    for (const std::string& label : labels(runEndStandIn(r))) EXPECT_NE(label, "Begin a new journey");
   run.heirloomOffers = std::vector<std::string>{};
-  EXPECT_EQ(labels(runEndStandIn(run, false)), (std::vector<std::string>{"Begin a new journey"}));
+  EXPECT_EQ(labels(runEndStandIn(run)), (std::vector<std::string>{"Begin a new journey"}));
   // The stage's router hands each screen its stand-in.
-  EXPECT_EQ(stageStandIn(StageScreen::runEnd, run, false), runEndStandIn(run, false));
-  EXPECT_FALSE(stageStandIn(StageScreen::battlefield, run, false));
-  EXPECT_FALSE(stageStandIn(StageScreen::lootChoice, run, false)) << "the loot screen is a real one";
-  EXPECT_FALSE(stageStandIn(StageScreen::foeChoice, run, false)) << "the foe choice is a screen of its own";
-  EXPECT_FALSE(stageStandIn(StageScreen::nothing, run, false));
+  EXPECT_EQ(stageStandIn(StageScreen::runEnd, run), runEndStandIn(run));
+  EXPECT_FALSE(stageStandIn(StageScreen::battlefield, run));
+  EXPECT_FALSE(stageStandIn(StageScreen::lootChoice, run)) << "the loot screen is a real one";
+  EXPECT_FALSE(stageStandIn(StageScreen::foeChoice, run)) << "the foe choice is a screen of its own";
+  EXPECT_FALSE(stageStandIn(StageScreen::nothing, run));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "progress/views/MissionsView.h"
 #include "raid/engine/RunKitReadings.h"
 #include "raid/screens/RaidStage.h"
+#include "raid/views/CelebrationCards.h"
 #include "raid/views/ClassicHeroSetupView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/ModeSelectView.h"
@@ -268,16 +269,15 @@ void BossFightView::showScreen(Screen screen) {
     case Screen::raidSetup: screen_ = makeCardScreen(new ui::RunSetupView(vm_)); break;
     case Screen::classicHeroSetup: screen_ = makeCardScreen(new ui::ClassicHeroSetupView(vm_)); break;
     case Screen::runEnd: {
-      // Until the run end lands, its card settles the found pet and the
-      // hoard, then begins a new journey.
+      // Until the run end lands, its card settles the hoard, then begins a
+      // new journey; the found pet's card lies over it until taken home.
       screen_ = makeCardScreen(new ui::RaidStandInView(vm_, [this] {
-        const RoguelikeRun* run = vm_.activeRun();
-        const bool petFind = vm_.petFind.get().has_value();
-        if (run) return screens::runEndStandIn(*run, petFind);
+        if (const RoguelikeRun* run = vm_.activeRun()) return screens::runEndStandIn(*run);
         RoguelikeRun gone;  // left before the card could follow: a new journey
         gone.phase = RoguelikeRun::Phase::dead;
-        return screens::runEndStandIn(gone, petFind);
+        return screens::runEndStandIn(gone);
       }));
+      new ui::PetFoundCard(vm_, screen_);
       break;
     }
     case Screen::emptyScreen: screen_ = new QWidget(this); screen_->setFixedSize(480, 656); break;

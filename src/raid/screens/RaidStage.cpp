@@ -50,12 +50,8 @@ StageScreen stageScreenOf(Phase phase) {
   return StageScreen::nothing;
 }
 
-StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
+StandInScreen runEndStandIn(const RoguelikeRun& run) {
   StandInScreen s{"The journey's end", "RunEndStageView", {}};
-  if (petFindShown) {
-    s.actions.push_back({"Take it home", "takePetHome", op(Kind::acknowledgePetFind)});
-    return s;
-  }
   // The hoard of a cleared run waits for the player's choice; a fallen hero's
   // offers do not hold the new journey back.
   if (run.phase == Phase::cleared && hasRelicOffers(run)) {
@@ -67,9 +63,9 @@ StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown) {
   return s;
 }
 
-std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown) {
+std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run) {
   switch (screen) {
-    case StageScreen::runEnd: return runEndStandIn(run, petFindShown);
+    case StageScreen::runEnd: return runEndStandIn(run);
     case StageScreen::foeChoice:
     case StageScreen::realmChoice:
     case StageScreen::battlefield:

@@ -56,7 +56,6 @@ struct StageOperation {
     leaveOfferedRelics,
     chooseRealm,         // index
     chooseFoeOffer,      // index
-    acknowledgePetFind,
     abandonRun,          // the run end's "Begin a new journey"
   };
   Kind kind = Kind::abandonRun;
@@ -83,13 +82,13 @@ struct StandInScreen {
   friend bool operator==(const StandInScreen&, const StandInScreen&) = default;
 };
 
-// Dead or cleared: the found pet first ("Take it home"); a cleared run's
-// hoard next, never dropped without the player's choice; then "Begin a new
-// journey". A dead run goes straight to the new journey.
-StandInScreen runEndStandIn(const RoguelikeRun& run, bool petFindShown);
+// Dead or cleared: a cleared run's hoard first, never dropped without the
+// player's choice; then "Begin a new journey". A dead run goes straight to
+// the new journey. (A found pet's card lies over it until taken home.)
+StandInScreen runEndStandIn(const RoguelikeRun& run);
 // The stand-in of the stage's screen for `run` (none for the realm, foe and
 // loot choices, the battlefield and nothing).
-std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run, bool petFindShown);
+std::optional<StandInScreen> stageStandIn(StageScreen screen, const RoguelikeRun& run);
 
 // ---- template definitions
 

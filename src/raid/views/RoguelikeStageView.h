@@ -33,6 +33,7 @@ class ModelFeed;
 
 namespace tarnwick::ui {
 
+class BossFallCard;
 class LootChoiceView;
 class FoeChoiceView;
 class RaidStandInView;
@@ -66,6 +67,7 @@ class RoguelikeStageView final : public QWidget {
  private:
   void route();
   void placeStrip();
+  void placeBossFallCard();
 
   GameViewModel& vm_;
   BattlefieldFactory battlefield_;
@@ -77,6 +79,7 @@ class RoguelikeStageView final : public QWidget {
   WorldEventPartyStrip* partyStrip_ = nullptr;
   QPointer<QWidget> vitality_;  // the fight's vitality panel, the strip's floor
   RealmChoiceView* realmChoice_ = nullptr;
+  QPointer<BossFallCard> bossCard_;  // over the loot
   // The run copy the shown stand-in or screen reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;

@@ -11,7 +11,7 @@
 // picked, then kept), the foe choice screen (paged by the arrow keys to its
 // second foe and back, and fought from its button), the loot screen (the
 // first chest browsed, its full stats opened and an item worn, later chests
-// left) and Space in the fight carry the run past the prologue's boss into
+// left, a realm boss's card passed by "Open the chest") and Space in the fight carry the run past the prologue's boss into
 // the next realm, each level gained in a fight flashing the hero's
 // vitality panel; the next fight shows that panel and the footer's powers
 // card; the hero falls once the typing stops; "Begin a
@@ -35,6 +35,7 @@
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "common/WidgetKinds.h"
+#include "raid/views/CelebrationCards.h"
 #include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
@@ -185,6 +186,19 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
           ADD_FAILURE() << "Space after the fight left the loot card";
           return false;
         }
+        // A realm boss's card lies over its chest; "Open the chest" uncovers it.
+        if (stage()->showsBossFallCard()) {
+          auto* card = testing::findOfKind<BossFallCard>(window.get());
+          if (!card || !card->isVisibleTo(window.get()) || !press("cardContinue")) {
+            ADD_FAILURE() << "the fallen boss's card is over the chest";
+            return false;
+          }
+          if (m().bossFall.peek() || testing::findOfKind<BossFallCard>(window.get())) {
+            ADD_FAILURE() << "\"Open the chest\" left the card";
+            return false;
+          }
+          ++bossCards;
+        }
         ++loots;
         // The first chest: step to its next item, open its full stats, and
         // wear it; every later chest is left.
@@ -231,6 +245,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
 
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
+  int bossCards = 0;  // realm boss cards passed by their button
   std::string worn;  // the item the first chest gave
   int pagedFoes = 0;  // foe choices paged to their second offer
   int relicOffers = 0;
@@ -288,6 +303,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 2) << "one chest worn, another left";
+  EXPECT_GE(bossCards, 1) << "the prologue's boss announced over its chest";
   EXPECT_FALSE(worn.empty()) << "an item was worn from the loot screen";
   EXPECT_GE(pagedFoes, 1) << "the foe choice paged by its arrow keys";
   EXPECT_EQ(realmsEntered, 2) << "the prologue and the next realm, each through the realm cards";
