@@ -269,6 +269,15 @@ void chevronDown(QPainter& p) {
   strokePath(p, c, 3);
 }
 
+// The journey button's mark: the map opens upwards from the footer.
+void chevronUp(QPainter& p) {
+  QPainterPath c;
+  c.moveTo(3.5, 15.5);
+  c.lineTo(12, 7.5);
+  c.lineTo(20.5, 15.5);
+  strokePath(p, c, 3);
+}
+
 void chevronLeft(QPainter& p) {
   QPainterPath c;
   c.moveTo(15.5, 3.5);
@@ -1434,6 +1443,16 @@ void circleDashed(QPainter& p) {
   strokePath(p, dashes, 2);
 }
 
+// A ring of twelve dots: a fight still ahead.
+void circleDotted(QPainter& p) {
+  QPainterPath dots;
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 30.0 * 3.14159265358979323846 / 180;
+    dots.addEllipse(QPointF(12 + 9.5 * std::cos(a), 12 + 9.5 * std::sin(a)), 1.5, 1.5);
+  }
+  fillPath(p, dots);
+}
+
 // A ring with an arrow pointing up through its centre.
 void arrowUpCircle(QPainter& p) {
   ring(p);
@@ -1871,8 +1890,10 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.down", chevronDown},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
+    {"chevron.up", chevronUp},
     {"circle.circle.fill", coin},
     {"circle.dashed", circleDashed},
+    {"circle.dotted", circleDotted},
     {"circle.slash", circleSlash},
     {"clock", clockFace},
     {"computermouse.fill", computerMouse},

@@ -100,9 +100,6 @@ const std::vector<Reach>& reaches() {
        "FirstKillCard", WayOn::ownButton},
       {"the leaderboard's invitation", Start::classic, [](GameViewModel& m) { m.bossLevel.set(5); }, stay, {}, {},
        "LeaderboardPromptCard", WayOn::ownButton},
-      // --- the footer's small controls
-      {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
-       WayOn::none},
   };
   return rows;
 }
