@@ -13,8 +13,8 @@
 // first chest browsed, its full stats opened and an item worn, later chests
 // left, a realm boss's card passed by "Open the chest") and Space in the fight carry the run past the prologue's boss into
 // the next realm, each level gained in a fight flashing the hero's
-// vitality panel; the next fight shows that panel and the footer's powers
-// card; the hero falls once the typing stops; "Begin a
+// vitality panel; the next fight shows that panel, the footer's powers
+// card and the footer's journey map; the hero falls once the typing stops; "Begin a
 // new journey" returns to the raid setup; "Modes", "Classic" and "Resume
 // Classic" go back to the ladder with its progress kept.
 //
@@ -26,19 +26,23 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "battle/views/BattlefieldView.h"
 #include "classic/ClassicHero.h"
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "common/WidgetKinds.h"
+#include "model/RaidRuns.h"
 #include "raid/views/CelebrationCards.h"
 #include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
+#include "raid/views/JourneyMapViews.h"
 #include "raid/views/LootChoiceView.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RealmChoiceView.h"
@@ -189,6 +193,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
         // A realm boss's card lies over its chest; "Open the chest" uncovers it.
         if (stage()->showsBossFallCard()) {
           auto* card = testing::findOfKind<BossFallCard>(window.get());
+          if (card && bossCards == 0) shot("boss-card-over-loot");
           if (!card || !card->isVisibleTo(window.get()) || !press("cardContinue")) {
             ADD_FAILURE() << "the fallen boss's card is over the chest";
             return false;
@@ -331,6 +336,17 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   powers->click();
   settle();
   EXPECT_EQ(powers->card(), nullptr);
+  // The footer's journey button opens the map of the run and closes it.
+  auto* journey = testing::findOfKind<JourneyMapButton>(window->footer());
+  ASSERT_NE(journey, nullptr);
+  journey->click();
+  settle();
+  ASSERT_TRUE(journey->isOpen());
+  ASSERT_NE(journey->map(), nullptr);
+  EXPECT_EQ(journey->map()->rows().size(), m.runStorage->journey().size());
+  journey->click();
+  settle();
+  EXPECT_FALSE(journey->isOpen());
   for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
   ASSERT_EQ(onStage(), StageScreen::runEnd);
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
@@ -374,6 +390,62 @@ TEST_F(RaidJourneyTest, AFullRaidBeginsFromTheModeSelectThroughTheRaidSetup) {
   ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
   EXPECT_EQ(window->content(), stage());
   EXPECT_NE(onStage(), StageScreen::nothing);
+}
+
+}  // namespace
+}  // namespace tarnwick::ui
+
+namespace tarnwick::ui {
+namespace {
+
+// A stored run in its last realm, its dungeon boss nearly down, with a pet
+// waiting behind it: the typing wins the fight, the run is cleared, the pet
+// card lies over the run's end, and "Take it home" takes it home.
+TEST_F(RaidJourneyTest, ARunWhoseLastWinFindsItsPetShowsThePetCardOverTheRunEnd) {
+  GameViewModel& m = classicPlayer();
+  RoguelikeRun run = testing_model::fightingRun();
+  run.realmsStored = 2;  // one realm, and the hero is in it
+  run.prologueStored = false;
+  run.wins = 2;
+  run.foe = testing_model::offer(run.foe->name, 5, FoeThreat::guardian, run.realmIDs.front());
+  run.enemyHP = 1;
+  run.petDropStored = std::string(rawValue(RaidPet::wolf));
+  run.petWinStored = 0;
+  m.mode.set(GameMode::roguelike);
+  m.runStorage = run;
+  m.hasRun.set(true);
+  m.runChanged();
+  wait(2.5);
+
+  const auto shownCard = [&]() -> PetFoundCard* {
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<PetFoundCard*>(w); c && c->isVisibleTo(window.get())) return c;
+    return nullptr;
+  };
+  for (int i = 0; i < 200 && !shownCard(); ++i) {
+    space();
+    wait(0.1);
+  }
+  wait(2.5);  // the window settles on the run's end
+  PetFoundCard* card = shownCard();
+  ASSERT_NE(card, nullptr) << "the pet card over the run's end";
+  ASSERT_TRUE(m.runStorage);
+  EXPECT_EQ(m.runStorage->phase, Phase::cleared);
+  ASSERT_TRUE(m.petFind.peek());
+  EXPECT_EQ(m.petFind.peek()->pet, RaidPet::wolf);
+  EXPECT_TRUE(m.petFind.peek()->walksAlong) << "the found pet joined the run that had none";
+  if (std::getenv("TARNWICK_SHOTS"))  // the wolf's art, read from disk
+    for (int i = 0; i < 100 && !card->showsSprite(); ++i) {
+      settle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  shot("pet-card-over-run-end");
+
+  ASSERT_TRUE(press("cardContinue"));
+  EXPECT_FALSE(m.petFind.peek()) << "\"Take it home\" acknowledged the find";
+  EXPECT_TRUE(m.runStorage->petFindAcknowledgedStored.value_or(false));
+  EXPECT_FALSE(card->isVisibleTo(window.get()));
+  EXPECT_TRUE(shownButton("beginNewJourney") || shownButton("leaveHoard")) << "the run's end goes on beneath";
 }
 
 }  // namespace
