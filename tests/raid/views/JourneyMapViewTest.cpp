@@ -4,7 +4,8 @@
 // that scrolls nowhere, and the button that opens the map under itself and
 // closes it on a second click or a click outside, kept open by the footer as
 // the run is published again. With TARNWICK_SHOTS naming a folder it writes
-// the open map of a run in its second realm (see RaidScreenFixture.h).
+// the open map of a run in its second realm and the raid footer with its
+// button (see RaidScreenFixture.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -185,6 +186,7 @@ TEST_F(JourneyMapViewTest, TheFooterKeepsItsOpenMapAsTheRunGoesOnAndDropsItWithT
   JourneyMapButton* button = footer->journeyButton();
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(host->findChild<QWidget*>("JourneyMapButton") != button) << "the one button, not a stand-in";
+  shot("footer-journey-button");
   button->click();
   settle();
   ASSERT_TRUE(button->isOpen());
