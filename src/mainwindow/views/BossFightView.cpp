@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "art/layers/ModelFeed.h"
 #include "art/layers/Palette.h"
 #include "battle/views/BattleFonts.h"
@@ -32,8 +34,10 @@
 #include "progress/views/MissionsView.h"
 #include "raid/engine/RunKitReadings.h"
 #include "raid/screens/RaidStage.h"
+#include "raid/views/CelebrationCards.h"
 #include "raid/views/ClassicHeroSetupView.h"
 #include "raid/views/HeroPowersDetails.h"
+#include "raid/views/JourneyMapViews.h"
 #include "raid/views/ModeSelectView.h"
 #include "raid/views/RunEndView.h"
 #include "raid/views/RunPackViews.h"
@@ -661,6 +665,8 @@ GameStatusFooter::GameStatusFooter(GameViewModel& vm, QWidget* parent)
 
 GameStatusFooter::~GameStatusFooter() { feed_.reset(); }
 
+ui::JourneyMapButton* GameStatusFooter::journeyButton() const { return journey_; }
+
 QString GameStatusFooter::heroName() const {
   auto* label = findChild<QLabel*>("heroName");
   return label ? label->text() : QString();
@@ -685,8 +691,12 @@ void GameStatusFooter::rebuild() {
 
   ReadTracker quiet;  // the embedded meters follow the model themselves
   delete layout();
+  // Guarded copies: each deletion takes its widget out of the live list.
+  std::vector<QPointer<QObject>> kids;
   for (QObject* child : children())
-    if (child->isWidgetType()) delete child;
+    if (child->isWidgetType() && child != journey_) kids.emplace_back(child);
+  for (const QPointer<QObject>& child : kids) delete child.data();
+  if (!run) delete journey_;
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -698,7 +708,9 @@ void GameStatusFooter::rebuild() {
                             battle::serifFont(12, QFont::Bold), Qt::white, this);
     name->setObjectName("heroName");
     left->addWidget(name);
-    left->addWidget(standInCard("Map", "JourneyMapButton", this, 9));
+    if (journey_) journey_->setRun(*run);
+    else journey_ = new ui::JourneyMapButton(*run, vm_.reduceMotion, this);
+    left->addWidget(journey_, 0, Qt::AlignLeft);
   }
   auto* damageRow = new QHBoxLayout;
   damageRow->setSpacing(5);

@@ -9,6 +9,7 @@
 //   statusWindow.setContent(view);
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,9 @@ class GameViewModel;
 class WardrobeOverlay;
 namespace layers {
 class ModelFeed;
+}
+namespace ui {
+class JourneyMapButton;
 }
 }  // namespace tarnwick
 
@@ -122,10 +126,14 @@ class GameStatusFooter final : public QWidget {
   QString heroName() const;
   QString weaponName() const;
   QString damageText() const;
+  // The raid run's journey button; null outside a run.
+  ui::JourneyMapButton* journeyButton() const;
 
  private:
   void rebuild();
   GameViewModel& vm_;
+  // Kept across rebuilds, so an open map stays open while the run goes on.
+  QPointer<ui::JourneyMapButton> journey_;
   std::unique_ptr<layers::ModelFeed> feed_;
 };
 

@@ -20,7 +20,6 @@ void perform(GameViewModel& vm, const screens::StageOperation& o) {
     case Kind::leaveOfferedRelics: vm.leaveOfferedRelics(); return;
     case Kind::chooseRealm: vm.chooseRealm(o.index); return;
     case Kind::chooseFoeOffer: vm.chooseFoeOffer(o.index); return;
-    case Kind::acknowledgePetFind: vm.acknowledgePetFind(); return;
     case Kind::abandonRun: vm.abandonRun(); return;
   }
 }

@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "art/layers/ModelFeed.h"
+#include "art/store/ArtworkStore.h"
 #include "battle/views/BattlefieldView.h"
 #include "model/GameViewModel.h"
+#include "raid/views/CelebrationCards.h"
 #include "raid/views/LootChoiceView.h"
 #include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroVitalityBar.h"
@@ -55,6 +57,7 @@ void RoguelikeStageView::route() {
     if (loot_ && run_) loot_->setRun(*run_);
     if (foeChoice_ && run_) foeChoice_->setRun(*run_);
     if (realmChoice_ && run_) realmChoice_->setRun(*run_);
+    placeBossFallCard();
     return;
   }
 
@@ -107,7 +110,24 @@ void RoguelikeStageView::route() {
   screen_->setParent(this);
   layout()->addWidget(screen_);
   screen_->show();
+  placeBossFallCard();
   placeStrip();
+}
+
+// Over the loot while the fallen realm boss waits; "Open the chest" clears
+// the record, and the stage's next evaluation takes the card away.
+void RoguelikeStageView::placeBossFallCard() {
+  const std::optional<BossFall>& fall = vm_.bossFall.peek();
+  const bool wanted = shown_.bossFallCard && loot_ && fall;
+  if (bossCard_ && (!wanted || bossCard_->fall() != *fall)) {
+    bossCard_->hide();
+    bossCard_->deleteLater();
+    bossCard_ = nullptr;
+  }
+  if (!wanted || bossCard_) return;
+  bossCard_ = new BossFallCard(
+      *fall, [&vm = vm_] { vm.bossFall.set(std::nullopt); }, vm_.reduceMotion, ArtworkStore::shared(), loot_);
+  bossCard_->show();
 }
 
 void RoguelikeStageView::resizeEvent(QResizeEvent* event) {

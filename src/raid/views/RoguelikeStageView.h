@@ -32,6 +32,7 @@ class ModelFeed;
 
 namespace tarnwick::ui {
 
+class BossFallCard;
 class LootChoiceView;
 class FoeChoiceView;
 class RunEndStageView;
@@ -65,6 +66,7 @@ class RoguelikeStageView final : public QWidget {
  private:
   void route();
   void placeStrip();
+  void placeBossFallCard();
 
   GameViewModel& vm_;
   BattlefieldFactory battlefield_;
@@ -76,6 +78,7 @@ class RoguelikeStageView final : public QWidget {
   WorldEventPartyStrip* partyStrip_ = nullptr;
   QPointer<QWidget> vitality_;  // the fight's vitality panel, the strip's floor
   RealmChoiceView* realmChoice_ = nullptr;
+  QPointer<BossFallCard> bossCard_;  // over the loot
   // The run copy the shown screen reads; replaced at each publication.
   std::optional<RoguelikeRun> run_;
   int evaluations_ = 0;

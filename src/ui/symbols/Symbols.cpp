@@ -270,6 +270,7 @@ void chevronDown(QPainter& p) {
 }
 
 // The loot comparison's "Less": a chevron pointing up.
+// The journey button's mark: the map opens upwards from the footer.
 void chevronUp(QPainter& p) {
   QPainterPath c;
   c.moveTo(3.5, 15.5);
@@ -1478,6 +1479,16 @@ void circleDashed(QPainter& p) {
   strokePath(p, dashes, 2);
 }
 
+// A ring of twelve dots: a fight still ahead.
+void circleDotted(QPainter& p) {
+  QPainterPath dots;
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 30.0 * 3.14159265358979323846 / 180;
+    dots.addEllipse(QPointF(12 + 9.5 * std::cos(a), 12 + 9.5 * std::sin(a)), 1.5, 1.5);
+  }
+  fillPath(p, dots);
+}
+
 // A ring with an arrow pointing up through its centre.
 void arrowUpCircle(QPainter& p) {
   ring(p);
@@ -2081,6 +2092,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"circle", circle},
     {"circle.circle.fill", coin},
     {"circle.dashed", circleDashed},
+    {"circle.dotted", circleDotted},
     {"circle.slash", circleSlash},
     {"clock", clockFace},
     {"computermouse.fill", computerMouse},

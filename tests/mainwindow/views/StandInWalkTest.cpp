@@ -74,9 +74,6 @@ std::function<void(BossFightView&)> selectTab(Tab tab) {
 
 const std::vector<Reach>& reaches() {
   static const std::vector<Reach> rows = {
-      // --- the footer's small controls
-      {"a raid's journey map", Start::raidRun, nothing, selectTab(Tab::keys), {}, {}, "JourneyMapButton",
-       WayOn::none},
   };
   return rows;
 }

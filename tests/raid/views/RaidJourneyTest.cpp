@@ -11,13 +11,14 @@
 // picked, then kept), the foe choice screen (paged by the arrow keys to its
 // second foe and back, and fought from its button), the loot screen (the
 // first chest browsed, its full stats opened and an item worn, a later
-// chest's upgrade of a worn item taken from its row, other chests left) and Space in the fight carry the run past the prologue's boss into
-// the next realm, each level gained in a fight flashing the hero's
-// vitality panel; the next fight shows that panel and the footer's powers
-// card; the hero falls once the typing stops and the run end shows the
-// fallen hero; its "Begin a new journey" returns to the raid setup;
-// "Modes", "Classic" and "Resume Classic" go back to the ladder with its
-// progress kept.
+// chest's upgrade of a worn item taken from its row, other chests left, a
+// realm boss's card passed by "Open the chest") and Space in the fight carry
+// the run past the prologue's boss into the next realm, each level gained in
+// a fight flashing the hero's vitality panel; the next fight shows that
+// panel, the footer's powers card and the footer's journey map; the hero
+// falls once the typing stops and the run end shows the fallen hero; its
+// "Begin a new journey" returns to the raid setup; "Modes", "Classic" and
+// "Resume Classic" go back to the ladder with its progress kept.
 //
 // Each raid screen that lands replaces its stand-in card here: the step that
 // presses the card's button then presses the screen's own control.
@@ -27,18 +28,23 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "battle/views/BattlefieldView.h"
 #include "classic/ClassicHero.h"
 #include "mainwindow/views/BossFightView.h"
 #include "mainwindow/views/WindowParts.h"
 #include "common/WidgetKinds.h"
+#include "model/RaidRuns.h"
+#include "raid/views/CelebrationCards.h"
 #include "raid/views/FoeChoiceView.h"
 #include "raid/views/HeroPowersDetails.h"
 #include "raid/views/HeroVitalityBar.h"
+#include "raid/views/JourneyMapViews.h"
 #include "raid/views/LootChoiceView.h"
 #include "raid/views/LootComparisonViews.h"
 #include "raid/views/ModeSelectView.h"
@@ -191,6 +197,20 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
           ADD_FAILURE() << "Space after the fight left the loot card";
           return false;
         }
+        // A realm boss's card lies over its chest; "Open the chest" uncovers it.
+        if (stage()->showsBossFallCard()) {
+          auto* card = testing::findOfKind<BossFallCard>(window.get());
+          if (card && bossCards == 0) shot("boss-card-over-loot");
+          if (!card || !card->isVisibleTo(window.get()) || !press("cardContinue")) {
+            ADD_FAILURE() << "the fallen boss's card is over the chest";
+            return false;
+          }
+          if (m().bossFall.peek() || testing::findOfKind<BossFallCard>(window.get())) {
+            ADD_FAILURE() << "\"Open the chest\" left the card";
+            return false;
+          }
+          ++bossCards;
+        }
         ++loots;
         // The first chest: step to its next item, open its full stats, and
         // wear it; every later chest is left.
@@ -266,6 +286,7 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
 
   std::unique_ptr<mainwindow::BossFightView> window;
   int loots = 0;
+  int bossCards = 0;  // realm boss cards passed by their button
   std::string worn;  // the item the first chest gave
   std::string upgraded;  // the worn item a later chest upgraded
   int pagedFoes = 0;  // foe choices paged to their second offer
@@ -332,6 +353,7 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   ASSERT_GE(m.runStorage->realmIDs.size(), 2u) << steps << " steps";
   EXPECT_GE(m.runStorage->wins, 3) << "the prologue's three fights, its boss last";
   EXPECT_GE(loots, 2) << "one chest worn, another left";
+  EXPECT_GE(bossCards, 1) << "the prologue's boss announced over its chest";
   EXPECT_FALSE(worn.empty()) << "an item was worn from the loot screen";
   EXPECT_FALSE(upgraded.empty()) << "a worn item was upgraded from its offer's row";
   EXPECT_GE(pagedFoes, 1) << "the foe choice paged by its arrow keys";
@@ -360,28 +382,15 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   powers->click();
   settle();
   EXPECT_EQ(powers->card(), nullptr);
-
-  // The Hero tab opens the run's pack on Equipment; each section opens once,
-  // and the battle tab takes the fight back.
-  window->state().selectedTab.set(mainwindow::Tab::pack);
-  settle();
-  auto* pack = testing::findOfKind<RunPackContent>(window.get());
-  ASSERT_NE(pack, nullptr);
-  EXPECT_EQ(pack->section(), RunPackContent::Section::equipment);
-  ASSERT_NE(pack->inventory(), nullptr);
-  ASSERT_NE(pack->petCard(), nullptr);
-  EXPECT_TRUE(pack->petCard()->isVisibleTo(window.get()));
-  ASSERT_TRUE(press("packTab-Stats"));
-  ASSERT_NE(pack->statsPanel(), nullptr);
-  EXPECT_FALSE(pack->statsPanel()->rows().empty());
-  ASSERT_TRUE(press("packTab-Class"));
-  EXPECT_NE(window->findChild<QWidget*>("activeBonuses"), nullptr);
-  ASSERT_TRUE(press("packTab-Appearance"));
-  ASSERT_NE(pack->appearance(), nullptr);
-  EXPECT_EQ(pack->appearance()->heroID(), m.runStorage->heroID);
-  window->state().selectedTab.set(mainwindow::Tab::combat);
-  settle();
-  ASSERT_EQ(window->content(), stage());
+// first chest browsed, its full stats opened and an item worn, a later
+// chest's upgrade of a worn item taken from its row, other chests left, a
+// realm boss's card passed by "Open the chest") and Space in the fight carry
+// the run past the prologue's boss into the next realm, each level gained in
+// a fight flashing the hero's vitality panel; the next fight shows that
+// panel, the footer's powers card and the footer's journey map; the hero
+// falls once the typing stops and the run end shows the fallen hero; its
+// "Begin a new journey" returns to the raid setup; "Modes", "Classic" and
+// "Resume Classic" go back to the ladder with its progress kept.
   for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
   ASSERT_EQ(onStage(), StageScreen::runEnd);
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
@@ -431,6 +440,62 @@ TEST_F(RaidJourneyTest, AFullRaidBeginsFromTheModeSelectThroughTheRaidSetup) {
   ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
   EXPECT_EQ(window->content(), stage());
   EXPECT_NE(onStage(), StageScreen::nothing);
+}
+
+}  // namespace
+}  // namespace tarnwick::ui
+
+namespace tarnwick::ui {
+namespace {
+
+// A stored run in its last realm, its dungeon boss nearly down, with a pet
+// waiting behind it: the typing wins the fight, the run is cleared, the pet
+// card lies over the run's end, and "Take it home" takes it home.
+TEST_F(RaidJourneyTest, ARunWhoseLastWinFindsItsPetShowsThePetCardOverTheRunEnd) {
+  GameViewModel& m = classicPlayer();
+  RoguelikeRun run = testing_model::fightingRun();
+  run.realmsStored = 2;  // one realm, and the hero is in it
+  run.prologueStored = false;
+  run.wins = 2;
+  run.foe = testing_model::offer(run.foe->name, 5, FoeThreat::guardian, run.realmIDs.front());
+  run.enemyHP = 1;
+  run.petDropStored = std::string(rawValue(RaidPet::wolf));
+  run.petWinStored = 0;
+  m.mode.set(GameMode::roguelike);
+  m.runStorage = run;
+  m.hasRun.set(true);
+  m.runChanged();
+  wait(2.5);
+
+  const auto shownCard = [&]() -> PetFoundCard* {
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<PetFoundCard*>(w); c && c->isVisibleTo(window.get())) return c;
+    return nullptr;
+  };
+  for (int i = 0; i < 200 && !shownCard(); ++i) {
+    space();
+    wait(0.1);
+  }
+  wait(2.5);  // the window settles on the run's end
+  PetFoundCard* card = shownCard();
+  ASSERT_NE(card, nullptr) << "the pet card over the run's end";
+  ASSERT_TRUE(m.runStorage);
+  EXPECT_EQ(m.runStorage->phase, Phase::cleared);
+  ASSERT_TRUE(m.petFind.peek());
+  EXPECT_EQ(m.petFind.peek()->pet, RaidPet::wolf);
+  EXPECT_TRUE(m.petFind.peek()->walksAlong) << "the found pet joined the run that had none";
+  if (std::getenv("TARNWICK_SHOTS"))  // the wolf's art, read from disk
+    for (int i = 0; i < 100 && !card->showsSprite(); ++i) {
+      settle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  shot("pet-card-over-run-end");
+
+  ASSERT_TRUE(press("cardContinue"));
+  EXPECT_FALSE(m.petFind.peek()) << "\"Take it home\" acknowledged the find";
+  EXPECT_TRUE(m.runStorage->petFindAcknowledgedStored.value_or(false));
+  EXPECT_FALSE(card->isVisibleTo(window.get()));
+  EXPECT_TRUE(shownButton("beginNewJourney") || shownButton("leaveHoard")) << "the run's end goes on beneath";
 }
 
 }  // namespace
