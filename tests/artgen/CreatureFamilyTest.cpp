@@ -31,6 +31,24 @@ TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
   }
 }
 
+TEST(CreatureFamilyTest, APersonsNameGivesTheirRole) {
+  const struct {
+    const char* name;
+    Role role;
+  } cases[] = {
+      {"Knight", Role::warrior},        {"Scout", Role::archer},       {"Assassin", Role::rogue},
+      {"Archmage", Role::caster},       {"Acolyte", Role::priest},     {"Noble", Role::noble},
+      {"Barbarian", Role::brute},       {"Night Hag", Role::hag},      {"Zombie", Role::shambler},
+      {"Naiad", Role::merfolk},         {"Lamia", Role::serpentine},   {"Commoner", Role::commoner},
+      // The first telling word decides.
+      {"War Priest", Role::priest},     {"Bandit Captain", Role::rogue}, {"Mummy Lord", Role::shambler},
+      {"Vampire Priestess", Role::priest}, {"Vampire Spawn", Role::shambler}, {"Orc War Chief", Role::brute},
+      // Words inside other words do not count.
+      {"Knightly", Role::commoner},     {"", Role::commoner},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roleName(roleOf(c.name)), roleName(c.role)) << c.name;
+}
+
 TEST(CreatureFamilyTest, NamesNoFamilyClaimsFallBackToTheirPlan) {
   for (const char* name : {"Gelatinous Cube", "Ancient Red Dragon", "Knight", "Purple Worm", "Giant Skeleton",
                            "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats", "Blorple", "", "cat"}) {

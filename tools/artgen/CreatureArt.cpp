@@ -991,14 +991,24 @@ void Painter::bipedBeast() {
 
 void Painter::humanoid(bool giant) {
   const auto& f = c.traits;
-  const double legTop = -h * (f.has(robe) ? 0.42 : draw(0.42, 0.48));
+  // What a person does sets what they hold and how they stand; giants keep
+  // their own build.
+  const Role role = giant ? Role::commoner : roleOf(c.name);
+  const bool robed = f.has(robe) || role == Role::caster || role == Role::priest;
+  const bool crouched = role == Role::rogue;
+  const double legTop = -h * (crouched ? 0.34 : robed ? 0.42 : draw(0.42, 0.48));
   const double scale = c.family == Family::giant ? 1.7 : giant ? 1.35 : 1.0;
-  // Build by role and race: warriors broad, casters slight, small folk
-  // slight with big heads.
+  // Build by role and race: warriors and brutes broad, casters slight,
+  // small folk slight with big heads.
   const bool smallFolk = hasWord(c, "Goblin") || hasWord(c, "Kobold") || hasWord(c, "Svirfneblin") ||
                          hasWord(c, "Derro") || hasWord(c, "Redcap") || hasWord(c, "Quickling") ||
                          hasWord(c, "Leprechaun") || hasWord(c, "Domovoi");
-  const double build = giant ? 1.0 : smallFolk ? 0.85 : (f.has(plate) || f.has(axe)) ? 1.3 : f.has(robe) ? 0.82 : 1.0;
+  const double build = giant ? 1.0
+                       : smallFolk ? 0.85
+                       : role == Role::brute ? 1.45
+                       : (f.has(plate) || f.has(axe) || role == Role::warrior) ? 1.3
+                       : robed || role == Role::hag ? 0.82
+                                                    : 1.0;
   const double thick = std::max(1.5, h * 0.045 * scale * std::sqrt(build) * draw(0.9, 1.15));
   const double torsoW = h * 0.13 * scale * build * draw(0.9, 1.1);
   const double torsoTop = legTop - h * 0.3;
@@ -1009,48 +1019,118 @@ void Painter::humanoid(bool giant) {
   const bool cyclops = hasWord(c, "Cyclops") || hasWord(c, "Biclops");
   const Material clothes = Material::second;
   const double breath = t * 0.6;
+  const bool spear = role == Role::warrior && (hasWord(c, "Guard") || hasWord(c, "Soldier") ||
+                                               hasWord(c, "Stormlance") || hasWord(c, "Valkyrie") ||
+                                               hasWord(c, "Einherjar") || hasWord(c, "Hobgoblin") ||
+                                               hasWord(c, "Deva") || hasWord(c, "Drow") || hasWord(c, "Veteran"));
+  const bool shield = role == Role::warrior && !hasWord(c, "Warlord") && !hasWord(c, "Champion") &&
+                      !hasWord(c, "Blackguard") && !f.has(wings);
+  // The hunched lean forward from their feet.
+  const Affine upright = r.transform();
+  if (role == Role::hag) r.setTransform(upright.after(Affine::rotate(-0.28)));
+  if (role == Role::shambler) r.setTransform(upright.after(Affine::rotate(-0.16)));
 
   if (f.has(wings)) drawWings(torsoW * 0.2, torsoTop + h * 0.08, h * 0.7, h * 0.45, !f.has(horns), Material::second);
   if (f.has(tail) || (f.has(horns) && hasWord(c, "Devil"))) drawTail(torsoW * 0.6, legTop - 1, h * 0.3, 1.0, 0.4);
+  // Behind the body: the role's cloak, cape, quiver, raised axe or spear.
+  if (role == Role::noble) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.8, torsoTop - 1}, {torsoW * 0.9, torsoTop - 1}, {torsoW * 2.5 + t, -0.5},
+               {-torsoW * 0.5, -0.5}});
+    part(Material::accent);
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {-torsoW * 1.0, torsoTop - headR * 1.4}, {torsoW * 0.9, torsoTop - headR * 1.6},
+               {torsoW * 0.8, torsoTop + 1}});
+  } else if (role == Role::rogue) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.4, torsoTop}, {torsoW * 0.8, torsoTop}, {torsoW * 2.8 + t, legTop + h * 0.12},
+               {torsoW * 1.3 + t, legTop + h * 0.2}, {torsoW * 0.2, legTop}});
+  } else if (role == Role::archer) {
+    part(Material::accent);
+    r.capsule(torsoW * 0.5, legTop - h * 0.02, torsoW * 1.3, torsoTop - h * 0.12, std::max(1.2, h * 0.035), std::max(1.4, h * 0.04));
+    part(Material::glint);
+    for (int i = 0; i < 3; ++i) {
+      const double x = torsoW * (1.1 + 0.2 * i);
+      r.polygon({{x - 1, torsoTop - h * 0.12}, {x + 0.5, torsoTop - h * 0.2}, {x + 1.5, torsoTop - h * 0.11}});
+    }
+  } else if (role == Role::brute) {
+    // A great axe over the shoulder.
+    part(Material::accent);
+    const double topX = torsoW * 1.6, topY = torsoTop - h * 0.2;
+    r.capsule(-torsoW * 0.2, legTop - h * 0.04, topX, topY, std::max(0.9, h * 0.02), std::max(0.9, h * 0.02));
+    part(Material::glint);
+    r.polygon({{topX - h * 0.02, topY + h * 0.03}, {topX + h * 0.04, topY - h * 0.14}, {topX + h * 0.16, topY - h * 0.05},
+               {topX + h * 0.12, topY + h * 0.1}, {topX + h * 0.04, topY + h * 0.06}});
+  }
+  if (spear) {
+    part(Material::accent);
+    r.capsule(torsoW * 1.25, -1, torsoW * 1.15, -h * 0.98, 0.9, 0.8);
+    part(Material::glint);
+    r.polygon({{torsoW * 1.15 - h * 0.03, -h * 0.92}, {torsoW * 1.15, -h * 1.08}, {torsoW * 1.15 + h * 0.03, -h * 0.92}});
+  }
   // Rulers and champions wear a cape that sways behind them.
-  if ((f.has(crown) || (f.has(plate) && age >= 1)) && !f.has(wings)) {
+  if ((f.has(crown) || (f.has(plate) && age >= 1)) && !f.has(wings) && role != Role::noble && role != Role::rogue) {
     part(Material::second);
     r.polygon({{-torsoW * 0.6, torsoTop}, {torsoW * 0.9, torsoTop}, {torsoW * 1.6 + t, -1.0}, {torsoW * 0.1, -1.0}});
   }
   // Long hair falls behind the head.
-  const bool longHair = !f.has(hood) && !f.has(plate) && !headless && chance(0.45);
+  const bool longHair = !f.has(hood) && !f.has(plate) && !headless && role != Role::rogue && chance(0.45);
   if (longHair) {
     part(Material::second);
-    r.capsule(-torsoW * 0.05 + headR * 0.3, headY - headR * 0.3, torsoW * 0.5, torsoTop + h * 0.12, headR * 0.8, headR * 0.5);
+    r.capsule(-torsoW * 0.05 + headR * 0.3, headY - headR * 0.3, torsoW * 0.5, torsoTop + h * (role == Role::merfolk ? 0.25 : 0.12),
+              headR * 0.8, headR * 0.5);
   }
-  // The far arm, behind the body, with a shield on a knight.
+  // The far arm, behind the body, with a shield on a knight; reaching out
+  // beside the near one for the dead and drawing the string for an archer.
   part(Material::body);
-  r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.1, legTop - thick, thick * 0.9, thick * 0.8);
-  if (f.has(plate) && !f.has(staff) && chance(0.6)) {
+  if (role == Role::shambler) {
+    r.capsule(torsoW * 0.4, torsoTop + thick, -torsoW * 2.4, torsoTop + h * 0.02, thick * 0.9, thick * 0.8);
+  } else if (role == Role::archer) {
+    r.capsule(torsoW * 0.4, torsoTop + thick, -torsoW * 0.6, torsoTop + h * 0.06, thick * 0.9, thick * 0.8);
+  } else {
+    r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.1, legTop - thick, thick * 0.9, thick * 0.8);
+  }
+  if (f.has(plate) && !f.has(staff) && role != Role::warrior && role != Role::brute && chance(0.6)) {
     part(Material::accent);
     r.ellipse(torsoW * 1.2, legTop - h * 0.08, std::max(2.0, h * 0.08), std::max(2.5, h * 0.11));
     part(clothes);
     r.ellipse(torsoW * 1.15, legTop - h * 0.08, std::max(1.0, h * 0.035), std::max(1.2, h * 0.06));
   }
   // Staff in the far hand.
-  if (f.has(staff)) {
+  if (f.has(staff) && role != Role::priest && role != Role::hag) {
     part(Material::accent);
     r.capsule(torsoW * 1.3, -1, torsoW * 1.2, torsoTop - h * 0.18, 0.9, 0.9);
     part(Material::eye);
     r.ellipse(torsoW * 1.2, torsoTop - h * 0.2, std::max(1.5, h * 0.035), std::max(1.5, h * 0.035));
   }
-  // Legs or robe.
-  if (f.has(robe)) {
-    part(clothes);
-    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * 1.25, -0.5}, {-torsoW * 1.3, -0.5}});
+  // Legs, robe, or a tail.
+  if (role == Role::merfolk) {
+    // A fish's tail curling back along the ground to a wide fin.
     part(Material::accent);
-    r.rect(-torsoW * 1.3, -2.5, torsoW * 1.25, -0.5);
+    r.capsule(0, legTop, torsoW * 0.3, -h * 0.14, torsoW * 0.8, torsoW * 0.55);
+    r.capsule(torsoW * 0.3, -h * 0.14, torsoW * 2.0, -h * 0.06, torsoW * 0.55, torsoW * 0.3);
+    part(Material::second);
+    r.polygon({{torsoW * 1.9, -h * 0.06}, {torsoW * 2.9, -h * 0.2 - t}, {torsoW * 2.6, -h * 0.06}, {torsoW * 2.9, -0.5}});
+  } else if (role == Role::serpentine) {
+    // A snake's body from the hips, coiled on the ground, the tip raised.
+    part(Material::accent);
+    r.capsule(0, legTop, -torsoW * 0.2, -h * 0.1, torsoW * 0.85, torsoW * 0.7);
+    r.capsule(-torsoW * 0.2, -h * 0.1, torsoW * 1.8, -h * 0.08, torsoW * 0.7, torsoW * 0.5);
+    r.capsule(torsoW * 1.8, -h * 0.08, torsoW * 2.6, -h * 0.3 + t, torsoW * 0.5, 0.8);
+  } else if (robed || role == Role::hag) {
+    part(clothes);
+    const double flare = role == Role::caster ? 1.6 : 1.3;
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * flare, -0.5}, {-torsoW * flare, -0.5}});
+    part(Material::accent);
+    r.rect(-torsoW * flare, -2.5, torsoW * flare, -0.5);
+  } else if (crouched) {
+    leg(torsoW * 0.7, legTop, thick * 1.05, 3.0, clothes);
+    leg(-torsoW * 0.7, legTop, thick * 1.1, -3.0, clothes);
   } else {
     leg(torsoW * 0.4, legTop, thick * 1.05, 1.0, f.has(plate) ? Material::accent : clothes);
     leg(-torsoW * 0.4, legTop, thick * 1.1, -1.0, f.has(plate) ? Material::accent : clothes);
   }
-  // Torso.
-  part(f.has(plate) ? Material::accent : clothes);
+  // Torso: bare and broad on a brute.
+  part(f.has(plate) ? Material::accent : role == Role::brute ? Material::body : clothes);
   r.polygon({{-torsoW, torsoTop - breath}, {torsoW, torsoTop - breath}, {torsoW * 0.75, legTop + 1}, {-torsoW * 0.75, legTop + 1}});
   if (f.has(plate)) {
     part(Material::accent);
@@ -1061,11 +1141,19 @@ void Painter::humanoid(bool giant) {
     part(Material::accent);
     r.rect(-torsoW * 0.8, legTop - 1.5, torsoW * 0.8, legTop + 0.5);
   }
+  if (role == Role::shambler && hasWord(c, "Mummy")) {
+    // Wrappings across the body.
+    part(Material::glint);
+    for (int i = 0; i < 3; ++i) {
+      const double y = torsoTop + (i + 1) * (legTop - torsoTop) / 4;
+      r.capsule(-torsoW * 0.8, y + 1, torsoW * 0.8, y - 1, 0.5, 0.5);
+    }
+  }
   // Head.
   if (!headless) {
     part(Material::body);
     r.ellipse(headX, headY - breath, headR * 0.9, headR);
-    if (f.has(hood)) {
+    if (f.has(hood) || role == Role::rogue) {
       part(clothes);
       r.polygon({{headX - headR * 1.1, headY + headR * 0.6}, {headX - headR * 0.9, headY - headR * 0.8},
                  {headX + headR * 0.6, headY - headR * 1.7}, {headX + headR * 1.3, headY + headR * 0.9}});
@@ -1075,9 +1163,25 @@ void Painter::humanoid(bool giant) {
       part(Material::accent);
       r.ellipse(headX, headY - headR * 0.25, headR * 1.0, headR * 0.9);
       r.rect(headX - headR, headY - headR * 0.3, headX + headR, headY + headR * 0.3);
+      if (role == Role::warrior && !f.has(crown) && !f.has(halo)) {
+        // A crest along the helm.
+        part(Material::second);
+        r.polygon({{headX - headR * 0.5, headY - headR * 0.9}, {headX + headR * 0.2, headY - headR * 1.8},
+                   {headX + headR * 1.6, headY - headR * 1.1}, {headX + headR * 0.8, headY - headR * 0.6}});
+      }
     } else if (!f.has(undead) || chance(0.5)) {
       part(Material::second);
       r.ellipse(headX + headR * 0.35, headY - headR * 0.45, headR * 0.85, headR * 0.7);
+    }
+    if (role == Role::hag) {
+      // A long hooked nose.
+      part(Material::body);
+      r.polygon({{headX - headR * 0.6, headY - headR * 0.2}, {headX - headR * 1.7, headY + headR * 0.5},
+                 {headX - headR * 0.6, headY + headR * 0.4}});
+    }
+    if (role == Role::brute && (hasWord(c, "Barbarian") || hasWord(c, "Berserker"))) {
+      drawHorns(headX + headR * 0.2, headY - headR * 0.6, headR * 0.8, -0.6);
+      drawHorns(headX + headR * 0.4, headY - headR * 0.6, headR * 0.8, 0.6);
     }
     if (f.has(horns)) drawHorns(headX + headR * 0.1, headY - headR * 0.7, headR * 0.8, 0.5);
     if (f.has(crown)) drawCrown(headX, headY - headR * 0.85, headR * 1.4);
@@ -1100,28 +1204,112 @@ void Painter::humanoid(bool giant) {
     r.ellipse(headX + headR * 1.8, headY + headR * 0.3, headR * 0.85, headR * 0.9);
     eye(headX + headR * 1.3, headY + headR * 0.1);
   }
-  // The near arm, with its weapon.
-  const double handX = -torsoW * 1.5 - t;
-  const double handY = legTop - h * 0.04;
+  // The near arm, where the role puts it, with what the role holds.
+  double handX = -torsoW * 1.5 - t;
+  double handY = legTop - h * 0.04;
+  switch (role) {
+    case Role::archer: handX = -torsoW * 2.3; handY = torsoTop + h * 0.06; break;
+    case Role::caster: handX = -torsoW * 1.4; handY = torsoTop - h * 0.12 - t; break;
+    case Role::priest: handX = -torsoW * 1.0; handY = torsoTop + h * 0.1; break;
+    case Role::hag: handX = -torsoW * 1.8; handY = legTop - h * 0.02; break;
+    case Role::shambler: handX = -torsoW * 2.6 - t; handY = torsoTop + h * 0.07; break;
+    case Role::rogue: handX = -torsoW * 1.7 - t; handY = legTop - h * 0.08; break;
+    case Role::warrior:
+      if (!spear) handX = -torsoW * 1.45 - t, handY = torsoTop - h * 0.02;
+      break;
+    default: break;
+  }
   part(f.has(plate) ? Material::accent : Material::body);
   r.capsule(-torsoW * 0.8, torsoTop + thick, handX, handY, thick * 0.95, thick * 0.85);
-  if (f.has(blade) && !f.has(axe)) {
-    part(Material::accent);
-    r.capsule(handX, handY, handX - h * 0.08, handY - h * 0.32, std::max(0.9, thick * 0.4), 0.6);
-    r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
-  } else if (f.has(axe) || giant) {
-    part(Material::accent);
-    r.capsule(handX, handY + 2, handX - h * 0.04, handY - h * 0.3, 0.9, 0.9);
-    if (giant && !f.has(axe)) {
-      r.ellipse(handX - h * 0.04, handY - h * 0.3, thick * 1.4, thick * 1.8);
-    } else {
-      r.polygon({{handX - h * 0.04, handY - h * 0.32}, {handX - h * 0.17, handY - h * 0.36}, {handX - h * 0.15, handY - h * 0.2},
-                 {handX - h * 0.04, handY - h * 0.24}});
+  switch (role) {
+    case Role::archer: {
+      // The bow, bent towards the foe, and its string.
+      part(Material::accent);
+      const double bowH = h * 0.26;
+      r.capsule(handX + 1.5, handY - bowH, handX - h * 0.05, handY - bowH * 0.45, 0.9, 0.9);
+      r.capsule(handX - h * 0.05, handY - bowH * 0.45, handX - h * 0.06, handY + bowH * 0.45, 0.9, 0.9);
+      r.capsule(handX - h * 0.05, handY + bowH * 0.45, handX + 1.5, handY + bowH, 0.9, 0.9);
+      part(Material::glint);
+      r.capsule(handX + 1.5, handY - bowH, handX + 1.5, handY + bowH, 0.4, 0.4);
+      break;
     }
+    case Role::caster: {
+      part(Material::eye);
+      const double orb = std::max(1.5, h * 0.05);
+      r.ellipse(handX, handY - orb * 1.2, orb, orb);
+      for (int i = 0; i < 3; ++i) {
+        const double a = kPi * (0.75 + 0.25 * i);
+        r.capsule(handX + std::cos(a) * orb * 1.3, handY - orb * 1.2 + std::sin(a) * orb * 1.3,
+                  handX + std::cos(a) * orb * 2.4, handY - orb * 1.2 + std::sin(a) * orb * 2.4, 0.6, 0.4);
+      }
+      break;
+    }
+    case Role::priest:
+      part(Material::accent);
+      r.rect(handX - h * 0.08, handY - h * 0.07, handX + h * 0.02, handY + h * 0.05);
+      part(Material::glint);
+      r.rect(handX - h * 0.065, handY - h * 0.055, handX - h * 0.01, handY + h * 0.035);
+      break;
+    case Role::noble:
+      part(Material::accent);
+      r.capsule(handX, handY + 1, handX - h * 0.02, handY - h * 0.24, 0.8, 0.8);
+      part(Material::eye);
+      r.ellipse(handX - h * 0.02, handY - h * 0.26, std::max(1.2, h * 0.03), std::max(1.2, h * 0.03));
+      break;
+    case Role::hag:
+      part(Material::accent);
+      r.capsule(handX, handY - h * 0.04, handX - h * 0.05, -0.5, 0.9, 0.8);
+      break;
+    case Role::shambler:
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        r.polygon({{handX, handY - 1 + i}, {handX - thick * 1.5, handY - 0.5 + i * 1.2}, {handX, handY + i}});
+      }
+      break;
+    case Role::rogue:
+      part(Material::glint);
+      r.capsule(handX, handY, handX - h * 0.12, handY - h * 0.05, std::max(0.8, thick * 0.35), 0.4);
+      break;
+    case Role::warrior:
+      if (!spear) {
+        part(Material::glint);
+        r.capsule(handX, handY, handX - h * 0.04, handY - h * 0.34, std::max(0.9, thick * 0.4), 0.6);
+        part(Material::accent);
+        r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
+      }
+      break;
+    case Role::brute:
+      break;
+    default:
+      if (f.has(blade) && !f.has(axe)) {
+        part(Material::accent);
+        r.capsule(handX, handY, handX - h * 0.08, handY - h * 0.32, std::max(0.9, thick * 0.4), 0.6);
+        r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
+      } else if (f.has(axe) || giant) {
+        part(Material::accent);
+        r.capsule(handX, handY + 2, handX - h * 0.04, handY - h * 0.3, 0.9, 0.9);
+        if (giant && !f.has(axe)) {
+          r.ellipse(handX - h * 0.04, handY - h * 0.3, thick * 1.4, thick * 1.8);
+        } else {
+          r.polygon({{handX - h * 0.04, handY - h * 0.32}, {handX - h * 0.17, handY - h * 0.36}, {handX - h * 0.15, handY - h * 0.2},
+                     {handX - h * 0.04, handY - h * 0.24}});
+        }
+      }
+      break;
   }
   part(Material::body);
   r.ellipse(handX, handY, thick * 0.9, thick * 0.9);
+  if (shield) {
+    // A kite shield on the near arm, in front of the body.
+    part(Material::accent);
+    const double sx = -torsoW * 1.25, sy = legTop - h * 0.06;
+    const double sw = std::max(2.5, h * 0.085), sh = std::max(3.0, h * 0.13);
+    r.polygon({{sx - sw, sy - sh}, {sx + sw, sy - sh}, {sx + sw, sy + sh * 0.2}, {sx, sy + sh}, {sx - sw, sy + sh * 0.2}});
+    part(Material::second);
+    r.capsule(sx, sy - sh * 0.8, sx, sy + sh * 0.6, std::max(0.6, sw * 0.2), std::max(0.5, sw * 0.15));
+  }
   if (c.family == Family::giant) giantMark(torsoW, torsoTop, headX, headY, headR, handX, handY);
+  r.setTransform(upright);
 }
 
 void Painter::skeletal() {

@@ -66,7 +66,62 @@ bool holds(const std::vector<std::string>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+using R = Role;
+
+// Ordered as the families are: the first word the name holds decides, so
+// "War Priest" is a priest and "Bandit Captain" a rogue.
+const std::pair<std::string_view, Role> kRoleWords[] = {
+    {"Naiad", R::merfolk}, {"Nereid", R::merfolk}, {"Siren", R::merfolk}, {"Lorelei", R::merfolk},
+    {"Lamia", R::serpentine}, {"Medusa", R::serpentine},
+    {"Hag", R::hag}, {"Yaga", R::hag}, {"Kikimora", R::hag}, {"Rangda", R::hag}, {"Meazel", R::hag},
+    {"Zombie", R::shambler}, {"Ghoul", R::shambler}, {"Ghast", R::shambler}, {"Mummy", R::shambler},
+    {"Husk", R::shambler}, {"Jiangshi", R::shambler}, {"Wight", R::shambler}, {"Revenant", R::shambler},
+    {"Strigoi", R::shambler}, {"Nosferatu", R::shambler}, {"Wretch", R::shambler},
+    {"Scout", R::archer}, {"Archer", R::archer}, {"Ranger", R::archer}, {"Hunter", R::archer},
+    {"Amazon", R::archer}, {"Feathered", R::archer},
+    {"Priest", R::priest}, {"Priestess", R::priest}, {"Acolyte", R::priest}, {"Oracle", R::priest},
+    {"Herald", R::priest}, {"Chemosh", R::priest}, {"Spawn", R::shambler}, {"Vampire", R::noble},
+    {"Noble", R::noble}, {"Count", R::noble}, {"Prince", R::noble}, {"Queen", R::noble}, {"Despot", R::noble},
+    {"Mammon", R::noble}, {"Emperor", R::noble}, {"King", R::noble}, {"Koschei", R::noble},
+    {"Assassin", R::rogue}, {"Thief", R::rogue}, {"Spy", R::rogue}, {"Bandit", R::rogue}, {"Rogue", R::rogue},
+    {"Swashbuckler", R::rogue}, {"Pirate", R::rogue}, {"Cultist", R::rogue}, {"Doppelganger", R::rogue},
+    {"Darkling", R::rogue}, {"Blade", R::rogue}, {"Redcap", R::rogue}, {"Quickling", R::rogue},
+    {"Fanatic", R::rogue}, {"Reaper", R::rogue},
+    {"Barbarian", R::brute}, {"Berserker", R::brute}, {"Thug", R::brute}, {"Tribal", R::brute},
+    {"Executioner", R::brute}, {"Orc", R::brute}, {"Orog", R::brute}, {"Half", R::brute}, {"Chief", R::brute},
+    {"Gladiator", R::brute}, {"Adept", R::brute}, {"Ascetic", R::brute},
+    {"Mage", R::caster}, {"Wizard", R::caster}, {"Archmage", R::caster}, {"Sorceress", R::caster},
+    {"Conjurer", R::caster}, {"Evoker", R::caster}, {"Illusionist", R::caster}, {"Transmuter", R::caster},
+    {"Abjurer", R::caster}, {"Enchanter", R::caster}, {"Diviner", R::caster}, {"Necromancer", R::caster},
+    {"Druid", R::caster}, {"Archdruid", R::caster}, {"Warlock", R::caster}, {"Witch", R::caster},
+    {"Shaman", R::caster}, {"Weaver", R::caster}, {"Mastermind", R::caster}, {"Bard", R::caster},
+    {"Lord", R::caster}, {"Spellblade", R::caster},
+    {"Knight", R::warrior}, {"Paladin", R::warrior}, {"Guard", R::warrior}, {"Soldier", R::warrior},
+    {"Warrior", R::warrior}, {"Champion", R::warrior}, {"Warlord", R::warrior}, {"Blackguard", R::warrior},
+    {"Veteran", R::warrior}, {"Einherjar", R::warrior}, {"Valkyrie", R::warrior}, {"Captain", R::warrior},
+    {"Warden", R::warrior}, {"Seraph", R::warrior}, {"Deva", R::warrior}, {"Solar", R::warrior},
+    {"Planetar", R::warrior}, {"Hobgoblin", R::warrior}, {"Duergar", R::warrior}, {"Drow", R::warrior},
+};
+
 }  // namespace
+
+std::string_view roleName(Role role) {
+  static constexpr std::string_view kNames[kRoleCount] = {
+      "commoner", "warrior", "brute", "archer", "rogue", "caster", "priest", "noble", "hag", "shambler",
+      "merfolk", "serpentine",
+  };
+  return kNames[static_cast<std::size_t>(role)];
+}
+
+Role roleOf(std::string_view name) {
+  const std::vector<std::string> words = nameWords(name);
+  for (const auto& [keyword, role] : kRoleWords) {
+    if (holds(words, keyword)) return role;
+  }
+  return R::commoner;
+}
+
+std::span<const std::pair<std::string_view, Role>> roleKeywords() { return kRoleWords; }
 
 std::string_view familyName(Family family) {
   static constexpr std::string_view kNames[kFamilyCount] = {
