@@ -23,6 +23,9 @@ TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
       {"Werewolf", Family::canine},       {"Wererat", Family::rodent},          {"Bearfolk", Family::bear},
       // The first telling word decides.
       {"Saber-Toothed Tiger", Family::feline}, {"Hell Hound", Family::canine},
+      // Devils, demons and imps, whatever animal's head they wear.
+      {"Imp", Family::fiend},             {"Pit Fiend", Family::fiend},         {"Glabrezu", Family::fiend},
+      {"Rakshasa", Family::fiend},        {"Marilith", Family::fiend},
   };
   for (const auto& c : cases) {
     const auto choice = chooseFamily(c.name);
@@ -51,7 +54,9 @@ TEST(CreatureFamilyTest, APersonsNameGivesTheirRole) {
 
 TEST(CreatureFamilyTest, NamesNoFamilyClaimsFallBackToTheirPlan) {
   for (const char* name : {"Gelatinous Cube", "Ancient Red Dragon", "Knight", "Purple Worm", "Giant Skeleton",
-                           "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats", "Blorple", "", "cat"}) {
+                           "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats",
+                           // A bone devil stays a skeleton and a shadow demon a shade.
+                           "Bone Devil", "Shadow Demon", "Blorple", "", "cat"}) {
     EXPECT_FALSE(chooseFamily(name)) << name << " is " << familyName(chooseFamily(name)->family);
   }
 }

@@ -145,6 +145,9 @@ class Painter {
   void birdFolk();
   void frog(bool upright);
   void hand();
+  void goatLeg(double x, double top, double thick, Material m);
+  void spadeTail(double x, double y, double length, double thick);
+  void fiend();
   void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
                  double handY);
@@ -843,6 +846,265 @@ void Painter::hand() {
   r.capsule(palmCx - palmRx * 0.5, palmCy + palmRy * 0.4, -w * 0.46, -finger * 0.6, finger * 1.05, finger * 0.8);
   part(Material::accent);
   r.ellipse(-w * 0.47, -finger * 0.5, finger * 0.6, finger * 0.45);
+}
+
+// A fiend's leg: a goat's, bent back at the hock, on a cloven hoof.
+void Painter::goatLeg(double x, double top, double thick, Material m) {
+  part(m);
+  const double len = -top;
+  const double kneeX = x - len * 0.14, kneeY = top + len * 0.4;
+  const double hockX = x + len * 0.12, hockY = top + len * 0.78;
+  r.capsule(x, top, kneeX, kneeY, thick * 1.1, thick * 0.85);
+  r.capsule(kneeX, kneeY, hockX, hockY, thick * 0.85, thick * 0.6);
+  r.capsule(hockX, hockY, hockX - len * 0.04, -thick * 0.5, thick * 0.6, thick * 0.55);
+  part(Material::accent);
+  r.polygon({{hockX - len * 0.04 - thick * 0.9, -0.3}, {hockX - len * 0.04 - thick * 0.5, -thick * 1.2},
+             {hockX - len * 0.04 + thick * 0.6, -thick * 1.2}, {hockX - len * 0.04 + thick * 0.7, -0.3}});
+}
+
+// A long thin tail ending in a spade.
+void Painter::spadeTail(double x, double y, double length, double thick) {
+  const double sway = t * 1.5;
+  part(Material::body);
+  const double mx = x + length * 0.55, my = y + length * 0.15;
+  const double ex = x + length * 0.95 + sway, ey = y - length * 0.45;
+  r.capsule(x, y, mx, my, thick, thick * 0.8);
+  r.capsule(mx, my, ex, ey, thick * 0.8, thick * 0.6);
+  part(Material::accent);
+  const double s = std::max(2.0, thick * 2.6);
+  r.polygon({{ex - s * 0.8, ey + s * 0.3}, {ex + s * 0.1, ey - s * 1.3}, {ex + s * 0.9, ey + s * 0.2}, {ex, ey - s * 0.1}});
+}
+
+// Devils stand tall on goat legs with long horns, a spade tail and a
+// trident; demons hunch, huge-shouldered, knuckles to the ground; imps are
+// small and hover on wide bat wings; a marilith rears on a snake's body with
+// six arms of blades.
+void Painter::fiend() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const bool imp = c.plan == BodyPlan::flyer || any({"Imp", "Quasit", "Titivilus", "Spined"});
+  const bool serpentTail = any({"Marilith", "Geryon"});
+  const bool brute = !imp && !serpentTail &&
+                     (c.plan == BodyPlan::bipedBeast ||
+                      any({"Hezrou", "Glabrezu", "Nalfeshnee", "Dretch", "Manes", "Babau", "Nabassu", "Balor",
+                           "Bloodfire", "Wretch", "Pazuzu"}));
+  const bool winged = c.traits.has(wings) || imp || any({"Balor", "Geryon", "Nalfeshnee"});
+  // Each fiend its own proportions within its kind.
+  const double span = draw(0.75, 1.1), rise = draw(0.8, 1.15), tailLen = draw(0.7, 1.3), hornGrow = draw(0.8, 1.35);
+  const double bulk = draw(0.85, 1.2), reach = draw(0.9, 1.2);
+  const bool feathered = any({"Erinyes", "Seraph"});
+  const double lift = imp && !down ? h * 0.18 + t : 0;
+
+  if (imp) {
+    const double cy = -h * 0.42 - lift;
+    const double bodyR = h * 0.16 * bulk;
+    drawWings(bodyR * 0.2, cy - bodyR * 0.6, w * 0.85 * span, h * 0.6 * rise, false, Material::second);
+    spadeTail(bodyR * 0.6, cy + bodyR * 0.5, w * 0.42 * tailLen, std::max(0.8, h * 0.025));
+    for (double x : {bodyR * 0.4, -bodyR * 0.3}) {
+      part(Material::body);
+      r.capsule(x, cy + bodyR * 0.5, x - bodyR * 0.2, cy + bodyR * 1.6, std::max(1.0, h * 0.04), std::max(0.8, h * 0.03));
+      r.capsule(x - bodyR * 0.2, cy + bodyR * 1.6, x + bodyR * 0.3, cy + bodyR * 2.3, std::max(0.8, h * 0.03), 0.7);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, bodyR * 0.8, bodyR);
+    const double hx = -bodyR * 0.5, hy = cy - bodyR * 1.3, hr = bodyR * 0.85;
+    r.ellipse(hx, hy, hr, hr * 0.9);
+    // Pointed ears and short horns.
+    r.polygon({{hx + hr * 0.4, hy - hr * 0.1}, {hx + hr * 2.0, hy - hr * 0.7}, {hx + hr * 0.6, hy + hr * 0.4}});
+    drawHorns(hx - hr * 0.2, hy - hr * 0.7, hr * 0.7 * hornGrow, 0.3);
+    drawHorns(hx + hr * 0.4, hy - hr * 0.7, hr * 0.7 * hornGrow, 0.6);
+    part(Material::body);
+    r.capsule(-bodyR * 0.4, cy - bodyR * 0.2, -bodyR * 1.9 - t, cy + bodyR * 0.4, std::max(1.0, h * 0.035), std::max(0.8, h * 0.03));
+    part(Material::accent);
+    r.polygon({{-bodyR * 1.9 - t, cy + bodyR * 0.2}, {-bodyR * 2.6 - t, cy + bodyR * 0.5}, {-bodyR * 1.9 - t, cy + bodyR * 0.7}});
+    eye(hx - hr * 0.45, hy - hr * 0.15);
+    return;
+  }
+
+  if (brute) {
+    // A hunched hulk: the shoulders above the head, the arms to the ground.
+    const bool small = any({"Dretch", "Manes", "Wretch"});
+    const double legTop = -h * (small ? 0.3 : 0.34);
+    const double thick = std::max(1.5, h * (small ? 0.06 : 0.07));
+    const double bodyCx = w * 0.05, bodyCy = legTop - h * 0.2;
+    const double bodyRx = w * (small ? 0.26 : 0.3) * bulk, bodyRy = h * (small ? 0.24 : 0.27) * rise;
+    if (winged) {
+      const bool big = hasWord(c, "Balor") || hasWord(c, "Pazuzu");
+      drawWings(bodyCx + bodyRx * 0.3, bodyCy - bodyRy * 0.6, w * (big ? 0.95 : 0.45) * span, h * (big ? 0.6 : 0.3) * rise,
+                false, Material::second);
+    }
+    if (c.traits.has(flames)) {
+      part(Material::eye);
+      for (int i = 0; i < 4; ++i) {
+        const double x = bodyCx - bodyRx * 0.8 + i * bodyRx * 0.55;
+        r.polygon({{x - bodyRx * 0.3, bodyCy - bodyRy * 0.4}, {x + (i % 2 ? t : -t), bodyCy - bodyRy * (1.6 + 0.3 * (i % 2))},
+                   {x + bodyRx * 0.3, bodyCy - bodyRy * 0.4}});
+      }
+    }
+    spadeTail(bodyCx + bodyRx * 0.8, legTop, w * 0.3 * tailLen, std::max(0.9, thick * 0.45));
+    goatLeg(bodyCx + bodyRx * 0.45, legTop, thick * 0.9, Material::body);
+    // The far arm, hanging to the ground behind.
+    part(Material::body);
+    r.capsule(bodyCx + bodyRx * 0.2, bodyCy - bodyRy * 0.4, bodyCx - bodyRx * 0.3, -thick, thick, thick * 0.8);
+    part(Material::body);
+    r.ellipse(bodyCx, bodyCy, bodyRx, bodyRy);
+    part(Material::second);
+    if (small) {
+      r.ellipse(bodyCx - bodyRx * 0.25, bodyCy + bodyRy * 0.3, bodyRx * 0.65, bodyRy * 0.6);
+    } else {
+      r.ellipse(bodyCx - bodyRx * 0.3, bodyCy + bodyRy * 0.15, bodyRx * 0.5, bodyRy * 0.55);
+    }
+    goatLeg(bodyCx - bodyRx * 0.35, legTop, thick, Material::body);
+    // The head, low and forward of the shoulders.
+    const double hr = std::max(2.5, h * (small ? 0.11 : 0.095));
+    const double hx = bodyCx - bodyRx * 0.9, hy = bodyCy - bodyRy * 0.35;
+    part(Material::body);
+    r.ellipse(hx, hy, hr, hr * 0.9);
+    if (hasWord(c, "Nalfeshnee") || hasWord(c, "Hezrou")) {
+      // A boar's or toad's broad snout.
+      r.ellipse(hx - hr * 0.9, hy + hr * 0.3, hr * 0.7, hr * 0.5);
+      part(Material::accent);
+      r.polygon({{hx - hr * 1.2, hy + hr * 0.6}, {hx - hr * 1.4, hy - hr * 0.4}, {hx - hr * 0.9, hy + hr * 0.5}});
+    } else if (hasWord(c, "Glabrezu") || hasWord(c, "Babau") || hasWord(c, "Balor") || hasWord(c, "Bloodfire") ||
+               hasWord(c, "Pazuzu") || c.traits.has(horns)) {
+      drawHorns(hx - hr * 0.2, hy - hr * 0.6, hr * 1.1 * hornGrow, -0.5);
+      drawHorns(hx + hr * 0.3, hy - hr * 0.6, hr * 1.1 * hornGrow, 0.7);
+    }
+    part(Material::accent);
+    r.polygon({{hx - hr * 0.8, hy + hr * 0.4}, {hx - hr * 0.6, hy + hr * 0.9}, {hx - hr * 0.35, hy + hr * 0.45}});
+    eye(hx - hr * 0.45, hy - hr * 0.2);
+    // The near arm, long, to a fist or a pincer on the ground in front.
+    const double fx = bodyCx - bodyRx * 1.45 * reach - t, fy = -thick * 1.1;
+    part(Material::body);
+    r.capsule(bodyCx - bodyRx * 0.5, bodyCy - bodyRy * 0.3, bodyCx - bodyRx * 1.35, bodyCy + bodyRy * 0.5, thick * 1.15, thick);
+    r.capsule(bodyCx - bodyRx * 1.35, bodyCy + bodyRy * 0.5, fx, fy, thick, thick * 0.9);
+    if (hasWord(c, "Glabrezu")) {
+      part(Material::accent);
+      r.polygon({{fx + thick * 0.5, fy}, {fx - thick * 2.4, fy - thick * 2.6}, {fx - thick * 0.8, fy - thick * 0.6}});
+      r.polygon({{fx + thick * 0.5, fy + thick * 0.4}, {fx - thick * 2.6, fy + thick * 0.6}, {fx - thick * 0.8, fy + thick * 1.0}});
+    } else {
+      part(Material::body);
+      r.ellipse(fx, fy, thick * 1.2, thick * 1.0);
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        r.polygon({{fx - thick * 0.6, fy - thick * 0.6 + i * thick * 0.5}, {fx - thick * 1.9, fy - thick * 0.2 + i * thick * 0.5},
+                   {fx - thick * 0.6, fy + i * thick * 0.5}});
+      }
+    }
+    if (hasWord(c, "Balor")) {
+      // A whip of fire trailing from the far hand.
+      part(Material::eye);
+      r.capsule(bodyCx - bodyRx * 0.3, -thick, bodyCx + bodyRx * 1.2, -h * 0.05 + t, 0.8, 0.7);
+      r.capsule(bodyCx + bodyRx * 1.2, -h * 0.05 + t, bodyCx + bodyRx * 1.7, -h * 0.25, 0.7, 0.5);
+    }
+    return;
+  }
+
+  // Upright: devils, the fiendish nobles and the marilith.
+  const bool robed = c.traits.has(robe) || any({"Mammon", "Mephistopheles", "Rakshasa", "Arcanaloth", "Oinoloth",
+                                                  "Ultroloth", "Archduke"});
+  const double legTop = -h * (serpentTail ? 0.38 : 0.44) * rise;
+  const double thick = std::max(1.5, h * 0.045);
+  const double torsoW = h * (any({"Pit", "Horned", "Archduke", "Bael", "Narzugon"}) ? 0.17 : 0.13) * bulk;
+  const double torsoTop = legTop - h * 0.28;
+  const double hr = std::max(2.5, h * 0.09);
+  const double hx = -torsoW * 0.15, hy = torsoTop - hr * 0.85;
+  if (winged) drawWings(torsoW * 0.3, torsoTop + h * 0.06, h * 0.85 * span, h * 0.5 * rise, feathered, Material::second);
+  if (!serpentTail) spadeTail(torsoW * 0.6, legTop + h * 0.02, h * 0.4 * tailLen, std::max(0.8, thick * 0.4));
+  // A trident or a glaive in the far hand, or a sorcerer's long mantle.
+  const bool armed = !robed && !serpentTail && !any({"Erinyes", "Succubus", "Incubus", "Cambion"});
+  const bool glaive = armed && (any({"Bearded", "Merregon", "Narzugon"}) || chance(0.3));
+  if (glaive) {
+    const double sx = torsoW * 1.3;
+    part(Material::accent);
+    r.capsule(sx, -1, sx - h * 0.02, -h * 0.85, 0.9, 0.8);
+    part(Material::glint);
+    r.polygon({{sx - h * 0.02, -h * 0.8}, {sx - h * 0.14, -h * 0.9}, {sx - h * 0.03, -h * 1.05}, {sx + h * 0.02, -h * 0.86}});
+  } else if (armed) {
+    const double sx = torsoW * 1.3;
+    part(Material::accent);
+    r.capsule(sx, -1, sx - h * 0.02, -h * 0.92, 0.9, 0.8);
+    const double tx = sx - h * 0.02, ty = -h * 0.9;
+    r.capsule(tx - h * 0.07, ty, tx + h * 0.07, ty, 0.8, 0.8);
+    for (double dx : {-h * 0.07, 0.0, h * 0.07}) {
+      r.capsule(tx + dx, ty, tx + dx, ty - h * 0.1, 0.8, 0.5);
+    }
+  }
+  part(Material::body);
+  r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.3, legTop - thick * 0.5, thick * 0.9, thick * 0.8);
+  if (serpentTail) {
+    part(Material::accent);
+    r.capsule(0, legTop, -torsoW * 0.3, -h * 0.1, torsoW * 0.9, torsoW * 0.7);
+    r.capsule(-torsoW * 0.3, -h * 0.1, torsoW * 1.7, -h * 0.07, torsoW * 0.7, torsoW * 0.5);
+    r.capsule(torsoW * 1.7, -h * 0.07, torsoW * 2.7, -h * 0.3 + t, torsoW * 0.5, 0.8);
+  } else if (robed) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * 1.5, -0.5}, {-torsoW * 1.5, -0.5}});
+  } else {
+    goatLeg(torsoW * 0.45, legTop, thick, Material::body);
+    goatLeg(-torsoW * 0.35, legTop, thick * 1.05, Material::body);
+  }
+  part(robed ? Material::second : Material::body);
+  r.polygon({{-torsoW * 1.1, torsoTop}, {torsoW * 1.1, torsoTop}, {torsoW * 0.65, legTop + 1}, {-torsoW * 0.65, legTop + 1}});
+  if (any({"Barbed", "Spined", "Abishai"})) {
+    spikes(torsoW * 0.2, torsoTop + 1, torsoW * 0.9, legTop, 3, std::max(2.0, h * 0.05));
+  }
+  // The head: a tiger's for a rakshasa, a jackal's for an arcanaloth,
+  // otherwise horned and long-eared.
+  if (hasWord(c, "Rakshasa")) {
+    beastHead(Family::feline, hx, hy, hr * 1.1);
+  } else if (hasWord(c, "Arcanaloth")) {
+    beastHead(Family::canine, hx, hy, hr * 1.05);
+  } else {
+    part(Material::body);
+    r.ellipse(hx, hy, hr * 0.85, hr);
+    r.polygon({{hx - hr * 0.5, hy + hr * 0.5}, {hx - hr * 0.1, hy + hr * 1.3}, {hx + hr * 0.4, hy + hr * 0.6}});
+    r.polygon({{hx + hr * 0.5, hy - hr * 0.2}, {hx + hr * 1.6, hy - hr * 0.6}, {hx + hr * 0.6, hy + hr * 0.3}});
+    if (hasWord(c, "Bearded")) {
+      part(Material::second);
+      r.polygon({{hx - hr * 0.8, hy + hr * 0.3}, {hx + hr * 0.3, hy + hr * 0.4}, {hx - hr * 0.3, hy + hr * 1.9}});
+    }
+    eye(hx - hr * 0.45, hy - hr * 0.2);
+  }
+  const double hornSize = hr * (any({"Horned", "Pit", "Bael", "Archduke", "Cambion"}) ? 1.5 : 1.15) * hornGrow;
+  const double hornLean = draw(0.6, 1.1);
+  drawHorns(hx - hr * 0.25, hy - hr * 0.75, hornSize, hornLean - 0.7);
+  drawHorns(hx + hr * 0.35, hy - hr * 0.75, hornSize, hornLean);
+  if (hasWord(c, "Barbed")) {
+    // Barbs all down the back, standing out of the outline.
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double y = torsoTop + i * (legTop - torsoTop) / 3.5;
+      const double x = torsoW * (1.05 - 0.1 * i);
+      r.polygon({{x - 1, y - 1}, {x + h * 0.08, y - h * 0.03}, {x - 0.5, y + 1.5}});
+    }
+  }
+  if (hasWord(c, "Succubus") || hasWord(c, "Erinyes")) {
+    part(Material::second);
+    r.capsule(hx + hr * 0.3, hy - hr * 0.3, torsoW * 0.7, torsoTop + h * 0.14, hr * 0.8, hr * 0.45);
+  }
+  if (c.traits.has(crown)) drawCrown(hx, hy - hr * 1.0, hr * 1.3);
+  // The near arm: six of them with blades on a marilith, claws otherwise.
+  const int arms = hasWord(c, "Marilith") ? 3 : 1;
+  for (int i = 0; i < arms; ++i) {
+    const double ax = -torsoW * (1.5 + 0.15 * i) - t, ay = torsoTop + h * (0.12 - 0.14 * i);
+    part(Material::body);
+    r.capsule(-torsoW * 0.8, torsoTop + thick + i * thick * 0.5, ax, ay, thick * 0.9, thick * 0.8);
+    if (arms > 1 || c.traits.has(blade)) {
+      part(Material::glint);
+      r.capsule(ax, ay, ax - h * 0.06, ay - h * 0.2, std::max(0.8, thick * 0.35), 0.5);
+    } else {
+      part(Material::accent);
+      r.polygon({{ax, ay - 1}, {ax - thick * 1.5, ay + thick * 0.3}, {ax - thick * 0.2, ay + thick * 1.2}});
+    }
+    if (arms > 1) {
+      part(Material::body);
+      r.capsule(torsoW * 0.7, torsoTop + thick + i * thick * 0.5, torsoW * (1.6 + 0.2 * i), ay - h * 0.04, thick * 0.8, thick * 0.7);
+      part(Material::glint);
+      r.capsule(torsoW * (1.6 + 0.2 * i), ay - h * 0.04, torsoW * (1.6 + 0.2 * i) + h * 0.06, ay - h * 0.24, std::max(0.8, thick * 0.35), 0.5);
+    }
+  }
 }
 
 // What a person's name puts on their head: a caster's pointed hat, a
@@ -2185,6 +2447,8 @@ double creatureAspect(const CreatureSpec& creature) {
         if (creature.plan == BodyPlan::bipedBeast || creature.plan == BodyPlan::humanoid) break;
         return *creature.family == Family::feline ? 1.6 : *creature.family == Family::rodent ? 1.4 : 1.45;
       case Family::giant: return 0.95;
+      case Family::fiend:
+        return creature.plan == BodyPlan::flyer ? 1.2 : creature.plan == BodyPlan::bipedBeast ? 1.0 : 0.8;
     }
   }
   return planAspect(creature.plan);
@@ -2277,6 +2541,7 @@ bool drawFamily(Painter& painter, const CreatureSpec& creature) {
       painter.furredBeast(*creature.family);
       return true;
     case Family::giant: return false;
+    case Family::fiend: painter.fiend(); return true;
   }
   return false;
 }

@@ -15,6 +15,15 @@ using F = Family;
 const std::pair<std::string_view, Family> kKeywords[] = {
     // Hands first: a claw that crawls is a hand whatever else it is.
     {"Claw", F::hand}, {"Hand", F::hand},
+    // Fiends before the animals whose heads some of them wear.
+    {"Devil", F::fiend}, {"Demon", F::fiend}, {"Imp", F::fiend}, {"Fiend", F::fiend}, {"Balor", F::fiend},
+    {"Erinyes", F::fiend}, {"Succubus", F::fiend}, {"Incubus", F::fiend}, {"Cambion", F::fiend},
+    {"Abishai", F::fiend}, {"Rakshasa", F::fiend}, {"Marilith", F::fiend}, {"Quasit", F::fiend},
+    {"Dretch", F::fiend}, {"Hezrou", F::fiend}, {"Glabrezu", F::fiend}, {"Nalfeshnee", F::fiend},
+    {"Manes", F::fiend}, {"Merregon", F::fiend}, {"Narzugon", F::fiend}, {"Babau", F::fiend},
+    {"Nabassu", F::fiend}, {"Pazuzu", F::fiend}, {"Bael", F::fiend}, {"Baalzebul", F::fiend},
+    {"Mammon", F::fiend}, {"Mephistopheles", F::fiend}, {"Titivilus", F::fiend}, {"Arcanaloth", F::fiend},
+    {"Oinoloth", F::fiend}, {"Ultroloth", F::fiend}, {"Archduke", F::fiend}, {"Geryon", F::fiend},
     {"Alligator", F::crocodilian}, {"Crocodile", F::crocodilian},
     {"Elephant", F::elephantine}, {"Mammoth", F::elephantine}, {"Mastodon", F::elephantine},
     {"Oliphaunt", F::elephantine},
@@ -56,6 +65,9 @@ bool fitsPlan(Family family, BodyPlan plan) {
     case F::hand: return plan == BodyPlan::skeletal;
     case F::giant: return plan == BodyPlan::giant;
     case F::birdFolk: return plan == BodyPlan::bipedBeast || plan == BodyPlan::bird;
+    // Imps fly; a bone devil stays a skeleton and a shadow demon a shade.
+    case F::fiend:
+      return plan == BodyPlan::humanoid || plan == BodyPlan::bipedBeast || plan == BodyPlan::flyer;
     default:
       return plan == BodyPlan::quadruped || plan == BodyPlan::bipedBeast || plan == BodyPlan::wingedBeast ||
              plan == BodyPlan::humanoid;
@@ -126,7 +138,7 @@ std::span<const std::pair<std::string_view, Role>> roleKeywords() { return kRole
 std::string_view familyName(Family family) {
   static constexpr std::string_view kNames[kFamilyCount] = {
       "crocodilian", "elephantine", "bovine", "deer",     "equine",    "canine", "feline", "bear",
-      "rodent",      "spined",      "bat",    "bird-folk", "frog-folk", "giant",  "hand",
+      "rodent",      "spined",      "bat",    "bird-folk", "frog-folk", "giant",  "hand",   "fiend",
   };
   return kNames[static_cast<std::size_t>(family)];
 }

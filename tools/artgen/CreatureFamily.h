@@ -41,8 +41,9 @@ enum class Family : std::uint8_t {
   frogFolk,
   giant,
   hand,
+  fiend,
 };
-inline constexpr std::size_t kFamilyCount = 15;
+inline constexpr std::size_t kFamilyCount = 16;
 
 std::string_view familyName(Family family);
 
