@@ -148,6 +148,7 @@ class Painter {
   void goatLeg(double x, double top, double thick, Material m);
   void spadeTail(double x, double y, double length, double thick);
   void fiend();
+  bool elementalBody(char element);
   void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
                  double handY);
@@ -2008,6 +2009,146 @@ void Painter::blob() {
   eye(-w * 0.05, top + h * 0.28);
 }
 
+// The great elementals drawn by their element: a wave that rears and curls,
+// a whirlwind's funnel, a jagged crystal, a hulk of boulders, a living
+// flame. False for an element without a body of its own here.
+bool Painter::elementalBody(char element) {
+  const double flick = t * 1.5;
+  const double tall = draw(0.9, 1.0), wide = draw(0.85, 1.15);
+  switch (element) {
+    case 'w': {
+      part(Material::second);
+      r.ellipse(0, -h * 0.07, w * 0.46 * wide, h * 0.07);
+      part(Material::body);
+      r.polygon({{-w * 0.28 * wide, -h * 0.1}, {w * 0.34 * wide, -h * 0.1}, {w * 0.22, -h * 0.62 * tall},
+                 {-w * 0.02, -h * 0.95 * tall}, {-w * 0.3, -h * 0.98 * tall - flick}, {-w * 0.46, -h * 0.8 * tall},
+                 {-w * 0.32, -h * 0.76 * tall}, {-w * 0.16, -h * 0.62 * tall}});
+      // The crest's curl and its foam.
+      part(Material::glint);
+      r.capsule(-w * 0.04, -h * 0.93 * tall, -w * 0.42, -h * 0.82 * tall, 1.0, 0.8);
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        r.capsule(-w * 0.2, -h * (0.25 + 0.13 * i), w * 0.2, -h * (0.3 + 0.13 * i), 0.7, 0.7);
+      }
+      eye(-w * 0.16, -h * 0.7 * tall);
+      eye(-w * 0.02, -h * 0.72 * tall);
+      return true;
+    }
+    case 'a': {
+      part(Material::body);
+      r.polygon({{-w * 0.46 * wide + flick, -h * tall}, {w * 0.44 * wide, -h * 0.94 * tall}, {w * 0.12, -h * 0.35},
+                 {w * 0.04, -0.5}, {-w * 0.04, -0.5}, {-w * 0.14, -h * 0.35}});
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double y = -h * (0.3 + 0.16 * i) * tall;
+        const double half = w * (0.1 + 0.09 * i) * wide;
+        r.capsule(-half + (i % 2 ? flick : 0), y + 1, half, y - 1.5, 0.7, 0.7);
+      }
+      // Dust kicked up at its foot.
+      part(Material::second);
+      r.ellipse(0, -h * 0.04, w * 0.2, h * 0.04);
+      if (!hasWord(c, "Stalker")) {
+        eye(-w * 0.22, -h * 0.8 * tall);
+        eye(-w * 0.06, -h * 0.82 * tall);
+      }
+      return true;
+    }
+    case 'i': {
+      // Shards leaning out from a frozen core.
+      part(Material::second);
+      for (int i = 0; i < 5; ++i) {
+        const double x = -w * 0.3 + i * w * 0.15 * wide;
+        const double top = -h * (0.55 + 0.45 * ((i * 3) % 5) / 4.0) * tall;
+        r.polygon({{x - w * 0.08, -0.5}, {x + w * 0.08, -0.5}, {x + w * 0.03, top}});
+      }
+      part(Material::body);
+      r.polygon({{-w * 0.2, -h * 0.15}, {w * 0.2, -h * 0.15}, {w * 0.12, -h * 0.7 * tall}, {-w * 0.14, -h * 0.72 * tall}});
+      part(Material::body);
+      r.polygon({{-w * 0.2, -h * 0.55}, {-w * 0.48 - flick, -h * 0.42}, {-w * 0.2, -h * 0.4}});
+      eye(-w * 0.12, -h * 0.6 * tall);
+      eye(w * 0.0, -h * 0.61 * tall);
+      return true;
+    }
+    case 'e': {
+      if (hasWord(c, "Xorn")) {
+        // A barrel of stone on three stubby legs, three arms and a mouth on top.
+        part(Material::body);
+        r.ellipse(0, -h * 0.45, w * 0.34 * wide, h * 0.38);
+        for (double x : {-w * 0.2, 0.0, w * 0.2}) {
+          part(Material::body);
+          r.rect(x - w * 0.06, -h * 0.12, x + w * 0.06, -0.5);
+          r.capsule(x, -h * 0.7, x * 2.1, -h * 0.98 - (x < 0 ? flick : 0), w * 0.05, w * 0.035);
+        }
+        part(Material::accent);
+        r.ellipse(0, -h * 0.8, w * 0.15, h * 0.05);
+        eye(-w * 0.2, -h * 0.55);
+        eye(-w * 0.05, -h * 0.56);
+        return true;
+      }
+      if (hasWord(c, "Galeb")) {
+        // A boulder with a face and stubby limbs.
+        part(Material::body);
+        r.ellipse(0, -h * 0.48, w * 0.4 * wide, h * 0.44);
+        part(Material::body);
+        r.ellipse(-w * 0.38, -h * 0.22, w * 0.1, h * 0.12);
+        r.ellipse(-w * 0.2, -h * 0.06, w * 0.12, h * 0.06);
+        r.ellipse(w * 0.2, -h * 0.06, w * 0.12, h * 0.06);
+        part(Material::accent);
+        r.capsule(-w * 0.3, -h * 0.38, -w * 0.1, -h * 0.36, 0.8, 0.8);
+        eye(-w * 0.28, -h * 0.58);
+        eye(-w * 0.1, -h * 0.6);
+        return true;
+      }
+      // A hulk of boulders: shoulders above a sunken head, fists to the ground.
+      const double shoulderY = -h * 0.68 * tall;
+      for (double x : {-w * 0.12, w * 0.14}) {
+        part(Material::body);
+        r.rect(x - w * 0.09, -h * 0.3, x + w * 0.09, -0.5);
+      }
+      part(Material::body);
+      r.polygon({{-w * 0.32 * wide, shoulderY}, {w * 0.32 * wide, shoulderY - h * 0.04}, {w * 0.22, -h * 0.28},
+                 {-w * 0.22, -h * 0.28}});
+      part(Material::body);
+      r.ellipse(-w * 0.08, shoulderY - h * 0.06, w * 0.12, h * 0.09);
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) r.ellipse(draw(-0.2, 0.2) * w, -h * draw(0.35, 0.6), w * 0.06, h * 0.05);
+      for (double side : {-1.0, 1.0}) {
+        part(Material::body);
+        const double sx = side * w * 0.3 * wide;
+        r.capsule(sx, shoulderY + h * 0.04, sx + side * w * 0.1 - (side < 0 ? flick : 0), -h * 0.15, w * 0.08, w * 0.07);
+        part(Material::accent);
+        r.ellipse(sx + side * w * 0.1 - (side < 0 ? flick : 0), -h * 0.1, w * 0.12, h * 0.1);
+      }
+      eye(-w * 0.14, shoulderY - h * 0.07);
+      eye(-w * 0.03, shoulderY - h * 0.07);
+      return true;
+    }
+    case 'f': {
+      // A living flame: a teardrop body flickering into tongues of fire.
+      part(Material::second);
+      const int tongues = 3 + drawInt(0, 2);
+      for (int i = 0; i < tongues; ++i) {
+        const double x = -w * 0.3 + i * w * 0.6 / (tongues - 1);
+        const double top = -h * (0.62 + 0.38 * ((i * 2 + 1) % tongues) / tongues) * tall;
+        const double lean = (x < 0 ? -1 : 1) * w * 0.06;
+        r.polygon({{x - w * 0.16, -h * 0.3}, {x + lean + (i % 2 ? flick : -flick), top}, {x + w * 0.16, -h * 0.3}});
+      }
+      part(Material::body);
+      r.ellipse(0, -h * 0.3, w * 0.26 * wide, h * 0.22);
+      r.polygon({{-w * 0.2, -h * 0.15}, {w * 0.2, -h * 0.15}, {w * 0.02, -0.5}, {-w * 0.02, -0.5}});
+      part(Material::eye);
+      r.polygon({{-w * 0.14, -h * 0.22}, {-w * 0.02, -h * 0.5}, {w * 0.08, -h * 0.22}});
+      part(Material::second);
+      r.capsule(-w * 0.25, -h * 0.45, -w * 0.45 - flick, -h * 0.6, w * 0.06, w * 0.03);
+      r.capsule(w * 0.25, -h * 0.45, w * 0.44, -h * 0.62, w * 0.06, w * 0.03);
+      eye(-w * 0.14, -h * 0.36);
+      eye(w * 0.0, -h * 0.37);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 void Painter::elemental() {
   const auto words = nameWords(c.name);
   const auto any = [&](std::initializer_list<std::string_view> list) {
@@ -2017,6 +2158,15 @@ void Painter::elemental() {
   const bool flame = c.traits.has(flames) && !rock;
   const bool small = hasWord(c, "Mephit") || hasWord(c, "Magmin") || hasWord(c, "Azer");
   const double flick = t * 1.5;
+  const bool genie = any({"Efreeti", "Djinni", "Marid", "Dao"});
+  if (!small && !genie && elementalBody(any({"Water", "Tide"}) ? 'w'
+                                        : any({"Air", "Gale", "Tempest", "Stalker"}) ? 'a'
+                                        : hasWord(c, "Ice") ? 'i'
+                                        : any({"Earth", "Stone", "Galeb", "Xorn", "Sandman", "Hulk"}) ? 'e'
+                                        : c.traits.has(flames) || hasWord(c, "Lava") ? 'f'
+                                                                                       : ' ')) {
+    return;
+  }
   const double torsoCy = -h * 0.58;
   const double torsoW = w * 0.32;
   const double torsoH = h * 0.26;
@@ -2270,71 +2420,243 @@ void Painter::insect() {
 }
 
 void Painter::plant() {
-  const bool vine = hasWord(c, "Vine") || hasWord(c, "Flower") || hasWord(c, "Mantrap") || hasWord(c, "Tendriculos");
-  const bool mound = hasWord(c, "Mound") || hasWord(c, "Shrub") || hasWord(c, "Blight") || hasWord(c, "Thornling");
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
   const double sway = t * 1.2;
-  if (vine) {
-    for (int i = 0; i < 3; ++i) {
+  if (any({"Mantrap", "Cobra", "Corpse", "Flower"})) {
+    // A bloom on a stalk: a snapping trap's jaws, a cobra's hood, or a
+    // great rotten flower, over a spread of leaves.
+    const bool trap = hasWord(c, "Mantrap");
+    const bool cobra = hasWord(c, "Cobra");
+    const double stalkTop = -h * draw(0.6, 0.72);
+    const double bx = -w * 0.12 + sway, by = stalkTop;
+    part(Material::second);
+    r.polygon({{-w * 0.45, -0.5}, {-w * 0.2, -h * 0.22}, {0, -h * 0.04}, {w * 0.2, -h * 0.25}, {w * 0.45, -0.5}});
+    part(Material::body);
+    r.capsule(w * 0.05, -0.5, bx + w * 0.05, by + h * 0.1, std::max(1.2, w * 0.05), std::max(1.0, w * 0.04));
+    if (trap) {
       part(Material::body);
-      const double x0 = -w * 0.15 + i * w * 0.15;
-      r.capsule(x0, -0.5, x0 - w * 0.1 + sway, -h * (0.5 + i * 0.1), 1.6, 1.1);
-      r.capsule(x0 - w * 0.1 + sway, -h * (0.5 + i * 0.1), x0 - w * 0.05, -h * (0.75 + i * 0.05), 1.1, 0.8);
+      r.polygon({{bx + w * 0.05, by}, {bx - w * 0.38, by - h * 0.2 - t}, {bx - w * 0.3, by - h * 0.02}});
+      r.polygon({{bx + w * 0.05, by + 1}, {bx - w * 0.38, by + h * 0.14}, {bx - w * 0.28, by + h * 0.02}});
+      part(Material::glint);
+      for (int i = 0; i < 3; ++i) {
+        const double x = bx - w * (0.08 + 0.09 * i);
+        r.polygon({{x - 1, by - h * (0.04 + 0.05 * i)}, {x, by - h * 0.01}, {x + 1, by - h * (0.04 + 0.05 * i)}});
+      }
+    } else if (cobra) {
+      part(Material::second);
+      r.ellipse(bx + w * 0.02, by - h * 0.06, w * 0.2, h * 0.16);
+      part(Material::accent);
+      r.ellipse(bx - w * 0.06, by - h * 0.1, w * 0.09, h * 0.07);
+      eye(bx - w * 0.08, by - h * 0.12);
+    } else {
+      part(Material::accent);
+      for (int p = 0; p < 6; ++p) {
+        const double a = p * kPi / 3 + 0.3;
+        r.ellipse(bx + std::cos(a) * h * 0.13, by + std::sin(a) * h * 0.1, h * 0.1, h * 0.075);
+      }
+      part(Material::second);
+      r.ellipse(bx, by, h * 0.08, h * 0.07);
+      eye(bx - h * 0.03, by - h * 0.02);
     }
-    part(Material::second);
-    r.ellipse(w * 0.2, -h * 0.1, w * 0.25, h * 0.1);
-    const double fx = -w * 0.15 + sway, fy = -h * 0.72;
-    part(Material::accent);
-    for (int p = 0; p < 5; ++p) {
-      const double a = p * 2 * kPi / 5;
-      r.ellipse(fx + std::cos(a) * h * 0.1, fy + std::sin(a) * h * 0.1, h * 0.08, h * 0.08);
-    }
-    part(Material::second);
-    r.ellipse(fx, fy, h * 0.08, h * 0.08);
-    eye(fx - h * 0.04, fy - h * 0.03);
     return;
   }
-  if (mound) {
+  if (any({"Vine", "Tendriculos"})) {
+    // Coiling vines rising from a knot of roots, their ends hooked to grab.
+    const int strands = 3 + drawInt(0, 2);
+    for (int i = 0; i < strands; ++i) {
+      part(i % 2 ? Material::body : Material::second);
+      const double x0 = -w * 0.2 + i * w * 0.4 / (strands - 1);
+      const double topY = -h * draw(0.55, 0.98);
+      const double midX = x0 + draw(-0.2, 0.2) * w + sway;
+      r.capsule(x0, -0.5, midX, (topY - 0.5) / 2, 1.6, 1.2);
+      r.capsule(midX, (topY - 0.5) / 2, x0 - w * draw(0.05, 0.25), topY, 1.2, 0.8);
+      r.capsule(x0 - w * draw(0.05, 0.25), topY, x0 - w * draw(0.2, 0.4), topY + h * 0.08, 0.8, 0.6);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.06, w * 0.28, h * 0.08);
+    if (hasWord(c, "Tendriculos")) {
+      part(Material::second);
+      r.ellipse(w * 0.05, -h * 0.35, w * 0.3, h * 0.3);
+      part(Material::accent);
+      r.polygon({{-w * 0.22, -h * 0.35}, {-w * 0.02, -h * 0.45}, {-w * 0.02, -h * 0.25}});
+    }
+    eye(-w * 0.1, -h * 0.2);
+    return;
+  }
+  if (any({"Mound", "Shrub", "Colossus", "Behemoth", "Thornling"})) {
+    // A heap of leaves and vines: a bush on root feet, a shambling mound
+    // with arms of vines, a hill of moss with a face.
+    const bool big = any({"Colossus", "Behemoth"});
+    const bool shrub = any({"Shrub", "Thornling"});
+    const double top = -h * (shrub ? 0.75 : 0.95);
+    const double rx = w * (big ? 0.46 : shrub ? 0.34 : 0.4) * draw(0.9, 1.05);
+    if (shrub) {
+      for (double x : {-rx * 0.4, rx * 0.4}) {
+        part(Material::body);
+        r.capsule(x, -h * 0.25, x + draw(-2, 2), -0.6, std::max(1.0, w * 0.04), std::max(0.8, w * 0.03));
+      }
+    }
+    const double cy = shrub ? (top - h * 0.25) / 2 : top / 2;
     part(Material::second);
-    r.ellipse(0, -h * 0.45, w * 0.45, h * 0.45);
-    r.rect(-w * 0.45, -h * 0.3, w * 0.45, -0.5);
+    r.ellipse(0, cy, rx, (shrub ? (-h * 0.25 - top) : -top) / 2);
+    if (!shrub) r.polygon({{-rx, cy}, {rx, cy}, {rx * 1.15, -0.5}, {-rx * 1.15, -0.5}});
+    // Leaf clumps on the outline.
     for (int i = 0; i < 5; ++i) {
       part(i % 2 ? Material::body : Material::second);
-      const double x = draw(-0.35, 0.35) * w;
-      r.capsule(x, -h * draw(0.3, 0.8), x + draw(-3, 3), -h * draw(0.0, 0.3), 1.0, 0.8);
+      const double a = kPi * (0.1 + 0.8 * i / 4.0);
+      r.ellipse(-std::cos(a) * rx * 0.9, cy - std::sin(a) * (cy - top) * 0.9, rx * 0.28, rx * 0.22);
     }
-    spikes(-w * 0.3, -h * 0.85, w * 0.3, -h * 0.85, 3 + age, std::max(2.0, h * 0.1));
-    eye(-w * 0.25, -h * 0.55);
-    eye(-w * 0.05, -h * 0.58);
+    if (hasWord(c, "Thornling") || hasWord(c, "Needle")) spikes(-rx * 0.8, cy - (cy - top) * 0.7, rx * 0.8, cy - (cy - top) * 0.7, 5, std::max(2.0, h * 0.12));
+    if (!shrub) {
+      // Arms of vine reaching forward.
+      part(Material::body);
+      r.capsule(-rx * 0.6, cy, -rx * 1.25 - t, cy + (0 - cy) * 0.6, std::max(1.5, w * 0.06), std::max(1.0, w * 0.05));
+    }
+    if (hasWord(c, "Behemoth")) drawHorns(-rx * 0.3, top + 1, rx * 0.3, -0.5);
+    eye(-rx * 0.5, cy - (cy - top) * 0.2);
+    eye(-rx * 0.15, cy - (cy - top) * 0.25);
     return;
   }
-  // A walking tree: roots, trunk, branch arms and a crown of leaves.
-  const double trunkW = w * draw(0.16, 0.22);
-  for (double x : {-trunkW * 0.9, trunkW * 0.9}) {
+  if (any({"Blight", "Vegepygmy", "Woad", "Dryad", "Hamadryad", "Leshy"})) {
+    // A figure of wood and leaves on two legs: a blight of twigs or needles,
+    // hunched; a dryad slim with a crown of leaves; a woad with its shield.
+    const bool blight = hasWord(c, "Blight");
+    const bool slim = any({"Dryad", "Hamadryad"});
+    const double legTop = -h * (blight ? 0.34 : 0.42);
+    const double bodyW = w * (slim ? 0.12 : blight ? 0.1 : 0.16) * draw(0.9, 1.15);
+    const double torsoTop = legTop - h * (slim ? 0.32 : 0.3);
+    for (double x : {bodyW * 0.6, -bodyW * 0.6}) {
+      part(Material::body);
+      r.capsule(x, legTop, x + (blight ? x * 1.5 : 0), -0.8, std::max(1.0, bodyW * 0.35), std::max(0.8, bodyW * 0.3));
+    }
     part(Material::body);
-    r.capsule(0, -h * 0.2, x * 1.4, -0.8, trunkW * 0.35, trunkW * 0.22);
+    r.polygon({{-bodyW, torsoTop}, {bodyW, torsoTop}, {bodyW * 0.7, legTop + 1}, {-bodyW * 0.7, legTop + 1}});
+    const double hx = -bodyW * 0.3, hy = torsoTop - h * 0.08;
+    if (blight) {
+      // Twigs bristling off the head and back.
+      part(Material::body);
+      for (int i = 0; i < 5; ++i) {
+        const double a = kPi * (0.35 + 0.15 * i);
+        r.capsule(hx, hy, hx - std::cos(a) * h * draw(0.15, 0.28), hy - std::sin(a) * h * draw(0.12, 0.22), 0.9, 0.5);
+      }
+      if (hasWord(c, "Needle")) spikes(-bodyW, torsoTop, bodyW * 1.5, legTop, 4, std::max(2.0, h * 0.08));
+      if (hasWord(c, "Tree")) {
+        part(Material::body);
+        r.capsule(bodyW * 0.8, torsoTop, w * 0.42, -h * 0.95, std::max(1.0, bodyW * 0.4), 0.6);
+      }
+    } else {
+      part(Material::second);
+      const int leaves = slim ? 5 : 3;
+      for (int i = 0; i < leaves; ++i) {
+        r.ellipse(hx + (i - (leaves - 1) / 2.0) * h * 0.06 + h * 0.04, hy - h * (0.05 + 0.03 * (i % 2)), h * 0.07, h * 0.05);
+      }
+      if (slim) r.capsule(hx + h * 0.05, hy, bodyW * 1.5, legTop + h * 0.05, h * 0.06, h * 0.03);
+    }
+    part(Material::body);
+    r.ellipse(hx, hy, std::max(2.0, h * 0.07), std::max(2.2, h * 0.075));
+    // The near arm.
+    part(Material::body);
+    r.capsule(-bodyW * 0.8, torsoTop + 1, -bodyW * 2.6 - t, torsoTop + h * (slim ? 0.18 : 0.12), std::max(0.9, bodyW * 0.3), 0.7);
+    if (hasWord(c, "Woad")) {
+      part(Material::accent);
+      r.ellipse(-bodyW * 2.2, torsoTop + h * 0.15, std::max(2.0, h * 0.08), std::max(2.5, h * 0.12));
+      part(Material::body);
+      r.capsule(bodyW * 1.2, -1, bodyW * 1.2, torsoTop - h * 0.25, 0.9, 0.9);
+    }
+    eye(hx - h * 0.03, hy - h * 0.01);
+    return;
+  }
+  // A walking tree: roots, trunk, branch arms and a crown of leaves, its
+  // shape by its kind: an oak's broad crown, a willow's hanging strands, a
+  // mangrove's arching roots, a sapling's slim stem.
+  const bool willow = any({"Willowhaunt", "Willow"});
+  const bool mangrove = hasWord(c, "Mangrove");
+  const bool oak = any({"Oak", "Grandfather"});
+  const bool sapling = hasWord(c, "Sapling");
+  const double trunkW = w * (sapling ? 0.1 : oak ? 0.24 : draw(0.15, 0.21));
+  const double trunkTop = -h * (sapling ? 0.7 : draw(0.62, 0.74));
+  const int roots = mangrove ? 4 : 2;
+  for (int i = 0; i < roots; ++i) {
+    part(Material::body);
+    const double x = (i - (roots - 1) / 2.0) * trunkW * (mangrove ? 1.4 : 1.8);
+    if (mangrove) {
+      const double peakY = -h * 0.3;
+      r.capsule(0, -h * 0.35, x * 1.3, peakY, trunkW * 0.25, trunkW * 0.2);
+      r.capsule(x * 1.3, peakY, x * 1.8, -0.6, trunkW * 0.2, trunkW * 0.16);
+    } else {
+      r.capsule(0, -h * 0.2, x * 1.4, -0.8, trunkW * 0.35, trunkW * 0.22);
+    }
   }
   part(Material::body);
-  r.polygon({{-trunkW, -0.5}, {trunkW, -0.5}, {trunkW * 0.75, -h * 0.72}, {-trunkW * 0.75, -h * 0.72}});
+  const double trunkBase = mangrove ? -h * 0.32 : -0.5;
+  r.polygon({{-trunkW, trunkBase}, {trunkW, trunkBase}, {trunkW * 0.75, trunkTop}, {-trunkW * 0.75, trunkTop}});
   part(Material::second);
-  const int clumps = 3 + std::min(age, 2);
-  for (int i = 0; i < clumps; ++i) {
-    const double x = (i - (clumps - 1) / 2.0) * w * 0.18;
-    r.ellipse(x + sway * (i % 2), -h * (0.78 + 0.06 * (i % 2)), w * 0.2, h * 0.16);
+  if (willow) {
+    r.ellipse(0, trunkTop - h * 0.05, w * 0.32, h * 0.12);
+    for (int i = 0; i < 6; ++i) {
+      const double x = -w * 0.38 + i * w * 0.76 / 5;
+      r.capsule(x, trunkTop - h * 0.05, x + sway * 0.5, -h * draw(0.15, 0.3), 1.2, 0.8);
+    }
+  } else {
+    const int clumps = (oak ? 5 : sapling ? 2 : 3) + std::min(age, 2);
+    const double spread = oak ? 0.2 : sapling ? 0.12 : draw(0.15, 0.2);
+    for (int i = 0; i < clumps; ++i) {
+      const double x = (i - (clumps - 1) / 2.0) * w * spread;
+      r.ellipse(x + sway * (i % 2), trunkTop - h * (0.06 + 0.06 * (i % 2)), w * (oak ? 0.2 : 0.17), h * (sapling ? 0.1 : 0.16));
+    }
+    if (oak) r.ellipse(0, trunkTop - h * 0.2, w * 0.3, h * 0.12);
   }
   part(Material::body);
-  r.capsule(-trunkW * 0.5, -h * 0.55, -w * 0.4 - sway, -h * 0.45, trunkW * 0.28, trunkW * 0.18);
-  r.capsule(trunkW * 0.5, -h * 0.6, w * 0.38, -h * 0.62, trunkW * 0.25, trunkW * 0.16);
+  r.capsule(-trunkW * 0.5, trunkTop + h * 0.17, -w * 0.4 - sway, trunkTop + h * draw(0.15, 0.35), trunkW * 0.28, trunkW * 0.18);
+  r.capsule(trunkW * 0.5, trunkTop + h * 0.12, w * 0.38, trunkTop + h * draw(0.0, 0.2), trunkW * 0.25, trunkW * 0.16);
   part(Material::accent);
-  r.capsule(-trunkW * 0.6, -h * 0.38, trunkW * 0.2, -h * 0.36, 0.8, 0.8);
-  eye(-trunkW * 0.6, -h * 0.55);
-  eye(-trunkW * 0.05, -h * 0.56);
+  r.capsule(-trunkW * 0.6, trunkTop + h * 0.34, trunkW * 0.2, trunkTop + h * 0.36, 0.8, 0.8);
+  eye(-trunkW * 0.6, trunkTop + h * 0.17);
+  eye(-trunkW * 0.05, trunkTop + h * 0.16);
 }
 
 void Painter::fungus() {
-  const double capW = w * 0.45;
-  const double capH = h * 0.3;
-  const double stemW = w * 0.14;
   const double sway = t * 1.0;
+  if (hasWord(c, "Mold")) {
+    // A spreading patch on the ground, a few fruiting bumps on it.
+    part(Material::second);
+    r.ellipse(0, -h * 0.12, w * 0.48, h * 0.12);
+    part(Material::body);
+    for (int i = 0; i < 4; ++i) r.ellipse(-w * 0.3 + i * w * 0.2, -h * (0.3 + 0.2 * (i % 2)), w * 0.09, h * (0.22 + 0.1 * (i % 2)));
+    eye(-w * 0.3, -h * 0.35);
+    return;
+  }
+  if (hasWord(c, "Ascomoid")) {
+    // A great rolling puffball, pocked with vents.
+    part(Material::body);
+    r.ellipse(0, -h * 0.45, w * 0.45, h * 0.45);
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) r.ellipse(draw(-0.3, 0.3) * w, -h * draw(0.2, 0.75), w * 0.05, h * 0.05);
+    part(Material::second);
+    r.polygon({{-w * 0.1, -h * 0.9}, {w * 0.02 + sway, -h * 1.05}, {w * 0.1, -h * 0.88}});
+    eye(-w * 0.25, -h * 0.55);
+    return;
+  }
+  if (hasWord(c, "Violet")) {
+    // A mushroom on a thick stalk with four lashing tendrils.
+    part(Material::body);
+    r.polygon({{-w * 0.1, -0.5}, {w * 0.1, -0.5}, {w * 0.07, -h * 0.62}, {-w * 0.07, -h * 0.62}});
+    for (int i = 0; i < 4; ++i) {
+      part(Material::second);
+      const double y = -h * (0.25 + 0.1 * i);
+      const double side = i % 2 ? 1.0 : -1.0;
+      r.capsule(side * w * 0.05, y, side * w * 0.42 + sway, y + h * 0.12, 1.2, 0.7);
+    }
+    part(Material::second);
+    r.ellipse(sway, -h * 0.7, w * 0.32, h * 0.18);
+    eye(-w * 0.04, -h * 0.5);
+    return;
+  }
+  const double capW = w * (hasWord(c, "Shrieker") ? 0.32 : hasWord(c, "Sporeling") ? 0.5 : 0.45);
+  const double capH = h * (hasWord(c, "Shrieker") ? 0.22 : 0.3);
+  const double stemW = w * (hasWord(c, "Sporeling") ? 0.1 : 0.14);
   if (hasWord(c, "folk") || hasWord(c, "Sporefolk") || hasWord(c, "Sporeling") || hasWord(c, "Queen")) {
     for (double x : {-stemW * 0.5, stemW * 0.5}) {
       part(Material::body);
@@ -2355,6 +2677,17 @@ void Painter::fungus() {
     r.ellipse(sway + draw(-0.6, 0.6) * capW, -h + capH * draw(0.4, 0.9), std::max(1.0, capW * 0.1), std::max(1.0, capW * 0.08));
   }
   if (c.traits.has(crown)) drawCrown(sway, -h + capH * 0.1, capW * 0.5);
+  if (hasWord(c, "Sporefolk")) {
+    // Walking folk: arms out from the stem.
+    part(Material::body);
+    r.capsule(-stemW * 0.8, -h * 0.55, -w * 0.38 - t, -h * 0.4, std::max(1.0, stemW * 0.3), std::max(0.8, stemW * 0.25));
+    r.capsule(stemW * 0.8, -h * 0.55, w * 0.3, -h * 0.38, std::max(1.0, stemW * 0.3), std::max(0.8, stemW * 0.25));
+  }
+  if (hasWord(c, "Shrieker")) {
+    // Its mouth, open in a shriek.
+    part(Material::accent);
+    r.ellipse(-stemW * 0.2, -h * 0.4, stemW * 0.5, h * 0.07);
+  }
   eye(-stemW * 0.6, -h * 0.5);
   eye(stemW * 0.1, -h * 0.5);
 }
