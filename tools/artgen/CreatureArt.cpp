@@ -148,6 +148,7 @@ class Painter {
   void goatLeg(double x, double top, double thick, Material m);
   void spadeTail(double x, double y, double length, double thick);
   void fiend();
+  bool constructBody();
   bool elementalBody(char element);
   void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
@@ -1699,6 +1700,238 @@ void Painter::spectral() {
   eye(-w * 0.05, top + headR * 0.9);
 }
 
+// Constructs that are not golems: each the thing it was made from.
+bool Painter::constructBody() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const double sway = t * 1.2;
+  if (hasWord(c, "Scarecrow")) {
+    // A post, a crossbar for arms, a sack of straw and a wide hat.
+    part(Material::accent);
+    r.capsule(0, -0.5, 0, -h * 0.7, std::max(1.0, w * 0.04), std::max(1.0, w * 0.04));
+    part(Material::second);
+    r.polygon({{-w * 0.16, -h * 0.65}, {w * 0.16, -h * 0.65}, {w * 0.22, -h * 0.28}, {0, -h * 0.24}, {-w * 0.22, -h * 0.3}});
+    part(Material::body);
+    r.capsule(-w * 0.45 - sway, -h * 0.58, w * 0.42, -h * 0.6, std::max(1.0, w * 0.04), std::max(1.0, w * 0.04));
+    for (double x : {-w * 0.45 - sway, w * 0.42}) {
+      part(Material::glint);
+      r.polygon({{x, -h * 0.6}, {x - w * 0.04, -h * 0.5}, {x + w * 0.04, -h * 0.5}});
+    }
+    part(Material::second);
+    r.ellipse(0, -h * 0.76, w * 0.13, h * 0.1);
+    part(Material::accent);
+    r.polygon({{-w * 0.3, -h * 0.82}, {w * 0.3, -h * 0.82}, {w * 0.08, -h * 0.86}, {0, -h}, {-w * 0.08, -h * 0.86}});
+    eye(-w * 0.06, -h * 0.76);
+    return true;
+  }
+  if (hasWord(c, "Rug")) {
+    // A rug rearing up from the floor, its front edge curling to smother.
+    part(Material::body);
+    r.polygon({{w * 0.48, -0.5}, {-w * 0.1, -0.5}, {-w * 0.3, -h * 0.3}, {-w * 0.42 - sway, -h * 0.62},
+               {-w * 0.2, -h * 0.7}, {-w * 0.08, -h * 0.4}, {w * 0.1, -h * 0.12}, {w * 0.48, -h * 0.12}});
+    part(Material::second);
+    r.capsule(w * 0.44, -h * 0.06, w * 0.0, -h * 0.06, 0.8, 0.8);
+    r.capsule(-w * 0.06, -h * 0.2, -w * 0.26, -h * 0.55, 0.8, 0.8);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) r.capsule(w * 0.48, -h * (0.02 + 0.03 * i), w * 0.52, -h * (0.02 + 0.03 * i), 0.5, 0.5);
+    return true;
+  }
+  if (hasWord(c, "Spellbook")) {
+    // An open book in the air, its pages flapping like wings.
+    const double cy = down ? -h * 0.2 : -h * 0.5 - t;
+    part(Material::accent);
+    r.polygon({{0, cy + h * 0.1}, {-w * 0.45, cy - h * 0.15 - sway}, {-w * 0.42, cy - h * 0.45 - sway}, {0, cy - h * 0.2}});
+    r.polygon({{0, cy + h * 0.1}, {w * 0.45, cy - h * 0.15}, {w * 0.42, cy - h * 0.45}, {0, cy - h * 0.2}});
+    part(Material::glint);
+    r.polygon({{-w * 0.03, cy + h * 0.04}, {-w * 0.38, cy - h * 0.16 - sway}, {-w * 0.36, cy - h * 0.38 - sway}, {-w * 0.03, cy - h * 0.18}});
+    r.polygon({{w * 0.03, cy + h * 0.04}, {w * 0.38, cy - h * 0.16}, {w * 0.36, cy - h * 0.38}, {w * 0.03, cy - h * 0.18}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) r.capsule(-w * 0.3, cy - h * (0.2 + 0.05 * i) - sway, -w * 0.08, cy - h * (0.1 + 0.05 * i), 0.5, 0.5);
+    eye(w * 0.18, cy - h * 0.25);
+    return true;
+  }
+  if (any({"Drone", "Android", "Clockwork"})) {
+    // Clockwork: a round brass body on thin legs, a gear on the chest and a
+    // winding key standing out of the back.
+    const double cy = -h * 0.5, rx = w * 0.26 * draw(0.9, 1.1), ry = h * 0.24;
+    for (double x : {-rx * 0.4, rx * 0.4}) {
+      part(Material::accent);
+      r.capsule(x, cy + ry * 0.8, x, -1, std::max(0.9, w * 0.03), std::max(0.9, w * 0.03));
+      r.rect(x - w * 0.06, -2, x + w * 0.04, -0.5);
+    }
+    part(Material::accent);
+    r.capsule(rx * 0.9, cy, rx * 1.6, cy - h * 0.02, 1.0, 1.0);
+    r.ellipse(rx * 1.7, cy - h * 0.1 + sway, w * 0.06, h * 0.09);
+    r.ellipse(rx * 1.7, cy + h * 0.07 - sway, w * 0.06, h * 0.09);
+    part(Material::body);
+    r.ellipse(0, cy, rx, ry);
+    part(Material::second);
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * kPi / 3 + t * 0.3;
+      r.rect(-rx * 0.2 + std::cos(a) * rx * 0.32 - 1, cy + ry * 0.2 + std::sin(a) * ry * 0.32 - 1,
+             -rx * 0.2 + std::cos(a) * rx * 0.32 + 1, cy + ry * 0.2 + std::sin(a) * ry * 0.32 + 1);
+    }
+    r.ellipse(-rx * 0.2, cy + ry * 0.2, rx * 0.3, ry * 0.3);
+    part(Material::body);
+    if (hasWord(c, "Android") || hasWord(c, "Archon")) {
+      r.rect(-rx * 0.5, cy - ry - h * 0.18, rx * 0.4, cy - ry + 1);
+      if (c.traits.has(halo)) {
+        part(Material::eye);
+        r.ellipse(0, cy - ry - h * 0.24, rx * 0.6, std::max(1.0, h * 0.03));
+      }
+      eye(-rx * 0.3, cy - ry - h * 0.1);
+    } else {
+      part(Material::accent);
+      r.capsule(0, cy - ry, -rx * 0.3, cy - ry - h * 0.15, 0.6, 0.6);
+      part(Material::eye);
+      r.ellipse(-rx * 0.3, cy - ry - h * 0.16, std::max(1.2, w * 0.03), std::max(1.2, w * 0.03));
+      eye(-rx * 0.55, cy - ry * 0.3);
+    }
+    part(Material::body);
+    r.capsule(-rx * 0.8, cy, -rx * 1.5 - t, cy + ry * 0.6, std::max(1.0, w * 0.04), std::max(0.8, w * 0.03));
+    return true;
+  }
+  if (any({"Retriever", "Predator", "Engine"})) {
+    // A construct on legs or wheels: a low armoured hull, a head of lenses.
+    const bool wheels = hasWord(c, "Engine");
+    const double hullTop = -h * (wheels ? 0.75 : 0.8), hullBottom = -h * (wheels ? 0.3 : 0.45);
+    if (wheels) {
+      for (double x : {-w * 0.28, 0.0, w * 0.28}) {
+        part(Material::accent);
+        r.ellipse(x, -h * 0.15, w * 0.13, h * 0.15);
+        part(Material::second);
+        r.ellipse(x, -h * 0.15, w * 0.05, h * 0.05);
+      }
+      part(Material::eye);
+      for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.1 + 0.1 * i);
+        r.polygon({{x - w * 0.05, hullTop + 1}, {x + (i % 2 ? t : -t), hullTop - h * 0.2}, {x + w * 0.05, hullTop + 1}});
+      }
+    } else {
+      // Jointed legs, knees raised above the hull like a spider's.
+      const bool predator = hasWord(c, "Predator");
+      if (predator) {
+        part(Material::accent);
+        r.capsule(w * 0.35, (hullTop + hullBottom) / 2, w * 0.5, hullTop - h * 0.1 + sway, std::max(1.0, w * 0.03), 0.6);
+      }
+      for (int i = 0; i < 4; ++i) {
+        part(Material::accent);
+        const double side = i < 2 ? -1.0 : 1.0;
+        const double hip = side * w * (i % 2 ? 0.12 : 0.26);
+        const double knee = hip + side * w * 0.14;
+        const double kneeY = hullTop - h * (predator ? 0.02 : 0.1);
+        r.capsule(hip, hullBottom, knee, kneeY, std::max(1.0, w * 0.03), std::max(0.9, w * 0.025));
+        r.capsule(knee, kneeY, knee + side * w * 0.08, -0.6, std::max(0.9, w * 0.025), 0.7);
+      }
+      if (predator) {
+        // A long jaw thrust forward.
+        part(Material::body);
+        r.polygon({{-w * 0.3, hullTop + h * 0.02}, {-w * 0.55, (hullTop + hullBottom) / 2}, {-w * 0.3, hullBottom}});
+        part(Material::glint);
+        for (int i = 0; i < 3; ++i) {
+          const double x = -w * (0.34 + 0.06 * i);
+          r.polygon({{x - 1, (hullTop + hullBottom) / 2}, {x, (hullTop + hullBottom) / 2 + h * 0.05}, {x + 1, (hullTop + hullBottom) / 2}});
+        }
+      }
+    }
+    part(Material::body);
+    r.polygon({{-w * 0.38, hullBottom}, {w * 0.4, hullBottom}, {w * 0.34, hullTop}, {-w * 0.26, hullTop}});
+    part(Material::second);
+    r.rect(-w * 0.2, hullTop + h * 0.06, w * 0.25, hullBottom - h * 0.06);
+    part(Material::body);
+    r.ellipse(-w * 0.38, (hullTop + hullBottom) / 2, w * 0.1, h * 0.1);
+    eye(-w * 0.42, (hullTop + hullBottom) / 2 - h * 0.03);
+    eye(-w * 0.34, (hullTop + hullBottom) / 2 - h * 0.04);
+    return true;
+  }
+  if (any({"Ushabti", "Idol"})) {
+    // A statue come alive: a carved body, arms crossed, a tall headdress.
+    const bool idol = hasWord(c, "Idol");
+    part(Material::body);
+    r.polygon({{-w * 0.24, -0.5}, {w * 0.24, -0.5}, {w * 0.2, -h * 0.62}, {-w * 0.2, -h * 0.62}});
+    part(Material::accent);
+    r.rect(-w * 0.3, -h * 0.08, w * 0.3, -0.5);
+    part(Material::second);
+    r.capsule(-w * 0.18, -h * 0.5, w * 0.15, -h * 0.38, std::max(1.0, w * 0.05), std::max(1.0, w * 0.05));
+    r.capsule(w * 0.18, -h * 0.5, -w * 0.15, -h * 0.38, std::max(1.0, w * 0.05), std::max(1.0, w * 0.05));
+    part(Material::body);
+    r.ellipse(0, -h * 0.72, w * (idol ? 0.2 : 0.13), h * 0.1);
+    part(Material::accent);
+    if (idol) {
+      r.polygon({{-w * 0.3, -h * 0.78}, {0, -h}, {w * 0.3, -h * 0.78}});
+    } else {
+      r.polygon({{-w * 0.2, -h * 0.78}, {-w * 0.16, -h * 0.95}, {w * 0.16, -h * 0.95}, {w * 0.28, -h * 0.6}, {w * 0.12, -h * 0.62}});
+    }
+    eye(-w * 0.08, -h * 0.72);
+    eye(w * 0.03, -h * 0.72);
+    return true;
+  }
+  if (any({"Armor", "Helmed", "Shield", "Paper", "Flesh", "Clay"})) {
+    // Figures of a man's shape: empty armour with its helm floating above
+    // the gap, a guardian behind its shield, folded paper, stitched flesh
+    // or lumped clay.
+    const bool armour = any({"Armor", "Helmed"});
+    const bool paper = hasWord(c, "Paper");
+    const bool flesh = hasWord(c, "Flesh");
+    const bool clay = hasWord(c, "Clay");
+    const double legTop = -h * 0.4, torsoTop = -h * 0.74;
+    const double tw = w * (flesh ? 0.26 : paper ? 0.18 : 0.22);
+    if (hasWord(c, "Helmed")) drawWings(tw * 0.3, torsoTop + h * 0.1, w * 0.8, h * 0.4, false, Material::second);
+    for (double x : {-tw * 0.5, tw * 0.5}) {
+      part(paper ? Material::glint : Material::body);
+      if (paper) {
+        r.polygon({{x - tw * 0.3, legTop}, {x + tw * 0.3, legTop}, {x + tw * 0.1, -0.5}, {x - tw * 0.5, -0.5}});
+      } else {
+        r.capsule(x, legTop, x, -1.5, tw * (clay ? 0.4 : 0.3), tw * (clay ? 0.45 : 0.3));
+      }
+    }
+    part(paper ? Material::glint : armour ? Material::accent : Material::body);
+    if (paper) {
+      r.polygon({{-tw * 1.2, torsoTop}, {tw * 1.2, torsoTop}, {0, legTop + 1}});
+    } else if (clay) {
+      r.ellipse(0, (torsoTop + legTop) / 2, tw * 1.1, (legTop - torsoTop) * 0.6);
+    } else {
+      r.polygon({{-tw, torsoTop}, {tw, torsoTop}, {tw * 0.8, legTop + 1}, {-tw * 0.8, legTop + 1}});
+    }
+    if (flesh) {
+      part(Material::accent);
+      r.capsule(-tw * 0.8, torsoTop + h * 0.1, tw * 0.8, torsoTop + h * 0.12, 0.5, 0.5);
+      r.capsule(0, torsoTop + 1, 0, legTop - 1, 0.5, 0.5);
+    }
+    const double headY = armour ? torsoTop - h * 0.14 - t : torsoTop - h * 0.09;
+    part(armour ? Material::accent : paper ? Material::glint : Material::body);
+    if (paper) {
+      r.polygon({{-tw * 0.7, headY + h * 0.08}, {0, headY - h * 0.12}, {tw * 0.7, headY + h * 0.08}});
+    } else {
+      r.ellipse(-tw * 0.1, headY, tw * 0.55, h * 0.085);
+    }
+    if (armour) {
+      part(Material::second);
+      r.rect(-tw * 0.6, headY - 1, tw * 0.3, headY + 1);
+      part(Material::accent);
+      r.polygon({{-tw * 0.2, headY - h * 0.07}, {tw * 0.3, headY - h * 0.16}, {tw * 0.5, headY - h * 0.05}});
+    }
+    eye(-tw * 0.4, headY);
+    // The near arm: a sword for the armour, a huge fist for flesh.
+    const double hx = -tw * (flesh ? 2.0 : 1.7) - t, hy = legTop - h * (flesh ? 0.0 : 0.06);
+    part(armour ? Material::accent : paper ? Material::glint : Material::body);
+    r.capsule(-tw * 0.8, torsoTop + h * 0.04, hx, hy, tw * (flesh ? 0.45 : 0.3), tw * (flesh ? 0.5 : 0.28));
+    if (armour) {
+      part(Material::glint);
+      r.capsule(hx, hy, hx - w * 0.05, hy - h * 0.4, std::max(0.9, w * 0.03), 0.6);
+    }
+    if (hasWord(c, "Shield")) {
+      part(Material::accent);
+      r.ellipse(-tw * 1.4, legTop - h * 0.08, w * 0.18, h * 0.2);
+      part(Material::eye);
+      r.ellipse(-tw * 1.4, legTop - h * 0.08, w * 0.05, h * 0.05);
+    }
+    return true;
+  }
+  return false;
+}
+
 void Painter::construct() {
   if (hasWord(c, "Sword")) {
     const double tilt = t * 1.5;
@@ -1713,10 +1946,29 @@ void Painter::construct() {
     eye(-w * 0.02, -h * 0.22);
     return;
   }
-  const double legTop = -h * 0.36;
-  const double torsoW = w * 0.3;
-  const double torsoTop = legTop - h * 0.36;
-  const double limb = std::max(2.0, w * 0.1);
+  if (constructBody()) return;
+  // A golem: blocky limbs of its material, its proportions its own.
+  const double legTop = -h * 0.36 * draw(0.85, 1.15);
+  const double torsoW = w * 0.3 * draw(0.85, 1.15);
+  const double torsoTop = legTop - h * 0.36 * draw(0.9, 1.05);
+  const double limb = std::max(2.0, w * 0.1 * draw(0.85, 1.2));
+  if (hasWord(c, "Wood")) {
+    // Branches sprouting from the head.
+    part(Material::body);
+    r.capsule(-torsoW * 0.1, torsoTop - h * 0.1, -torsoW * 0.7, torsoTop - h * 0.3, 1.0, 0.6);
+    r.capsule(torsoW * 0.1, torsoTop - h * 0.1, torsoW * 0.8, torsoTop - h * 0.28, 1.0, 0.6);
+  }
+  if (hasWord(c, "Iron")) {
+    // A blade as long as a man, held out from the near fist.
+    part(Material::glint);
+    r.capsule(-torsoW * 1.6 - t, legTop + limb, -torsoW * 1.7 - t - w * 0.1, legTop - h * 0.45, std::max(1.0, limb * 0.45), 0.6);
+  }
+  if (hasWord(c, "Forge")) {
+    // A great hammer over the far shoulder.
+    part(Material::accent);
+    r.capsule(torsoW * 0.9, legTop, torsoW * 1.4, torsoTop - h * 0.2, 0.9, 0.9);
+    r.rect(torsoW * 1.1, torsoTop - h * 0.28, torsoW * 1.9, torsoTop - h * 0.14);
+  }
   for (double x : {torsoW * 0.45, -torsoW * 0.45}) {
     part(Material::body);
     r.rect(x - limb, legTop, x + limb, -limb * 0.8);
@@ -1737,7 +1989,8 @@ void Painter::construct() {
   r.rect(-torsoW * 0.55, torsoTop - headH, torsoW * 0.35, torsoTop + 1);
   part(Material::accent);
   r.rect(-torsoW * 0.7, torsoTop - limb * 0.6, torsoW * 0.1, torsoTop + limb * 0.3);
-  if (c.traits.has(horns)) drawHorns(0, torsoTop - headH, limb, 0.4);
+  if (c.traits.has(horns) || hasWord(c, "Bronze")) drawHorns(0, torsoTop - headH, limb, 0.4);
+  if (hasWord(c, "Ice")) spikes(-torsoW * 0.9, torsoTop, torsoW * 0.9, torsoTop, 4, std::max(2.0, h * 0.1));
   if (c.traits.has(halo)) {
     part(Material::eye);
     r.ellipse(-torsoW * 0.1, torsoTop - headH - limb, limb * 1.4, std::max(1.0, limb * 0.35));
