@@ -2221,7 +2221,7 @@ void Painter::floater() {
 
 void Painter::blob() {
   const bool cube = c.traits.has(Feature::cube);
-  const bool mimic = hasWord(c, "Mimic");
+  const bool mimic = hasWord(c, "Mimic") && !hasWord(c, "Dune");
   const double breathe = t * 1.2;
   if (cube || mimic) {
     const double top = -h * (mimic ? 0.7 : 0.95) + breathe;
@@ -2246,7 +2246,111 @@ void Painter::blob() {
     eye(-w * 0.1, top + h * 0.06);
     return;
   }
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
   const double top = -h + breathe;
+  if (any({"Lemure", "Yochlol"})) {
+    // A melted figure: a pillar of goo with a head and slumped arms, or a
+    // column of slime with tentacles and one eye.
+    const bool yochlol = hasWord(c, "Yochlol");
+    part(Material::body);
+    r.polygon({{-w * 0.4, -0.5}, {w * 0.4, -0.5}, {w * 0.2, -h * 0.6}, {w * 0.12, top + h * 0.15}, {-w * 0.14, top + h * 0.15},
+               {-w * 0.22, -h * 0.6}});
+    r.ellipse(0, top + h * 0.18, w * 0.16, h * 0.16);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      if (yochlol) {
+        r.capsule(side * w * 0.18, -h * 0.55, side * w * 0.45 - (side < 0 ? t : 0), -h * 0.75, 1.5, 0.8);
+        r.capsule(side * w * 0.18, -h * 0.4, side * w * 0.46, -h * 0.3, 1.4, 0.8);
+      } else {
+        r.capsule(side * w * 0.18, -h * 0.6, side * w * 0.34 - (side < 0 ? t : 0), -h * 0.2, 1.6, 1.3);
+      }
+    }
+    part(Material::second);
+    r.ellipse(w * 0.05, -h * 0.3, w * 0.2, h * 0.12);
+    if (yochlol) {
+      eye(-w * 0.06, top + h * 0.18, eyeSize + 1);
+    } else {
+      eye(-w * 0.08, top + h * 0.16);
+      eye(w * 0.04, top + h * 0.16);
+    }
+    return;
+  }
+  if (hasWord(c, "Hundun")) {
+    // A faceless round sack on six legs with four wings.
+    drawWings(w * 0.05, -h * 0.6, w * 0.7, h * 0.35, true, Material::second);
+    for (int i = 0; i < 6; ++i) {
+      part(Material::accent);
+      const double x = -w * 0.3 + i * w * 0.12;
+      r.capsule(x, -h * 0.3, x - w * 0.03 + (i % 2) * t, -0.6, 1.0, 0.8);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.45, w * 0.34, h * 0.3);
+    return;
+  }
+  if (any({"Trapper"})) {
+    // A floor that rises: a wide flat body, its front edge lifted to engulf.
+    part(Material::body);
+    r.polygon({{w * 0.48, -0.5}, {-w * 0.2, -0.5}, {-w * 0.46, -h * 0.55 - breathe}, {-w * 0.3, -h * 0.6 - breathe},
+               {-w * 0.05, -h * 0.2}, {w * 0.48, -h * 0.18}});
+    part(Material::second);
+    for (int i = 0; i < 4; ++i) r.ellipse(w * (0.35 - 0.15 * i), -h * 0.1, w * 0.05, h * 0.04);
+    eye(-w * 0.33, -h * 0.48);
+    return;
+  }
+  const bool jelly = hasWord(c, "Jelly");
+  const bool pudding = hasWord(c, "Pudding");
+  const bool slime = hasWord(c, "Slime");
+  const bool ooze = hasWord(c, "Ooze");
+  if (jelly || pudding || slime || ooze || hasWord(c, "Dune")) {
+    // Each its own heap: a jelly tall and layered, a pudding wide and heavy
+    // with bubbles, a slime dripping from a raised lobe, an ooze with a
+    // pseudopod reaching forward, a dune with teeth.
+    const double wide = draw(0.9, 1.05);
+    part(Material::body);
+    if (jelly) {
+      r.ellipse(0, -h * 0.5 + breathe * 0.5, w * 0.34 * wide, h * 0.5 - breathe * 0.5);
+      r.ellipse(0, -h * 0.15, w * 0.44 * wide, h * 0.15);
+      part(Material::second);
+      r.ellipse(-w * 0.05, -h * 0.55, w * 0.22, h * 0.3);
+    } else if (pudding) {
+      r.ellipse(0, -h * 0.32 + breathe * 0.3, w * 0.48 * wide, h * 0.32);
+      r.rect(-w * 0.48 * wide, -h * 0.3, w * 0.48 * wide, -0.5);
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double x = -w * 0.3 + i * w * 0.2;
+        r.ellipse(x, -h * (0.62 + 0.08 * (i % 2)) + breathe * 0.3, w * 0.08, h * 0.09);
+      }
+    } else if (slime) {
+      r.ellipse(w * 0.05, -h * 0.25, w * 0.45 * wide, h * 0.25);
+      r.ellipse(-w * 0.12, -h * 0.55 + breathe, w * 0.22, h * 0.35);
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double x = -w * 0.3 + i * w * 0.16;
+        r.capsule(x, -h * 0.7 + breathe, x + 0.5, -h * (0.45 - 0.08 * i), 1.2, 0.8);
+      }
+    } else if (ooze) {
+      r.ellipse(w * 0.1, -h * 0.3, w * 0.38 * wide, h * 0.3 + breathe * 0.3);
+      r.rect(-w * 0.28, -h * 0.22, w * 0.48, -0.5);
+      part(Material::body);
+      r.capsule(-w * 0.2, -h * 0.35, -w * 0.46 - t, -h * 0.7, h * 0.1, h * 0.06);
+      part(Material::second);
+      r.ellipse(w * 0.15, -h * 0.35, w * 0.15, h * 0.1);
+    } else {
+      r.polygon({{-w * 0.48, -0.5}, {-w * 0.1, -h * 0.9 + breathe}, {w * 0.48, -0.5}});
+      part(Material::glint);
+      for (int i = 0; i < 5; ++i) {
+        const double x = -w * 0.3 + i * w * 0.12;
+        r.polygon({{x - 1.5, -h * 0.25}, {x + 1.5, -h * 0.25}, {x, -h * 0.38}});
+      }
+    }
+    const double ey = jelly ? -h * 0.7 : pudding ? -h * 0.4 : slime ? -h * 0.6 : ooze ? -h * 0.45 : -h * 0.5;
+    if (c.traits.has(crown)) drawCrown(w * 0.1, ooze ? -h * 0.56 : top + h * 0.1, w * 0.3);
+    eye(-w * 0.2, ey);
+    eye(-w * 0.04, ey - 0.5);
+    return;
+  }
   part(Material::body);
   r.ellipse(0, -h * 0.45 + breathe * 0.5, w * 0.46, h * 0.45 - breathe * 0.5);
   r.rect(-w * 0.48, -h * 0.3, w * 0.48, -0.5);
