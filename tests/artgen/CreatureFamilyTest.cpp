@@ -23,6 +23,9 @@ TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
       {"Werewolf", Family::canine},       {"Wererat", Family::rodent},          {"Bearfolk", Family::bear},
       // The first telling word decides.
       {"Saber-Toothed Tiger", Family::feline}, {"Hell Hound", Family::canine},
+      // Devils, demons and imps, whatever animal's head they wear.
+      {"Imp", Family::fiend},             {"Pit Fiend", Family::fiend},         {"Glabrezu", Family::fiend},
+      {"Rakshasa", Family::fiend},        {"Marilith", Family::fiend},
   };
   for (const auto& c : cases) {
     const auto choice = chooseFamily(c.name);
@@ -31,9 +34,29 @@ TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
   }
 }
 
+TEST(CreatureFamilyTest, APersonsNameGivesTheirRole) {
+  const struct {
+    const char* name;
+    Role role;
+  } cases[] = {
+      {"Knight", Role::warrior},        {"Scout", Role::archer},       {"Assassin", Role::rogue},
+      {"Archmage", Role::caster},       {"Acolyte", Role::priest},     {"Noble", Role::noble},
+      {"Barbarian", Role::brute},       {"Night Hag", Role::hag},      {"Zombie", Role::shambler},
+      {"Naiad", Role::merfolk},         {"Lamia", Role::serpentine},   {"Commoner", Role::commoner},
+      // The first telling word decides.
+      {"War Priest", Role::priest},     {"Bandit Captain", Role::rogue}, {"Mummy Lord", Role::shambler},
+      {"Vampire Priestess", Role::priest}, {"Vampire Spawn", Role::shambler}, {"Orc War Chief", Role::brute},
+      // Words inside other words do not count.
+      {"Knightly", Role::commoner},     {"", Role::commoner},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roleName(roleOf(c.name)), roleName(c.role)) << c.name;
+}
+
 TEST(CreatureFamilyTest, NamesNoFamilyClaimsFallBackToTheirPlan) {
   for (const char* name : {"Gelatinous Cube", "Ancient Red Dragon", "Knight", "Purple Worm", "Giant Skeleton",
-                           "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats", "Blorple", "", "cat"}) {
+                           "Ant Lion", "Wolf-Spider Lord", "Swarm of Bats",
+                           // A bone devil stays a skeleton and a shadow demon a shade.
+                           "Bone Devil", "Shadow Demon", "Blorple", "", "cat"}) {
     EXPECT_FALSE(chooseFamily(name)) << name << " is " << familyName(chooseFamily(name)->family);
   }
 }

@@ -145,6 +145,11 @@ class Painter {
   void birdFolk();
   void frog(bool upright);
   void hand();
+  void goatLeg(double x, double top, double thick, Material m);
+  void spadeTail(double x, double y, double length, double thick);
+  void fiend();
+  bool constructBody();
+  bool elementalBody(char element);
   void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
                  double handY);
@@ -845,6 +850,265 @@ void Painter::hand() {
   r.ellipse(-w * 0.47, -finger * 0.5, finger * 0.6, finger * 0.45);
 }
 
+// A fiend's leg: a goat's, bent back at the hock, on a cloven hoof.
+void Painter::goatLeg(double x, double top, double thick, Material m) {
+  part(m);
+  const double len = -top;
+  const double kneeX = x - len * 0.14, kneeY = top + len * 0.4;
+  const double hockX = x + len * 0.12, hockY = top + len * 0.78;
+  r.capsule(x, top, kneeX, kneeY, thick * 1.1, thick * 0.85);
+  r.capsule(kneeX, kneeY, hockX, hockY, thick * 0.85, thick * 0.6);
+  r.capsule(hockX, hockY, hockX - len * 0.04, -thick * 0.5, thick * 0.6, thick * 0.55);
+  part(Material::accent);
+  r.polygon({{hockX - len * 0.04 - thick * 0.9, -0.3}, {hockX - len * 0.04 - thick * 0.5, -thick * 1.2},
+             {hockX - len * 0.04 + thick * 0.6, -thick * 1.2}, {hockX - len * 0.04 + thick * 0.7, -0.3}});
+}
+
+// A long thin tail ending in a spade.
+void Painter::spadeTail(double x, double y, double length, double thick) {
+  const double sway = t * 1.5;
+  part(Material::body);
+  const double mx = x + length * 0.55, my = y + length * 0.15;
+  const double ex = x + length * 0.95 + sway, ey = y - length * 0.45;
+  r.capsule(x, y, mx, my, thick, thick * 0.8);
+  r.capsule(mx, my, ex, ey, thick * 0.8, thick * 0.6);
+  part(Material::accent);
+  const double s = std::max(2.0, thick * 2.6);
+  r.polygon({{ex - s * 0.8, ey + s * 0.3}, {ex + s * 0.1, ey - s * 1.3}, {ex + s * 0.9, ey + s * 0.2}, {ex, ey - s * 0.1}});
+}
+
+// Devils stand tall on goat legs with long horns, a spade tail and a
+// trident; demons hunch, huge-shouldered, knuckles to the ground; imps are
+// small and hover on wide bat wings; a marilith rears on a snake's body with
+// six arms of blades.
+void Painter::fiend() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const bool imp = c.plan == BodyPlan::flyer || any({"Imp", "Quasit", "Titivilus", "Spined"});
+  const bool serpentTail = any({"Marilith", "Geryon"});
+  const bool brute = !imp && !serpentTail &&
+                     (c.plan == BodyPlan::bipedBeast ||
+                      any({"Hezrou", "Glabrezu", "Nalfeshnee", "Dretch", "Manes", "Babau", "Nabassu", "Balor",
+                           "Bloodfire", "Wretch", "Pazuzu"}));
+  const bool winged = c.traits.has(wings) || imp || any({"Balor", "Geryon", "Nalfeshnee"});
+  // Each fiend its own proportions within its kind.
+  const double span = draw(0.75, 1.1), rise = draw(0.8, 1.15), tailLen = draw(0.7, 1.3), hornGrow = draw(0.8, 1.35);
+  const double bulk = draw(0.85, 1.2), reach = draw(0.9, 1.2);
+  const bool feathered = any({"Erinyes", "Seraph"});
+  const double lift = imp && !down ? h * 0.18 + t : 0;
+
+  if (imp) {
+    const double cy = -h * 0.42 - lift;
+    const double bodyR = h * 0.16 * bulk;
+    drawWings(bodyR * 0.2, cy - bodyR * 0.6, w * 0.85 * span, h * 0.6 * rise, false, Material::second);
+    spadeTail(bodyR * 0.6, cy + bodyR * 0.5, w * 0.42 * tailLen, std::max(0.8, h * 0.025));
+    for (double x : {bodyR * 0.4, -bodyR * 0.3}) {
+      part(Material::body);
+      r.capsule(x, cy + bodyR * 0.5, x - bodyR * 0.2, cy + bodyR * 1.6, std::max(1.0, h * 0.04), std::max(0.8, h * 0.03));
+      r.capsule(x - bodyR * 0.2, cy + bodyR * 1.6, x + bodyR * 0.3, cy + bodyR * 2.3, std::max(0.8, h * 0.03), 0.7);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, bodyR * 0.8, bodyR);
+    const double hx = -bodyR * 0.5, hy = cy - bodyR * 1.3, hr = bodyR * 0.85;
+    r.ellipse(hx, hy, hr, hr * 0.9);
+    // Pointed ears and short horns.
+    r.polygon({{hx + hr * 0.4, hy - hr * 0.1}, {hx + hr * 2.0, hy - hr * 0.7}, {hx + hr * 0.6, hy + hr * 0.4}});
+    drawHorns(hx - hr * 0.2, hy - hr * 0.7, hr * 0.7 * hornGrow, 0.3);
+    drawHorns(hx + hr * 0.4, hy - hr * 0.7, hr * 0.7 * hornGrow, 0.6);
+    part(Material::body);
+    r.capsule(-bodyR * 0.4, cy - bodyR * 0.2, -bodyR * 1.9 - t, cy + bodyR * 0.4, std::max(1.0, h * 0.035), std::max(0.8, h * 0.03));
+    part(Material::accent);
+    r.polygon({{-bodyR * 1.9 - t, cy + bodyR * 0.2}, {-bodyR * 2.6 - t, cy + bodyR * 0.5}, {-bodyR * 1.9 - t, cy + bodyR * 0.7}});
+    eye(hx - hr * 0.45, hy - hr * 0.15);
+    return;
+  }
+
+  if (brute) {
+    // A hunched hulk: the shoulders above the head, the arms to the ground.
+    const bool small = any({"Dretch", "Manes", "Wretch"});
+    const double legTop = -h * (small ? 0.3 : 0.34);
+    const double thick = std::max(1.5, h * (small ? 0.06 : 0.07));
+    const double bodyCx = w * 0.05, bodyCy = legTop - h * 0.2;
+    const double bodyRx = w * (small ? 0.26 : 0.3) * bulk, bodyRy = h * (small ? 0.24 : 0.27) * rise;
+    if (winged) {
+      const bool big = hasWord(c, "Balor") || hasWord(c, "Pazuzu");
+      drawWings(bodyCx + bodyRx * 0.3, bodyCy - bodyRy * 0.6, w * (big ? 0.95 : 0.45) * span, h * (big ? 0.6 : 0.3) * rise,
+                false, Material::second);
+    }
+    if (c.traits.has(flames)) {
+      part(Material::eye);
+      for (int i = 0; i < 4; ++i) {
+        const double x = bodyCx - bodyRx * 0.8 + i * bodyRx * 0.55;
+        r.polygon({{x - bodyRx * 0.3, bodyCy - bodyRy * 0.4}, {x + (i % 2 ? t : -t), bodyCy - bodyRy * (1.6 + 0.3 * (i % 2))},
+                   {x + bodyRx * 0.3, bodyCy - bodyRy * 0.4}});
+      }
+    }
+    spadeTail(bodyCx + bodyRx * 0.8, legTop, w * 0.3 * tailLen, std::max(0.9, thick * 0.45));
+    goatLeg(bodyCx + bodyRx * 0.45, legTop, thick * 0.9, Material::body);
+    // The far arm, hanging to the ground behind.
+    part(Material::body);
+    r.capsule(bodyCx + bodyRx * 0.2, bodyCy - bodyRy * 0.4, bodyCx - bodyRx * 0.3, -thick, thick, thick * 0.8);
+    part(Material::body);
+    r.ellipse(bodyCx, bodyCy, bodyRx, bodyRy);
+    part(Material::second);
+    if (small) {
+      r.ellipse(bodyCx - bodyRx * 0.25, bodyCy + bodyRy * 0.3, bodyRx * 0.65, bodyRy * 0.6);
+    } else {
+      r.ellipse(bodyCx - bodyRx * 0.3, bodyCy + bodyRy * 0.15, bodyRx * 0.5, bodyRy * 0.55);
+    }
+    goatLeg(bodyCx - bodyRx * 0.35, legTop, thick, Material::body);
+    // The head, low and forward of the shoulders.
+    const double hr = std::max(2.5, h * (small ? 0.11 : 0.095));
+    const double hx = bodyCx - bodyRx * 0.9, hy = bodyCy - bodyRy * 0.35;
+    part(Material::body);
+    r.ellipse(hx, hy, hr, hr * 0.9);
+    if (hasWord(c, "Nalfeshnee") || hasWord(c, "Hezrou")) {
+      // A boar's or toad's broad snout.
+      r.ellipse(hx - hr * 0.9, hy + hr * 0.3, hr * 0.7, hr * 0.5);
+      part(Material::accent);
+      r.polygon({{hx - hr * 1.2, hy + hr * 0.6}, {hx - hr * 1.4, hy - hr * 0.4}, {hx - hr * 0.9, hy + hr * 0.5}});
+    } else if (hasWord(c, "Glabrezu") || hasWord(c, "Babau") || hasWord(c, "Balor") || hasWord(c, "Bloodfire") ||
+               hasWord(c, "Pazuzu") || c.traits.has(horns)) {
+      drawHorns(hx - hr * 0.2, hy - hr * 0.6, hr * 1.1 * hornGrow, -0.5);
+      drawHorns(hx + hr * 0.3, hy - hr * 0.6, hr * 1.1 * hornGrow, 0.7);
+    }
+    part(Material::accent);
+    r.polygon({{hx - hr * 0.8, hy + hr * 0.4}, {hx - hr * 0.6, hy + hr * 0.9}, {hx - hr * 0.35, hy + hr * 0.45}});
+    eye(hx - hr * 0.45, hy - hr * 0.2);
+    // The near arm, long, to a fist or a pincer on the ground in front.
+    const double fx = bodyCx - bodyRx * 1.45 * reach - t, fy = -thick * 1.1;
+    part(Material::body);
+    r.capsule(bodyCx - bodyRx * 0.5, bodyCy - bodyRy * 0.3, bodyCx - bodyRx * 1.35, bodyCy + bodyRy * 0.5, thick * 1.15, thick);
+    r.capsule(bodyCx - bodyRx * 1.35, bodyCy + bodyRy * 0.5, fx, fy, thick, thick * 0.9);
+    if (hasWord(c, "Glabrezu")) {
+      part(Material::accent);
+      r.polygon({{fx + thick * 0.5, fy}, {fx - thick * 2.4, fy - thick * 2.6}, {fx - thick * 0.8, fy - thick * 0.6}});
+      r.polygon({{fx + thick * 0.5, fy + thick * 0.4}, {fx - thick * 2.6, fy + thick * 0.6}, {fx - thick * 0.8, fy + thick * 1.0}});
+    } else {
+      part(Material::body);
+      r.ellipse(fx, fy, thick * 1.2, thick * 1.0);
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        r.polygon({{fx - thick * 0.6, fy - thick * 0.6 + i * thick * 0.5}, {fx - thick * 1.9, fy - thick * 0.2 + i * thick * 0.5},
+                   {fx - thick * 0.6, fy + i * thick * 0.5}});
+      }
+    }
+    if (hasWord(c, "Balor")) {
+      // A whip of fire trailing from the far hand.
+      part(Material::eye);
+      r.capsule(bodyCx - bodyRx * 0.3, -thick, bodyCx + bodyRx * 1.2, -h * 0.05 + t, 0.8, 0.7);
+      r.capsule(bodyCx + bodyRx * 1.2, -h * 0.05 + t, bodyCx + bodyRx * 1.7, -h * 0.25, 0.7, 0.5);
+    }
+    return;
+  }
+
+  // Upright: devils, the fiendish nobles and the marilith.
+  const bool robed = c.traits.has(robe) || any({"Mammon", "Mephistopheles", "Rakshasa", "Arcanaloth", "Oinoloth",
+                                                  "Ultroloth", "Archduke"});
+  const double legTop = -h * (serpentTail ? 0.38 : 0.44) * rise;
+  const double thick = std::max(1.5, h * 0.045);
+  const double torsoW = h * (any({"Pit", "Horned", "Archduke", "Bael", "Narzugon"}) ? 0.17 : 0.13) * bulk;
+  const double torsoTop = legTop - h * 0.28;
+  const double hr = std::max(2.5, h * 0.09);
+  const double hx = -torsoW * 0.15, hy = torsoTop - hr * 0.85;
+  if (winged) drawWings(torsoW * 0.3, torsoTop + h * 0.06, h * 0.85 * span, h * 0.5 * rise, feathered, Material::second);
+  if (!serpentTail) spadeTail(torsoW * 0.6, legTop + h * 0.02, h * 0.4 * tailLen, std::max(0.8, thick * 0.4));
+  // A trident or a glaive in the far hand, or a sorcerer's long mantle.
+  const bool armed = !robed && !serpentTail && !any({"Erinyes", "Succubus", "Incubus", "Cambion"});
+  const bool glaive = armed && (any({"Bearded", "Merregon", "Narzugon"}) || chance(0.3));
+  if (glaive) {
+    const double sx = torsoW * 1.3;
+    part(Material::accent);
+    r.capsule(sx, -1, sx - h * 0.02, -h * 0.85, 0.9, 0.8);
+    part(Material::glint);
+    r.polygon({{sx - h * 0.02, -h * 0.8}, {sx - h * 0.14, -h * 0.9}, {sx - h * 0.03, -h * 1.05}, {sx + h * 0.02, -h * 0.86}});
+  } else if (armed) {
+    const double sx = torsoW * 1.3;
+    part(Material::accent);
+    r.capsule(sx, -1, sx - h * 0.02, -h * 0.92, 0.9, 0.8);
+    const double tx = sx - h * 0.02, ty = -h * 0.9;
+    r.capsule(tx - h * 0.07, ty, tx + h * 0.07, ty, 0.8, 0.8);
+    for (double dx : {-h * 0.07, 0.0, h * 0.07}) {
+      r.capsule(tx + dx, ty, tx + dx, ty - h * 0.1, 0.8, 0.5);
+    }
+  }
+  part(Material::body);
+  r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.3, legTop - thick * 0.5, thick * 0.9, thick * 0.8);
+  if (serpentTail) {
+    part(Material::accent);
+    r.capsule(0, legTop, -torsoW * 0.3, -h * 0.1, torsoW * 0.9, torsoW * 0.7);
+    r.capsule(-torsoW * 0.3, -h * 0.1, torsoW * 1.7, -h * 0.07, torsoW * 0.7, torsoW * 0.5);
+    r.capsule(torsoW * 1.7, -h * 0.07, torsoW * 2.7, -h * 0.3 + t, torsoW * 0.5, 0.8);
+  } else if (robed) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * 1.5, -0.5}, {-torsoW * 1.5, -0.5}});
+  } else {
+    goatLeg(torsoW * 0.45, legTop, thick, Material::body);
+    goatLeg(-torsoW * 0.35, legTop, thick * 1.05, Material::body);
+  }
+  part(robed ? Material::second : Material::body);
+  r.polygon({{-torsoW * 1.1, torsoTop}, {torsoW * 1.1, torsoTop}, {torsoW * 0.65, legTop + 1}, {-torsoW * 0.65, legTop + 1}});
+  if (any({"Barbed", "Spined", "Abishai"})) {
+    spikes(torsoW * 0.2, torsoTop + 1, torsoW * 0.9, legTop, 3, std::max(2.0, h * 0.05));
+  }
+  // The head: a tiger's for a rakshasa, a jackal's for an arcanaloth,
+  // otherwise horned and long-eared.
+  if (hasWord(c, "Rakshasa")) {
+    beastHead(Family::feline, hx, hy, hr * 1.1);
+  } else if (hasWord(c, "Arcanaloth")) {
+    beastHead(Family::canine, hx, hy, hr * 1.05);
+  } else {
+    part(Material::body);
+    r.ellipse(hx, hy, hr * 0.85, hr);
+    r.polygon({{hx - hr * 0.5, hy + hr * 0.5}, {hx - hr * 0.1, hy + hr * 1.3}, {hx + hr * 0.4, hy + hr * 0.6}});
+    r.polygon({{hx + hr * 0.5, hy - hr * 0.2}, {hx + hr * 1.6, hy - hr * 0.6}, {hx + hr * 0.6, hy + hr * 0.3}});
+    if (hasWord(c, "Bearded")) {
+      part(Material::second);
+      r.polygon({{hx - hr * 0.8, hy + hr * 0.3}, {hx + hr * 0.3, hy + hr * 0.4}, {hx - hr * 0.3, hy + hr * 1.9}});
+    }
+    eye(hx - hr * 0.45, hy - hr * 0.2);
+  }
+  const double hornSize = hr * (any({"Horned", "Pit", "Bael", "Archduke", "Cambion"}) ? 1.5 : 1.15) * hornGrow;
+  const double hornLean = draw(0.6, 1.1);
+  drawHorns(hx - hr * 0.25, hy - hr * 0.75, hornSize, hornLean - 0.7);
+  drawHorns(hx + hr * 0.35, hy - hr * 0.75, hornSize, hornLean);
+  if (hasWord(c, "Barbed")) {
+    // Barbs all down the back, standing out of the outline.
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double y = torsoTop + i * (legTop - torsoTop) / 3.5;
+      const double x = torsoW * (1.05 - 0.1 * i);
+      r.polygon({{x - 1, y - 1}, {x + h * 0.08, y - h * 0.03}, {x - 0.5, y + 1.5}});
+    }
+  }
+  if (hasWord(c, "Succubus") || hasWord(c, "Erinyes")) {
+    part(Material::second);
+    r.capsule(hx + hr * 0.3, hy - hr * 0.3, torsoW * 0.7, torsoTop + h * 0.14, hr * 0.8, hr * 0.45);
+  }
+  if (c.traits.has(crown)) drawCrown(hx, hy - hr * 1.0, hr * 1.3);
+  // The near arm: six of them with blades on a marilith, claws otherwise.
+  const int arms = hasWord(c, "Marilith") ? 3 : 1;
+  for (int i = 0; i < arms; ++i) {
+    const double ax = -torsoW * (1.5 + 0.15 * i) - t, ay = torsoTop + h * (0.12 - 0.14 * i);
+    part(Material::body);
+    r.capsule(-torsoW * 0.8, torsoTop + thick + i * thick * 0.5, ax, ay, thick * 0.9, thick * 0.8);
+    if (arms > 1 || c.traits.has(blade)) {
+      part(Material::glint);
+      r.capsule(ax, ay, ax - h * 0.06, ay - h * 0.2, std::max(0.8, thick * 0.35), 0.5);
+    } else {
+      part(Material::accent);
+      r.polygon({{ax, ay - 1}, {ax - thick * 1.5, ay + thick * 0.3}, {ax - thick * 0.2, ay + thick * 1.2}});
+    }
+    if (arms > 1) {
+      part(Material::body);
+      r.capsule(torsoW * 0.7, torsoTop + thick + i * thick * 0.5, torsoW * (1.6 + 0.2 * i), ay - h * 0.04, thick * 0.8, thick * 0.7);
+      part(Material::glint);
+      r.capsule(torsoW * (1.6 + 0.2 * i), ay - h * 0.04, torsoW * (1.6 + 0.2 * i) + h * 0.06, ay - h * 0.24, std::max(0.8, thick * 0.35), 0.5);
+    }
+  }
+}
+
 // What a person's name puts on their head: a caster's pointed hat, a
 // priest's mitre, the long ears of small folk and drow, an orc's tusks, a
 // duergar's beard.
@@ -991,14 +1255,24 @@ void Painter::bipedBeast() {
 
 void Painter::humanoid(bool giant) {
   const auto& f = c.traits;
-  const double legTop = -h * (f.has(robe) ? 0.42 : draw(0.42, 0.48));
+  // What a person does sets what they hold and how they stand; giants keep
+  // their own build.
+  const Role role = giant ? Role::commoner : roleOf(c.name);
+  const bool robed = f.has(robe) || role == Role::caster || role == Role::priest;
+  const bool crouched = role == Role::rogue;
+  const double legTop = -h * (crouched ? 0.34 : robed ? 0.42 : draw(0.42, 0.48));
   const double scale = c.family == Family::giant ? 1.7 : giant ? 1.35 : 1.0;
-  // Build by role and race: warriors broad, casters slight, small folk
-  // slight with big heads.
+  // Build by role and race: warriors and brutes broad, casters slight,
+  // small folk slight with big heads.
   const bool smallFolk = hasWord(c, "Goblin") || hasWord(c, "Kobold") || hasWord(c, "Svirfneblin") ||
                          hasWord(c, "Derro") || hasWord(c, "Redcap") || hasWord(c, "Quickling") ||
                          hasWord(c, "Leprechaun") || hasWord(c, "Domovoi");
-  const double build = giant ? 1.0 : smallFolk ? 0.85 : (f.has(plate) || f.has(axe)) ? 1.3 : f.has(robe) ? 0.82 : 1.0;
+  const double build = giant ? 1.0
+                       : smallFolk ? 0.85
+                       : role == Role::brute ? 1.45
+                       : (f.has(plate) || f.has(axe) || role == Role::warrior) ? 1.3
+                       : robed || role == Role::hag ? 0.82
+                                                    : 1.0;
   const double thick = std::max(1.5, h * 0.045 * scale * std::sqrt(build) * draw(0.9, 1.15));
   const double torsoW = h * 0.13 * scale * build * draw(0.9, 1.1);
   const double torsoTop = legTop - h * 0.3;
@@ -1009,48 +1283,118 @@ void Painter::humanoid(bool giant) {
   const bool cyclops = hasWord(c, "Cyclops") || hasWord(c, "Biclops");
   const Material clothes = Material::second;
   const double breath = t * 0.6;
+  const bool spear = role == Role::warrior && (hasWord(c, "Guard") || hasWord(c, "Soldier") ||
+                                               hasWord(c, "Stormlance") || hasWord(c, "Valkyrie") ||
+                                               hasWord(c, "Einherjar") || hasWord(c, "Hobgoblin") ||
+                                               hasWord(c, "Deva") || hasWord(c, "Drow") || hasWord(c, "Veteran"));
+  const bool shield = role == Role::warrior && !hasWord(c, "Warlord") && !hasWord(c, "Champion") &&
+                      !hasWord(c, "Blackguard") && !f.has(wings);
+  // The hunched lean forward from their feet.
+  const Affine upright = r.transform();
+  if (role == Role::hag) r.setTransform(upright.after(Affine::rotate(-0.28)));
+  if (role == Role::shambler) r.setTransform(upright.after(Affine::rotate(-0.16)));
 
   if (f.has(wings)) drawWings(torsoW * 0.2, torsoTop + h * 0.08, h * 0.7, h * 0.45, !f.has(horns), Material::second);
   if (f.has(tail) || (f.has(horns) && hasWord(c, "Devil"))) drawTail(torsoW * 0.6, legTop - 1, h * 0.3, 1.0, 0.4);
+  // Behind the body: the role's cloak, cape, quiver, raised axe or spear.
+  if (role == Role::noble) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.8, torsoTop - 1}, {torsoW * 0.9, torsoTop - 1}, {torsoW * 2.5 + t, -0.5},
+               {-torsoW * 0.5, -0.5}});
+    part(Material::accent);
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {-torsoW * 1.0, torsoTop - headR * 1.4}, {torsoW * 0.9, torsoTop - headR * 1.6},
+               {torsoW * 0.8, torsoTop + 1}});
+  } else if (role == Role::rogue) {
+    part(Material::second);
+    r.polygon({{-torsoW * 0.4, torsoTop}, {torsoW * 0.8, torsoTop}, {torsoW * 2.8 + t, legTop + h * 0.12},
+               {torsoW * 1.3 + t, legTop + h * 0.2}, {torsoW * 0.2, legTop}});
+  } else if (role == Role::archer) {
+    part(Material::accent);
+    r.capsule(torsoW * 0.5, legTop - h * 0.02, torsoW * 1.3, torsoTop - h * 0.12, std::max(1.2, h * 0.035), std::max(1.4, h * 0.04));
+    part(Material::glint);
+    for (int i = 0; i < 3; ++i) {
+      const double x = torsoW * (1.1 + 0.2 * i);
+      r.polygon({{x - 1, torsoTop - h * 0.12}, {x + 0.5, torsoTop - h * 0.2}, {x + 1.5, torsoTop - h * 0.11}});
+    }
+  } else if (role == Role::brute) {
+    // A great axe over the shoulder.
+    part(Material::accent);
+    const double topX = torsoW * 1.6, topY = torsoTop - h * 0.2;
+    r.capsule(-torsoW * 0.2, legTop - h * 0.04, topX, topY, std::max(0.9, h * 0.02), std::max(0.9, h * 0.02));
+    part(Material::glint);
+    r.polygon({{topX - h * 0.02, topY + h * 0.03}, {topX + h * 0.04, topY - h * 0.14}, {topX + h * 0.16, topY - h * 0.05},
+               {topX + h * 0.12, topY + h * 0.1}, {topX + h * 0.04, topY + h * 0.06}});
+  }
+  if (spear) {
+    part(Material::accent);
+    r.capsule(torsoW * 1.25, -1, torsoW * 1.15, -h * 0.98, 0.9, 0.8);
+    part(Material::glint);
+    r.polygon({{torsoW * 1.15 - h * 0.03, -h * 0.92}, {torsoW * 1.15, -h * 1.08}, {torsoW * 1.15 + h * 0.03, -h * 0.92}});
+  }
   // Rulers and champions wear a cape that sways behind them.
-  if ((f.has(crown) || (f.has(plate) && age >= 1)) && !f.has(wings)) {
+  if ((f.has(crown) || (f.has(plate) && age >= 1)) && !f.has(wings) && role != Role::noble && role != Role::rogue) {
     part(Material::second);
     r.polygon({{-torsoW * 0.6, torsoTop}, {torsoW * 0.9, torsoTop}, {torsoW * 1.6 + t, -1.0}, {torsoW * 0.1, -1.0}});
   }
   // Long hair falls behind the head.
-  const bool longHair = !f.has(hood) && !f.has(plate) && !headless && chance(0.45);
+  const bool longHair = !f.has(hood) && !f.has(plate) && !headless && role != Role::rogue && chance(0.45);
   if (longHair) {
     part(Material::second);
-    r.capsule(-torsoW * 0.05 + headR * 0.3, headY - headR * 0.3, torsoW * 0.5, torsoTop + h * 0.12, headR * 0.8, headR * 0.5);
+    r.capsule(-torsoW * 0.05 + headR * 0.3, headY - headR * 0.3, torsoW * 0.5, torsoTop + h * (role == Role::merfolk ? 0.25 : 0.12),
+              headR * 0.8, headR * 0.5);
   }
-  // The far arm, behind the body, with a shield on a knight.
+  // The far arm, behind the body, with a shield on a knight; reaching out
+  // beside the near one for the dead and drawing the string for an archer.
   part(Material::body);
-  r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.1, legTop - thick, thick * 0.9, thick * 0.8);
-  if (f.has(plate) && !f.has(staff) && chance(0.6)) {
+  if (role == Role::shambler) {
+    r.capsule(torsoW * 0.4, torsoTop + thick, -torsoW * 2.4, torsoTop + h * 0.02, thick * 0.9, thick * 0.8);
+  } else if (role == Role::archer) {
+    r.capsule(torsoW * 0.4, torsoTop + thick, -torsoW * 0.6, torsoTop + h * 0.06, thick * 0.9, thick * 0.8);
+  } else {
+    r.capsule(torsoW * 0.6, torsoTop + thick, torsoW * 1.1, legTop - thick, thick * 0.9, thick * 0.8);
+  }
+  if (f.has(plate) && !f.has(staff) && role != Role::warrior && role != Role::brute && chance(0.6)) {
     part(Material::accent);
     r.ellipse(torsoW * 1.2, legTop - h * 0.08, std::max(2.0, h * 0.08), std::max(2.5, h * 0.11));
     part(clothes);
     r.ellipse(torsoW * 1.15, legTop - h * 0.08, std::max(1.0, h * 0.035), std::max(1.2, h * 0.06));
   }
   // Staff in the far hand.
-  if (f.has(staff)) {
+  if (f.has(staff) && role != Role::priest && role != Role::hag) {
     part(Material::accent);
     r.capsule(torsoW * 1.3, -1, torsoW * 1.2, torsoTop - h * 0.18, 0.9, 0.9);
     part(Material::eye);
     r.ellipse(torsoW * 1.2, torsoTop - h * 0.2, std::max(1.5, h * 0.035), std::max(1.5, h * 0.035));
   }
-  // Legs or robe.
-  if (f.has(robe)) {
-    part(clothes);
-    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * 1.25, -0.5}, {-torsoW * 1.3, -0.5}});
+  // Legs, robe, or a tail.
+  if (role == Role::merfolk) {
+    // A fish's tail curling back along the ground to a wide fin.
     part(Material::accent);
-    r.rect(-torsoW * 1.3, -2.5, torsoW * 1.25, -0.5);
+    r.capsule(0, legTop, torsoW * 0.3, -h * 0.14, torsoW * 0.8, torsoW * 0.55);
+    r.capsule(torsoW * 0.3, -h * 0.14, torsoW * 2.0, -h * 0.06, torsoW * 0.55, torsoW * 0.3);
+    part(Material::second);
+    r.polygon({{torsoW * 1.9, -h * 0.06}, {torsoW * 2.9, -h * 0.2 - t}, {torsoW * 2.6, -h * 0.06}, {torsoW * 2.9, -0.5}});
+  } else if (role == Role::serpentine) {
+    // A snake's body from the hips, coiled on the ground, the tip raised.
+    part(Material::accent);
+    r.capsule(0, legTop, -torsoW * 0.2, -h * 0.1, torsoW * 0.85, torsoW * 0.7);
+    r.capsule(-torsoW * 0.2, -h * 0.1, torsoW * 1.8, -h * 0.08, torsoW * 0.7, torsoW * 0.5);
+    r.capsule(torsoW * 1.8, -h * 0.08, torsoW * 2.6, -h * 0.3 + t, torsoW * 0.5, 0.8);
+  } else if (robed || role == Role::hag) {
+    part(clothes);
+    const double flare = role == Role::caster ? 1.6 : 1.3;
+    r.polygon({{-torsoW * 0.9, torsoTop + 1}, {torsoW * 0.9, torsoTop + 1}, {torsoW * flare, -0.5}, {-torsoW * flare, -0.5}});
+    part(Material::accent);
+    r.rect(-torsoW * flare, -2.5, torsoW * flare, -0.5);
+  } else if (crouched) {
+    leg(torsoW * 0.7, legTop, thick * 1.05, 3.0, clothes);
+    leg(-torsoW * 0.7, legTop, thick * 1.1, -3.0, clothes);
   } else {
     leg(torsoW * 0.4, legTop, thick * 1.05, 1.0, f.has(plate) ? Material::accent : clothes);
     leg(-torsoW * 0.4, legTop, thick * 1.1, -1.0, f.has(plate) ? Material::accent : clothes);
   }
-  // Torso.
-  part(f.has(plate) ? Material::accent : clothes);
+  // Torso: bare and broad on a brute.
+  part(f.has(plate) ? Material::accent : role == Role::brute ? Material::body : clothes);
   r.polygon({{-torsoW, torsoTop - breath}, {torsoW, torsoTop - breath}, {torsoW * 0.75, legTop + 1}, {-torsoW * 0.75, legTop + 1}});
   if (f.has(plate)) {
     part(Material::accent);
@@ -1061,11 +1405,19 @@ void Painter::humanoid(bool giant) {
     part(Material::accent);
     r.rect(-torsoW * 0.8, legTop - 1.5, torsoW * 0.8, legTop + 0.5);
   }
+  if (role == Role::shambler && hasWord(c, "Mummy")) {
+    // Wrappings across the body.
+    part(Material::glint);
+    for (int i = 0; i < 3; ++i) {
+      const double y = torsoTop + (i + 1) * (legTop - torsoTop) / 4;
+      r.capsule(-torsoW * 0.8, y + 1, torsoW * 0.8, y - 1, 0.5, 0.5);
+    }
+  }
   // Head.
   if (!headless) {
     part(Material::body);
     r.ellipse(headX, headY - breath, headR * 0.9, headR);
-    if (f.has(hood)) {
+    if (f.has(hood) || role == Role::rogue) {
       part(clothes);
       r.polygon({{headX - headR * 1.1, headY + headR * 0.6}, {headX - headR * 0.9, headY - headR * 0.8},
                  {headX + headR * 0.6, headY - headR * 1.7}, {headX + headR * 1.3, headY + headR * 0.9}});
@@ -1075,9 +1427,25 @@ void Painter::humanoid(bool giant) {
       part(Material::accent);
       r.ellipse(headX, headY - headR * 0.25, headR * 1.0, headR * 0.9);
       r.rect(headX - headR, headY - headR * 0.3, headX + headR, headY + headR * 0.3);
+      if (role == Role::warrior && !f.has(crown) && !f.has(halo)) {
+        // A crest along the helm.
+        part(Material::second);
+        r.polygon({{headX - headR * 0.5, headY - headR * 0.9}, {headX + headR * 0.2, headY - headR * 1.8},
+                   {headX + headR * 1.6, headY - headR * 1.1}, {headX + headR * 0.8, headY - headR * 0.6}});
+      }
     } else if (!f.has(undead) || chance(0.5)) {
       part(Material::second);
       r.ellipse(headX + headR * 0.35, headY - headR * 0.45, headR * 0.85, headR * 0.7);
+    }
+    if (role == Role::hag) {
+      // A long hooked nose.
+      part(Material::body);
+      r.polygon({{headX - headR * 0.6, headY - headR * 0.2}, {headX - headR * 1.7, headY + headR * 0.5},
+                 {headX - headR * 0.6, headY + headR * 0.4}});
+    }
+    if (role == Role::brute && (hasWord(c, "Barbarian") || hasWord(c, "Berserker"))) {
+      drawHorns(headX + headR * 0.2, headY - headR * 0.6, headR * 0.8, -0.6);
+      drawHorns(headX + headR * 0.4, headY - headR * 0.6, headR * 0.8, 0.6);
     }
     if (f.has(horns)) drawHorns(headX + headR * 0.1, headY - headR * 0.7, headR * 0.8, 0.5);
     if (f.has(crown)) drawCrown(headX, headY - headR * 0.85, headR * 1.4);
@@ -1100,28 +1468,112 @@ void Painter::humanoid(bool giant) {
     r.ellipse(headX + headR * 1.8, headY + headR * 0.3, headR * 0.85, headR * 0.9);
     eye(headX + headR * 1.3, headY + headR * 0.1);
   }
-  // The near arm, with its weapon.
-  const double handX = -torsoW * 1.5 - t;
-  const double handY = legTop - h * 0.04;
+  // The near arm, where the role puts it, with what the role holds.
+  double handX = -torsoW * 1.5 - t;
+  double handY = legTop - h * 0.04;
+  switch (role) {
+    case Role::archer: handX = -torsoW * 2.3; handY = torsoTop + h * 0.06; break;
+    case Role::caster: handX = -torsoW * 1.4; handY = torsoTop - h * 0.12 - t; break;
+    case Role::priest: handX = -torsoW * 1.0; handY = torsoTop + h * 0.1; break;
+    case Role::hag: handX = -torsoW * 1.8; handY = legTop - h * 0.02; break;
+    case Role::shambler: handX = -torsoW * 2.6 - t; handY = torsoTop + h * 0.07; break;
+    case Role::rogue: handX = -torsoW * 1.7 - t; handY = legTop - h * 0.08; break;
+    case Role::warrior:
+      if (!spear) handX = -torsoW * 1.45 - t, handY = torsoTop - h * 0.02;
+      break;
+    default: break;
+  }
   part(f.has(plate) ? Material::accent : Material::body);
   r.capsule(-torsoW * 0.8, torsoTop + thick, handX, handY, thick * 0.95, thick * 0.85);
-  if (f.has(blade) && !f.has(axe)) {
-    part(Material::accent);
-    r.capsule(handX, handY, handX - h * 0.08, handY - h * 0.32, std::max(0.9, thick * 0.4), 0.6);
-    r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
-  } else if (f.has(axe) || giant) {
-    part(Material::accent);
-    r.capsule(handX, handY + 2, handX - h * 0.04, handY - h * 0.3, 0.9, 0.9);
-    if (giant && !f.has(axe)) {
-      r.ellipse(handX - h * 0.04, handY - h * 0.3, thick * 1.4, thick * 1.8);
-    } else {
-      r.polygon({{handX - h * 0.04, handY - h * 0.32}, {handX - h * 0.17, handY - h * 0.36}, {handX - h * 0.15, handY - h * 0.2},
-                 {handX - h * 0.04, handY - h * 0.24}});
+  switch (role) {
+    case Role::archer: {
+      // The bow, bent towards the foe, and its string.
+      part(Material::accent);
+      const double bowH = h * 0.26;
+      r.capsule(handX + 1.5, handY - bowH, handX - h * 0.05, handY - bowH * 0.45, 0.9, 0.9);
+      r.capsule(handX - h * 0.05, handY - bowH * 0.45, handX - h * 0.06, handY + bowH * 0.45, 0.9, 0.9);
+      r.capsule(handX - h * 0.05, handY + bowH * 0.45, handX + 1.5, handY + bowH, 0.9, 0.9);
+      part(Material::glint);
+      r.capsule(handX + 1.5, handY - bowH, handX + 1.5, handY + bowH, 0.4, 0.4);
+      break;
     }
+    case Role::caster: {
+      part(Material::eye);
+      const double orb = std::max(1.5, h * 0.05);
+      r.ellipse(handX, handY - orb * 1.2, orb, orb);
+      for (int i = 0; i < 3; ++i) {
+        const double a = kPi * (0.75 + 0.25 * i);
+        r.capsule(handX + std::cos(a) * orb * 1.3, handY - orb * 1.2 + std::sin(a) * orb * 1.3,
+                  handX + std::cos(a) * orb * 2.4, handY - orb * 1.2 + std::sin(a) * orb * 2.4, 0.6, 0.4);
+      }
+      break;
+    }
+    case Role::priest:
+      part(Material::accent);
+      r.rect(handX - h * 0.08, handY - h * 0.07, handX + h * 0.02, handY + h * 0.05);
+      part(Material::glint);
+      r.rect(handX - h * 0.065, handY - h * 0.055, handX - h * 0.01, handY + h * 0.035);
+      break;
+    case Role::noble:
+      part(Material::accent);
+      r.capsule(handX, handY + 1, handX - h * 0.02, handY - h * 0.24, 0.8, 0.8);
+      part(Material::eye);
+      r.ellipse(handX - h * 0.02, handY - h * 0.26, std::max(1.2, h * 0.03), std::max(1.2, h * 0.03));
+      break;
+    case Role::hag:
+      part(Material::accent);
+      r.capsule(handX, handY - h * 0.04, handX - h * 0.05, -0.5, 0.9, 0.8);
+      break;
+    case Role::shambler:
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        r.polygon({{handX, handY - 1 + i}, {handX - thick * 1.5, handY - 0.5 + i * 1.2}, {handX, handY + i}});
+      }
+      break;
+    case Role::rogue:
+      part(Material::glint);
+      r.capsule(handX, handY, handX - h * 0.12, handY - h * 0.05, std::max(0.8, thick * 0.35), 0.4);
+      break;
+    case Role::warrior:
+      if (!spear) {
+        part(Material::glint);
+        r.capsule(handX, handY, handX - h * 0.04, handY - h * 0.34, std::max(0.9, thick * 0.4), 0.6);
+        part(Material::accent);
+        r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
+      }
+      break;
+    case Role::brute:
+      break;
+    default:
+      if (f.has(blade) && !f.has(axe)) {
+        part(Material::accent);
+        r.capsule(handX, handY, handX - h * 0.08, handY - h * 0.32, std::max(0.9, thick * 0.4), 0.6);
+        r.rect(handX - 2.5, handY - 1, handX + 2, handY + 0.5);
+      } else if (f.has(axe) || giant) {
+        part(Material::accent);
+        r.capsule(handX, handY + 2, handX - h * 0.04, handY - h * 0.3, 0.9, 0.9);
+        if (giant && !f.has(axe)) {
+          r.ellipse(handX - h * 0.04, handY - h * 0.3, thick * 1.4, thick * 1.8);
+        } else {
+          r.polygon({{handX - h * 0.04, handY - h * 0.32}, {handX - h * 0.17, handY - h * 0.36}, {handX - h * 0.15, handY - h * 0.2},
+                     {handX - h * 0.04, handY - h * 0.24}});
+        }
+      }
+      break;
   }
   part(Material::body);
   r.ellipse(handX, handY, thick * 0.9, thick * 0.9);
+  if (shield) {
+    // A kite shield on the near arm, in front of the body.
+    part(Material::accent);
+    const double sx = -torsoW * 1.25, sy = legTop - h * 0.06;
+    const double sw = std::max(2.5, h * 0.085), sh = std::max(3.0, h * 0.13);
+    r.polygon({{sx - sw, sy - sh}, {sx + sw, sy - sh}, {sx + sw, sy + sh * 0.2}, {sx, sy + sh}, {sx - sw, sy + sh * 0.2}});
+    part(Material::second);
+    r.capsule(sx, sy - sh * 0.8, sx, sy + sh * 0.6, std::max(0.6, sw * 0.2), std::max(0.5, sw * 0.15));
+  }
   if (c.family == Family::giant) giantMark(torsoW, torsoTop, headX, headY, headR, handX, handY);
+  r.setTransform(upright);
 }
 
 void Painter::skeletal() {
@@ -1248,6 +1700,238 @@ void Painter::spectral() {
   eye(-w * 0.05, top + headR * 0.9);
 }
 
+// Constructs that are not golems: each the thing it was made from.
+bool Painter::constructBody() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const double sway = t * 1.2;
+  if (hasWord(c, "Scarecrow")) {
+    // A post, a crossbar for arms, a sack of straw and a wide hat.
+    part(Material::accent);
+    r.capsule(0, -0.5, 0, -h * 0.7, std::max(1.0, w * 0.04), std::max(1.0, w * 0.04));
+    part(Material::second);
+    r.polygon({{-w * 0.16, -h * 0.65}, {w * 0.16, -h * 0.65}, {w * 0.22, -h * 0.28}, {0, -h * 0.24}, {-w * 0.22, -h * 0.3}});
+    part(Material::body);
+    r.capsule(-w * 0.45 - sway, -h * 0.58, w * 0.42, -h * 0.6, std::max(1.0, w * 0.04), std::max(1.0, w * 0.04));
+    for (double x : {-w * 0.45 - sway, w * 0.42}) {
+      part(Material::glint);
+      r.polygon({{x, -h * 0.6}, {x - w * 0.04, -h * 0.5}, {x + w * 0.04, -h * 0.5}});
+    }
+    part(Material::second);
+    r.ellipse(0, -h * 0.76, w * 0.13, h * 0.1);
+    part(Material::accent);
+    r.polygon({{-w * 0.3, -h * 0.82}, {w * 0.3, -h * 0.82}, {w * 0.08, -h * 0.86}, {0, -h}, {-w * 0.08, -h * 0.86}});
+    eye(-w * 0.06, -h * 0.76);
+    return true;
+  }
+  if (hasWord(c, "Rug")) {
+    // A rug rearing up from the floor, its front edge curling to smother.
+    part(Material::body);
+    r.polygon({{w * 0.48, -0.5}, {-w * 0.1, -0.5}, {-w * 0.3, -h * 0.3}, {-w * 0.42 - sway, -h * 0.62},
+               {-w * 0.2, -h * 0.7}, {-w * 0.08, -h * 0.4}, {w * 0.1, -h * 0.12}, {w * 0.48, -h * 0.12}});
+    part(Material::second);
+    r.capsule(w * 0.44, -h * 0.06, w * 0.0, -h * 0.06, 0.8, 0.8);
+    r.capsule(-w * 0.06, -h * 0.2, -w * 0.26, -h * 0.55, 0.8, 0.8);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) r.capsule(w * 0.48, -h * (0.02 + 0.03 * i), w * 0.52, -h * (0.02 + 0.03 * i), 0.5, 0.5);
+    return true;
+  }
+  if (hasWord(c, "Spellbook")) {
+    // An open book in the air, its pages flapping like wings.
+    const double cy = down ? -h * 0.2 : -h * 0.5 - t;
+    part(Material::accent);
+    r.polygon({{0, cy + h * 0.1}, {-w * 0.45, cy - h * 0.15 - sway}, {-w * 0.42, cy - h * 0.45 - sway}, {0, cy - h * 0.2}});
+    r.polygon({{0, cy + h * 0.1}, {w * 0.45, cy - h * 0.15}, {w * 0.42, cy - h * 0.45}, {0, cy - h * 0.2}});
+    part(Material::glint);
+    r.polygon({{-w * 0.03, cy + h * 0.04}, {-w * 0.38, cy - h * 0.16 - sway}, {-w * 0.36, cy - h * 0.38 - sway}, {-w * 0.03, cy - h * 0.18}});
+    r.polygon({{w * 0.03, cy + h * 0.04}, {w * 0.38, cy - h * 0.16}, {w * 0.36, cy - h * 0.38}, {w * 0.03, cy - h * 0.18}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) r.capsule(-w * 0.3, cy - h * (0.2 + 0.05 * i) - sway, -w * 0.08, cy - h * (0.1 + 0.05 * i), 0.5, 0.5);
+    eye(w * 0.18, cy - h * 0.25);
+    return true;
+  }
+  if (any({"Drone", "Android", "Clockwork"})) {
+    // Clockwork: a round brass body on thin legs, a gear on the chest and a
+    // winding key standing out of the back.
+    const double cy = -h * 0.5, rx = w * 0.26 * draw(0.9, 1.1), ry = h * 0.24;
+    for (double x : {-rx * 0.4, rx * 0.4}) {
+      part(Material::accent);
+      r.capsule(x, cy + ry * 0.8, x, -1, std::max(0.9, w * 0.03), std::max(0.9, w * 0.03));
+      r.rect(x - w * 0.06, -2, x + w * 0.04, -0.5);
+    }
+    part(Material::accent);
+    r.capsule(rx * 0.9, cy, rx * 1.6, cy - h * 0.02, 1.0, 1.0);
+    r.ellipse(rx * 1.7, cy - h * 0.1 + sway, w * 0.06, h * 0.09);
+    r.ellipse(rx * 1.7, cy + h * 0.07 - sway, w * 0.06, h * 0.09);
+    part(Material::body);
+    r.ellipse(0, cy, rx, ry);
+    part(Material::second);
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * kPi / 3 + t * 0.3;
+      r.rect(-rx * 0.2 + std::cos(a) * rx * 0.32 - 1, cy + ry * 0.2 + std::sin(a) * ry * 0.32 - 1,
+             -rx * 0.2 + std::cos(a) * rx * 0.32 + 1, cy + ry * 0.2 + std::sin(a) * ry * 0.32 + 1);
+    }
+    r.ellipse(-rx * 0.2, cy + ry * 0.2, rx * 0.3, ry * 0.3);
+    part(Material::body);
+    if (hasWord(c, "Android") || hasWord(c, "Archon")) {
+      r.rect(-rx * 0.5, cy - ry - h * 0.18, rx * 0.4, cy - ry + 1);
+      if (c.traits.has(halo)) {
+        part(Material::eye);
+        r.ellipse(0, cy - ry - h * 0.24, rx * 0.6, std::max(1.0, h * 0.03));
+      }
+      eye(-rx * 0.3, cy - ry - h * 0.1);
+    } else {
+      part(Material::accent);
+      r.capsule(0, cy - ry, -rx * 0.3, cy - ry - h * 0.15, 0.6, 0.6);
+      part(Material::eye);
+      r.ellipse(-rx * 0.3, cy - ry - h * 0.16, std::max(1.2, w * 0.03), std::max(1.2, w * 0.03));
+      eye(-rx * 0.55, cy - ry * 0.3);
+    }
+    part(Material::body);
+    r.capsule(-rx * 0.8, cy, -rx * 1.5 - t, cy + ry * 0.6, std::max(1.0, w * 0.04), std::max(0.8, w * 0.03));
+    return true;
+  }
+  if (any({"Retriever", "Predator", "Engine"})) {
+    // A construct on legs or wheels: a low armoured hull, a head of lenses.
+    const bool wheels = hasWord(c, "Engine");
+    const double hullTop = -h * (wheels ? 0.75 : 0.8), hullBottom = -h * (wheels ? 0.3 : 0.45);
+    if (wheels) {
+      for (double x : {-w * 0.28, 0.0, w * 0.28}) {
+        part(Material::accent);
+        r.ellipse(x, -h * 0.15, w * 0.13, h * 0.15);
+        part(Material::second);
+        r.ellipse(x, -h * 0.15, w * 0.05, h * 0.05);
+      }
+      part(Material::eye);
+      for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.1 + 0.1 * i);
+        r.polygon({{x - w * 0.05, hullTop + 1}, {x + (i % 2 ? t : -t), hullTop - h * 0.2}, {x + w * 0.05, hullTop + 1}});
+      }
+    } else {
+      // Jointed legs, knees raised above the hull like a spider's.
+      const bool predator = hasWord(c, "Predator");
+      if (predator) {
+        part(Material::accent);
+        r.capsule(w * 0.35, (hullTop + hullBottom) / 2, w * 0.5, hullTop - h * 0.1 + sway, std::max(1.0, w * 0.03), 0.6);
+      }
+      for (int i = 0; i < 4; ++i) {
+        part(Material::accent);
+        const double side = i < 2 ? -1.0 : 1.0;
+        const double hip = side * w * (i % 2 ? 0.12 : 0.26);
+        const double knee = hip + side * w * 0.14;
+        const double kneeY = hullTop - h * (predator ? 0.02 : 0.1);
+        r.capsule(hip, hullBottom, knee, kneeY, std::max(1.0, w * 0.03), std::max(0.9, w * 0.025));
+        r.capsule(knee, kneeY, knee + side * w * 0.08, -0.6, std::max(0.9, w * 0.025), 0.7);
+      }
+      if (predator) {
+        // A long jaw thrust forward.
+        part(Material::body);
+        r.polygon({{-w * 0.3, hullTop + h * 0.02}, {-w * 0.55, (hullTop + hullBottom) / 2}, {-w * 0.3, hullBottom}});
+        part(Material::glint);
+        for (int i = 0; i < 3; ++i) {
+          const double x = -w * (0.34 + 0.06 * i);
+          r.polygon({{x - 1, (hullTop + hullBottom) / 2}, {x, (hullTop + hullBottom) / 2 + h * 0.05}, {x + 1, (hullTop + hullBottom) / 2}});
+        }
+      }
+    }
+    part(Material::body);
+    r.polygon({{-w * 0.38, hullBottom}, {w * 0.4, hullBottom}, {w * 0.34, hullTop}, {-w * 0.26, hullTop}});
+    part(Material::second);
+    r.rect(-w * 0.2, hullTop + h * 0.06, w * 0.25, hullBottom - h * 0.06);
+    part(Material::body);
+    r.ellipse(-w * 0.38, (hullTop + hullBottom) / 2, w * 0.1, h * 0.1);
+    eye(-w * 0.42, (hullTop + hullBottom) / 2 - h * 0.03);
+    eye(-w * 0.34, (hullTop + hullBottom) / 2 - h * 0.04);
+    return true;
+  }
+  if (any({"Ushabti", "Idol"})) {
+    // A statue come alive: a carved body, arms crossed, a tall headdress.
+    const bool idol = hasWord(c, "Idol");
+    part(Material::body);
+    r.polygon({{-w * 0.24, -0.5}, {w * 0.24, -0.5}, {w * 0.2, -h * 0.62}, {-w * 0.2, -h * 0.62}});
+    part(Material::accent);
+    r.rect(-w * 0.3, -h * 0.08, w * 0.3, -0.5);
+    part(Material::second);
+    r.capsule(-w * 0.18, -h * 0.5, w * 0.15, -h * 0.38, std::max(1.0, w * 0.05), std::max(1.0, w * 0.05));
+    r.capsule(w * 0.18, -h * 0.5, -w * 0.15, -h * 0.38, std::max(1.0, w * 0.05), std::max(1.0, w * 0.05));
+    part(Material::body);
+    r.ellipse(0, -h * 0.72, w * (idol ? 0.2 : 0.13), h * 0.1);
+    part(Material::accent);
+    if (idol) {
+      r.polygon({{-w * 0.3, -h * 0.78}, {0, -h}, {w * 0.3, -h * 0.78}});
+    } else {
+      r.polygon({{-w * 0.2, -h * 0.78}, {-w * 0.16, -h * 0.95}, {w * 0.16, -h * 0.95}, {w * 0.28, -h * 0.6}, {w * 0.12, -h * 0.62}});
+    }
+    eye(-w * 0.08, -h * 0.72);
+    eye(w * 0.03, -h * 0.72);
+    return true;
+  }
+  if (any({"Armor", "Helmed", "Shield", "Paper", "Flesh", "Clay"})) {
+    // Figures of a man's shape: empty armour with its helm floating above
+    // the gap, a guardian behind its shield, folded paper, stitched flesh
+    // or lumped clay.
+    const bool armour = any({"Armor", "Helmed"});
+    const bool paper = hasWord(c, "Paper");
+    const bool flesh = hasWord(c, "Flesh");
+    const bool clay = hasWord(c, "Clay");
+    const double legTop = -h * 0.4, torsoTop = -h * 0.74;
+    const double tw = w * (flesh ? 0.26 : paper ? 0.18 : 0.22);
+    if (hasWord(c, "Helmed")) drawWings(tw * 0.3, torsoTop + h * 0.1, w * 0.8, h * 0.4, false, Material::second);
+    for (double x : {-tw * 0.5, tw * 0.5}) {
+      part(paper ? Material::glint : Material::body);
+      if (paper) {
+        r.polygon({{x - tw * 0.3, legTop}, {x + tw * 0.3, legTop}, {x + tw * 0.1, -0.5}, {x - tw * 0.5, -0.5}});
+      } else {
+        r.capsule(x, legTop, x, -1.5, tw * (clay ? 0.4 : 0.3), tw * (clay ? 0.45 : 0.3));
+      }
+    }
+    part(paper ? Material::glint : armour ? Material::accent : Material::body);
+    if (paper) {
+      r.polygon({{-tw * 1.2, torsoTop}, {tw * 1.2, torsoTop}, {0, legTop + 1}});
+    } else if (clay) {
+      r.ellipse(0, (torsoTop + legTop) / 2, tw * 1.1, (legTop - torsoTop) * 0.6);
+    } else {
+      r.polygon({{-tw, torsoTop}, {tw, torsoTop}, {tw * 0.8, legTop + 1}, {-tw * 0.8, legTop + 1}});
+    }
+    if (flesh) {
+      part(Material::accent);
+      r.capsule(-tw * 0.8, torsoTop + h * 0.1, tw * 0.8, torsoTop + h * 0.12, 0.5, 0.5);
+      r.capsule(0, torsoTop + 1, 0, legTop - 1, 0.5, 0.5);
+    }
+    const double headY = armour ? torsoTop - h * 0.14 - t : torsoTop - h * 0.09;
+    part(armour ? Material::accent : paper ? Material::glint : Material::body);
+    if (paper) {
+      r.polygon({{-tw * 0.7, headY + h * 0.08}, {0, headY - h * 0.12}, {tw * 0.7, headY + h * 0.08}});
+    } else {
+      r.ellipse(-tw * 0.1, headY, tw * 0.55, h * 0.085);
+    }
+    if (armour) {
+      part(Material::second);
+      r.rect(-tw * 0.6, headY - 1, tw * 0.3, headY + 1);
+      part(Material::accent);
+      r.polygon({{-tw * 0.2, headY - h * 0.07}, {tw * 0.3, headY - h * 0.16}, {tw * 0.5, headY - h * 0.05}});
+    }
+    eye(-tw * 0.4, headY);
+    // The near arm: a sword for the armour, a huge fist for flesh.
+    const double hx = -tw * (flesh ? 2.0 : 1.7) - t, hy = legTop - h * (flesh ? 0.0 : 0.06);
+    part(armour ? Material::accent : paper ? Material::glint : Material::body);
+    r.capsule(-tw * 0.8, torsoTop + h * 0.04, hx, hy, tw * (flesh ? 0.45 : 0.3), tw * (flesh ? 0.5 : 0.28));
+    if (armour) {
+      part(Material::glint);
+      r.capsule(hx, hy, hx - w * 0.05, hy - h * 0.4, std::max(0.9, w * 0.03), 0.6);
+    }
+    if (hasWord(c, "Shield")) {
+      part(Material::accent);
+      r.ellipse(-tw * 1.4, legTop - h * 0.08, w * 0.18, h * 0.2);
+      part(Material::eye);
+      r.ellipse(-tw * 1.4, legTop - h * 0.08, w * 0.05, h * 0.05);
+    }
+    return true;
+  }
+  return false;
+}
+
 void Painter::construct() {
   if (hasWord(c, "Sword")) {
     const double tilt = t * 1.5;
@@ -1262,10 +1946,29 @@ void Painter::construct() {
     eye(-w * 0.02, -h * 0.22);
     return;
   }
-  const double legTop = -h * 0.36;
-  const double torsoW = w * 0.3;
-  const double torsoTop = legTop - h * 0.36;
-  const double limb = std::max(2.0, w * 0.1);
+  if (constructBody()) return;
+  // A golem: blocky limbs of its material, its proportions its own.
+  const double legTop = -h * 0.36 * draw(0.85, 1.15);
+  const double torsoW = w * 0.3 * draw(0.85, 1.15);
+  const double torsoTop = legTop - h * 0.36 * draw(0.9, 1.05);
+  const double limb = std::max(2.0, w * 0.1 * draw(0.85, 1.2));
+  if (hasWord(c, "Wood")) {
+    // Branches sprouting from the head.
+    part(Material::body);
+    r.capsule(-torsoW * 0.1, torsoTop - h * 0.1, -torsoW * 0.7, torsoTop - h * 0.3, 1.0, 0.6);
+    r.capsule(torsoW * 0.1, torsoTop - h * 0.1, torsoW * 0.8, torsoTop - h * 0.28, 1.0, 0.6);
+  }
+  if (hasWord(c, "Iron")) {
+    // A blade as long as a man, held out from the near fist.
+    part(Material::glint);
+    r.capsule(-torsoW * 1.6 - t, legTop + limb, -torsoW * 1.7 - t - w * 0.1, legTop - h * 0.45, std::max(1.0, limb * 0.45), 0.6);
+  }
+  if (hasWord(c, "Forge")) {
+    // A great hammer over the far shoulder.
+    part(Material::accent);
+    r.capsule(torsoW * 0.9, legTop, torsoW * 1.4, torsoTop - h * 0.2, 0.9, 0.9);
+    r.rect(torsoW * 1.1, torsoTop - h * 0.28, torsoW * 1.9, torsoTop - h * 0.14);
+  }
   for (double x : {torsoW * 0.45, -torsoW * 0.45}) {
     part(Material::body);
     r.rect(x - limb, legTop, x + limb, -limb * 0.8);
@@ -1286,7 +1989,8 @@ void Painter::construct() {
   r.rect(-torsoW * 0.55, torsoTop - headH, torsoW * 0.35, torsoTop + 1);
   part(Material::accent);
   r.rect(-torsoW * 0.7, torsoTop - limb * 0.6, torsoW * 0.1, torsoTop + limb * 0.3);
-  if (c.traits.has(horns)) drawHorns(0, torsoTop - headH, limb, 0.4);
+  if (c.traits.has(horns) || hasWord(c, "Bronze")) drawHorns(0, torsoTop - headH, limb, 0.4);
+  if (hasWord(c, "Ice")) spikes(-torsoW * 0.9, torsoTop, torsoW * 0.9, torsoTop, 4, std::max(2.0, h * 0.1));
   if (c.traits.has(halo)) {
     part(Material::eye);
     r.ellipse(-torsoW * 0.1, torsoTop - headH - limb, limb * 1.4, std::max(1.0, limb * 0.35));
@@ -1517,7 +2221,7 @@ void Painter::floater() {
 
 void Painter::blob() {
   const bool cube = c.traits.has(Feature::cube);
-  const bool mimic = hasWord(c, "Mimic");
+  const bool mimic = hasWord(c, "Mimic") && !hasWord(c, "Dune");
   const double breathe = t * 1.2;
   if (cube || mimic) {
     const double top = -h * (mimic ? 0.7 : 0.95) + breathe;
@@ -1542,7 +2246,111 @@ void Painter::blob() {
     eye(-w * 0.1, top + h * 0.06);
     return;
   }
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
   const double top = -h + breathe;
+  if (any({"Lemure", "Yochlol"})) {
+    // A melted figure: a pillar of goo with a head and slumped arms, or a
+    // column of slime with tentacles and one eye.
+    const bool yochlol = hasWord(c, "Yochlol");
+    part(Material::body);
+    r.polygon({{-w * 0.4, -0.5}, {w * 0.4, -0.5}, {w * 0.2, -h * 0.6}, {w * 0.12, top + h * 0.15}, {-w * 0.14, top + h * 0.15},
+               {-w * 0.22, -h * 0.6}});
+    r.ellipse(0, top + h * 0.18, w * 0.16, h * 0.16);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      if (yochlol) {
+        r.capsule(side * w * 0.18, -h * 0.55, side * w * 0.45 - (side < 0 ? t : 0), -h * 0.75, 1.5, 0.8);
+        r.capsule(side * w * 0.18, -h * 0.4, side * w * 0.46, -h * 0.3, 1.4, 0.8);
+      } else {
+        r.capsule(side * w * 0.18, -h * 0.6, side * w * 0.34 - (side < 0 ? t : 0), -h * 0.2, 1.6, 1.3);
+      }
+    }
+    part(Material::second);
+    r.ellipse(w * 0.05, -h * 0.3, w * 0.2, h * 0.12);
+    if (yochlol) {
+      eye(-w * 0.06, top + h * 0.18, eyeSize + 1);
+    } else {
+      eye(-w * 0.08, top + h * 0.16);
+      eye(w * 0.04, top + h * 0.16);
+    }
+    return;
+  }
+  if (hasWord(c, "Hundun")) {
+    // A faceless round sack on six legs with four wings.
+    drawWings(w * 0.05, -h * 0.6, w * 0.7, h * 0.35, true, Material::second);
+    for (int i = 0; i < 6; ++i) {
+      part(Material::accent);
+      const double x = -w * 0.3 + i * w * 0.12;
+      r.capsule(x, -h * 0.3, x - w * 0.03 + (i % 2) * t, -0.6, 1.0, 0.8);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.45, w * 0.34, h * 0.3);
+    return;
+  }
+  if (any({"Trapper"})) {
+    // A floor that rises: a wide flat body, its front edge lifted to engulf.
+    part(Material::body);
+    r.polygon({{w * 0.48, -0.5}, {-w * 0.2, -0.5}, {-w * 0.46, -h * 0.55 - breathe}, {-w * 0.3, -h * 0.6 - breathe},
+               {-w * 0.05, -h * 0.2}, {w * 0.48, -h * 0.18}});
+    part(Material::second);
+    for (int i = 0; i < 4; ++i) r.ellipse(w * (0.35 - 0.15 * i), -h * 0.1, w * 0.05, h * 0.04);
+    eye(-w * 0.33, -h * 0.48);
+    return;
+  }
+  const bool jelly = hasWord(c, "Jelly");
+  const bool pudding = hasWord(c, "Pudding");
+  const bool slime = hasWord(c, "Slime");
+  const bool ooze = hasWord(c, "Ooze");
+  if (jelly || pudding || slime || ooze || hasWord(c, "Dune")) {
+    // Each its own heap: a jelly tall and layered, a pudding wide and heavy
+    // with bubbles, a slime dripping from a raised lobe, an ooze with a
+    // pseudopod reaching forward, a dune with teeth.
+    const double wide = draw(0.9, 1.05);
+    part(Material::body);
+    if (jelly) {
+      r.ellipse(0, -h * 0.5 + breathe * 0.5, w * 0.34 * wide, h * 0.5 - breathe * 0.5);
+      r.ellipse(0, -h * 0.15, w * 0.44 * wide, h * 0.15);
+      part(Material::second);
+      r.ellipse(-w * 0.05, -h * 0.55, w * 0.22, h * 0.3);
+    } else if (pudding) {
+      r.ellipse(0, -h * 0.32 + breathe * 0.3, w * 0.48 * wide, h * 0.32);
+      r.rect(-w * 0.48 * wide, -h * 0.3, w * 0.48 * wide, -0.5);
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double x = -w * 0.3 + i * w * 0.2;
+        r.ellipse(x, -h * (0.62 + 0.08 * (i % 2)) + breathe * 0.3, w * 0.08, h * 0.09);
+      }
+    } else if (slime) {
+      r.ellipse(w * 0.05, -h * 0.25, w * 0.45 * wide, h * 0.25);
+      r.ellipse(-w * 0.12, -h * 0.55 + breathe, w * 0.22, h * 0.35);
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double x = -w * 0.3 + i * w * 0.16;
+        r.capsule(x, -h * 0.7 + breathe, x + 0.5, -h * (0.45 - 0.08 * i), 1.2, 0.8);
+      }
+    } else if (ooze) {
+      r.ellipse(w * 0.1, -h * 0.3, w * 0.38 * wide, h * 0.3 + breathe * 0.3);
+      r.rect(-w * 0.28, -h * 0.22, w * 0.48, -0.5);
+      part(Material::body);
+      r.capsule(-w * 0.2, -h * 0.35, -w * 0.46 - t, -h * 0.7, h * 0.1, h * 0.06);
+      part(Material::second);
+      r.ellipse(w * 0.15, -h * 0.35, w * 0.15, h * 0.1);
+    } else {
+      r.polygon({{-w * 0.48, -0.5}, {-w * 0.1, -h * 0.9 + breathe}, {w * 0.48, -0.5}});
+      part(Material::glint);
+      for (int i = 0; i < 5; ++i) {
+        const double x = -w * 0.3 + i * w * 0.12;
+        r.polygon({{x - 1.5, -h * 0.25}, {x + 1.5, -h * 0.25}, {x, -h * 0.38}});
+      }
+    }
+    const double ey = jelly ? -h * 0.7 : pudding ? -h * 0.4 : slime ? -h * 0.6 : ooze ? -h * 0.45 : -h * 0.5;
+    if (c.traits.has(crown)) drawCrown(w * 0.1, ooze ? -h * 0.56 : top + h * 0.1, w * 0.3);
+    eye(-w * 0.2, ey);
+    eye(-w * 0.04, ey - 0.5);
+    return;
+  }
   part(Material::body);
   r.ellipse(0, -h * 0.45 + breathe * 0.5, w * 0.46, h * 0.45 - breathe * 0.5);
   r.rect(-w * 0.48, -h * 0.3, w * 0.48, -0.5);
@@ -1558,6 +2366,146 @@ void Painter::blob() {
   eye(-w * 0.05, top + h * 0.28);
 }
 
+// The great elementals drawn by their element: a wave that rears and curls,
+// a whirlwind's funnel, a jagged crystal, a hulk of boulders, a living
+// flame. False for an element without a body of its own here.
+bool Painter::elementalBody(char element) {
+  const double flick = t * 1.5;
+  const double tall = draw(0.9, 1.0), wide = draw(0.85, 1.15);
+  switch (element) {
+    case 'w': {
+      part(Material::second);
+      r.ellipse(0, -h * 0.07, w * 0.46 * wide, h * 0.07);
+      part(Material::body);
+      r.polygon({{-w * 0.28 * wide, -h * 0.1}, {w * 0.34 * wide, -h * 0.1}, {w * 0.22, -h * 0.62 * tall},
+                 {-w * 0.02, -h * 0.95 * tall}, {-w * 0.3, -h * 0.98 * tall - flick}, {-w * 0.46, -h * 0.8 * tall},
+                 {-w * 0.32, -h * 0.76 * tall}, {-w * 0.16, -h * 0.62 * tall}});
+      // The crest's curl and its foam.
+      part(Material::glint);
+      r.capsule(-w * 0.04, -h * 0.93 * tall, -w * 0.42, -h * 0.82 * tall, 1.0, 0.8);
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        r.capsule(-w * 0.2, -h * (0.25 + 0.13 * i), w * 0.2, -h * (0.3 + 0.13 * i), 0.7, 0.7);
+      }
+      eye(-w * 0.16, -h * 0.7 * tall);
+      eye(-w * 0.02, -h * 0.72 * tall);
+      return true;
+    }
+    case 'a': {
+      part(Material::body);
+      r.polygon({{-w * 0.46 * wide + flick, -h * tall}, {w * 0.44 * wide, -h * 0.94 * tall}, {w * 0.12, -h * 0.35},
+                 {w * 0.04, -0.5}, {-w * 0.04, -0.5}, {-w * 0.14, -h * 0.35}});
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double y = -h * (0.3 + 0.16 * i) * tall;
+        const double half = w * (0.1 + 0.09 * i) * wide;
+        r.capsule(-half + (i % 2 ? flick : 0), y + 1, half, y - 1.5, 0.7, 0.7);
+      }
+      // Dust kicked up at its foot.
+      part(Material::second);
+      r.ellipse(0, -h * 0.04, w * 0.2, h * 0.04);
+      if (!hasWord(c, "Stalker")) {
+        eye(-w * 0.22, -h * 0.8 * tall);
+        eye(-w * 0.06, -h * 0.82 * tall);
+      }
+      return true;
+    }
+    case 'i': {
+      // Shards leaning out from a frozen core.
+      part(Material::second);
+      for (int i = 0; i < 5; ++i) {
+        const double x = -w * 0.3 + i * w * 0.15 * wide;
+        const double top = -h * (0.55 + 0.45 * ((i * 3) % 5) / 4.0) * tall;
+        r.polygon({{x - w * 0.08, -0.5}, {x + w * 0.08, -0.5}, {x + w * 0.03, top}});
+      }
+      part(Material::body);
+      r.polygon({{-w * 0.2, -h * 0.15}, {w * 0.2, -h * 0.15}, {w * 0.12, -h * 0.7 * tall}, {-w * 0.14, -h * 0.72 * tall}});
+      part(Material::body);
+      r.polygon({{-w * 0.2, -h * 0.55}, {-w * 0.48 - flick, -h * 0.42}, {-w * 0.2, -h * 0.4}});
+      eye(-w * 0.12, -h * 0.6 * tall);
+      eye(w * 0.0, -h * 0.61 * tall);
+      return true;
+    }
+    case 'e': {
+      if (hasWord(c, "Xorn")) {
+        // A barrel of stone on three stubby legs, three arms and a mouth on top.
+        part(Material::body);
+        r.ellipse(0, -h * 0.45, w * 0.34 * wide, h * 0.38);
+        for (double x : {-w * 0.2, 0.0, w * 0.2}) {
+          part(Material::body);
+          r.rect(x - w * 0.06, -h * 0.12, x + w * 0.06, -0.5);
+          r.capsule(x, -h * 0.7, x * 2.1, -h * 0.98 - (x < 0 ? flick : 0), w * 0.05, w * 0.035);
+        }
+        part(Material::accent);
+        r.ellipse(0, -h * 0.8, w * 0.15, h * 0.05);
+        eye(-w * 0.2, -h * 0.55);
+        eye(-w * 0.05, -h * 0.56);
+        return true;
+      }
+      if (hasWord(c, "Galeb")) {
+        // A boulder with a face and stubby limbs.
+        part(Material::body);
+        r.ellipse(0, -h * 0.48, w * 0.4 * wide, h * 0.44);
+        part(Material::body);
+        r.ellipse(-w * 0.38, -h * 0.22, w * 0.1, h * 0.12);
+        r.ellipse(-w * 0.2, -h * 0.06, w * 0.12, h * 0.06);
+        r.ellipse(w * 0.2, -h * 0.06, w * 0.12, h * 0.06);
+        part(Material::accent);
+        r.capsule(-w * 0.3, -h * 0.38, -w * 0.1, -h * 0.36, 0.8, 0.8);
+        eye(-w * 0.28, -h * 0.58);
+        eye(-w * 0.1, -h * 0.6);
+        return true;
+      }
+      // A hulk of boulders: shoulders above a sunken head, fists to the ground.
+      const double shoulderY = -h * 0.68 * tall;
+      for (double x : {-w * 0.12, w * 0.14}) {
+        part(Material::body);
+        r.rect(x - w * 0.09, -h * 0.3, x + w * 0.09, -0.5);
+      }
+      part(Material::body);
+      r.polygon({{-w * 0.32 * wide, shoulderY}, {w * 0.32 * wide, shoulderY - h * 0.04}, {w * 0.22, -h * 0.28},
+                 {-w * 0.22, -h * 0.28}});
+      part(Material::body);
+      r.ellipse(-w * 0.08, shoulderY - h * 0.06, w * 0.12, h * 0.09);
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) r.ellipse(draw(-0.2, 0.2) * w, -h * draw(0.35, 0.6), w * 0.06, h * 0.05);
+      for (double side : {-1.0, 1.0}) {
+        part(Material::body);
+        const double sx = side * w * 0.3 * wide;
+        r.capsule(sx, shoulderY + h * 0.04, sx + side * w * 0.1 - (side < 0 ? flick : 0), -h * 0.15, w * 0.08, w * 0.07);
+        part(Material::accent);
+        r.ellipse(sx + side * w * 0.1 - (side < 0 ? flick : 0), -h * 0.1, w * 0.12, h * 0.1);
+      }
+      eye(-w * 0.14, shoulderY - h * 0.07);
+      eye(-w * 0.03, shoulderY - h * 0.07);
+      return true;
+    }
+    case 'f': {
+      // A living flame: a teardrop body flickering into tongues of fire.
+      part(Material::second);
+      const int tongues = 3 + drawInt(0, 2);
+      for (int i = 0; i < tongues; ++i) {
+        const double x = -w * 0.3 + i * w * 0.6 / (tongues - 1);
+        const double top = -h * (0.62 + 0.38 * ((i * 2 + 1) % tongues) / tongues) * tall;
+        const double lean = (x < 0 ? -1 : 1) * w * 0.06;
+        r.polygon({{x - w * 0.16, -h * 0.3}, {x + lean + (i % 2 ? flick : -flick), top}, {x + w * 0.16, -h * 0.3}});
+      }
+      part(Material::body);
+      r.ellipse(0, -h * 0.3, w * 0.26 * wide, h * 0.22);
+      r.polygon({{-w * 0.2, -h * 0.15}, {w * 0.2, -h * 0.15}, {w * 0.02, -0.5}, {-w * 0.02, -0.5}});
+      part(Material::eye);
+      r.polygon({{-w * 0.14, -h * 0.22}, {-w * 0.02, -h * 0.5}, {w * 0.08, -h * 0.22}});
+      part(Material::second);
+      r.capsule(-w * 0.25, -h * 0.45, -w * 0.45 - flick, -h * 0.6, w * 0.06, w * 0.03);
+      r.capsule(w * 0.25, -h * 0.45, w * 0.44, -h * 0.62, w * 0.06, w * 0.03);
+      eye(-w * 0.14, -h * 0.36);
+      eye(w * 0.0, -h * 0.37);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 void Painter::elemental() {
   const auto words = nameWords(c.name);
   const auto any = [&](std::initializer_list<std::string_view> list) {
@@ -1567,6 +2515,15 @@ void Painter::elemental() {
   const bool flame = c.traits.has(flames) && !rock;
   const bool small = hasWord(c, "Mephit") || hasWord(c, "Magmin") || hasWord(c, "Azer");
   const double flick = t * 1.5;
+  const bool genie = any({"Efreeti", "Djinni", "Marid", "Dao"});
+  if (!small && !genie && elementalBody(any({"Water", "Tide"}) ? 'w'
+                                        : any({"Air", "Gale", "Tempest", "Stalker"}) ? 'a'
+                                        : hasWord(c, "Ice") ? 'i'
+                                        : any({"Earth", "Stone", "Galeb", "Xorn", "Sandman", "Hulk"}) ? 'e'
+                                        : c.traits.has(flames) || hasWord(c, "Lava") ? 'f'
+                                                                                       : ' ')) {
+    return;
+  }
   const double torsoCy = -h * 0.58;
   const double torsoW = w * 0.32;
   const double torsoH = h * 0.26;
@@ -1820,71 +2777,243 @@ void Painter::insect() {
 }
 
 void Painter::plant() {
-  const bool vine = hasWord(c, "Vine") || hasWord(c, "Flower") || hasWord(c, "Mantrap") || hasWord(c, "Tendriculos");
-  const bool mound = hasWord(c, "Mound") || hasWord(c, "Shrub") || hasWord(c, "Blight") || hasWord(c, "Thornling");
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
   const double sway = t * 1.2;
-  if (vine) {
-    for (int i = 0; i < 3; ++i) {
+  if (any({"Mantrap", "Cobra", "Corpse", "Flower"})) {
+    // A bloom on a stalk: a snapping trap's jaws, a cobra's hood, or a
+    // great rotten flower, over a spread of leaves.
+    const bool trap = hasWord(c, "Mantrap");
+    const bool cobra = hasWord(c, "Cobra");
+    const double stalkTop = -h * draw(0.6, 0.72);
+    const double bx = -w * 0.12 + sway, by = stalkTop;
+    part(Material::second);
+    r.polygon({{-w * 0.45, -0.5}, {-w * 0.2, -h * 0.22}, {0, -h * 0.04}, {w * 0.2, -h * 0.25}, {w * 0.45, -0.5}});
+    part(Material::body);
+    r.capsule(w * 0.05, -0.5, bx + w * 0.05, by + h * 0.1, std::max(1.2, w * 0.05), std::max(1.0, w * 0.04));
+    if (trap) {
       part(Material::body);
-      const double x0 = -w * 0.15 + i * w * 0.15;
-      r.capsule(x0, -0.5, x0 - w * 0.1 + sway, -h * (0.5 + i * 0.1), 1.6, 1.1);
-      r.capsule(x0 - w * 0.1 + sway, -h * (0.5 + i * 0.1), x0 - w * 0.05, -h * (0.75 + i * 0.05), 1.1, 0.8);
+      r.polygon({{bx + w * 0.05, by}, {bx - w * 0.38, by - h * 0.2 - t}, {bx - w * 0.3, by - h * 0.02}});
+      r.polygon({{bx + w * 0.05, by + 1}, {bx - w * 0.38, by + h * 0.14}, {bx - w * 0.28, by + h * 0.02}});
+      part(Material::glint);
+      for (int i = 0; i < 3; ++i) {
+        const double x = bx - w * (0.08 + 0.09 * i);
+        r.polygon({{x - 1, by - h * (0.04 + 0.05 * i)}, {x, by - h * 0.01}, {x + 1, by - h * (0.04 + 0.05 * i)}});
+      }
+    } else if (cobra) {
+      part(Material::second);
+      r.ellipse(bx + w * 0.02, by - h * 0.06, w * 0.2, h * 0.16);
+      part(Material::accent);
+      r.ellipse(bx - w * 0.06, by - h * 0.1, w * 0.09, h * 0.07);
+      eye(bx - w * 0.08, by - h * 0.12);
+    } else {
+      part(Material::accent);
+      for (int p = 0; p < 6; ++p) {
+        const double a = p * kPi / 3 + 0.3;
+        r.ellipse(bx + std::cos(a) * h * 0.13, by + std::sin(a) * h * 0.1, h * 0.1, h * 0.075);
+      }
+      part(Material::second);
+      r.ellipse(bx, by, h * 0.08, h * 0.07);
+      eye(bx - h * 0.03, by - h * 0.02);
     }
-    part(Material::second);
-    r.ellipse(w * 0.2, -h * 0.1, w * 0.25, h * 0.1);
-    const double fx = -w * 0.15 + sway, fy = -h * 0.72;
-    part(Material::accent);
-    for (int p = 0; p < 5; ++p) {
-      const double a = p * 2 * kPi / 5;
-      r.ellipse(fx + std::cos(a) * h * 0.1, fy + std::sin(a) * h * 0.1, h * 0.08, h * 0.08);
-    }
-    part(Material::second);
-    r.ellipse(fx, fy, h * 0.08, h * 0.08);
-    eye(fx - h * 0.04, fy - h * 0.03);
     return;
   }
-  if (mound) {
+  if (any({"Vine", "Tendriculos"})) {
+    // Coiling vines rising from a knot of roots, their ends hooked to grab.
+    const int strands = 3 + drawInt(0, 2);
+    for (int i = 0; i < strands; ++i) {
+      part(i % 2 ? Material::body : Material::second);
+      const double x0 = -w * 0.2 + i * w * 0.4 / (strands - 1);
+      const double topY = -h * draw(0.55, 0.98);
+      const double midX = x0 + draw(-0.2, 0.2) * w + sway;
+      r.capsule(x0, -0.5, midX, (topY - 0.5) / 2, 1.6, 1.2);
+      r.capsule(midX, (topY - 0.5) / 2, x0 - w * draw(0.05, 0.25), topY, 1.2, 0.8);
+      r.capsule(x0 - w * draw(0.05, 0.25), topY, x0 - w * draw(0.2, 0.4), topY + h * 0.08, 0.8, 0.6);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.06, w * 0.28, h * 0.08);
+    if (hasWord(c, "Tendriculos")) {
+      part(Material::second);
+      r.ellipse(w * 0.05, -h * 0.35, w * 0.3, h * 0.3);
+      part(Material::accent);
+      r.polygon({{-w * 0.22, -h * 0.35}, {-w * 0.02, -h * 0.45}, {-w * 0.02, -h * 0.25}});
+    }
+    eye(-w * 0.1, -h * 0.2);
+    return;
+  }
+  if (any({"Mound", "Shrub", "Colossus", "Behemoth", "Thornling"})) {
+    // A heap of leaves and vines: a bush on root feet, a shambling mound
+    // with arms of vines, a hill of moss with a face.
+    const bool big = any({"Colossus", "Behemoth"});
+    const bool shrub = any({"Shrub", "Thornling"});
+    const double top = -h * (shrub ? 0.75 : 0.95);
+    const double rx = w * (big ? 0.46 : shrub ? 0.34 : 0.4) * draw(0.9, 1.05);
+    if (shrub) {
+      for (double x : {-rx * 0.4, rx * 0.4}) {
+        part(Material::body);
+        r.capsule(x, -h * 0.25, x + draw(-2, 2), -0.6, std::max(1.0, w * 0.04), std::max(0.8, w * 0.03));
+      }
+    }
+    const double cy = shrub ? (top - h * 0.25) / 2 : top / 2;
     part(Material::second);
-    r.ellipse(0, -h * 0.45, w * 0.45, h * 0.45);
-    r.rect(-w * 0.45, -h * 0.3, w * 0.45, -0.5);
+    r.ellipse(0, cy, rx, (shrub ? (-h * 0.25 - top) : -top) / 2);
+    if (!shrub) r.polygon({{-rx, cy}, {rx, cy}, {rx * 1.15, -0.5}, {-rx * 1.15, -0.5}});
+    // Leaf clumps on the outline.
     for (int i = 0; i < 5; ++i) {
       part(i % 2 ? Material::body : Material::second);
-      const double x = draw(-0.35, 0.35) * w;
-      r.capsule(x, -h * draw(0.3, 0.8), x + draw(-3, 3), -h * draw(0.0, 0.3), 1.0, 0.8);
+      const double a = kPi * (0.1 + 0.8 * i / 4.0);
+      r.ellipse(-std::cos(a) * rx * 0.9, cy - std::sin(a) * (cy - top) * 0.9, rx * 0.28, rx * 0.22);
     }
-    spikes(-w * 0.3, -h * 0.85, w * 0.3, -h * 0.85, 3 + age, std::max(2.0, h * 0.1));
-    eye(-w * 0.25, -h * 0.55);
-    eye(-w * 0.05, -h * 0.58);
+    if (hasWord(c, "Thornling") || hasWord(c, "Needle")) spikes(-rx * 0.8, cy - (cy - top) * 0.7, rx * 0.8, cy - (cy - top) * 0.7, 5, std::max(2.0, h * 0.12));
+    if (!shrub) {
+      // Arms of vine reaching forward.
+      part(Material::body);
+      r.capsule(-rx * 0.6, cy, -rx * 1.25 - t, cy + (0 - cy) * 0.6, std::max(1.5, w * 0.06), std::max(1.0, w * 0.05));
+    }
+    if (hasWord(c, "Behemoth")) drawHorns(-rx * 0.3, top + 1, rx * 0.3, -0.5);
+    eye(-rx * 0.5, cy - (cy - top) * 0.2);
+    eye(-rx * 0.15, cy - (cy - top) * 0.25);
     return;
   }
-  // A walking tree: roots, trunk, branch arms and a crown of leaves.
-  const double trunkW = w * draw(0.16, 0.22);
-  for (double x : {-trunkW * 0.9, trunkW * 0.9}) {
+  if (any({"Blight", "Vegepygmy", "Woad", "Dryad", "Hamadryad", "Leshy"})) {
+    // A figure of wood and leaves on two legs: a blight of twigs or needles,
+    // hunched; a dryad slim with a crown of leaves; a woad with its shield.
+    const bool blight = hasWord(c, "Blight");
+    const bool slim = any({"Dryad", "Hamadryad"});
+    const double legTop = -h * (blight ? 0.34 : 0.42);
+    const double bodyW = w * (slim ? 0.12 : blight ? 0.1 : 0.16) * draw(0.9, 1.15);
+    const double torsoTop = legTop - h * (slim ? 0.32 : 0.3);
+    for (double x : {bodyW * 0.6, -bodyW * 0.6}) {
+      part(Material::body);
+      r.capsule(x, legTop, x + (blight ? x * 1.5 : 0), -0.8, std::max(1.0, bodyW * 0.35), std::max(0.8, bodyW * 0.3));
+    }
     part(Material::body);
-    r.capsule(0, -h * 0.2, x * 1.4, -0.8, trunkW * 0.35, trunkW * 0.22);
+    r.polygon({{-bodyW, torsoTop}, {bodyW, torsoTop}, {bodyW * 0.7, legTop + 1}, {-bodyW * 0.7, legTop + 1}});
+    const double hx = -bodyW * 0.3, hy = torsoTop - h * 0.08;
+    if (blight) {
+      // Twigs bristling off the head and back.
+      part(Material::body);
+      for (int i = 0; i < 5; ++i) {
+        const double a = kPi * (0.35 + 0.15 * i);
+        r.capsule(hx, hy, hx - std::cos(a) * h * draw(0.15, 0.28), hy - std::sin(a) * h * draw(0.12, 0.22), 0.9, 0.5);
+      }
+      if (hasWord(c, "Needle")) spikes(-bodyW, torsoTop, bodyW * 1.5, legTop, 4, std::max(2.0, h * 0.08));
+      if (hasWord(c, "Tree")) {
+        part(Material::body);
+        r.capsule(bodyW * 0.8, torsoTop, w * 0.42, -h * 0.95, std::max(1.0, bodyW * 0.4), 0.6);
+      }
+    } else {
+      part(Material::second);
+      const int leaves = slim ? 5 : 3;
+      for (int i = 0; i < leaves; ++i) {
+        r.ellipse(hx + (i - (leaves - 1) / 2.0) * h * 0.06 + h * 0.04, hy - h * (0.05 + 0.03 * (i % 2)), h * 0.07, h * 0.05);
+      }
+      if (slim) r.capsule(hx + h * 0.05, hy, bodyW * 1.5, legTop + h * 0.05, h * 0.06, h * 0.03);
+    }
+    part(Material::body);
+    r.ellipse(hx, hy, std::max(2.0, h * 0.07), std::max(2.2, h * 0.075));
+    // The near arm.
+    part(Material::body);
+    r.capsule(-bodyW * 0.8, torsoTop + 1, -bodyW * 2.6 - t, torsoTop + h * (slim ? 0.18 : 0.12), std::max(0.9, bodyW * 0.3), 0.7);
+    if (hasWord(c, "Woad")) {
+      part(Material::accent);
+      r.ellipse(-bodyW * 2.2, torsoTop + h * 0.15, std::max(2.0, h * 0.08), std::max(2.5, h * 0.12));
+      part(Material::body);
+      r.capsule(bodyW * 1.2, -1, bodyW * 1.2, torsoTop - h * 0.25, 0.9, 0.9);
+    }
+    eye(hx - h * 0.03, hy - h * 0.01);
+    return;
+  }
+  // A walking tree: roots, trunk, branch arms and a crown of leaves, its
+  // shape by its kind: an oak's broad crown, a willow's hanging strands, a
+  // mangrove's arching roots, a sapling's slim stem.
+  const bool willow = any({"Willowhaunt", "Willow"});
+  const bool mangrove = hasWord(c, "Mangrove");
+  const bool oak = any({"Oak", "Grandfather"});
+  const bool sapling = hasWord(c, "Sapling");
+  const double trunkW = w * (sapling ? 0.1 : oak ? 0.24 : draw(0.15, 0.21));
+  const double trunkTop = -h * (sapling ? 0.7 : draw(0.62, 0.74));
+  const int roots = mangrove ? 4 : 2;
+  for (int i = 0; i < roots; ++i) {
+    part(Material::body);
+    const double x = (i - (roots - 1) / 2.0) * trunkW * (mangrove ? 1.4 : 1.8);
+    if (mangrove) {
+      const double peakY = -h * 0.3;
+      r.capsule(0, -h * 0.35, x * 1.3, peakY, trunkW * 0.25, trunkW * 0.2);
+      r.capsule(x * 1.3, peakY, x * 1.8, -0.6, trunkW * 0.2, trunkW * 0.16);
+    } else {
+      r.capsule(0, -h * 0.2, x * 1.4, -0.8, trunkW * 0.35, trunkW * 0.22);
+    }
   }
   part(Material::body);
-  r.polygon({{-trunkW, -0.5}, {trunkW, -0.5}, {trunkW * 0.75, -h * 0.72}, {-trunkW * 0.75, -h * 0.72}});
+  const double trunkBase = mangrove ? -h * 0.32 : -0.5;
+  r.polygon({{-trunkW, trunkBase}, {trunkW, trunkBase}, {trunkW * 0.75, trunkTop}, {-trunkW * 0.75, trunkTop}});
   part(Material::second);
-  const int clumps = 3 + std::min(age, 2);
-  for (int i = 0; i < clumps; ++i) {
-    const double x = (i - (clumps - 1) / 2.0) * w * 0.18;
-    r.ellipse(x + sway * (i % 2), -h * (0.78 + 0.06 * (i % 2)), w * 0.2, h * 0.16);
+  if (willow) {
+    r.ellipse(0, trunkTop - h * 0.05, w * 0.32, h * 0.12);
+    for (int i = 0; i < 6; ++i) {
+      const double x = -w * 0.38 + i * w * 0.76 / 5;
+      r.capsule(x, trunkTop - h * 0.05, x + sway * 0.5, -h * draw(0.15, 0.3), 1.2, 0.8);
+    }
+  } else {
+    const int clumps = (oak ? 5 : sapling ? 2 : 3) + std::min(age, 2);
+    const double spread = oak ? 0.2 : sapling ? 0.12 : draw(0.15, 0.2);
+    for (int i = 0; i < clumps; ++i) {
+      const double x = (i - (clumps - 1) / 2.0) * w * spread;
+      r.ellipse(x + sway * (i % 2), trunkTop - h * (0.06 + 0.06 * (i % 2)), w * (oak ? 0.2 : 0.17), h * (sapling ? 0.1 : 0.16));
+    }
+    if (oak) r.ellipse(0, trunkTop - h * 0.2, w * 0.3, h * 0.12);
   }
   part(Material::body);
-  r.capsule(-trunkW * 0.5, -h * 0.55, -w * 0.4 - sway, -h * 0.45, trunkW * 0.28, trunkW * 0.18);
-  r.capsule(trunkW * 0.5, -h * 0.6, w * 0.38, -h * 0.62, trunkW * 0.25, trunkW * 0.16);
+  r.capsule(-trunkW * 0.5, trunkTop + h * 0.17, -w * 0.4 - sway, trunkTop + h * draw(0.15, 0.35), trunkW * 0.28, trunkW * 0.18);
+  r.capsule(trunkW * 0.5, trunkTop + h * 0.12, w * 0.38, trunkTop + h * draw(0.0, 0.2), trunkW * 0.25, trunkW * 0.16);
   part(Material::accent);
-  r.capsule(-trunkW * 0.6, -h * 0.38, trunkW * 0.2, -h * 0.36, 0.8, 0.8);
-  eye(-trunkW * 0.6, -h * 0.55);
-  eye(-trunkW * 0.05, -h * 0.56);
+  r.capsule(-trunkW * 0.6, trunkTop + h * 0.34, trunkW * 0.2, trunkTop + h * 0.36, 0.8, 0.8);
+  eye(-trunkW * 0.6, trunkTop + h * 0.17);
+  eye(-trunkW * 0.05, trunkTop + h * 0.16);
 }
 
 void Painter::fungus() {
-  const double capW = w * 0.45;
-  const double capH = h * 0.3;
-  const double stemW = w * 0.14;
   const double sway = t * 1.0;
+  if (hasWord(c, "Mold")) {
+    // A spreading patch on the ground, a few fruiting bumps on it.
+    part(Material::second);
+    r.ellipse(0, -h * 0.12, w * 0.48, h * 0.12);
+    part(Material::body);
+    for (int i = 0; i < 4; ++i) r.ellipse(-w * 0.3 + i * w * 0.2, -h * (0.3 + 0.2 * (i % 2)), w * 0.09, h * (0.22 + 0.1 * (i % 2)));
+    eye(-w * 0.3, -h * 0.35);
+    return;
+  }
+  if (hasWord(c, "Ascomoid")) {
+    // A great rolling puffball, pocked with vents.
+    part(Material::body);
+    r.ellipse(0, -h * 0.45, w * 0.45, h * 0.45);
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) r.ellipse(draw(-0.3, 0.3) * w, -h * draw(0.2, 0.75), w * 0.05, h * 0.05);
+    part(Material::second);
+    r.polygon({{-w * 0.1, -h * 0.9}, {w * 0.02 + sway, -h * 1.05}, {w * 0.1, -h * 0.88}});
+    eye(-w * 0.25, -h * 0.55);
+    return;
+  }
+  if (hasWord(c, "Violet")) {
+    // A mushroom on a thick stalk with four lashing tendrils.
+    part(Material::body);
+    r.polygon({{-w * 0.1, -0.5}, {w * 0.1, -0.5}, {w * 0.07, -h * 0.62}, {-w * 0.07, -h * 0.62}});
+    for (int i = 0; i < 4; ++i) {
+      part(Material::second);
+      const double y = -h * (0.25 + 0.1 * i);
+      const double side = i % 2 ? 1.0 : -1.0;
+      r.capsule(side * w * 0.05, y, side * w * 0.42 + sway, y + h * 0.12, 1.2, 0.7);
+    }
+    part(Material::second);
+    r.ellipse(sway, -h * 0.7, w * 0.32, h * 0.18);
+    eye(-w * 0.04, -h * 0.5);
+    return;
+  }
+  const double capW = w * (hasWord(c, "Shrieker") ? 0.32 : hasWord(c, "Sporeling") ? 0.5 : 0.45);
+  const double capH = h * (hasWord(c, "Shrieker") ? 0.22 : 0.3);
+  const double stemW = w * (hasWord(c, "Sporeling") ? 0.1 : 0.14);
   if (hasWord(c, "folk") || hasWord(c, "Sporefolk") || hasWord(c, "Sporeling") || hasWord(c, "Queen")) {
     for (double x : {-stemW * 0.5, stemW * 0.5}) {
       part(Material::body);
@@ -1905,6 +3034,17 @@ void Painter::fungus() {
     r.ellipse(sway + draw(-0.6, 0.6) * capW, -h + capH * draw(0.4, 0.9), std::max(1.0, capW * 0.1), std::max(1.0, capW * 0.08));
   }
   if (c.traits.has(crown)) drawCrown(sway, -h + capH * 0.1, capW * 0.5);
+  if (hasWord(c, "Sporefolk")) {
+    // Walking folk: arms out from the stem.
+    part(Material::body);
+    r.capsule(-stemW * 0.8, -h * 0.55, -w * 0.38 - t, -h * 0.4, std::max(1.0, stemW * 0.3), std::max(0.8, stemW * 0.25));
+    r.capsule(stemW * 0.8, -h * 0.55, w * 0.3, -h * 0.38, std::max(1.0, stemW * 0.3), std::max(0.8, stemW * 0.25));
+  }
+  if (hasWord(c, "Shrieker")) {
+    // Its mouth, open in a shriek.
+    part(Material::accent);
+    r.ellipse(-stemW * 0.2, -h * 0.4, stemW * 0.5, h * 0.07);
+  }
   eye(-stemW * 0.6, -h * 0.5);
   eye(stemW * 0.1, -h * 0.5);
 }
@@ -1997,6 +3137,8 @@ double creatureAspect(const CreatureSpec& creature) {
         if (creature.plan == BodyPlan::bipedBeast || creature.plan == BodyPlan::humanoid) break;
         return *creature.family == Family::feline ? 1.6 : *creature.family == Family::rodent ? 1.4 : 1.45;
       case Family::giant: return 0.95;
+      case Family::fiend:
+        return creature.plan == BodyPlan::flyer ? 1.2 : creature.plan == BodyPlan::bipedBeast ? 1.0 : 0.8;
     }
   }
   return planAspect(creature.plan);
@@ -2089,6 +3231,7 @@ bool drawFamily(Painter& painter, const CreatureSpec& creature) {
       painter.furredBeast(*creature.family);
       return true;
     case Family::giant: return false;
+    case Family::fiend: painter.fiend(); return true;
   }
   return false;
 }

@@ -15,6 +15,15 @@ using F = Family;
 const std::pair<std::string_view, Family> kKeywords[] = {
     // Hands first: a claw that crawls is a hand whatever else it is.
     {"Claw", F::hand}, {"Hand", F::hand},
+    // Fiends before the animals whose heads some of them wear.
+    {"Devil", F::fiend}, {"Demon", F::fiend}, {"Imp", F::fiend}, {"Fiend", F::fiend}, {"Balor", F::fiend},
+    {"Erinyes", F::fiend}, {"Succubus", F::fiend}, {"Incubus", F::fiend}, {"Cambion", F::fiend},
+    {"Abishai", F::fiend}, {"Rakshasa", F::fiend}, {"Marilith", F::fiend}, {"Quasit", F::fiend},
+    {"Dretch", F::fiend}, {"Hezrou", F::fiend}, {"Glabrezu", F::fiend}, {"Nalfeshnee", F::fiend},
+    {"Manes", F::fiend}, {"Merregon", F::fiend}, {"Narzugon", F::fiend}, {"Babau", F::fiend},
+    {"Nabassu", F::fiend}, {"Pazuzu", F::fiend}, {"Bael", F::fiend}, {"Baalzebul", F::fiend},
+    {"Mammon", F::fiend}, {"Mephistopheles", F::fiend}, {"Titivilus", F::fiend}, {"Arcanaloth", F::fiend},
+    {"Oinoloth", F::fiend}, {"Ultroloth", F::fiend}, {"Archduke", F::fiend}, {"Geryon", F::fiend},
     {"Alligator", F::crocodilian}, {"Crocodile", F::crocodilian},
     {"Elephant", F::elephantine}, {"Mammoth", F::elephantine}, {"Mastodon", F::elephantine},
     {"Oliphaunt", F::elephantine},
@@ -56,6 +65,9 @@ bool fitsPlan(Family family, BodyPlan plan) {
     case F::hand: return plan == BodyPlan::skeletal;
     case F::giant: return plan == BodyPlan::giant;
     case F::birdFolk: return plan == BodyPlan::bipedBeast || plan == BodyPlan::bird;
+    // Imps fly; a bone devil stays a skeleton and a shadow demon a shade.
+    case F::fiend:
+      return plan == BodyPlan::humanoid || plan == BodyPlan::bipedBeast || plan == BodyPlan::flyer;
     default:
       return plan == BodyPlan::quadruped || plan == BodyPlan::bipedBeast || plan == BodyPlan::wingedBeast ||
              plan == BodyPlan::humanoid;
@@ -66,12 +78,67 @@ bool holds(const std::vector<std::string>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+using R = Role;
+
+// Ordered as the families are: the first word the name holds decides, so
+// "War Priest" is a priest and "Bandit Captain" a rogue.
+const std::pair<std::string_view, Role> kRoleWords[] = {
+    {"Naiad", R::merfolk}, {"Nereid", R::merfolk}, {"Siren", R::merfolk}, {"Lorelei", R::merfolk},
+    {"Lamia", R::serpentine}, {"Medusa", R::serpentine},
+    {"Hag", R::hag}, {"Yaga", R::hag}, {"Kikimora", R::hag}, {"Rangda", R::hag}, {"Meazel", R::hag},
+    {"Zombie", R::shambler}, {"Ghoul", R::shambler}, {"Ghast", R::shambler}, {"Mummy", R::shambler},
+    {"Husk", R::shambler}, {"Jiangshi", R::shambler}, {"Wight", R::shambler}, {"Revenant", R::shambler},
+    {"Strigoi", R::shambler}, {"Nosferatu", R::shambler}, {"Wretch", R::shambler},
+    {"Scout", R::archer}, {"Archer", R::archer}, {"Ranger", R::archer}, {"Hunter", R::archer},
+    {"Amazon", R::archer}, {"Feathered", R::archer},
+    {"Priest", R::priest}, {"Priestess", R::priest}, {"Acolyte", R::priest}, {"Oracle", R::priest},
+    {"Herald", R::priest}, {"Chemosh", R::priest}, {"Spawn", R::shambler}, {"Vampire", R::noble},
+    {"Noble", R::noble}, {"Count", R::noble}, {"Prince", R::noble}, {"Queen", R::noble}, {"Despot", R::noble},
+    {"Mammon", R::noble}, {"Emperor", R::noble}, {"King", R::noble}, {"Koschei", R::noble},
+    {"Assassin", R::rogue}, {"Thief", R::rogue}, {"Spy", R::rogue}, {"Bandit", R::rogue}, {"Rogue", R::rogue},
+    {"Swashbuckler", R::rogue}, {"Pirate", R::rogue}, {"Cultist", R::rogue}, {"Doppelganger", R::rogue},
+    {"Darkling", R::rogue}, {"Blade", R::rogue}, {"Redcap", R::rogue}, {"Quickling", R::rogue},
+    {"Fanatic", R::rogue}, {"Reaper", R::rogue},
+    {"Barbarian", R::brute}, {"Berserker", R::brute}, {"Thug", R::brute}, {"Tribal", R::brute},
+    {"Executioner", R::brute}, {"Orc", R::brute}, {"Orog", R::brute}, {"Half", R::brute}, {"Chief", R::brute},
+    {"Gladiator", R::brute}, {"Adept", R::brute}, {"Ascetic", R::brute},
+    {"Mage", R::caster}, {"Wizard", R::caster}, {"Archmage", R::caster}, {"Sorceress", R::caster},
+    {"Conjurer", R::caster}, {"Evoker", R::caster}, {"Illusionist", R::caster}, {"Transmuter", R::caster},
+    {"Abjurer", R::caster}, {"Enchanter", R::caster}, {"Diviner", R::caster}, {"Necromancer", R::caster},
+    {"Druid", R::caster}, {"Archdruid", R::caster}, {"Warlock", R::caster}, {"Witch", R::caster},
+    {"Shaman", R::caster}, {"Weaver", R::caster}, {"Mastermind", R::caster}, {"Bard", R::caster},
+    {"Lord", R::caster}, {"Spellblade", R::caster},
+    {"Knight", R::warrior}, {"Paladin", R::warrior}, {"Guard", R::warrior}, {"Soldier", R::warrior},
+    {"Warrior", R::warrior}, {"Champion", R::warrior}, {"Warlord", R::warrior}, {"Blackguard", R::warrior},
+    {"Veteran", R::warrior}, {"Einherjar", R::warrior}, {"Valkyrie", R::warrior}, {"Captain", R::warrior},
+    {"Warden", R::warrior}, {"Seraph", R::warrior}, {"Deva", R::warrior}, {"Solar", R::warrior},
+    {"Planetar", R::warrior}, {"Hobgoblin", R::warrior}, {"Duergar", R::warrior}, {"Drow", R::warrior},
+};
+
 }  // namespace
+
+std::string_view roleName(Role role) {
+  static constexpr std::string_view kNames[kRoleCount] = {
+      "commoner", "warrior", "brute", "archer", "rogue", "caster", "priest", "noble", "hag", "shambler",
+      "merfolk", "serpentine",
+  };
+  return kNames[static_cast<std::size_t>(role)];
+}
+
+Role roleOf(std::string_view name) {
+  const std::vector<std::string> words = nameWords(name);
+  for (const auto& [keyword, role] : kRoleWords) {
+    if (holds(words, keyword)) return role;
+  }
+  return R::commoner;
+}
+
+std::span<const std::pair<std::string_view, Role>> roleKeywords() { return kRoleWords; }
 
 std::string_view familyName(Family family) {
   static constexpr std::string_view kNames[kFamilyCount] = {
       "crocodilian", "elephantine", "bovine", "deer",     "equine",    "canine", "feline", "bear",
-      "rodent",      "spined",      "bat",    "bird-folk", "frog-folk", "giant",  "hand",
+      "rodent",      "spined",      "bat",    "bird-folk", "frog-folk", "giant",  "hand",   "fiend",
   };
   return kNames[static_cast<std::size_t>(family)];
 }

@@ -41,8 +41,9 @@ enum class Family : std::uint8_t {
   frogFolk,
   giant,
   hand,
+  fiend,
 };
-inline constexpr std::size_t kFamilyCount = 15;
+inline constexpr std::size_t kFamilyCount = 16;
 
 std::string_view familyName(Family family);
 
@@ -57,6 +58,30 @@ struct FamilyChoice {
 std::optional<FamilyChoice> chooseFamily(std::string_view name, CreatureSize size);
 // The same, with the size class the game gives the name.
 std::optional<FamilyChoice> chooseFamily(std::string_view name);
+
+// What a person does, read from their name: it sets what they hold and how
+// they stand, so that a knight, an archer and a hag differ by their outline
+// and not only by their colours. A name no role word claims is a commoner.
+enum class Role : std::uint8_t {
+  commoner,
+  warrior,   // armour, shield, sword or spear
+  brute,     // bare-armed, a great axe or club raised
+  archer,    // a drawn bow held out
+  rogue,     // hooded, crouched, a cloak behind and a dagger low
+  caster,    // a robe, a staff and a hand raised with a spell
+  priest,    // a robe, a mitre, a book held to the chest
+  noble,     // a long cape, a crown, a sceptre
+  hag,       // hunched over a cane, a long nose, a shawl
+  shambler,  // the walking dead: bent forward, arms reaching out
+  merfolk,   // a fish's tail for legs
+  serpentine,  // a snake's tail for legs
+};
+inline constexpr std::size_t kRoleCount = 12;
+
+std::string_view roleName(Role role);
+// The role of a person of that name; commoner when no word says.
+Role roleOf(std::string_view name);
+std::span<const std::pair<std::string_view, Role>> roleKeywords();
 
 // The ordered word table and the explicit entries, for tests and review.
 std::span<const std::pair<std::string_view, Family>> familyKeywords();

@@ -50,7 +50,7 @@ class BossFamilyShotsTest : public mainwindow::testing_screens::ScreenTest {
   std::unique_ptr<QWidget> frame;
 };
 
-TEST_F(BossFamilyShotsTest, BossesOfFiveFamiliesOnTheBattleTab) {
+TEST_F(BossFamilyShotsTest, BossesOfManyFamiliesOnTheBattleTab) {
   if (!std::getenv("TARNWICK_SHOTS")) GTEST_SKIP() << "for screenshots only";
   const auto pack = locateArtworkPack(std::filesystem::read_symlink("/proc/self/exe").parent_path());
   ASSERT_TRUE(pack);
@@ -64,7 +64,8 @@ TEST_F(BossFamilyShotsTest, BossesOfFiveFamiliesOnTheBattleTab) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new battle::BattlefieldView(m, ArtworkStore::shared(), {media, clock}));
   present(*frame, {428, 640});
-  for (const char* boss : {"Mammoth", "Storm Giant", "Tiger", "Crocodile", "Giant Bat"}) {
+  for (const char* boss : {"Mammoth", "Storm Giant", "Tiger", "Crocodile", "Giant Bat", "Pit Fiend", "Knight",
+                           "Night Hag", "Treant", "Fire Elemental", "Iron Golem", "Black Pudding"}) {
     // The boss of level 1 in the roster, so the header names it too.
     std::vector<std::string> roster = m.encounterNames.peek();
     ASSERT_FALSE(roster.empty());
