@@ -72,9 +72,19 @@ void LeaderboardGroups::applyGroupList(std::vector<LeaderboardGroup> fetched) {
 }
 
 Async<void> LeaderboardGroups::refresh() {
-  auto fetched = co_await service_->fetchGroups();
-  if (!fetched) co_return;
-  applyGroupList(std::move(fetched).value());
+  // A list that left before a guild was made, joined or dropped here is older
+  // than the cache and would undo that change: it is asked for once more,
+  // and a second stale list is dropped.
+  for (int attempt = 0;; ++attempt) {
+    const std::uint64_t changesBefore = localChanges_;
+    auto fetched = co_await service_->fetchGroups();
+    if (!fetched) co_return;
+    if (localChanges_ == changesBefore) {
+      applyGroupList(std::move(fetched).value());
+      break;
+    }
+    if (attempt == 1) co_return;
+  }
   co_await refreshRecap();
 }
 
@@ -124,6 +134,7 @@ void LeaderboardGroups::dismissRecap() {
 }
 
 void LeaderboardGroups::upsert(const LeaderboardGroup& group) {
+  ++localChanges_;
   groups.mutate([&](std::vector<LeaderboardGroup>& all) {
     auto found = std::find_if(all.begin(), all.end(), [&](const LeaderboardGroup& g) { return g.id == group.id; });
     if (found != all.end()) {
@@ -136,6 +147,7 @@ void LeaderboardGroups::upsert(const LeaderboardGroup& group) {
 }
 
 void LeaderboardGroups::forgetGroup(const std::string& groupID) {
+  ++localChanges_;
   if (selection.peek().groupID() == groupID) selection.set(Board::global());
   groups.mutate([&](std::vector<LeaderboardGroup>& all) {
     std::erase_if(all, [&](const LeaderboardGroup& g) { return g.id == groupID; });
@@ -180,6 +192,7 @@ Async<Status<LeaderboardGroupError>> LeaderboardGroups::removeMember(Leaderboard
 }
 
 void LeaderboardGroups::reset() {
+  ++localChanges_;
   groups.set({});
   recaps.set({});
   selection.set(Board::global());

@@ -18,6 +18,7 @@
 // Threads: main thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,7 +79,8 @@ class LeaderboardGroups {
   // gets becomes the selected board.
   void applyGroupList(std::vector<LeaderboardGroup> fetched);
   // Fetches the list, applies it and refreshes the recap. A failure changes
-  // nothing and is not reported.
+  // nothing and is not reported. A list fetched while the cache changed here
+  // (`upsert`, `forgetGroup`, `reset`) is fetched again, never applied.
   Async<void> refresh();
   // Fetches the recap of the selected, else the first cached, guild and
   // keeps it when it has players.
@@ -129,6 +131,7 @@ class LeaderboardGroups {
 
   std::shared_ptr<LeaderboardService> service_;
   PreferencesStore* defaults_;
+  std::uint64_t localChanges_ = 0;  // upserts, forgets and resets so far
 };
 
 }  // namespace tarnwick

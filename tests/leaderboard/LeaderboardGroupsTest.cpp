@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,20 @@ nlohmann::json recapJson(const std::string& season, bool withPlayers = true) {
   nlohmann::json players = nlohmann::json::array();
   if (withPlayers) players.push_back({{"rank", 1}, {"name", "Rowan"}, {"score", 40}, {"isMe", true}});
   return {{"season", season}, {"players", players}, {"teams", nlohmann::json::array()}, {"teamCount", 0}};
+}
+
+// The transfer, whose answer to the first list request then waits for
+// `gate` (when set) to open.
+Async<HttpResult> holdingTheFirstList(HttpTransport& transport, HttpRequest request,
+                                      std::optional<Future<bool>>& gate) {
+  const bool isList = request.method == "GET" && request.url.ends_with("/v1/groups");
+  HttpResult result = co_await transport.send(std::move(request));
+  if (isList && gate) {
+    Future<bool> opened = std::move(*gate);
+    gate.reset();
+    co_await opened;
+  }
+  co_return result;
 }
 
 class LeaderboardGroupsTest : public testing::GameServerFixture {
@@ -207,6 +222,39 @@ TEST_F(LeaderboardGroupsTest, RefreshTakesTheServersListAndItsRecapAndAFailureCh
   for (std::size_t i = sent; i < game.groups.requests().size(); ++i) {
     EXPECT_EQ(game.groups.requests()[i].path, "/v1/groups");
   }
+}
+
+TEST_F(LeaderboardGroupsTest, AListThatLeftBeforeAGuildWasMadeHereNeverDropsIt) {
+  // The list the tab asks for as the player signs in answers before the
+  // guild is made, and arrives after it.
+  signIn();
+  std::optional<Future<bool>> gate;
+  auto [open, opened] = makePromise<bool>(clock);
+  gate = opened;
+  auto held = std::make_shared<LeaderboardService>(
+      clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
+                                       .tokens = tokens,
+                                       .defaults = &prefs,
+                                       .transport = [this, &gate](HttpRequest request) {
+                                         return holdingTheFirstList(transport, std::move(request), gate);
+                                       }});
+  LeaderboardGroups groups(held, &prefs);
+  bool refreshed = false;
+  TaskScope scope(clock);
+  scope.spawn([](Async<void> inner, bool& done) -> Async<void> {
+    co_await std::move(inner);
+    done = true;
+  }(groups.refresh(), refreshed));
+  ASSERT_TRUE(testing::runUntil(clock, [&] { return !gate.has_value(); })) << "the first list was answered";
+
+  const LeaderboardGroup owls = *run(held->createGroup("Owls"));
+  groups.upsert(owls);
+  open.fulfill(true);
+  ASSERT_TRUE(testing::runUntil(clock, [&] { return refreshed; }));
+  EXPECT_EQ(groups.groups.peek(), std::vector<LeaderboardGroup>{owls});
+  // The stale list was asked for once more, not applied.
+  const std::vector<std::string> sent = pathsSent();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "GET /v1/groups"), 2);
 }
 
 TEST_F(LeaderboardGroupsTest, RecapsAreKeptWithPlayersOnlyAndDismissedByKey) {
