@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -342,9 +343,15 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   EXPECT_EQ(onStage(), StageScreen::realmChoice);
 
   // The cards and the typing carry the run past a realm boss into the next
-  // realm.
+  // realm. Chests are drawn at random, and the prologue's few may hold no
+  // upgrade of a worn item: then the player fights on through the next
+  // realm's foes until one does, up to its boss.
   int steps = 0;
-  while (m.runStorage && m.runStorage->realmIDs.size() < 2 && steps < 20000) {
+  const auto goOn = [&] {
+    if (m.runStorage->realmIDs.size() < 2) return true;
+    return upgraded.empty() && m.runStorage->realmIDs.size() == 2 && onStage() != StageScreen::realmChoice;
+  };
+  while (m.runStorage && goOn() && steps < 20000) {
     ASSERT_TRUE(playOneStep()) << "the stage offers no way on: " << int(onStage());
     ASSERT_FALSE(m.runStorage->isOver()) << "the hero fell while typing";
     ++steps;
@@ -391,8 +398,18 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
 // falls once the typing stops and the run end shows the fallen hero; its
 // "Begin a new journey" returns to the raid setup; "Modes", "Classic" and
 // "Resume Classic" go back to the ladder with its progress kept.
-  for (int i = 0; i < 3600 && onStage() != StageScreen::runEnd; ++i) wait(1);
-  ASSERT_EQ(onStage(), StageScreen::runEnd);
+  // The foe's blows come unanswered. This early they are light, and the hero
+  // stands as long as the pack's "Silence until death" says: most of an hour
+  // for many kits, longer for some. A last stand buys a second such wait.
+  for (int stand = 0; stand < 2 && onStage() == StageScreen::battlefield; ++stand) {
+    const double silence = m.runStorage->survivalSeconds().seconds;
+    ASSERT_TRUE(std::isfinite(silence)) << "the foe strikes the idle hero";
+    for (double waited = 0; waited < silence + 60 && onStage() == StageScreen::battlefield; waited += 10) wait(10);
+  }
+  ASSERT_EQ(onStage(), StageScreen::runEnd)
+      << "the hero at " << m.runStorage->health << " of " << m.runStorage->unroundedMaxHealth()
+      << " health, blows of " << m.runStorage->foeBlow().damage << " every " << m.runStorage->blowClockInterval()
+      << " s, " << m.runStorage->idleSeconds << " s idle";
   EXPECT_EQ(m.runStorage->phase, Phase::dead);
   // The run end tells how it ended: the fallen hero's title and the foe's blows.
   auto* end = testing::findOfKind<RunEndView>(window.get());
