@@ -389,15 +389,40 @@ TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindo
   powers->click();
   settle();
   EXPECT_EQ(powers->card(), nullptr);
-// first chest browsed, its full stats opened and an item worn, a later
-// chest's upgrade of a worn item taken from its row, other chests left, a
-// realm boss's card passed by "Open the chest") and Space in the fight carry
-// the run past the prologue's boss into the next realm, each level gained in
-// a fight flashing the hero's vitality panel; the next fight shows that
-// panel, the footer's powers card and the footer's journey map; the hero
-// falls once the typing stops and the run end shows the fallen hero; its
-// "Begin a new journey" returns to the raid setup; "Modes", "Classic" and
-// "Resume Classic" go back to the ladder with its progress kept.
+  // The footer's journey button opens the map of the run and closes it.
+  auto* journey = testing::findOfKind<JourneyMapButton>(window->footer());
+  ASSERT_NE(journey, nullptr);
+  journey->click();
+  settle();
+  ASSERT_TRUE(journey->isOpen());
+  ASSERT_NE(journey->map(), nullptr);
+  EXPECT_EQ(journey->map()->rows().size(), m.runStorage->journey().size());
+  journey->click();
+  settle();
+  EXPECT_FALSE(journey->isOpen());
+
+  // The Hero tab opens the run's pack on Equipment; each section opens once,
+  // and the battle tab takes the fight back.
+  window->state().selectedTab.set(mainwindow::Tab::pack);
+  settle();
+  auto* pack = testing::findOfKind<RunPackContent>(window.get());
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(pack->section(), RunPackContent::Section::equipment);
+  ASSERT_NE(pack->inventory(), nullptr);
+  ASSERT_NE(pack->petCard(), nullptr);
+  EXPECT_TRUE(pack->petCard()->isVisibleTo(window.get()));
+  ASSERT_TRUE(press("packTab-Stats"));
+  ASSERT_NE(pack->statsPanel(), nullptr);
+  EXPECT_FALSE(pack->statsPanel()->rows().empty());
+  ASSERT_TRUE(press("packTab-Class"));
+  EXPECT_NE(window->findChild<QWidget*>("activeBonuses"), nullptr);
+  ASSERT_TRUE(press("packTab-Appearance"));
+  ASSERT_NE(pack->appearance(), nullptr);
+  EXPECT_EQ(pack->appearance()->heroID(), m.runStorage->heroID);
+  window->state().selectedTab.set(mainwindow::Tab::combat);
+  settle();
+  ASSERT_EQ(window->content(), stage());
+
   // The foe's blows come unanswered. This early they are light, and the hero
   // stands as long as the pack's "Silence until death" says: most of an hour
   // for many kits, longer for some. A last stand buys a second such wait.
