@@ -1,15 +1,8 @@
-// The raid stage's rules as plain values: which screen the stage shows for
-// the run's phase, and the plain cards that stand in for the raid screens
-// still to come, each with one button per way on and the one model
-// operation each button makes. The widgets (raid/views/RoguelikeStageView.h
-// and raid/views/RaidStandIns.h) only lay these out and call the operation.
+// The raid stage's rule as a plain value: which screen the stage shows for
+// the run's phase, and whether the fallen realm boss's card lies over the
+// loot. The widget (raid/views/RoguelikeStageView.h) only lays it out.
 //
 //   auto choice = stageChoice(phase, run, [&] { return bossFall.has_value(); });
-//   auto card = lootChoiceStandIn(run);  // "Loot", "Leave it"
-//   card.actions[0].operation;           // chooseLoot; ui::perform makes it
-//
-// Each raid screen that lands replaces its stand-in and drops its function
-// here.
 #pragma once
 
 #include <cstdint>
@@ -44,44 +37,6 @@ template <class BossFallSet>
 StageChoice stageChoice(std::optional<RoguelikeRun::Phase> runPhase, const RoguelikeRun* activeRun,
                         BossFallSet&& bossFallSet);
 StageScreen stageScreenOf(RoguelikeRun::Phase phase);
-
-// ---- the stand-ins' ways on
-
-// One model operation of a stand-in's button.
-struct StageOperation {
-  enum class Kind {
-    startRaidRun,        // heroID, length, difficulty
-    requestModePick,
-    keepOfferedRelic,    // relicID, wear
-    leaveOfferedRelics,
-    chooseRealm,         // index
-    chooseFoeOffer,      // index
-    acknowledgePetFind,
-    abandonRun,          // the run end's "Begin a new journey"
-  };
-  Kind kind = Kind::abandonRun;
-  std::string heroID;
-  RunLength length = RunLength::full;
-  std::optional<RaidDifficulty> difficulty;
-  std::string relicID;
-  bool wear = false;
-  int64_t index = 0;
-  friend bool operator==(const StageOperation&, const StageOperation&) = default;
-};
-
-struct StandInAction {
-  std::string label;       // the button's text, in player words
-  std::string objectName;  // what tests find the button by
-  StageOperation operation;
-  friend bool operator==(const StandInAction&, const StandInAction&) = default;
-};
-
-struct StandInScreen {
-  std::string title;     // what the player sees: "Choose a foe"
-  std::string typeName;  // the screen it stands for, never shown: "FoeChoiceView"
-  std::vector<StandInAction> actions;
-  friend bool operator==(const StandInScreen&, const StandInScreen&) = default;
-};
 
 // ---- template definitions
 
