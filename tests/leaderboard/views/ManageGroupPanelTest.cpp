@@ -500,6 +500,7 @@ TEST_F(ManageGroupPanelTest, TheClansSectionTellsTheClanAndItsButtonsOpenTheClan
   EXPECT_EQ(section->findChild<QLabel*>("clanList")->text(), "North 4 \u00B7 South 11");
   EXPECT_EQ(p.frame()->subtitleLabel()->text().toStdString(), p.group().subtitle(true));
   EXPECT_TRUE(p.frame()->subtitleLabel()->text().contains("2 clans"));
+  shot("manage-clans");
   section->findChild<QPushButton*>("pickClan")->click();
   settle();
   EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::pickTeam("g1"));
