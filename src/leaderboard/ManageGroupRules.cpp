@@ -109,7 +109,8 @@ ClansSection clansSection(const LeaderboardGroup& group, bool clansEnabled) {
       s.teamList = std::move(line);
     }
   } else {
-    s.note = "Split " + group.name + " into clans, like departments, and they race each other. Each clan scores its best 5 players.";
+    s.note = "Split " + group.name +
+             " into clans, like departments, and they race each other. Each clan scores its best 5 players.";
   }
   s.newClan = p.newClan;
   return s;
