@@ -44,6 +44,7 @@ GroupPanelFrame::GroupPanelFrame(const std::string& title, std::optional<std::st
 
   auto* header = new QHBoxLayout;
   header->setContentsMargins(0, 0, 0, 0);
+  header_ = header;
   title_ = new mainwindow::ElidedLabel(qstr(title), battle::serifFont(17, QFont::Bold), Qt::white, this);
   title_->setObjectName("panelTitle");
   title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -76,6 +77,22 @@ GroupPanelFrame::GroupPanelFrame(const std::string& title, std::optional<std::st
     stack->addWidget(subtitle_);
   }
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void GroupPanelFrame::setTitle(const std::string& title) {
+  if (title_->fullText() == qstr(title)) return;
+  // The label keeps its full text from its making: a new one takes the old one's place.
+  auto* made = new mainwindow::ElidedLabel(qstr(title), title_->font(), Qt::white, this);
+  made->setObjectName("panelTitle");
+  made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  delete header_->replaceWidget(title_, made);
+  made->show();
+  delete title_;
+  title_ = made;
+}
+
+void GroupPanelFrame::setSubtitle(const std::string& subtitle) {
+  if (subtitle_) subtitle_->setText(qstr(subtitle));
 }
 
 void GroupPanelFrame::addContent(QWidget* content) {

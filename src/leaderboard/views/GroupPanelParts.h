@@ -42,6 +42,11 @@ class GroupPanelFrame final : public QWidget {
   // Appends a nested layout, for a group of lines closer than 12 apart.
   void addContent(QBoxLayout* content);
 
+  // For a panel whose guild is renamed or changes size while it is open.
+  void setTitle(const std::string& title);
+  // Only for a frame made with a subtitle.
+  void setSubtitle(const std::string& subtitle);
+
   // Its fullText() is the whole title; text() what fits.
   mainwindow::ElidedLabel* titleLabel() const { return title_; }
   // Null when the frame has no subtitle.
@@ -50,6 +55,7 @@ class GroupPanelFrame final : public QWidget {
 
  private:
   QBoxLayout* stack_;
+  QBoxLayout* header_;
   mainwindow::ElidedLabel* title_;
   QLabel* subtitle_ = nullptr;
   QPushButton* close_;

@@ -22,6 +22,7 @@
 #include "leaderboard/views/JoinGroupPanel.h"
 #include "leaderboard/views/LeaderboardRows.h"
 #include "leaderboard/views/LeaderboardUsernamePanel.h"
+#include "leaderboard/views/ManageGroupPanel.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
@@ -373,6 +374,14 @@ QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
   const auto close = [this] { state_->closePanel(); };
   // What a form's request calls back once it is done: the tab, while it is still there.
   QPointer<LeaderboardView> self(this);
+  // The manage panel keeps what it holds across new records of its guild
+  // (a new code, a new name, a member gone): it takes the record instead.
+  if (route.kind == Kind::manage && shownPanel_ && shownPanel_->value == panel)
+    if (auto* manage = dynamic_cast<ManageGroupPanel*>(shownPanel_->widget.data())) {
+      shownPanel_->group = route.group;
+      manage->setGroup(*route.group);
+      return nullptr;
+    }
   if (route.kind != Kind::clear && shownPanel_ && shownPanel_->value == panel && shownPanel_->group == route.group &&
       shownPanel_->widget)
     return nullptr;
@@ -409,8 +418,9 @@ QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
       card = new InviteGroupPanel(*route.group, route.justCreated, vm_.scheduler(), close);
       break;
     case Kind::manage:
-      card = mainwindow::standInCard("Manage " + guildName, "ManageGroupPanel");
-      mainwindow::addStandInAction(card, "Close", "closePanel", close);
+      card = new ManageGroupPanel(
+          vm_, *route.group, close, [this, groupID] { state_->showPanel(LeaderboardGroupPanel::pickTeam(groupID)); },
+          [this, groupID] { state_->showPanel(LeaderboardGroupPanel::createTeam(groupID)); });
       break;
     case Kind::pickTeam:
       card = mainwindow::standInCard("Pick your clan in " + guildName, "TeamPickerPanel");

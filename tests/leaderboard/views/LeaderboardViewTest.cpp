@@ -226,6 +226,8 @@ TEST_F(LeaderboardViewTest, AGuildsBoardHasItsHeaderButtonsAndTheirPanelsReturnT
   click("panelClose");
   EXPECT_TRUE(shown("playerBoard"));
 
+  // The manage panel asks for the members; a guild the server no longer has would close it.
+  server.answer("GET v1/groups/g1/members", {.body = {{"members", Json::array()}}});
   click("manageButton");
   EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::manage("g1"));
   EXPECT_TRUE(shown("ManageGroupPanel"));
