@@ -124,6 +124,9 @@ class ManageGroupPanelTest : public mainwindow::testing_screens::ScreenTest {
     serve(m, {group});
     m.leaderboardGroups->selection.set(LeaderboardGroups::Board::group(group.id));
     server.answer("GET v1/groups/g1/members", {.body = std::move(members)});
+    // The guild's board answers too: a board the server says is gone takes
+    // the guild out of the cache, and the panel with it.
+    server.answer("GET v1/groups/g1/leaderboard", {.body = testing_leaderboard::boardJson({})});
     view = std::make_unique<LeaderboardView>(m);
     present(*view, QSize(440, 720));
     view->state().showPanel(LeaderboardGroupPanel::manage(group.id));
