@@ -1645,6 +1645,34 @@ void personThreeFill(QPainter& p) {
   fillPath(p, front);
 }
 
+// Two people, the second behind the first's shoulder: a clan.
+void personTwoFill(QPainter& p) {
+  QPainterPath front;
+  front.addEllipse(QPointF(9.5, 8), 4, 4);
+  front.addRoundedRect(QRectF(2.5, 13.5, 14, 8.5), 4.2, 4.2);
+  QPainterPath back;
+  back.addEllipse(QPointF(16.5, 7), 3.4, 3.4);
+  back.addRoundedRect(QRectF(12.5, 12, 10, 8), 3.6, 3.6);
+  QPainterPath gap;
+  gap.addEllipse(QPointF(9.5, 8), 5.4, 5.4);
+  gap.addRoundedRect(QRectF(1.1, 12.1, 16.8, 11.3), 5.4, 5.4);
+  fillPath(p, back.subtracted(gap));
+  fillPath(p, front);
+}
+
+// A plus sign of two round-capped strokes.
+void plus(QPainter& p) {
+  QPainterPath cross;
+  cross.moveTo(12, 4);
+  cross.lineTo(12, 20);
+  cross.moveTo(4, 12);
+  cross.lineTo(20, 12);
+  strokePath(p, cross, 2.6);
+}
+
+// An empty ring: a choice not taken.
+void circle(QPainter& p) { ring(p); }
+
 // A dashed square around a question mark: something not yet shown.
 void questionmarkSquareDashed(QPainter& p) {
   p.save();
@@ -1871,6 +1899,7 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"chevron.down", chevronDown},
     {"chevron.left", chevronLeft},
     {"chevron.right", chevronRight},
+    {"circle", circle},
     {"circle.circle.fill", coin},
     {"circle.dashed", circleDashed},
     {"circle.slash", circleSlash},
@@ -1927,10 +1956,12 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"paperclip", paperclip},
     {"pause.circle", pauseCircle},
     {"pawprint.fill", pawprint},
+    {"person.2.fill", personTwoFill},
     {"person.3.fill", personThreeFill},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"play.circle.fill", playCircleFill},
+    {"plus", plus},
     {"power", power},
     {"questionmark", questionMark},
     {"questionmark.square.dashed", questionmarkSquareDashed},
