@@ -249,6 +249,7 @@ TEST_F(TeamBoardTest, TheClanRaceListsTheClansARowOpensItsBoardWithHeaderAndCutL
 TEST_F(TeamBoardTest, AClanRaceWithoutScoresSaysSoAndAFailedOneSaysItCannotReachTheServer) {
   GameViewModel& m = make();
   select(m, guild("g1", "Night Owls", kClans));
+  server.answer("GET v1/groups/g1/leaderboard", {.body = boardJson(sixPlayers())});
   server.answer("GET v1/groups/g1/teams/leaderboard",
                 {.body = standingsJson({standingJson(1, "c1", "North", 6, 0, false),
                                         standingJson(2, "c2", "South", 3, 0, false)})});
@@ -258,6 +259,7 @@ TEST_F(TeamBoardTest, AClanRaceWithoutScoresSaysSoAndAFailedOneSaysItCannotReach
   EXPECT_EQ(text("noTeamScored"), "No clan has scored this week yet. Start typing to put your clan on the board.");
   EXPECT_TRUE(shownAll("TeamStandingRow").empty());
   EXPECT_TRUE(shown("standingsFooter"));
+  EXPECT_FALSE(shown("guildNotice"));
   // Without a clan the third chip is the prompt.
   auto* prompt = find<ScopeChips>("ScopeChips")->chip(2);
   EXPECT_EQ(prompt->text(), "Pick your clan");
