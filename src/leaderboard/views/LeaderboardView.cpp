@@ -225,8 +225,9 @@ QWidget* LeaderboardView::mainColumn() {
 }
 
 QWidget* LeaderboardView::recapCard(const LeaderboardGroup& group, const LeaderboardRecap& recap) {
+  // The model outlives the tab; the dismissal may come after the tab is gone.
   auto* card = new RecapCard(
-      group, recap, [this] { vm_.leaderboardGroups->dismissRecap(); }, vm_.reduceMotion);
+      group, recap, [vm = &vm_] { vm->leaderboardGroups->dismissRecap(); }, vm_.reduceMotion);
   if (!recapShown_ && isVisible()) card->fadeIn();
   return card;
 }

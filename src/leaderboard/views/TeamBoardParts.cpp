@@ -1,5 +1,6 @@
 #include "leaderboard/views/TeamBoardParts.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -391,11 +392,22 @@ void RecapCard::fadeIn() {
   animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+RecapCard::~RecapCard() {
+  // Dropped by a rebuild in the middle of its fade: the player said "Got it".
+  if (leaving_ && !dismissed_ && dismiss_) QMetaObject::invokeMethod(qApp, dismiss_, Qt::QueuedConnection);
+}
+
+void RecapCard::dismissOnce() {
+  if (dismissed_) return;
+  dismissed_ = true;
+  if (dismiss_) dismiss_();
+}
+
 void RecapCard::gotIt() {
   if (leaving_) return;
   leaving_ = true;
   if (reduceMotion_ && reduceMotion_()) {
-    if (dismiss_) dismiss_();
+    dismissOnce();
     return;
   }
   QGraphicsOpacityEffect* effect = fade();
@@ -411,7 +423,7 @@ void RecapCard::gotIt() {
     QMetaObject::invokeMethod(
         this,
         [self] {
-          if (self && self->dismiss_) self->dismiss_();
+          if (self) self->dismissOnce();
         },
         Qt::QueuedConnection);
   });

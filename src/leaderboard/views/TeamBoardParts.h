@@ -93,8 +93,11 @@ class TeamBoardHeader final : public QWidget {
 // fades the card out over 0.2 s, then dismisses; at once with reduced motion.
 class RecapCard final : public QWidget {
  public:
+  // `dismiss` may run after the card is gone: a card dropped while fading
+  // out still dismisses, from the event loop.
   RecapCard(const LeaderboardGroup& group, const LeaderboardRecap& recap, std::function<void()> dismiss,
             std::function<bool()> reduceMotion, QWidget* parent = nullptr);
+  ~RecapCard() override;
 
   // The card coming into a tab already on screen fades in.
   void fadeIn();
@@ -106,6 +109,7 @@ class RecapCard final : public QWidget {
 
  private:
   void gotIt();
+  void dismissOnce();
   QGraphicsOpacityEffect* fade();
 
   std::string shareText_;
@@ -114,6 +118,7 @@ class RecapCard final : public QWidget {
   QPushButton* share_;
   QPushButton* gotIt_;
   bool leaving_ = false;
+  bool dismissed_ = false;
 };
 
 }  // namespace tarnwick::leaderboard

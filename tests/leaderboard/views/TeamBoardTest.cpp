@@ -466,6 +466,29 @@ TEST_F(TeamBoardTest, ACreationThatEndsAfterThePanelAndTheTabAreGoneStillStoresT
   EXPECT_EQ(m.leaderboardGroups->groups.peek().at(0), grown);
 }
 
+TEST_F(TeamBoardTest, AJoinThatEndsAfterTheTabIsGoneStillStoresTheGuild) {
+  GameViewModel& m = make();
+  const LeaderboardGroup noClan = guild("g1", "Night Owls", kClans);
+  select(m, noClan);
+  server.answer("GET v1/groups/g1/leaderboard", {.body = boardJson(sixPlayers())});
+  LeaderboardGroup joined = noClan;
+  joined.myTeamID = "c1";
+  server.answer("POST v1/groups/g1/teams/c1/join", {.body = guildJson(joined), .delay = 5});
+  open(m);
+  view->state().showPanel(LeaderboardGroupPanel::pickTeam("g1"));
+  settle();
+  auto* picker = find<TeamPickerPanel>("TeamPickerPanel");
+  ASSERT_NE(picker, nullptr);
+  picker->rows()[0]->click();
+  picker->joinButton()->click();
+  settle();
+  view.reset();
+  settle();
+  clock.advance(6);
+  waitFor([&] { return m.leaderboardGroups->groups.peek().at(0).myTeamID.has_value(); });
+  EXPECT_EQ(m.leaderboardGroups->groups.peek().at(0), joined);
+}
+
 LeaderboardRecap weekRecap() {
   return LeaderboardRecap{.season = "2026-W52",
                           .players = {{1, "Ash", 1300, false}, {2, "Rowan", 1250, true}, {3, "Bo", 900, false}},
@@ -521,6 +544,41 @@ TEST_F(TeamBoardTest, WithClansOffTheRecapHasNoClanPartAndNoChipsShow) {
   click("recapGotIt");
   waitFor([&] { return !shown("RecapCard"); });
   EXPECT_FALSE(m.leaderboardGroups->pendingRecap().has_value());
+}
+
+TEST(TeamRecapCardTest, GotItDismissesOnceAfterTheFadeEvenWhenTheCardIsDroppedMeanwhile) {
+  testing_app::qtApp();
+  const LeaderboardGroup group = guild("g1", "Night Owls", kClans, "c1", 9);
+  const auto drain = [] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(350);
+    while (std::chrono::steady_clock::now() < until) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  int dismissed = 0;
+  {
+    RecapCard card(group, weekRecap(), [&] { ++dismissed; }, [] { return false; });
+    card.gotItButton()->click();
+    card.gotItButton()->click();  // a second press while fading adds nothing
+    EXPECT_EQ(dismissed, 0);      // the fade runs first
+    drain();
+    EXPECT_EQ(dismissed, 1);
+  }
+  drain();
+  EXPECT_EQ(dismissed, 1);  // nothing more when the card goes afterwards
+
+  dismissed = 0;
+  auto dropped = std::make_unique<RecapCard>(group, weekRecap(), [&] { ++dismissed; }, [] { return false; });
+  dropped->gotItButton()->click();
+  dropped.reset();  // a rebuild drops the card in the middle of its fade
+  drain();
+  EXPECT_EQ(dismissed, 1);
+
+  dismissed = 0;
+  RecapCard still(group, weekRecap(), [&] { ++dismissed; }, [] { return true; });
+  still.gotItButton()->click();
+  EXPECT_EQ(dismissed, 1);  // with reduced motion, at once
 }
 
 TEST(TeamSymbolsTest, EverySymbolTheClanPartsShowHasADrawing) {
