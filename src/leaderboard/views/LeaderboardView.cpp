@@ -16,13 +16,17 @@
 #include "battle/views/BattleFonts.h"
 #include "leaderboard/BoardFilters.h"
 #include "leaderboard/LeaderboardScreen.h"
+#include "leaderboard/TeamBoardRules.h"
 #include "leaderboard/views/BoardControls.h"
 #include "leaderboard/views/CreateGroupPanel.h"
+#include "leaderboard/views/CreateTeamPanel.h"
 #include "leaderboard/views/InviteGroupPanel.h"
 #include "leaderboard/views/JoinGroupPanel.h"
 #include "leaderboard/views/LeaderboardRows.h"
 #include "leaderboard/views/LeaderboardUsernamePanel.h"
 #include "leaderboard/views/ManageGroupPanel.h"
+#include "leaderboard/views/TeamBoardParts.h"
+#include "leaderboard/views/TeamPickerPanel.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
@@ -205,8 +209,63 @@ QWidget* LeaderboardView::mainColumn() {
   if (const std::optional<LeaderboardStanding> standing = vm_.standingNotice())
     layout->addWidget(new StandingCard(standingCardTexts(*standing), [this] { vm_.dismissStandingNotice(); }, box));
   if (const std::optional<std::string> notice = vm_.leaderboardGroups->notice.get()) layout->addWidget(noticeRow(*notice));
-  if (state_->hasStore()) layout->addWidget(periodTabs(*state_, box));
+  const std::optional<LeaderboardRecap> recap = teamBoard::shownRecap(*state_);
+  if (recap) layout->addWidget(recapCard(*state_->selectedGroup(), *recap));
+  recapShown_ = recap.has_value();
+  if (state_->hasStore()) {
+    layout->addWidget(periodTabs(*state_, box));
+    if (teamBoard::showsScopeChips(*state_)) {
+      const LeaderboardGroup group = *state_->selectedGroup();
+      layout->addWidget(new ScopeChips(
+          group, state_->effectiveScope(), [this](LeaderboardScope scope) { state_->scope.set(std::move(scope)); },
+          [this, id = group.id] { state_->showPanel(LeaderboardGroupPanel::pickTeam(id)); }, box));
+    }
+  }
   layout->addWidget(boardArea());
+  return box;
+}
+
+QWidget* LeaderboardView::recapCard(const LeaderboardGroup& group, const LeaderboardRecap& recap) {
+  // The model outlives the tab; the dismissal may come after the tab is gone.
+  auto* card = new RecapCard(
+      group, recap, [vm = &vm_] { vm->leaderboardGroups->dismissRecap(); }, vm_.reduceMotion);
+  if (!recapShown_ && isVisible()) card->fadeIn();
+  return card;
+}
+
+QWidget* LeaderboardView::standingsContent() {
+  switch (teamBoard::standingsArea(*state_)) {
+    case teamBoard::StandingsArea::failed: return messageText(kLeaderboardFailedText, "leaderboardFailed");
+    case teamBoard::StandingsArea::loading: {
+      auto* box = new QWidget;
+      box->setObjectName("leaderboardLoading");
+      auto* row = new QHBoxLayout(box);
+      row->setContentsMargins(0, 6, 0, 6);
+      row->addStretch(1);
+      row->addWidget(new mainwindow::Spinner(box));
+      row->addStretch(1);
+      return box;
+    }
+    case teamBoard::StandingsArea::standings: break;
+  }
+  const LeaderboardTeamStandings standings = *state_->currentStandings();
+  const std::optional<LeaderboardGroup> group = state_->selectedGroup();
+  const teamBoard::StandingsItems items =
+      teamBoard::standingsItems(standings, state_->period(), group ? group->myTeam() : std::nullopt);
+  auto* box = new QWidget;
+  box->setObjectName("teamStandings");
+  QVBoxLayout* layout = column(box, 10);
+  layout->addWidget(periodLineView(*state_, standings.period, standings.season, standings.endsAt,
+                                   vm_.scheduler().now(), box));
+  if (items.emptyText) layout->addWidget(messageText(*items.emptyText, "noTeamScored"));
+  for (const teamBoard::StandingsItems::Row& row : items.rows) {
+    layout->addWidget(new TeamStandingRow(row.entry, standings.countedPerTeam, row.gap,
+                                          [this, id = row.entry.id] { state_->scope.set(LeaderboardScope::team(id)); },
+                                          box));
+  }
+  QWidget* footer = messageText(items.footer, "standingsFooter");
+  footer->setContentsMargins(0, 2, 0, 0);
+  layout->addWidget(footer);
   return box;
 }
 
@@ -304,13 +363,7 @@ QWidget* LeaderboardView::messageText(std::string_view text, const char* name) {
 QWidget* LeaderboardView::boardArea() {
   switch (tarnwick::boardArea(*state_)) {
     case LeaderboardBoardArea::off: return messageText(kLeaderboardOffText, "leaderboardOff");
-    case LeaderboardBoardArea::standings: {
-      // Only the clan chips of a later step set the clan race.
-      QWidget* card = mainwindow::standInCard("Clan race", "TeamStandings");
-      mainwindow::addStandInAction(card, "Everyone", "showEveryone",
-                                   [this] { state_->scope.set(LeaderboardScope::everyone()); });
-      return card;
-    }
+    case LeaderboardBoardArea::standings: return standingsContent();
     case LeaderboardBoardArea::failed: return messageText(kLeaderboardFailedText, "leaderboardFailed");
     case LeaderboardBoardArea::loading: {
       auto* box = new QWidget;
@@ -333,12 +386,23 @@ QWidget* LeaderboardView::boardContent(const LeaderboardBoard& board) {
   box->setObjectName("playerBoard");
   QVBoxLayout* layout = column(box, 10);
   const std::function<bool()> reduceMotion = vm_.reduceMotion;
+  const std::optional<LeaderboardTeam> team = state_->selectedTeam();
+  if (team) {
+    const std::string groupID = state_->selectedGroup()->id;
+    layout->addWidget(new TeamBoardHeader(
+        *state_->selectedGroup(), *team, [this] { state_->scope.set(LeaderboardScope::teams()); },
+        [this, groupID] { state_->showPanel(LeaderboardGroupPanel::pickTeam(groupID)); }, box));
+  }
   layout->addWidget(periodLineView(*state_, board.period, board.season, board.endsAt, vm_.scheduler().now(), box));
   if (items.emptyText) layout->addWidget(messageText(*items.emptyText, "emptyBoardText"));
   auto* rows = new QWidget(box);
   rows->setObjectName("boardRows");
   QVBoxLayout* rowLayout = column(rows, 10);
-  for (const LeaderboardBoard::Entry& entry : items.rows) rowLayout->addWidget(standingRow(standingRowContent(entry), reduceMotion, rows));
+  for (std::size_t i = 0; i < items.rows.size(); ++i) {
+    rowLayout->addWidget(standingRow(standingRowContent(items.rows[i]), reduceMotion, rows));
+    if (const std::optional<teamBoard::CutLine> cut = teamBoard::cutLineAfter(team, items.rows, i))
+      rowLayout->addWidget(new TeamCutLine(cut->team, cut->counted, cut->total, rows));
+  }
   if (items.gapRow) {
     auto* gap = mainwindow::textLabel(kLeaderboardGapRow, battle::systemFont(12, QFont::Normal),
                                       qColor(Palette::mutedGrey()), rows);
@@ -423,12 +487,20 @@ QWidget* LeaderboardView::panelView(const LeaderboardGroupPanel& panel) {
           [this, groupID] { state_->showPanel(LeaderboardGroupPanel::createTeam(groupID)); });
       break;
     case Kind::pickTeam:
-      card = mainwindow::standInCard("Pick your clan in " + guildName, "TeamPickerPanel");
-      mainwindow::addStandInAction(card, "Done", "closePanel", [this, groupID] { state_->teamPicked(groupID); });
+      card = new TeamPickerPanel(
+          vm_, *route.group,
+          [self, groupID] {
+            if (self) self->state_->teamPicked(groupID);
+          },
+          [this, groupID] { state_->showPanel(LeaderboardGroupPanel::createTeam(groupID)); });
       break;
     case Kind::createTeam:
-      card = mainwindow::standInCard("New clan in " + guildName, "CreateTeamPanel");
-      mainwindow::addStandInAction(card, "Cancel", "closePanel", close);
+      card = new CreateTeamPanel(
+          vm_, *route.group,
+          [self] {
+            if (self) self->state_->teamCreated();
+          },
+          close);
       break;
   }
   shownPanel_ = ShownPanel{panel, route.group, card};

@@ -51,6 +51,10 @@ class LeaderboardView final : public QWidget {
   QWidget* noticeRow(const std::string& notice);
   QWidget* boardArea();
   QWidget* boardContent(const LeaderboardBoard& board);
+  // The clan race in the board area's place: the standings, failed or loading.
+  QWidget* standingsContent();
+  // The weekly recap over the board, fading in when it comes while shown.
+  QWidget* recapCard(const LeaderboardGroup& group, const LeaderboardRecap& recap);
   // The panel's view; null when the one shown is for the same panel and guild.
   QWidget* panelView(const LeaderboardGroupPanel& panel);
   QWidget* messageText(std::string_view text, const char* name);
@@ -74,6 +78,8 @@ class LeaderboardView final : public QWidget {
     QPointer<QWidget> widget;
   };
   std::optional<ShownPanel> shownPanel_;
+  // The last main column had the recap card.
+  bool recapShown_ = false;
   std::unique_ptr<layers::ModelFeed> feed_;
   std::unique_ptr<layers::ModelFeed> jumpFeed_;
 };

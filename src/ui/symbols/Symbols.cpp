@@ -1761,6 +1761,31 @@ void cart(QPainter& p) {
   fillPath(p, wheels);
 }
 
+// Two people, the second behind the first's shoulder: a clan.
+void personTwoFill(QPainter& p) {
+  QPainterPath front;
+  front.addEllipse(QPointF(9.5, 8), 4, 4);
+  front.addRoundedRect(QRectF(2.5, 13.5, 14, 8.5), 4.2, 4.2);
+  QPainterPath back;
+  back.addEllipse(QPointF(16.5, 7), 3.4, 3.4);
+  back.addRoundedRect(QRectF(12.5, 12, 10, 8), 3.6, 3.6);
+  QPainterPath gap;
+  gap.addEllipse(QPointF(9.5, 8), 5.4, 5.4);
+  gap.addRoundedRect(QRectF(1.1, 12.1, 16.8, 11.3), 5.4, 5.4);
+  fillPath(p, back.subtracted(gap));
+  fillPath(p, front);
+}
+
+// A plus sign of two round-capped strokes.
+void plus(QPainter& p) {
+  QPainterPath cross;
+  cross.moveTo(12, 4);
+  cross.lineTo(12, 20);
+  cross.moveTo(4, 12);
+  cross.lineTo(20, 12);
+  strokePath(p, cross, 2.6);
+}
+
 // A dashed square around a question mark: something not yet shown.
 void questionmarkSquareDashed(QPainter& p) {
   p.save();
@@ -2151,12 +2176,14 @@ constexpr auto kSymbols = std::to_array<SymbolRow>({
     {"paperclip", paperclip},
     {"pause.circle", pauseCircle},
     {"pawprint.fill", pawprint},
+    {"person.2.fill", personTwoFill},
     {"person.3", personThree},
     {"person.3.fill", personThreeFill},
     {"person.crop.circle", personCropCircle},
     {"person.crop.circle.badge.checkmark", personCropCircleBadgeCheckmark},
     {"person.fill", personFill},
     {"play.circle.fill", playCircleFill},
+    {"plus", plus},
     {"plus.circle.fill", plusCircleFill},
     {"power", power},
     {"questionmark", questionMark},

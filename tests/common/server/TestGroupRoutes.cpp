@@ -3,6 +3,7 @@
 #include "common/server/TestBoardRoutes.h"
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 
 namespace tarnwick::testing {
@@ -311,11 +312,42 @@ TestReply TestGroupRoutes::route(const TestRequest& request, const Player& playe
     return json(200, {{"seasons", nlohmann::json::array()}});
   }
   if (rest == std::vector<std::string>{"teams", "leaderboard"}) {
+    // The clan race: each clan scores the attacks of its best five members.
+    constexpr std::size_t kCounted = 5;
+    struct Standing {
+      const Clan* clan;
+      std::int64_t members = 0;
+      std::int64_t score = 0;
+    };
+    std::vector<Standing> race;
+    for (const Clan& clan : guild->clans) {
+      std::vector<std::int64_t> attacks;
+      for (const auto& [playerID, clanID] : guild->clanOf)
+        if (clanID == clan.id) attacks.push_back(attacks_ ? attacks_(playerID) : 0);
+      std::sort(attacks.begin(), attacks.end(), std::greater<>());
+      Standing standing{&clan, static_cast<std::int64_t>(attacks.size()), 0};
+      for (std::size_t i = 0; i < std::min(kCounted, attacks.size()); ++i) standing.score += attacks[i];
+      race.push_back(standing);
+    }
+    std::stable_sort(race.begin(), race.end(), [](const Standing& a, const Standing& b) {
+      return a.score != b.score ? a.score > b.score : a.clan->name < b.clan->name;
+    });
+    const auto mine = guild->clanOf.find(player.id);
+    nlohmann::json entries = nlohmann::json::array();
+    for (std::size_t i = 0; i < race.size(); ++i) {
+      entries.push_back({{"rank", i + 1},
+                         {"id", race[i].clan->id},
+                         {"name", race[i].clan->name},
+                         {"members", race[i].members},
+                         {"counted", std::min<std::int64_t>(race[i].members, kCounted)},
+                         {"score", race[i].score},
+                         {"isMine", mine != guild->clanOf.end() && mine->second == race[i].clan->id}});
+    }
     return json(200, {{"period", period},
                       {"mode", mode},
                       {"season", "s1"},
-                      {"countedPerTeam", 5},
-                      {"entries", nlohmann::json::array()}});
+                      {"countedPerTeam", kCounted},
+                      {"entries", entries}});
   }
   if (rest.size() == 3 && rest[0] == "teams" && rest[2] == "leaderboard") {
     if (!hasClan(rest[1])) return notFound();

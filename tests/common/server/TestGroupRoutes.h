@@ -21,10 +21,11 @@
 // - POST /v1/groups/<id>/teams {"name"}: a clan (owner; 409 "teams" past 8);
 // - POST /v1/groups/<id>/teams/<team id>/join: the player's clan;
 // - the boards, standings, winners and recap of a guild (and a clan's
-//   board): what the test set, else 404 (a recap), an empty clan race, or
-//   a board of the guild's (or clan's) members ranked by the attacks of
-//   their accepted batches, the asking player's entry marked isMe and sent
-//   as "me".
+//   board): what the test set, else 404 (a recap), a board of the guild's
+//   (or clan's) members ranked by the attacks of their accepted batches,
+//   the asking player's entry marked isMe and sent as "me", or the clan
+//   race: the clans ranked by the attacks of their best 5 members
+//   ("countedPerTeam" 5; ties by name), the asking player's marked isMine.
 // Forbidden actions answer 403 {"_tag": "Forbidden"}. `answerAll` answers
 // every group route with one reply in place of the store (a status with any
 // body or none, or a dropped connection) until `clearAnswer`.

@@ -366,7 +366,7 @@ TEST_F(LeaderboardViewTest, TheSwitcherListsGlobalAndTheGuildsPicksABoardAndOpen
   settle();
   EXPECT_EQ(view->state().panel.peek(), LeaderboardGroupPanel::createTeam("g2"));
   EXPECT_TRUE(shown("CreateTeamPanel"));
-  click("closePanel");
+  click("panelClose");
   action(button("boardSwitcher"), "newGuild")->trigger();
   settle();
   EXPECT_TRUE(shown("CreateGroupPanel"));
