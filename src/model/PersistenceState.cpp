@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
@@ -16,7 +17,13 @@ namespace tarnwick {
 
 namespace {
 
-PrefValue::Data toData(const StoredBytes& bytes) { return PrefValue::Data(bytes.begin(), bytes.end()); }
+// One block copy: built from the string's chars, the vector converts and
+// stores them one at a time, which a large blob (a full bestiary) feels.
+PrefValue::Data toData(const StoredBytes& bytes) {
+  PrefValue::Data data(bytes.size());
+  if (!bytes.empty()) std::memcpy(data.data(), bytes.data(), bytes.size());
+  return data;
+}
 
 // The keys whose values the cloud snapshot carries through the writer; only
 // a change to one of them makes the cloud copy out of date.

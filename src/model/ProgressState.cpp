@@ -56,23 +56,14 @@ void ProgressState::recordMissionAttack(std::optional<std::string_view> keyLabel
 
 bool ProgressState::recordCreatureEncounter(std::string_view name, std::string_view biomeID, double hp) {
   GameViewModel& m = self();
-  bool changed = false;
-  m.creatureBestiary.mutate([&](CreatureBestiary& bestiary) {
-    changed = bestiary.recordEncounter(name, biomeID, m.missionDate(), hp);
-    return changed;
+  return m.editCreatureRecord(name, [&](CreatureBestiary& bestiary) {
+    return bestiary.recordEncounter(name, biomeID, m.missionDate(), hp);
   });
-  if (!changed) return false;
-  m.saveCreatureBestiary();
-  return true;
 }
 
 bool ProgressState::recordCreatureDefeat(std::string_view name) {
   GameViewModel& m = self();
-  CreatureBestiary bestiary = m.creatureBestiary.peek();
-  if (!bestiary.recordDefeat(name)) return false;
-  m.creatureBestiary.set(std::move(bestiary));
-  m.saveCreatureBestiary();
-  return true;
+  return m.editCreatureRecord(name, [&](CreatureBestiary& bestiary) { return bestiary.recordDefeat(name); });
 }
 
 void ProgressState::recordClassicEncounter() {

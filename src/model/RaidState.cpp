@@ -36,6 +36,9 @@ GameViewModel& RaidState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& RaidState::self() const { return static_cast<const GameViewModel&>(*this); }
 
 void RaidState::installRaidHooks() {
+  creatureBestiaryWatch_ = creatureBestiary.observe([this] {
+    if (!editingCreatureRecord_) creatureRecordTextsFresh_ = false;
+  });
   setupDraft.setDidSet([this](const AdventureSetupDraft& old) {
     PreferencesStore* store = self().saveDefaults;
     if (!store || old == setupDraft.peek() || loadingRaidState_) return;
@@ -328,27 +331,94 @@ void RaidState::recordBestiaryEncounter() {
 void RaidState::loadCreatureBestiary() {
   GameViewModel& m = self();
   auto bytes = m.storedBytes(kCreatureBestiaryKey);
-  if (!bytes) return;
+  if (!bytes) {
+    // What the store holds now, so that a change is written without reading
+    // the store back (the cloud apply removes the key and loads again).
+    if (m.saveDefaults) m.storedData.insert_or_assign(std::string(kCreatureBestiaryKey), std::nullopt);
+    return;
+  }
   if (auto read = readStoredBestiary(*bytes)) {
     creatureBestiary.set(std::move(*read));
+    m.storedData.insert_or_assign(std::string(kCreatureBestiaryKey), std::move(*bytes));
   } else {
     m.noteUnreadable(kCreatureBestiaryKey, *bytes);
   }
 }
 
+bool RaidState::encodeCreatureRecords() {
+  creatureRecordTexts_.clear();
+  creatureRecordTextsFresh_ = false;
+  for (const auto& [name, discovery] : creatureBestiary.peek().discoveries) {
+    auto key = encodeJsonText(name);
+    auto record = encodeJsonText(discovery);
+    if (!key || !record) return false;
+    creatureRecordTexts_.emplace(name, *key + ":" + *record);
+  }
+  creatureRecordTextsFresh_ = true;
+  return true;
+}
+
+std::string RaidState::joinedCreatureRecords() const {
+  // The same bytes as the whole bestiary encoded at once: its one field,
+  // then the records in the map's order, with no white space.
+  static constexpr std::string_view kOpen = R"({"discoveries":{)";
+  static constexpr std::string_view kClose = "}}";
+  std::size_t size = kOpen.size() + kClose.size() + creatureRecordTexts_.size();
+  for (const auto& [name, text] : creatureRecordTexts_) size += text.size();
+  std::string bytes;
+  bytes.reserve(size);
+  bytes += kOpen;
+  bool first = true;
+  for (const auto& [name, text] : creatureRecordTexts_) {
+    if (!first) bytes += ',';
+    first = false;
+    bytes += text;
+  }
+  bytes += kClose;
+  return bytes;
+}
+
 void RaidState::saveCreatureBestiary() {
   GameViewModel& m = self();
-  auto encoded = encodeJsonText(creatureBestiary.peek());
-  if (!encoded) return;
+  if (!encodeCreatureRecords()) return;
   if (!m.saveDefaults) {
     if (m.saveSync) m.saveSync->markDirty();
     return;
   }
+  std::string encoded = joinedCreatureRecords();
   // Compared with what the store holds now, not with what this process last
   // wrote: the cloud apply and the loader reach the store too.
-  if (m.storedBytes(kCreatureBestiaryKey) == *encoded) return;
+  if (m.storedBytes(kCreatureBestiaryKey) == encoded) return;
   m.storedData.erase(std::string(kCreatureBestiaryKey));
-  m.writeStoredData(std::move(*encoded), kCreatureBestiaryKey);
+  m.writeStoredData(std::move(encoded), kCreatureBestiaryKey);
+}
+
+void RaidState::saveCreatureRecord(std::string_view name) {
+  GameViewModel& m = self();
+  if (!creatureRecordTextsFresh_) {
+    saveCreatureBestiary();
+    return;
+  }
+  const auto& discoveries = creatureBestiary.peek().discoveries;
+  const auto found = discoveries.find(name);
+  if (found == discoveries.end()) {
+    saveCreatureBestiary();
+    return;
+  }
+  auto key = encodeJsonText(found->first);
+  auto record = encodeJsonText(found->second);
+  if (!key || !record) {
+    creatureRecordTextsFresh_ = false;
+    return;
+  }
+  creatureRecordTexts_.insert_or_assign(found->first, *key + ":" + *record);
+  if (!m.saveDefaults) {
+    if (m.saveSync) m.saveSync->markDirty();
+    return;
+  }
+  // The store's bytes under the key are known here (read at the load,
+  // written since by this process), so the writer's own comparison serves.
+  m.writeStoredData(joinedCreatureRecords(), kCreatureBestiaryKey);
 }
 
 }  // namespace tarnwick

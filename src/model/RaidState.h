@@ -114,6 +114,21 @@ class RaidState {
   void loadCreatureBestiary();
   // Writes the bestiary when its bytes differ from the stored ones.
   void saveCreatureBestiary();
+  // Edits the record of the one creature `name` in place (`edit` returns
+  // whether it changed anything) and stores the change: only that record is
+  // encoded again, and the stored copy is not read back.
+  template <class Edit>
+  bool editCreatureRecord(std::string_view name, Edit&& edit) {
+    bool changed = false;
+    editingCreatureRecord_ = true;
+    creatureBestiary.mutate([&](CreatureBestiary& bestiary) {
+      changed = edit(bestiary);
+      return changed;
+    });
+    editingCreatureRecord_ = false;
+    if (changed) saveCreatureRecord(name);
+    return changed;
+  }
 
   // ---- publication and presentation cues
   // Owes the views one publication of the run, at most one every 2 s of
@@ -190,7 +205,22 @@ class RaidState {
   Async<void> flagPattern(Observable<bool>* flag, std::vector<bool> values, double step);
   Async<void> clearLitFoeSkillsWhenDue();
 
+  // Stores the bestiary after a change of `name`'s record alone.
+  void saveCreatureRecord(std::string_view name);
+  // Encodes every record again; false when one does not encode.
+  bool encodeCreatureRecords();
+  // The stored bytes, joined from the encoded records.
+  std::string joinedCreatureRecords() const;
+
   bool loadingRaidState_ = false;
+  // The bestiary's stored form, one `"name":{...}` text per creature, so a
+  // change encodes only its own record. Any write of `creatureBestiary`
+  // other than editCreatureRecord (a load, a reset) makes them stale; the
+  // next save encodes them all again.
+  std::map<std::string, std::string, std::less<>> creatureRecordTexts_;
+  bool creatureRecordTextsFresh_ = false;
+  bool editingCreatureRecord_ = false;
+  Subscription creatureBestiaryWatch_;
   bool isOnScreen_ = true;
   // Uptime of the last publication; minus infinity: never published.
   double lastRunPublish_ = -std::numeric_limits<double>::infinity();

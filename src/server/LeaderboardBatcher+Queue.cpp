@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <future>
@@ -81,9 +82,57 @@ void LeaderboardBatcher::writeQueue(const std::vector<LeaderboardBatch>& batches
                       ReplaceExisting::yes, 0600);
 }
 
+// Touched on the writer thread only, but for `pending`.
+struct LeaderboardBatcher::QueueFile {
+  explicit QueueFile(fs::path url) : url(std::move(url)) {}
+  const fs::path url;
+  std::vector<LeaderboardBatch> batches;
+  // Changes handed over and not yet applied: the last one applied writes.
+  std::atomic<std::size_t> pending{0};
+};
+
+void LeaderboardBatcher::startQueueFile() {
+  file_ = std::make_shared<QueueFile>(*fileURL_);
+  // The one whole copy, at launch; nothing is written until a change.
+  writerQueue().run([file = file_, batches = queue]() mutable { file->batches = std::move(batches); });
+  noteHandedOver();
+}
+
+void LeaderboardBatcher::handToWriter(std::function<void(std::vector<LeaderboardBatch>&)> change) {
+  file_->pending.fetch_add(1);
+  writerQueue().run([file = file_, change = std::move(change)] {
+    change(file->batches);
+    // A later change is queued behind this one: it writes the file then.
+    if (file->pending.fetch_sub(1) == 1) writeQueue(file->batches, file->url);
+  });
+  noteHandedOver();
+}
+
+void LeaderboardBatcher::noteHandedOver() {
+  handedCount_ = queue.size();
+  handedLastID_ = queue.empty() ? std::string() : queue.back().batchId;
+}
+
 void LeaderboardBatcher::save() {
-  if (!fileURL_) return;
-  writerQueue().run([batches = queue, url = *fileURL_] { writeQueue(batches, url); });
+  if (!file_) return;
+  handToWriter([batches = queue](std::vector<LeaderboardBatch>& kept) mutable { kept = std::move(batches); });
+}
+
+void LeaderboardBatcher::saveAppended() {
+  if (!file_) return;
+  // The writer's copy is the queue without its last batch (less the oldest
+  // when the queue was full), unless `queue` was changed from outside.
+  const std::size_t count = queue.size();
+  const bool follows = count == std::min(handedCount_ + 1, kQueueLimit) &&
+                       (handedCount_ == 0 || (count >= 2 && queue[count - 2].batchId == handedLastID_));
+  if (!follows) {
+    save();
+    return;
+  }
+  handToWriter([batch = queue.back()](std::vector<LeaderboardBatch>& kept) {
+    kept.push_back(batch);
+    if (kept.size() > kQueueLimit) kept.erase(kept.begin(), kept.end() - kQueueLimit);
+  });
 }
 
 void LeaderboardBatcher::removeStaleQueueWrites(const fs::path& folder) {

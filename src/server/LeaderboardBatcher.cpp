@@ -21,7 +21,10 @@ constexpr double kLastEndAllowance = 60;  // a previous end further ahead of a s
 LeaderboardBatcher::LeaderboardBatcher(std::string deviceID, std::optional<std::filesystem::path> fileURL)
     : queue(loadQueue(fileURL)), deviceID_(std::move(deviceID)), fileURL_(std::move(fileURL)) {
   if (!queue.empty()) lastEnd = queue.back().windowEnd;
-  if (fileURL_) removeStaleQueueWrites(fileURL_->parent_path());
+  if (fileURL_) {
+    removeStaleQueueWrites(fileURL_->parent_path());
+    startQueueFile();
+  }
 }
 
 void LeaderboardBatcher::recordAttack(Date date, LeaderboardMode mode) {
@@ -62,7 +65,7 @@ void LeaderboardBatcher::closeWindow() {
   });
   lastEnd = end;
   if (queue.size() > kQueueLimit) queue.erase(queue.begin(), queue.end() - kQueueLimit);
-  save();
+  saveAppended();
   resetWindow();
 }
 

@@ -5,8 +5,11 @@
 // strokes pause for more than 120 s, when it is 600 s old, when the mode
 // changes, or when the owner asks (before each upload, at termination and
 // before a relaunch on another server). A closed window becomes a
-// LeaderboardBatch at the end of `queue` (at most 2000, oldest first), which
-// is written whole to the queue file on the process's one writer thread.
+// LeaderboardBatch at the end of `queue` (at most 2000, oldest first), and
+// the queue file is written whole on the process's one writer thread from
+// the writer's own copy of the list: a closed window hands it just the new
+// batch, so closing a window costs the main thread the same whatever the
+// queue holds; other changes hand it the whole list.
 // `flush` uploads the queue in chunks of 10 and settles each batch by the
 // server's verdict; the server's clock moves `clockOffset`; a ban forgets
 // everything pending.
@@ -19,11 +22,14 @@
 //   batcher.closeWindow(); batcher.save(); LeaderboardBatcher::drainWriterQueue();   // at the end
 //
 // Threads: main thread only. The queue file is written on the writer thread
-// from a private copy of the list; the batcher must outlive a running flush.
+// from the writer's copy of the list; the batcher must outlive a running
+// flush. A change made to `queue` from outside reaches the file with the
+// next `save`.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -115,8 +121,25 @@ class LeaderboardBatcher {
   // write still running in another copy of the game is left alone).
   static void removeStaleQueueWrites(const std::filesystem::path& folder);
 
+  // The queue file as the writer thread keeps it.
+  struct QueueFile;
+  // Gives the writer its copy of the loaded queue.
+  void startQueueFile();
+  // Hands the writer one change of its copy; the file is written after the
+  // last change handed over so far, once for a run of them.
+  void handToWriter(std::function<void(std::vector<LeaderboardBatch>&)> change);
+  // The new last batch to the writer, or the whole queue when `queue` was
+  // changed from outside since the writer last heard of it.
+  void saveAppended();
+  void noteHandedOver();
+
   std::string deviceID_;
   std::optional<std::filesystem::path> fileURL_;
+  std::shared_ptr<QueueFile> file_;
+  // What the writer's copy holds after the changes handed over: its size
+  // and its last batch's id.
+  std::size_t handedCount_ = 0;
+  std::string handedLastID_;
 };
 
 }  // namespace tarnwick

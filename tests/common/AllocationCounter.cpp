@@ -9,14 +9,29 @@ namespace {
 
 std::atomic<std::size_t> gAllocationCount{0};
 
+// Only the main thread's allocations count: a hot path is measured on the
+// main thread while the writer threads, the worker pool and Qt's own threads
+// go on with their own work, which is no part of it. Static storage with a
+// constant initializer, so reading it never allocates; set by the thread
+// that runs the program's static initialization, the main one.
+thread_local bool tCountsAllocations = false;
+[[maybe_unused]] const bool gMainThreadMarked = [] {
+  tCountsAllocations = true;
+  return true;
+}();
+
+void count() {
+  if (tCountsAllocations) gAllocationCount.fetch_add(1, std::memory_order_relaxed);
+}
+
 void* countedAllocation(std::size_t size) {
-  gAllocationCount.fetch_add(1, std::memory_order_relaxed);
+  count();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 
 void* countedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
-  gAllocationCount.fetch_add(1, std::memory_order_relaxed);
+  count();
   const auto a = static_cast<std::size_t>(alignment);
   const std::size_t rounded = (size + a - 1) / a * a;
   if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;

@@ -12,11 +12,12 @@
 
 namespace tarnwick::testing {
 
-// Allocations made through operator new since the program started.
+// Allocations made through operator new on the main thread since the
+// program started; other threads' allocations are not counted.
 std::size_t allocationCount();
 
 // Whether the counting functions are the ones in use: a zero count means
-// something only when a known allocation is seen.
+// something only when a known allocation is seen. Asked on the main thread.
 bool allocationCountingIsLive();
 
 }  // namespace tarnwick::testing

@@ -77,6 +77,48 @@ TEST_F(LeaderboardBatchQueueTest, AClosedWindowReachesTheFileAndTheNextLaunch) {
   EXPECT_EQ(next.lastEnd, stored.back().windowEnd);
 }
 
+// The writer keeps its own copy and a closed window hands it only the new
+// batch: the file must still end as the queue in memory, across a full
+// queue dropping its oldest, a restart, and changes made between closes.
+TEST_F(LeaderboardBatchQueueTest, TheFileFollowsTheQueueAcrossClosesRestartsAndOtherChanges) {
+  Date at = kSaturday;
+  auto closeOne = [&](LeaderboardBatcher& batcher) {
+    stroke(batcher, at);
+    at = at.addingSeconds(130);  // past the longest pause: each stroke its own window
+    batcher.closeWindow();
+  };
+  {
+    LeaderboardBatcher batcher("device-1", file());
+    for (std::size_t i = 0; i < LeaderboardBatcher::kQueueLimit + 5; ++i) closeOne(batcher);
+    ASSERT_EQ(batcher.queue.size(), LeaderboardBatcher::kQueueLimit);
+    EXPECT_EQ(onDisk(), batcher.queue);
+  }
+  LeaderboardBatcher next("device-1", file());
+  ASSERT_EQ(next.queue.size(), LeaderboardBatcher::kQueueLimit);
+  const std::string oldestKept = next.queue[1].batchId;
+  closeOne(next);
+  EXPECT_EQ(next.queue.front().batchId, oldestKept);
+  EXPECT_EQ(onDisk(), next.queue);
+
+  // Changed from outside, then a close: the file is the whole queue, not
+  // the writer's older copy plus one.
+  next.queue.erase(next.queue.begin(), next.queue.begin() + 1500);
+  closeOne(next);
+  EXPECT_EQ(onDisk(), next.queue);
+  next.queue.clear();
+  closeOne(next);
+  EXPECT_EQ(onDisk(), next.queue);
+  ASSERT_EQ(next.queue.size(), 1u);
+
+  // A save between closes (an upload's removal) and a close after it.
+  next.queue.push_back(batchEnding(1, at));
+  next.save();
+  closeOne(next);
+  closeOne(next);
+  EXPECT_EQ(onDisk(), next.queue);
+  EXPECT_EQ(LeaderboardBatcher("device-1", file()).queue, next.queue);
+}
+
 TEST_F(LeaderboardBatchQueueTest, ClosingWithoutStrokesWritesNothing) {
   LeaderboardBatcher batcher("device-1", file());
   batcher.closeWindow();

@@ -1,6 +1,7 @@
 #include "art/scenery/views/FightBackgroundViews.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -62,6 +63,8 @@ class FightBackgroundImage::FadeOverlay : public QWidget {
 FightBackgroundImage::FightBackgroundImage(std::function<bool()> reduceMotion, QWidget* parent)
     : QWidget(parent), reduceMotion_(std::move(reduceMotion)) {
   makeDecorative(this);
+  // Every pixel is painted: near-black, then the picture.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 FightBackgroundImage::~FightBackgroundImage() = default;
@@ -110,18 +113,26 @@ void FightBackgroundImage::relayout() {
   update();
 }
 
-void FightBackgroundImage::paintEvent(QPaintEvent*) {
+void FightBackgroundImage::paintEvent(QPaintEvent* event) {
+  // Only the exposed part: a figure's or an effect's frame repaints its own
+  // box, and the picture under it is copied from the composed one.
   QPainter p(this);
-  p.setClipRect(rect());
-  p.fillRect(rect(), nearBlack());
+  const QRect exposed = event->rect().intersected(rect());
+  p.setClipRect(exposed);
+  p.fillRect(exposed, nearBlack());
   if (!image_ || drift_ || placed_.rect.isEmpty()) return;
+  const QRect visible = toQRect(placed_.rect).toAlignedRect().intersected(rect());
+  if (visible.isEmpty() || !visible.intersects(exposed)) return;
+  p.drawPixmap(visible.topLeft(), composedPicture(visible, devicePixelRatioF()));
+}
 
+const QPixmap& FightBackgroundImage::composedPicture(const QRect& visible, qreal ratio) {
+  if (composed_.image == image_ && composed_.placed == placed_ && composed_.visible == visible &&
+      composed_.ratio == ratio && !composed_.picture.isNull())
+    return composed_.picture;
   // The picture fades to transparent over its last points: drawn into its
   // own layer, masked there, then laid on the near-black.
   const QRectF target = toQRect(placed_.rect);
-  const QRect visible = target.toAlignedRect().intersected(rect());
-  if (visible.isEmpty()) return;
-  const qreal ratio = devicePixelRatioF();
   QImage layer(visible.size() * ratio, QImage::Format_ARGB32_Premultiplied);
   layer.setDevicePixelRatio(ratio);
   layer.fill(Qt::transparent);
@@ -139,7 +150,8 @@ void FightBackgroundImage::paintEvent(QPaintEvent*) {
       if (placed_.fade > 0) lp.fillRect(QRectF(target.left(), top, target.width(), placed_.fade), mask);
     }
   }
-  p.drawImage(visible.topLeft(), layer);
+  composed_ = Composed{image_, placed_, visible, ratio, QPixmap::fromImage(std::move(layer))};
+  return composed_.picture;
 }
 
 BiomeBackgroundView::BiomeBackgroundView(std::function<bool()> reduceMotion, QWidget* parent)
@@ -151,6 +163,9 @@ BiomeBackgroundView::BiomeBackgroundView(std::function<bool()> reduceMotion, Art
       anchored_(new FightBackgroundImage(std::move(reduceMotion), this)),
       loader_(new ArtTask(this, store)) {
   makeDecorative(this);
+  // Every pixel is painted: near-black and the band, or the anchored
+  // picture over the whole view.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   anchored_->hide();
   loader_->setOnArtworkChange([this] { refresh(); });
 }

@@ -11,6 +11,7 @@
 // Main thread only.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +47,9 @@ class FightBackgroundImage : public QWidget {
  private:
   class FadeOverlay;
   void relayout();
+  // The still picture scaled into its place and faded, once per picture,
+  // place and pixel ratio; a repaint only copies the exposed part of it.
+  const QPixmap& composedPicture(const QRect& visible, qreal ratio);
 
   std::function<bool()> reduceMotion_;
   BitmapRef image_;
@@ -55,6 +59,14 @@ class FightBackgroundImage : public QWidget {
   ::tarnwick::FightBackgroundImage::Layout placed_;
   std::unique_ptr<DriftingBackdrop> backdrop_;
   FadeOverlay* overlay_ = nullptr;
+  struct Composed {
+    BitmapRef image;
+    ::tarnwick::FightBackgroundImage::Layout placed;
+    QRect visible;
+    qreal ratio = 0;
+    QPixmap picture;
+  };
+  Composed composed_;
 };
 
 class BiomeBackgroundView : public QWidget {
