@@ -480,7 +480,7 @@ FoeChoiceView::FoeChoiceView(GameViewModel& vm, RoguelikeRun run, WorldEventChec
   noFoe_->setObjectName("noFoeNote");
   noFoe_->setWordWrap(true);
   noFoe_->setAlignment(Qt::AlignHCenter);
-  noFoe_->setContentsMargins(0, 40, 0, 0);
+  noFoe_->setContentsMargins(20, 120, 20, 0);
   column->addWidget(noFoe_);
   column->addStretch(1);
   outer->addWidget(main, 1);
@@ -502,6 +502,9 @@ FoeChoiceView::FoeChoiceView(GameViewModel& vm, RoguelikeRun run, WorldEventChec
   connect(fight_, &QPushButton::clicked, this, [this] { fight(); });
   newJourney_ = new QuietChoiceButton("Begin a new journey", {}, footer);
   newJourney_->setObjectName("beginNewJourney");
+  QPalette quiet = newJourney_->palette();
+  quiet.setColor(QPalette::ButtonText, QColor::fromRgbF(1, 1, 1, 0.85f));
+  newJourney_->setPalette(quiet);
   foot->addWidget(newJourney_, 0, Qt::AlignHCenter);
   connect(newJourney_, &QAbstractButton::clicked, this, [this] { vm_.abandonRun(); });
   auto* edge = new QWidget(this);
