@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QInputDevice>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -49,6 +51,14 @@ inline QApplication& qtApp() {
     return true;
   }();
   (void)patternsMade;
+  // So are Qt's cache of themed icons, which its own file dialog fills and
+  // the application's clean-up clears, and the per-thread store of the
+  // current GL context, which the window of the screen widget that dialog
+  // makes reads as the application deletes it.
+  static const bool iconsCached = (QIcon::fromTheme(QStringLiteral("/")), true);
+  (void)iconsCached;
+  static const bool contextsStored = (QOpenGLContext::currentContext(), true);
+  (void)contextsStored;
   static QApplication app(argc, argv);
   return app;
 }

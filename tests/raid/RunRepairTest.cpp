@@ -367,7 +367,7 @@ TEST(RunRepairTest, ShortRealmOffersAreRefilledWithRealmsNotRecentlyOffered) {
   EXPECT_EQ(repaired(ranked).realmOffers, std::vector<std::string>{all[18].id});
 }
 
-TEST(RunRepairTest, LoneStandardOfferGetsAFreshPair) {
+TEST(RunRepairTest, LoneStandardOfferOrNoOfferGetsAFreshPair) {
   const auto& band = bandFoes();
   struct Case {
     const char* label;
@@ -379,6 +379,8 @@ TEST(RunRepairTest, LoneStandardOfferGetsAFreshPair) {
   const Case cases[] = {
       {"lone standard foe", {offerJson(band[0])}, 4, 2, 4},
       {"none made yet", {offerJson(band[0])}, 0, 2, 1},
+      {"no offer left", Json::array(), 4, 2, 4},
+      {"no offer drawn yet", Json::array(), 0, 2, 1},
       {"lone guardian kept", {offerJson(band[0], "guardian")}, 4, 1, 4},
       {"a pair kept", {offerJson(band[0]), offerJson(band[1], "elite")}, 4, 2, 4},
   };

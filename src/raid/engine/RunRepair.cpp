@@ -175,11 +175,14 @@ RoguelikeRun RoguelikeRun::migrate(RoguelikeRun run, const UnitDraw& draw) {
 
   if (run.phase == Phase::choosingRealm && !run.difficultyStored && run.realmOffers.size() <= 2) {
     refillRealmOffers(run, draw);
-  } else if (run.phase == Phase::choosingFoe && run.offers.size() == 1 &&
-             run.offers.front().threat == FoeThreat::standard && run.storedCountersInRange()) {
-    // A lone standard foe is half of a lost pair: the batch is drawn again
-    // and counts once. Counters out of their stored range are left alone,
-    // as the offer draw walks the run's wins.
+  } else if (run.phase == Phase::choosingFoe &&
+             (run.offers.empty() ||
+              (run.offers.size() == 1 && run.offers.front().threat == FoeThreat::standard)) &&
+             run.storedCountersInRange()) {
+    // A lone standard foe is half of a lost pair, and a choice with no foe
+    // at all has lost its batch: the batch is drawn again and counts once.
+    // Counters out of their stored range are left alone, as the offer draw
+    // walks the run's wins.
     run.offersMade = std::max<int64_t>(run.offersMade - 1, 0);
     std::vector<double> rolls(11);
     for (double& roll : rolls) roll = draw();

@@ -92,6 +92,11 @@ FightButton fightButton(const RoguelikeRun& run, std::int64_t page, bool joining
   return {"Join the World Event", true};
 }
 
+std::optional<std::string> noFoeNote(const RoguelikeRun& run) {
+  if (!run.offers.empty()) return std::nullopt;
+  return "No enemy waits here, so this journey cannot go on. Begin a new one to play again.";
+}
+
 // ---------------------------------------------------------------- an offer
 
 std::int64_t levelGap(const RoguelikeRun& run, const FoeOffer& offer) { return offer.level - run.level; }

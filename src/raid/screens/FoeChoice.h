@@ -73,6 +73,9 @@ struct FightButton {
   friend bool operator==(const FightButton&, const FightButton&) = default;
 };
 FightButton fightButton(const RoguelikeRun& run, std::int64_t page, bool joining);
+// What the screen says when the run has no foe on offer, and so only a new
+// journey goes on; none while there is a foe to fight.
+std::optional<std::string> noFoeNote(const RoguelikeRun& run);
 
 // ---- one offer's values
 

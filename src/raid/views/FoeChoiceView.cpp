@@ -476,6 +476,12 @@ FoeChoiceView::FoeChoiceView(GameViewModel& vm, RoguelikeRun run, WorldEventChec
   page_layout_->setContentsMargins(0, 0, 0, 0);
   page_layout_->setSpacing(8);
   column->addWidget(details_);
+  noFoe_ = plainLabel("", plainText(12, QFont::Medium), QColor::fromRgbF(1, 1, 1, 0.72f), main);
+  noFoe_->setObjectName("noFoeNote");
+  noFoe_->setWordWrap(true);
+  noFoe_->setAlignment(Qt::AlignHCenter);
+  noFoe_->setContentsMargins(20, 120, 20, 0);
+  column->addWidget(noFoe_);
   column->addStretch(1);
   outer->addWidget(main, 1);
 
@@ -494,6 +500,13 @@ FoeChoiceView::FoeChoiceView(GameViewModel& vm, RoguelikeRun run, WorldEventChec
   fight_->setObjectName("fightFoe");
   foot->addWidget(fight_, 0, Qt::AlignHCenter);
   connect(fight_, &QPushButton::clicked, this, [this] { fight(); });
+  newJourney_ = new QuietChoiceButton("Begin a new journey", {}, footer);
+  newJourney_->setObjectName("beginNewJourney");
+  QPalette quiet = newJourney_->palette();
+  quiet.setColor(QPalette::ButtonText, QColor::fromRgbF(1, 1, 1, 0.85f));
+  newJourney_->setPalette(quiet);
+  foot->addWidget(newJourney_, 0, Qt::AlignHCenter);
+  connect(newJourney_, &QAbstractButton::clicked, this, [this] { vm_.abandonRun(); });
   auto* edge = new QWidget(this);
   edge->setFixedHeight(1);
   edge->setStyleSheet(QString("background: %1;").arg(qColor(paletteEdge()).name()));
@@ -587,6 +600,11 @@ void FoeChoiceView::refresh() {
   const screens::FightButton button = screens::fightButton(run_, page_.index, joining);
   fight_->setText(qs(button.title));
   fight_->setEnabled(button.enabled);
+  const std::optional<std::string> noFoe = screens::noFoeNote(run_);
+  fight_->setVisible(!noFoe);
+  newJourney_->setVisible(noFoe.has_value());
+  noFoe_->setVisible(noFoe.has_value());
+  noFoe_->setText(noFoe ? qs(*noFoe) : QString());
   notice_->setVisible(notice.has_value());
   notice_->setText(notice ? qs(*notice) : QString());
   rebuildCard();

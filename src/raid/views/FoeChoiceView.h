@@ -24,6 +24,7 @@
 #include "raid/screens/FoeChoice.h"
 #include "support/Task.h"
 
+class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 class QHBoxLayout;
@@ -114,6 +115,8 @@ class FoeChoiceView final : public QWidget {
   QWidget* details_ = nullptr;
   QLabel* notice_ = nullptr;
   GoldButton* fight_ = nullptr;
+  QLabel* noFoe_ = nullptr;              // with no foe on offer, why the run cannot go on
+  QAbstractButton* newJourney_ = nullptr;  // and the way on
   std::unique_ptr<layers::ModelFeed> feed_;
 };
 

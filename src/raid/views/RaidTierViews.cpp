@@ -161,7 +161,13 @@ RaidTierRow::RaidTierRow(RaidDifficulty tier, HeroRunRecord record, QWidget* par
   band_->setObjectName("tierBand");
   status_->setObjectName("tierStatus");
   detailLabel_->setObjectName("tierDetail");
-  for (QLabel* label : {name_, band_, status_, detailLabel_}) label->setTextFormat(Qt::PlainText);
+  // The row colours its texts' window-text role; inside a button (the
+  // setup's tiers) a label would otherwise take the button's text role,
+  // which the row leaves alone, and an open tier would read as a locked one.
+  for (QLabel* label : {name_, band_, status_, detailLabel_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::WindowText);
+  }
   status_->setMinimumWidth(1);
   detailLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   refresh();

@@ -438,6 +438,9 @@ RealmChoiceView::RealmChoiceView(GameViewModel& vm, const RoguelikeRun& run, QWi
   barRow->addWidget(enter_, 1);
   newJourney_ = new QuietChoiceButton("Begin a new journey", {}, bar_);
   newJourney_->setObjectName("beginNewJourney");
+  QPalette quiet = newJourney_->palette();
+  quiet.setColor(QPalette::ButtonText, QColor::fromRgbF(1, 1, 1, 0.85f));
+  newJourney_->setPalette(quiet);
   connect(newJourney_, &QAbstractButton::clicked, this, [this] { vm_.abandonRun(); });
   barRow->addSpacing(10);
   barRow->addWidget(newJourney_);

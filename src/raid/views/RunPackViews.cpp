@@ -295,8 +295,8 @@ void RunPackContent::buildSection() {
     // Top-aligned at the pack's full width: the panels' wrapped texts take
     // their heights for that width.
     static_cast<QVBoxLayout*>(content->layout())->addStretch(1);
-    content->setAutoFillBackground(false);
     scroll_->setWidget(content);
+    content->setAutoFillBackground(false);  // the scroll area turns it on; the card shows through
     body_ = scroll_;
   }
   layout_->addWidget(body_, 1);

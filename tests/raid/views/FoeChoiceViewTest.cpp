@@ -115,6 +115,8 @@ TEST_F(FoeChoiceViewTest, PagesByKeysSwipesAndTabsAndFightsTheFoeOnShow) {
   FoeChoiceView& v = view(m);
   EXPECT_EQ(text("foeChoiceTitle").toStdString(), "Choose your enemy");
   EXPECT_EQ(fightTitle(v), "Fight " + offers[0].name);
+  EXPECT_FALSE(shown("noFoeNote"));
+  EXPECT_EQ(shownButton("beginNewJourney"), nullptr);
   EXPECT_EQ(count("foeTab-0") + count("foeTab-1"), 2);
 
   key(Qt::Key_Right);
@@ -162,6 +164,17 @@ TEST_F(FoeChoiceViewTest, ALoneDungeonBossHasNoTabsAndDoesNotPage) {
   EXPECT_EQ(v.page(), 0);
   waitForArt([&] { return v.portrait()->showsSprite(); });
   shot("foe-choice-dungeon-boss");
+}
+
+TEST_F(FoeChoiceViewTest, NoFoeOnOfferSaysSoAndBeginsANewJourney) {
+  GameViewModel& m = choosing({});
+  FoeChoiceView& v = view(m);
+  EXPECT_FALSE(v.fightButton()->isVisibleTo(&v));
+  EXPECT_TRUE(shown("noFoeNote"));
+  EXPECT_EQ(text("noFoeNote").toStdString(), *screens::noFoeNote(*m.runStorage));
+  shot("foe-choice-no-offers");
+  ASSERT_TRUE(press("beginNewJourney"));
+  EXPECT_FALSE(m.runStorage);
 }
 
 TEST_F(FoeChoiceViewTest, ChecksTheWorldEventOnShowAndForEachNewSetOfOffers) {

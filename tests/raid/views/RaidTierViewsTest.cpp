@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -99,6 +100,38 @@ TEST_F(RaidTierViewsTest, ARowShowsItsStandingSpeaksAsOneAndFitsANarrowWidth) {
   const QColor fill = ownPixels(nightmare).pixelColor(6, nightmare->height() / 2);
   const QColor tint = qColor(screens::raidDifficultyArt(RaidDifficulty(1)).tint, 0.12);
   EXPECT_NEAR(fill.alphaF(), tint.alphaF(), 0.02);
+}
+
+TEST_F(RaidTierViewsTest, ARowInsideAButtonDrawsItsTextsInItsOwnColours) {
+  // The setup's tier buttons hold a row each; a button's children would
+  // otherwise draw their text in the button's text role, which the row
+  // never colours (an open tier then reads as a disabled one).
+  frame = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(frame.get());
+  auto* button = new QPushButton(frame.get());
+  auto* inside = new QVBoxLayout(button);
+  auto* row = new RaidTierRow(RaidDifficulty(0), levelWithClear(72, 0), button);
+  inside->addWidget(row);
+  layout->addWidget(button);
+  present(*frame, {420, 80});
+  const screens::RaidTierLine line = screens::raidTierLine(RaidDifficulty(0), levelWithClear(72, 0));
+  const screens::RaidTierRowLook look = screens::raidTierRowLook(RaidDifficulty(0), line, false, false);
+  struct Case {
+    const char* label;
+    QColor colour;
+  };
+  const Case cases[] = {
+      {"tierName", qColor(look.nameColour.colour, look.nameColour.opacity)},
+      {"tierBand", qColor(screens::paletteMuted())},
+      {"tierStatus", qColor(line.status.colour, line.status.opacity)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const QLabel* label = row->findChild<QLabel*>(c.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isEnabled());
+    EXPECT_EQ(label->palette().color(QPalette::Active, label->foregroundRole()), c.colour);
+  }
 }
 
 TEST_F(RaidTierViewsTest, TheCardBorderInsetsItsContentByTen) {

@@ -218,6 +218,7 @@ TEST_F(RealmChoiceViewTest, OneOfferDoesNotPageAndNoneOffersNoWayInButANewJourne
   EXPECT_FALSE(choice()->enterButton()->isEnabled());
   EXPECT_TRUE(m.runStorage->realmIDs.empty()) << "nothing chosen without a press";
   ASSERT_TRUE(choice()->newJourneyButton()->isVisibleTo(stage.get()));
+  shot("realm-choice-no-offers");
   ASSERT_TRUE(press("beginNewJourney"));
   EXPECT_FALSE(m.runStorage);
 }

@@ -180,6 +180,9 @@ TEST_F(RunPackViewTest, SwitchingFromAScrolledStatsSectionStartsClassAtTheTop) {
   select(pack, Section::heroClass);
   ASSERT_NE(pack.scrollArea(), nullptr);
   EXPECT_EQ(pack.scrollArea()->verticalScrollBar()->value(), 0);
+  // The scrolled section lets the pack's dark card show through: a filled
+  // one paints the window's plain colour behind the panels.
+  EXPECT_FALSE(pack.scrollArea()->widget()->autoFillBackground());
   EXPECT_TRUE(pack.tabs()[2]->isChecked());
   EXPECT_FALSE(pack.tabs()[1]->isChecked());
 
