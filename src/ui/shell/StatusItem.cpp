@@ -138,20 +138,29 @@ void StatusItem::setAccessibleLabel(const QString& label) {
 }
 
 void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
+  // Made before `icons` is handed on: an argument moved from in the same call
+  // may already be empty when the icon is made.
+  const QIcon icon = tray_ && !scene.isNull() ? sceneIcon(scene, icons) : QIcon();
+  showScene(scene, icon, std::move(icons));
+}
+
+QIcon StatusItem::sceneIcon(const QImage& scene, const SceneIcons& icons) const {
+  const QScreen* screen = QApplication::primaryScreen();
+  const double scale = screen ? screen->devicePixelRatio() : 1;
+  QIcon icon;
+  for (int side : traySceneSizes(iconWidth(), scale)) {
+    const QImage drawn = icons ? icons(side) : QImage();
+    icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene : drawn, side)));
+  }
+  return icon;
+}
+
+void StatusItem::showScene(const QImage& scene, const QIcon& icon, SceneIcons icons) {
   scene_ = scene;
   sceneIcons_ = std::move(icons);
   if (scene_.isNull()) return;
   if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
-  if (tray_) {
-    const QScreen* screen = QApplication::primaryScreen();
-    const double scale = screen ? screen->devicePixelRatio() : 1;
-    QIcon icon;
-    for (int side : traySceneSizes(iconWidth(), scale)) {
-      const QImage drawn = sceneIcons_ ? sceneIcons_(side) : QImage();
-      icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene_ : drawn, side)));
-    }
-    tray_->setIcon(icon);
-  }
+  if (tray_) tray_->setIcon(icon.isNull() ? sceneIcon(scene_, sceneIcons_) : icon);
 }
 
 bool showsAnyGameWindow(const StatusItem* item) {

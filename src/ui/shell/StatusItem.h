@@ -62,6 +62,14 @@ class StatusItem final : public QObject, public StatusButton {
   // from `icons` (the scene fitted into the square where it has none), the
   // stand-in window shows it whole at 60 × 24 points.
   void setScene(const QImage& scene, SceneIcons icons = {});
+  // The tray icon setScene would make for `scene` at the tray's size now, for
+  // a caller that keeps it: a swing shows the same few frames on every strike.
+  QIcon sceneIcon(const QImage& scene, const SceneIcons& icons) const;
+  // setScene with the icon made by sceneIcon at the same iconWidth().
+  void showScene(const QImage& scene, const QIcon& icon, SceneIcons icons = {});
+  // The icon's width in pixels, from the size the tray last gave Qt's icon
+  // widget (no request to the X server); 0 where the tray does not say.
+  int iconWidth() const;
   // What the tooltip says about the scene, and the stand-in's accessible name.
   void setHelp(const QString& help);
   void setAccessibleLabel(const QString& label);
@@ -87,8 +95,6 @@ class StatusItem final : public QObject, public StatusButton {
   // the tray icon's geometry asks the server where the icon is on every
   // call, and a swing redraws the icon several times a stroke.
   QWidget* trayIconWidget() const;
-  // The icon's width in pixels; 0 where the tray does not say.
-  int iconWidth() const;
   void showStandIn();
 
   QIcon icon_;
