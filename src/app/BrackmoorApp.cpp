@@ -30,6 +30,12 @@ BrackmoorApp::~BrackmoorApp() = default;
 
 void BrackmoorApp::buildScene() {
   scene_ = std::make_unique<shell::StatusItem>(shell::campfireIcon());
+  delegate_->attachStatusItem(scene_.get());
+  tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
+  onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
+}
+
+void BrackmoorApp::buildWindowContent() {
   auto* view = new mainwindow::BossFightView(delegate_->game(), mainwindow::Tab::combat, true);
   shell::StatusWindow& window = scene_->window();
   view->setCornerRadius(window.cornerRadius());
@@ -37,20 +43,24 @@ void BrackmoorApp::buildScene() {
     if (view) view->setCornerRadius(radius);
   };
   scene_->setContent(view);
-  delegate_->attachStatusItem(scene_.get());
-  tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
-  onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
+}
+
+void BrackmoorApp::finishLaunching() {
+  buildWindowContent();
+  delegate_->applicationDidFinishLaunching();
+  // Launching records that no window is open; the status window may be.
+  onScreen_->report();
+  if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
+  for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);
 }
 
 int BrackmoorApp::run() {
   QTimer::singleShot(0, [this] {
     scene_->show();
     tray_->appear();
-    delegate_->applicationDidFinishLaunching();
-    // Launching records that no window is open; the status window may be.
-    onScreen_->report();
-    if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
-    for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);
+    // The icon is on the desktop before the work that can wait: the loop
+    // sends the tray its request and paints the icon first.
+    scene_->afterIconShown([this] { finishLaunching(); });
   });
   const int status = QApplication::exec();
   delegate_->applicationWillTerminate();

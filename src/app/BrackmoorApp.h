@@ -38,6 +38,13 @@ class BrackmoorApp {
 
  private:
   void buildScene();
+  // The window's screens: built after the tray icon shows, since only the
+  // window needs them and they take longer to build than the rest of the scene.
+  void buildWindowContent();
+  // The launch work that can wait for the icon: the window's content, the
+  // delegate's launch sequence (the artwork pack's seeding, prefetches, the
+  // pet sheets, the updater) and the start links.
+  void finishLaunching();
 
   std::unique_ptr<TarnwickAppDelegate> delegate_;
   std::unique_ptr<shell::StatusItem> scene_;

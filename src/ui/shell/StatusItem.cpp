@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -71,6 +72,34 @@ bool hasNotifierHost() {
   return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
 }
 
+// Calls its closure once, on the loop's next turn after the watched widget's
+// first paint or when the limit runs out, then goes.
+class FirstPaintWatch final : public QObject {
+ public:
+  FirstPaintWatch(QObject* owner, QWidget* widget, std::function<void()> then, int limitMs)
+      : QObject(owner), then_(std::move(then)) {
+    widget->installEventFilter(this);
+    QTimer::singleShot(limitMs, this, [this] { fire(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { fire(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void fire() {
+    if (!then_) return;
+    const std::function<void()> then = std::move(then_);
+    then_ = nullptr;
+    deleteLater();
+    then();
+  }
+
+  std::function<void()> then_;
+};
+
 }  // namespace
 
 StatusItem::StatusItem(QIcon icon) : icon_(std::move(icon)), quit_(QStringLiteral("Quit Tarnwick")) {
@@ -102,6 +131,14 @@ void StatusItem::show() {
   });
   if (!scene_.isNull()) setScene(scene_, sceneIcons_);
   tray_->show();
+}
+
+void StatusItem::afterIconShown(std::function<void()> then) {
+  if (QWidget* icon = trayIconWidget()) {
+    new FirstPaintWatch(this, icon, std::move(then), kIconShownLimitMs);
+    return;
+  }
+  QTimer::singleShot(0, this, std::move(then));
 }
 
 void StatusItem::showStandIn() {

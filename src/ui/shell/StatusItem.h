@@ -50,6 +50,13 @@ class StatusItem final : public QObject, public StatusButton {
   // Puts the item on the desktop: in the tray when there is one, else the
   // stand-in window.
   void show();
+  // Runs `then` once, on the event loop, after the icon was first painted in
+  // the tray, or at once where there is no XEmbed icon to wait for (a
+  // notifier tray, the stand-in window); at most kIconShownLimitMs later
+  // when the tray never paints it. Launch work waits for it, so the icon
+  // shows first.
+  void afterIconShown(std::function<void()> then);
+  static constexpr int kIconShownLimitMs = 250;
   // A line the player must see beside the game's name in the item's tooltip
   // (that progress is not being saved, say); none leaves the name alone.
   void setNotice(const std::optional<std::string>& notice);
