@@ -6,6 +6,8 @@
 //   return app.run();   // launch, the loop, then the termination sequence
 #pragma once
 
+#include <QObject>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ class BrackmoorApp {
   std::unique_ptr<shell::StatusItem> scene_;
   std::unique_ptr<shell::TrayPresence> tray_;  // follows the game on the item; goes before it
   std::unique_ptr<shell::WindowOnScreen> onScreen_;  // the status window's showing, for the model
+  std::unique_ptr<QObject> memoryWhileHidden_;  // shrinks the art caches while the window is closed
   StartLinks links_;
 };
 
