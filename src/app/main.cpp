@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,11 +49,6 @@ tarnwick::app::BrackmoorApp::StartLinks linksFrom(const QStringList& arguments) 
 
 int main(int argc, char** argv) {
   tarnwick::platform::blockTerminationSignals();
-  // Decoded artwork (a creature sheet is up to 7.5 MiB) always gets pages of
-  // its own, handed back to the system when the picture goes: glibc would
-  // otherwise raise this threshold past the sheets' size after the first one
-  // is freed and keep the later ones in its heap for good.
-  ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
   if (!hasDisplay()) {
     std::fputs("Tarnwick needs a graphical desktop (no DISPLAY or WAYLAND_DISPLAY is set).\n"
