@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QEvent>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include "mainwindow/views/BossFightView.h"
 #include "platform/secret/SecretServiceKeyring.h"
 #include "server/TokenStores.h"
+#include "art/store/ArtworkStore.h"
 #include "ui/shell/StatusIcon.h"
 
 namespace tarnwick::app {
@@ -20,6 +24,43 @@ std::unique_ptr<TarnwickAppDelegate> makeDelegate() {
   return std::make_unique<TarnwickAppDelegate>();
 }
 
+// How long the window stays closed before the art caches shrink: a window
+// opened again at once finds its pictures still decoded.
+constexpr int kShrinkAfterClosingMs = 5000;
+
+// Follows the status window: shown, the artwork store keeps its full caches;
+// closed for a few seconds, they shrink to what the tray needs and the freed
+// memory goes back to the system.
+class MemoryWhileHidden final : public QObject {
+ public:
+  explicit MemoryWhileHidden(QWidget& window) : window_(window) {
+    shrink_.setSingleShot(true);
+    shrink_.setInterval(kShrinkAfterClosingMs);
+    QObject::connect(&shrink_, &QTimer::timeout, [] {
+      ArtworkStore::shared().setWindowShown(false);
+      ::malloc_trim(0);
+    });
+    window.installEventFilter(this);
+    if (!window.isVisible()) shrink_.start();
+  }
+  ~MemoryWhileHidden() override { window_.removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+      shrink_.stop();
+      ArtworkStore::shared().setWindowShown(true);
+    } else if (watched == &window_ && event->type() == QEvent::Hide) {
+      shrink_.start();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QTimer shrink_;
+};
+
 }  // namespace
 
 BrackmoorApp::BrackmoorApp(StartLinks links) : delegate_(makeDelegate()), links_(std::move(links)) {
@@ -30,6 +71,12 @@ BrackmoorApp::~BrackmoorApp() = default;
 
 void BrackmoorApp::buildScene() {
   scene_ = std::make_unique<shell::StatusItem>(shell::campfireIcon());
+  delegate_->attachStatusItem(scene_.get());
+  tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
+  onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
+}
+
+void BrackmoorApp::buildWindowContent() {
   auto* view = new mainwindow::BossFightView(delegate_->game(), mainwindow::Tab::combat, true);
   shell::StatusWindow& window = scene_->window();
   view->setCornerRadius(window.cornerRadius());
@@ -37,20 +84,25 @@ void BrackmoorApp::buildScene() {
     if (view) view->setCornerRadius(radius);
   };
   scene_->setContent(view);
-  delegate_->attachStatusItem(scene_.get());
-  tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
-  onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
+}
+
+void BrackmoorApp::finishLaunching() {
+  buildWindowContent();
+  memoryWhileHidden_ = std::make_unique<MemoryWhileHidden>(scene_->window());
+  delegate_->applicationDidFinishLaunching();
+  // Launching records that no window is open; the status window may be.
+  onScreen_->report();
+  if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
+  for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);
 }
 
 int BrackmoorApp::run() {
   QTimer::singleShot(0, [this] {
     scene_->show();
     tray_->appear();
-    delegate_->applicationDidFinishLaunching();
-    // Launching records that no window is open; the status window may be.
-    onScreen_->report();
-    if (!links_.urls.empty()) delegate_->applicationOpenURLs(links_.urls);
-    for (const shell::UserActivity& activity : links_.activities) delegate_->applicationContinueUserActivity(activity);
+    // The icon is on the desktop before the work that can wait: the loop
+    // sends the tray its request and paints the icon first.
+    scene_->afterIconShown([this] { finishLaunching(); });
   });
   const int status = QApplication::exec();
   delegate_->applicationWillTerminate();

@@ -6,6 +6,8 @@
 //   return app.run();   // launch, the loop, then the termination sequence
 #pragma once
 
+#include <QObject>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +40,19 @@ class BrackmoorApp {
 
  private:
   void buildScene();
+  // The window's screens: built after the tray icon shows, since only the
+  // window needs them and they take longer to build than the rest of the scene.
+  void buildWindowContent();
+  // The launch work that can wait for the icon: the window's content, the
+  // delegate's launch sequence (the artwork pack's seeding, prefetches, the
+  // pet sheets, the updater) and the start links.
+  void finishLaunching();
 
   std::unique_ptr<TarnwickAppDelegate> delegate_;
   std::unique_ptr<shell::StatusItem> scene_;
   std::unique_ptr<shell::TrayPresence> tray_;  // follows the game on the item; goes before it
   std::unique_ptr<shell::WindowOnScreen> onScreen_;  // the status window's showing, for the model
+  std::unique_ptr<QObject> memoryWhileHidden_;  // shrinks the art caches while the window is closed
   StartLinks links_;
 };
 

@@ -38,6 +38,12 @@ TEST(TraySceneTest, WithoutATrayTheStandInShowsTheWholeSceneWithItsTexts) {
   item.show();
   ::testing::internal::GetCapturedStderr();
   ASSERT_NE(item.standInWindow(), nullptr);
+  int launches = 0;
+  item.afterIconShown([&] { ++launches; });  // no tray icon to wait for: the loop's next turn
+  EXPECT_EQ(launches, 0);
+  for (int turn = 0; turn < 100 && launches == 0; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(launches, 1);
   item.setScene(twoColourScene());
   item.setHelp(QStringLiteral("Open Tarnwick"));
   item.setAccessibleLabel(QStringLiteral("Tarnwick — hero versus Bog Troll. Open battlefield"));

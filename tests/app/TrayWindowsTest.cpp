@@ -80,6 +80,11 @@ TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame
   StatusItem item(campfireIcon());
   item.show();
   ASSERT_TRUE(item.usesTray());
+  // The launch work waits for the loop to put the icon up, and runs once.
+  int launches = 0;
+  item.afterIconShown([&] { ++launches; });
+  EXPECT_EQ(launches, 0);
+  ASSERT_TRUE(spinUntil([&] { return launches == 1; }));
   ASSERT_TRUE(spinUntil([&] { return item.isShown(); })) << "the tray gave the icon no place";
   // Qt shows a widget of its own for the icon; the game shows nothing.
   bool qtsIconWidget = false;
@@ -103,6 +108,7 @@ TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame
   item.click();
   ASSERT_TRUE(spinUntil([&] { return !item.isWindowOpen(); }));
   EXPECT_FALSE(showsAnyGameWindow(&item));
+  EXPECT_EQ(launches, 1);  // the icon's later paints run nothing again
 }
 
 }  // namespace

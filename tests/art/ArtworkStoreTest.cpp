@@ -79,6 +79,28 @@ TEST_F(ArtworkStoreTest, TheFourNewestFetchesAreHeldNewestLastAndAnswerWithoutCh
   EXPECT_EQ(notices, 0);
 }
 
+TEST_F(ArtworkStoreTest, WithNoWindowShownTheStoreHoldsOneNewestImageAndSmallerCaches) {
+  for (const char* name : {"n1", "n2", "n3", "n4", "n5"}) publish(name);
+  makeStore();
+  for (const char* name : {"n1", "n2", "n3"}) load({name});
+  store->setWindowShown(false);
+  EXPECT_EQ(recentNames(), (Names{"n3"}));
+  EXPECT_EQ(store->images().totalCostLimit(), ArtworkStore::kHiddenImageCostLimit);
+  EXPECT_EQ(store->bossFrames().cache().totalCostLimit(), ArtworkStore::kHiddenFrameCostLimit);
+  load({"n4"});
+  load({"n5"});
+  EXPECT_EQ(recentNames(), (Names{"n5"}));  // still one while hidden
+
+  // Shown again: the full limits, and the newest arrivals fill up again.
+  store->setWindowShown(true);
+  EXPECT_EQ(store->images().totalCostLimit(), ArtworkStore::kImageCostLimit);
+  EXPECT_EQ(store->thumbnails().totalCostLimit(), ArtworkStore::kThumbnailCostLimit);
+  store->images().removeAll();
+  load({"n1"});
+  EXPECT_EQ(recentNames(), (Names{"n5", "n1"}));
+  EXPECT_NE(store->image("n1"), nullptr);
+}
+
 TEST_F(ArtworkStoreTest, NamesWithoutADownloadFailAtOnceUnlessTheBundleShipsTheSheet) {
   publish("knight-sheet");
   // The bundle's copy of a listed sheet is never used: the manifest wins.

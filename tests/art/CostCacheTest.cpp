@@ -51,6 +51,21 @@ TEST(CostCache, RefusesAnEntryLargerThanTheLimit) {
   EXPECT_EQ(cache.count(), 1u);
 }
 
+TEST(CostCache, ALowerLimitEvictsTheOldestAtOnceAndAHigherOneKeepsMore) {
+  Cache cache(100);
+  cache.insert("a", 1, 40);
+  cache.insert("b", 2, 40);
+  EXPECT_EQ(cache.get("a"), 1);  // "b" is now the oldest
+  cache.setTotalCostLimit(50);
+  EXPECT_FALSE(cache.contains("b"));
+  EXPECT_EQ(cache.get("a"), 1);
+  EXPECT_EQ(cache.totalCost(), 40u);
+  EXPECT_FALSE(cache.insert("c", 3, 60));  // the new limit refuses what the old took
+  cache.setTotalCostLimit(100);
+  EXPECT_TRUE(cache.insert("c", 3, 60));
+  EXPECT_EQ(cache.count(), 2u);
+}
+
 TEST(CostCache, EvictsOnRequest) {
   Cache cache(100);
   cache.insert("a", 1, 10);

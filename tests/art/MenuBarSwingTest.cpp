@@ -83,6 +83,20 @@ TEST_F(MenuBarSwingTest, OneSwingAtATimeAndOnlyASpecialCutsIn) {
   EXPECT_EQ(item.ends.size(), 2u);  // the cut-off ordinary swing never ends on its own
 }
 
+TEST_F(MenuBarSwingTest, ASwingRunsOnOneTimerMadeOnce) {
+  swing.refresh(fight());
+  for (int strike = 0; strike < 3; ++strike) {
+    swing.strike(HeroAttack::primary);
+    EXPECT_EQ(clock.armedTimerCount(), 1u);  // one timer for all four steps and the end
+    clock.advance(0.1);
+    EXPECT_EQ(clock.armedTimerCount(), 1u);
+    clock.advance(0.3);
+    EXPECT_EQ(clock.armedTimerCount(), 0u);  // parked once the picture is back
+  }
+  EXPECT_EQ(item.shown.size(), 12u);
+  EXPECT_EQ(item.ends.size(), 3u);
+}
+
 TEST_F(MenuBarSwingTest, NothingPlaysWhereTheSwingIsNotWanted) {
   LabelState camp;
   camp.scene = MenuBarScene::heroCamp;

@@ -79,14 +79,31 @@ void MenuBarSwing::strike(HeroAttack attack) {
   playing_ = true;
   item_.showSwingFrame(frames.front());
   const double count = static_cast<double>(frames.size());
-  for (std::size_t i = 1; i < frames.size(); ++i) {
-    BitmapRef f = frames[i];
-    timers_.push_back(scheduler_.postAfter(static_cast<double>(i) / count * d, [this, f] { item_.showSwingFrame(f); }));
-  }
-  timers_.push_back(scheduler_.postAfter(0.95 * d, [this] {
+  steps_.assign(frames.begin() + 1, frames.end());
+  stepTimes_.clear();
+  for (std::size_t i = 1; i < frames.size(); ++i) stepTimes_.push_back(t + static_cast<double>(i) / count * d);
+  endTime_ = t + 0.95 * d;
+  nextStep_ = 0;
+  if (!timer_) timer_ = scheduler_.createTimer([this] { playStep(); });
+  timer_->fireAt(stepTimes_.empty() ? endTime_ : std::min(stepTimes_.front(), endTime_));
+}
+
+void MenuBarSwing::playStep() {
+  if (!playing_) return;
+  const double now = scheduler_.uptime();
+  // The frames an earlier step was late for are skipped: the one due now shows.
+  std::size_t due = nextStep_;
+  while (due < steps_.size() && stepTimes_[due] < endTime_ && stepTimes_[due] <= now) ++due;
+  if (now >= endTime_) {
+    cancelTimers();
     playing_ = false;
     item_.endSwing();
-  }));
+    return;
+  }
+  if (due > nextStep_) item_.showSwingFrame(steps_[due - 1]);
+  nextStep_ = due;
+  const double next = nextStep_ < steps_.size() ? std::min(stepTimes_[nextStep_], endTime_) : endTime_;
+  timer_->fireAt(next);
 }
 
 void MenuBarSwing::stop() {
@@ -99,8 +116,10 @@ void MenuBarSwing::stop() {
 }
 
 void MenuBarSwing::cancelTimers() {
-  for (DelayedCall& call : timers_) call.cancel();
-  timers_.clear();
+  if (timer_) timer_->park();
+  steps_.clear();
+  stepTimes_.clear();
+  nextStep_ = 0;
 }
 
 }  // namespace tarnwick

@@ -3,7 +3,8 @@
 //
 // A tray icon has no layer to lay an animation over, so the swing shows its
 // pre-drawn frames on the item itself, timed on the scheduler: frame i of n
-// at i ÷ n × d, the item's own picture back at 0.95 × d. One swing plays at a
+// at i ÷ n × d, the item's own picture back at 0.95 × d. One timer, made
+// once, is re-armed for each step, so a strike creates no timer. One swing plays at a
 // time, so fast typing costs no more updates; a special cuts into an
 // ordinary swing, anything else is dropped while one shows.
 //
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "art/menubar/MenuBarLabel.h"
@@ -63,6 +65,8 @@ class MenuBarSwing {
 
  private:
   void cancelTimers();
+  // Shows the step due now and arms the timer for the next one.
+  void playStep();
 
   MenuBarPictures& pictures_;
   Scheduler& scheduler_;
@@ -75,7 +79,13 @@ class MenuBarSwing {
   SwingMix mix_;
   std::map<HeroAttack, std::vector<BitmapRef>> attackFrames_;
   std::string heroID_ = "knight";
-  std::vector<DelayedCall> timers_;
+  // The swing playing: its frames, when each shows (seconds of uptime), and
+  // when the item's own picture comes back.
+  std::vector<BitmapRef> steps_;
+  std::vector<double> stepTimes_;
+  double endTime_ = 0;
+  std::size_t nextStep_ = 0;
+  std::unique_ptr<TimerSource> timer_;
   bool playing_ = false;
 };
 

@@ -218,15 +218,25 @@ void ArtworkStore::store(const std::string& name, BitmapRef image) {
   const ImageBox box{std::move(image)};
   if (currentAssets_.contains(name)) encounterImages_.insert_or_assign(name, box);
   std::erase_if(recentImages_, [&](const auto& entry) { return entry.first == name; });
-  const std::size_t before = recentImages_.size();
   recentImages_.emplace_back(name, box);
-  if (before >= kRecentImageCount) recentImages_.erase(recentImages_.begin());
+  const std::size_t keep = windowShown_ ? kRecentImageCount : kHiddenRecentImageCount;
+  if (recentImages_.size() > keep) recentImages_.erase(recentImages_.begin(), recentImages_.end() - static_cast<std::ptrdiff_t>(keep));
   images_.insert(name, box, imageCost(*box.image));
   failures_.mutate([&](NameSet& failed) {
     failed.erase(name);
     return true;  // every update is announced
   });
   revisions_.raise();
+}
+
+void ArtworkStore::setWindowShown(bool shown) {
+  windowShown_ = shown;
+  images_.setTotalCostLimit(shown ? kImageCostLimit : kHiddenImageCostLimit);
+  thumbnails_.setTotalCostLimit(shown ? kThumbnailCostLimit : kHiddenThumbnailCostLimit);
+  bossFrames_.cache().setTotalCostLimit(shown ? BossSpriteSheet::FrameStore::kCacheCostLimit : kHiddenFrameCostLimit);
+  if (!shown && recentImages_.size() > kHiddenRecentImageCount)
+    recentImages_.erase(recentImages_.begin(),
+                        recentImages_.end() - static_cast<std::ptrdiff_t>(kHiddenRecentImageCount));
 }
 
 void ArtworkStore::recordFailure(const std::string& name) {

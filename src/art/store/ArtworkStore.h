@@ -95,6 +95,13 @@ class ArtworkStore {
   static constexpr std::size_t kThumbnailCostLimit = 24 * kMebibyte;
   // How many fetched images stay held outside the evicting cache.
   static constexpr std::size_t kRecentImageCount = 4;
+  // The limits while no window of the game is shown: the tray needs only the
+  // current foe's frames, which the frame store keeps, so whole decoded
+  // sheets (up to 7.5 MiB each) and cut frames of earlier foes are let go.
+  static constexpr std::size_t kHiddenImageCostLimit = 8 * kMebibyte;
+  static constexpr std::size_t kHiddenThumbnailCostLimit = 2 * kMebibyte;
+  static constexpr std::size_t kHiddenFrameCostLimit = 2 * kMebibyte;
+  static constexpr std::size_t kHiddenRecentImageCount = 1;
 
   // A decoded image as the caches hold it. Bitmaps never change and are
   // shared by reference count, so a box may be dropped on any thread.
@@ -225,6 +232,12 @@ class ArtworkStore {
   static std::vector<PrefetchItem> prefetchList(const ArtworkManifest& manifest,
                                                 const std::function<bool(const std::string&)>& keep = {});
 
+  // Whether a window of the game is shown. Hidden, the caches shrink to the
+  // hidden limits at once (what they drop can be decoded again) and the
+  // newest arrivals held outside them to one; shown, the full limits return.
+  void setWindowShown(bool shown);
+  bool windowShown() const { return windowShown_; }
+
   // ---- parts, for the operations built on the store and for tests
 
   const ArtworkManifest& manifest() const { return manifest_; }
@@ -306,6 +319,7 @@ class ArtworkStore {
   CostCache<std::string, ImageBox> images_{kImageCostLimit};
   std::map<std::string, ImageBox, std::less<>> encounterImages_;
   std::vector<std::pair<std::string, ImageBox>> recentImages_;
+  bool windowShown_ = true;
   NameSet currentAssets_;
   std::map<std::string, std::shared_ptr<Fetch>, std::less<>> pending_;
   CostCache<std::string, ImageBox> thumbnails_{kThumbnailCostLimit};

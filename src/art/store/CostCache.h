@@ -38,7 +38,19 @@ class CostCache {
   CostCache(const CostCache&) = delete;
   CostCache& operator=(const CostCache&) = delete;
 
-  std::size_t totalCostLimit() const { return limit_; }
+  std::size_t totalCostLimit() const {
+    std::lock_guard lock(mutex_);
+    return limit_;
+  }
+
+  // A new limit; a lower one evicts from the least recently used end at once
+  // until the total fits it.
+  void setTotalCostLimit(std::size_t limit) {
+    std::vector<Value> released;  // destroyed after the lock is dropped
+    std::lock_guard lock(mutex_);
+    limit_ = limit;
+    evictToFit(released);
+  }
 
   // The value under `key`, now the most recently used; nothing on a miss.
   std::optional<Value> get(const Key& key) {
@@ -72,13 +84,7 @@ class CostCache {
       entries_.push_front(Entry{key, std::move(value), cost});
       index_.emplace(std::move(key), entries_.begin());
       total_ += cost;
-      while (total_ > limit_) {
-        Entry& oldest = entries_.back();
-        total_ -= oldest.cost;
-        index_.erase(oldest.key);
-        released.push_back(std::move(oldest.value));
-        entries_.pop_back();
-      }
+      evictToFit(released);
     }
     return true;
   }
@@ -120,7 +126,18 @@ class CostCache {
   };
   using Entries = std::list<Entry>;
 
-  const std::size_t limit_;
+  // Under the lock: the least recently used entries go until the total fits.
+  void evictToFit(std::vector<Value>& released) {
+    while (total_ > limit_) {
+      Entry& oldest = entries_.back();
+      total_ -= oldest.cost;
+      index_.erase(oldest.key);
+      released.push_back(std::move(oldest.value));
+      entries_.pop_back();
+    }
+  }
+
+  std::size_t limit_;
   mutable std::mutex mutex_;
   Entries entries_;  // most recently used first
   std::unordered_map<Key, typename Entries::iterator, Hash, KeyEqual> index_;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -71,6 +72,34 @@ bool hasNotifierHost() {
   return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
 }
 
+// Calls its closure once, on the loop's next turn after the watched widget's
+// first paint or when the limit runs out, then goes.
+class FirstPaintWatch final : public QObject {
+ public:
+  FirstPaintWatch(QObject* owner, QWidget* widget, std::function<void()> then, int limitMs)
+      : QObject(owner), then_(std::move(then)) {
+    widget->installEventFilter(this);
+    QTimer::singleShot(limitMs, this, [this] { fire(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { fire(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void fire() {
+    if (!then_) return;
+    const std::function<void()> then = std::move(then_);
+    then_ = nullptr;
+    deleteLater();
+    then();
+  }
+
+  std::function<void()> then_;
+};
+
 }  // namespace
 
 StatusItem::StatusItem(QIcon icon) : icon_(std::move(icon)), quit_(QStringLiteral("Quit Tarnwick")) {
@@ -102,6 +131,14 @@ void StatusItem::show() {
   });
   if (!scene_.isNull()) setScene(scene_, sceneIcons_);
   tray_->show();
+}
+
+void StatusItem::afterIconShown(std::function<void()> then) {
+  if (QWidget* icon = trayIconWidget()) {
+    new FirstPaintWatch(this, icon, std::move(then), kIconShownLimitMs);
+    return;
+  }
+  QTimer::singleShot(0, this, std::move(then));
 }
 
 void StatusItem::showStandIn() {
@@ -138,20 +175,29 @@ void StatusItem::setAccessibleLabel(const QString& label) {
 }
 
 void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
+  // Made before `icons` is handed on: an argument moved from in the same call
+  // may already be empty when the icon is made.
+  const QIcon icon = tray_ && !scene.isNull() ? sceneIcon(scene, icons) : QIcon();
+  showScene(scene, icon, std::move(icons));
+}
+
+QIcon StatusItem::sceneIcon(const QImage& scene, const SceneIcons& icons) const {
+  const QScreen* screen = QApplication::primaryScreen();
+  const double scale = screen ? screen->devicePixelRatio() : 1;
+  QIcon icon;
+  for (int side : traySceneSizes(iconWidth(), scale)) {
+    const QImage drawn = icons ? icons(side) : QImage();
+    icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene : drawn, side)));
+  }
+  return icon;
+}
+
+void StatusItem::showScene(const QImage& scene, const QIcon& icon, SceneIcons icons) {
   scene_ = scene;
   sceneIcons_ = std::move(icons);
   if (scene_.isNull()) return;
   if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
-  if (tray_) {
-    const QScreen* screen = QApplication::primaryScreen();
-    const double scale = screen ? screen->devicePixelRatio() : 1;
-    QIcon icon;
-    for (int side : traySceneSizes(iconWidth(), scale)) {
-      const QImage drawn = sceneIcons_ ? sceneIcons_(side) : QImage();
-      icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene_ : drawn, side)));
-    }
-    tray_->setIcon(icon);
-  }
+  if (tray_) tray_->setIcon(icon.isNull() ? sceneIcon(scene_, sceneIcons_) : icon);
 }
 
 bool showsAnyGameWindow(const StatusItem* item) {

@@ -50,6 +50,13 @@ class StatusItem final : public QObject, public StatusButton {
   // Puts the item on the desktop: in the tray when there is one, else the
   // stand-in window.
   void show();
+  // Runs `then` once, on the event loop, after the icon was first painted in
+  // the tray, or at once where there is no XEmbed icon to wait for (a
+  // notifier tray, the stand-in window); at most kIconShownLimitMs later
+  // when the tray never paints it. Launch work waits for it, so the icon
+  // shows first.
+  void afterIconShown(std::function<void()> then);
+  static constexpr int kIconShownLimitMs = 250;
   // A line the player must see beside the game's name in the item's tooltip
   // (that progress is not being saved, say); none leaves the name alone.
   void setNotice(const std::optional<std::string>& notice);
@@ -62,6 +69,14 @@ class StatusItem final : public QObject, public StatusButton {
   // from `icons` (the scene fitted into the square where it has none), the
   // stand-in window shows it whole at 60 × 24 points.
   void setScene(const QImage& scene, SceneIcons icons = {});
+  // The tray icon setScene would make for `scene` at the tray's size now, for
+  // a caller that keeps it: a swing shows the same few frames on every strike.
+  QIcon sceneIcon(const QImage& scene, const SceneIcons& icons) const;
+  // setScene with the icon made by sceneIcon at the same iconWidth().
+  void showScene(const QImage& scene, const QIcon& icon, SceneIcons icons = {});
+  // The icon's width in pixels, from the size the tray last gave Qt's icon
+  // widget (no request to the X server); 0 where the tray does not say.
+  int iconWidth() const;
   // What the tooltip says about the scene, and the stand-in's accessible name.
   void setHelp(const QString& help);
   void setAccessibleLabel(const QString& label);
@@ -87,8 +102,6 @@ class StatusItem final : public QObject, public StatusButton {
   // the tray icon's geometry asks the server where the icon is on every
   // call, and a swing redraws the icon several times a stroke.
   QWidget* trayIconWidget() const;
-  // The icon's width in pixels; 0 where the tray does not say.
-  int iconWidth() const;
   void showStandIn();
 
   QIcon icon_;

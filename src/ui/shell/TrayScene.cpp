@@ -1,9 +1,15 @@
 #include "ui/shell/TrayScene.h"
 
+#include <vector>
+
 #include "art/menubar/MenuBarStatus.h"
 
 namespace tarnwick::shell {
 namespace {
+
+// Pictures whose tray icons are kept: a swing's frames of each move, the
+// still and a hurt still, with room to spare; past it they are made again.
+constexpr std::size_t kShownIconLimit = 24;
 
 // A premultiplied RGBA bitmap as an image of its own.
 QImage imageOf(const Bitmap& bitmap) {
@@ -19,18 +25,25 @@ class TrayScene final : public StatusSurface {
   bool isPresent() const override { return item_.isShown(); }
   bool isHighlighted() const override { return item_.isWindowOpen(); }
   void showSwingFrame(const BitmapRef& frame) override {
-    if (frame) item_.setScene(imageOf(*frame), iconsOf(frame));
+    if (frame) show(frame);
   }
-  void endSwing() override { item_.setScene(still_, iconsOf(stillPicture_)); }
+  void endSwing() override {
+    if (stillPicture_) {
+      show(stillPicture_);
+    } else {
+      item_.setScene(still_);
+    }
+  }
   void setPicture(const BitmapRef& picture) override {
     stillPicture_ = picture;
     if (picture) {
-      still_ = imageOf(*picture);
-    } else {  // the empty picture: a clear scene of the usual size
-      still_ = QImage(kMenuBarPixelWidth, kMenuBarPixelHeight, QImage::Format_RGBA8888_Premultiplied);
-      still_.fill(Qt::transparent);
+      show(picture);
+      return;
     }
-    item_.setScene(still_, iconsOf(picture));
+    // The empty picture: a clear scene of the usual size.
+    still_ = QImage(kMenuBarPixelWidth, kMenuBarPixelHeight, QImage::Format_RGBA8888_Premultiplied);
+    still_.fill(Qt::transparent);
+    item_.setScene(still_);
   }
   void setTexts(const std::string& help, const std::string& accessibility) override {
     item_.setHelp(QString::fromStdString(help));
@@ -47,10 +60,37 @@ class TrayScene final : public StatusSurface {
     };
   }
 
+  // A picture's scene and tray icon, made once for each icon width: a strike
+  // shows frames already shown, and building them again per frame cost more
+  // than the rest of the stroke.
+  struct Shown {
+    BitmapRef picture;
+    int width = 0;
+    QImage scene;
+    QIcon icon;
+  };
+
+  void show(const BitmapRef& picture) {
+    const Shown& shown = shownFor(picture);
+    item_.showScene(shown.scene, shown.icon, iconsOf(picture));
+  }
+
+  const Shown& shownFor(const BitmapRef& picture) {
+    const int width = item_.iconWidth();
+    for (const Shown& shown : shown_)
+      if (shown.picture == picture && shown.width == width) return shown;
+    if (shown_.size() >= kShownIconLimit) shown_.clear();
+    Shown made{picture, width, imageOf(*picture), {}};
+    if (item_.usesTray()) made.icon = item_.sceneIcon(made.scene, iconsOf(picture));
+    shown_.push_back(std::move(made));
+    return shown_.back();
+  }
+
   StatusItem& item_;
   MenuBarPictures& pictures_;
   BitmapRef stillPicture_;
   QImage still_;
+  std::vector<Shown> shown_;
 };
 
 class Presence final : public TrayPresence {
