@@ -501,12 +501,6 @@ QWidget* CombatFeedbackSettingsView::card(Block block, const std::vector<QWidget
   return card;
 }
 
-QWidget* CombatFeedbackSettingsView::standInBlock(const char* title, const char* name) {
-  QWidget* block = standInCard(title, name, this);
-  block->setObjectName(name);
-  return block;
-}
-
 QWidget* CombatFeedbackSettingsView::keyboardCard() {
   auto* status = new SymbolLine(nullptr);
   keyboardStatus_ = status->label();

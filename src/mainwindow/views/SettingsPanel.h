@@ -114,7 +114,6 @@ class CombatFeedbackSettingsView final : public QWidget {
   QWidget* generalCard();
   QWidget* privacyCard();
   QWidget* updatesContent();
-  QWidget* standInBlock(const char* title, const char* name);
   void apply();
 
   GameViewModel& vm_;
