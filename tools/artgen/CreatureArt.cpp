@@ -150,6 +150,8 @@ class Painter {
   void fiend();
   bool constructBody();
   bool elementalBody(char element);
+  void mephit();
+  void genie();
   void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
                  double handY);
@@ -2506,6 +2508,325 @@ bool Painter::elementalBody(char element) {
   }
 }
 
+// A mephit: a small winged imp of two elements, its wings, lower body and
+// head made of its stuff, so the six are told apart by their outline: ice
+// shard wings and icicles, a steam cloud for legs, a squat mud heap sitting
+// in its puddle, a dust devil's funnel, magma dripping to the ground, a
+// smoke tail curling up behind.
+void Painter::mephit() {
+  const char kind = hasWord(c, "Ice")     ? 'i'
+                    : hasWord(c, "Steam") ? 's'
+                    : hasWord(c, "Mud")   ? 'm'
+                    : hasWord(c, "Dust")  ? 'd'
+                    : hasWord(c, "Magma") ? 'g'
+                    : hasWord(c, "Smoke") ? 'k'
+                                          : ' ';
+  const bool squat = kind == 'm';
+  const double lift = down || squat ? 0 : h * (kind == 'd' ? 0.3 : 0.16);
+  const double torsoW = w * (squat ? 0.3 : 0.15);
+  const double torsoH = h * (squat ? 0.2 : 0.15);
+  const double torsoCy = squat ? -h * 0.24 : -lift - h * 0.42;
+  const double headR = h * (squat ? 0.15 : 0.13);
+  const double hx = -torsoW * (squat ? 0.3 : 0.5);
+  const double hy = torsoCy - torsoH - headR * (squat ? 0.4 : 0.75);
+  const double flap = t * 0.8;
+  const double wingY = torsoCy - torsoH * 0.6;
+  // Wings first, behind the body.
+  switch (kind) {
+    case 'i':
+      // Three long shards of ice fanned up and back.
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double a = 0.55 + i * 0.42 - flap * 0.1;
+        const double len = h * (0.55 - i * 0.1);
+        const double tx = torsoW * 0.3 + std::cos(a) * len, ty = wingY - std::sin(a) * len;
+        r.polygon({{torsoW * 0.1, wingY - 1.5}, {tx, ty}, {torsoW * 0.5 + std::cos(a - 0.4) * len * 0.4,
+                                                         wingY - std::sin(a - 0.4) * len * 0.4 + 1.5}});
+      }
+      break;
+    case 's':
+      // Wings of steam: puffs rising behind the shoulders.
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double f = i / 3.0;
+        r.ellipse(torsoW * 0.6 + f * w * 0.28, wingY - f * h * 0.32 - flap, h * (0.1 - 0.015 * i), h * (0.09 - 0.012 * i));
+      }
+      break;
+    case 'm':
+      // Stubby wings drooping from a heavy back.
+      part(Material::second);
+      r.polygon({{torsoW * 0.2, torsoCy - torsoH * 0.8}, {torsoW * 0.2 + w * 0.3, torsoCy - torsoH * 1.3 - flap},
+                 {torsoW * 0.3 + w * 0.32, torsoCy + torsoH * 0.2}, {torsoW * 0.2 + w * 0.16, torsoCy - torsoH * 0.1},
+                 {torsoW * 0.5, torsoCy + torsoH * 0.3}});
+      break;
+    default:
+      drawWings(torsoW * 0.2, wingY, w * (kind == 'd' ? 0.75 : 0.62), h * (kind == 'd' ? 0.42 : 0.36), false,
+                Material::second);
+      break;
+  }
+  // The lower body.
+  switch (kind) {
+    case 'i':
+      for (double x : {-torsoW * 0.45, torsoW * 0.35}) {
+        part(Material::body);
+        r.capsule(x, torsoCy + torsoH * 0.6, x - 1, torsoCy + torsoH + h * 0.14, 1.2, 0.9);
+      }
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double x = -torsoW * 0.6 + i * torsoW * 0.6;
+        r.polygon({{x - 1.2, torsoCy + torsoH * 0.7}, {x + 1.2, torsoCy + torsoH * 0.7}, {x, torsoCy + torsoH + h * (0.1 + 0.05 * (i % 2))}});
+      }
+      break;
+    case 's':
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double y = torsoCy + torsoH * 0.8 + i * h * 0.08;
+        r.ellipse(-torsoW * 0.1 + (i % 2 ? 1.0 : -1.0) * t, y, torsoW * (1.1 - 0.3 * i), h * 0.06);
+      }
+      break;
+    case 'm':
+      part(Material::second);
+      r.ellipse(0, -h * 0.03, w * 0.46, h * 0.05);
+      for (double x : {-torsoW * 0.6, torsoW * 0.55}) {
+        part(Material::body);
+        r.ellipse(x, -h * 0.07, torsoW * 0.35, h * 0.08);
+      }
+      break;
+    case 'd':
+      // A dust devil spinning beneath it, down to a point on the ground.
+      part(Material::second);
+      r.polygon({{-torsoW * 1.3, torsoCy + torsoH * 0.5}, {torsoW * 1.3, torsoCy + torsoH * 0.5},
+                 {torsoW * 0.3 + t, -h * 0.1}, {flap, -0.5}, {-torsoW * 0.3, -h * 0.1}});
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double y = torsoCy + torsoH + i * (-torsoCy - torsoH) * 0.28;
+        const double half = torsoW * (1.0 - 0.3 * i);
+        r.capsule(-half, y, half, y + 1.5, 0.6, 0.6);
+      }
+      break;
+    case 'g':
+      for (double x : {-torsoW * 0.45, torsoW * 0.35}) {
+        part(Material::body);
+        r.capsule(x, torsoCy + torsoH * 0.6, x - 1, torsoCy + torsoH + h * 0.12, 1.3, 1.0);
+      }
+      // Magma drips falling to a glowing pool.
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double x = -torsoW * 0.8 + i * torsoW * 0.8;
+        const double y0 = torsoCy + torsoH * 0.3, y1 = -h * (0.08 + 0.1 * (i % 2)) + t;
+        r.capsule(x, y0, x + 0.3, y1, 1.0, 1.3);
+      }
+      r.ellipse(0, -h * 0.03, w * 0.3, h * 0.04);
+      break;
+    case 'k': {
+      // Its legs trail away as smoke curling up behind it.
+      part(Material::second);
+      for (int i = 0; i < 6; ++i) {
+        const double f = i / 5.0;
+        const double a = f * kPi * 0.9;
+        const double x = torsoW * 0.3 + std::sin(a) * w * 0.34 + t * f;
+        const double y = torsoCy + torsoH * 0.9 - std::cos(a) * h * 0.05 - f * h * 0.42;
+        r.ellipse(x, y, h * (0.05 + 0.04 * f), h * (0.05 + 0.03 * f));
+      }
+      break;
+    }
+    default:
+      for (double x : {-torsoW * 0.45, torsoW * 0.35}) {
+        part(Material::body);
+        r.capsule(x, torsoCy + torsoH * 0.6, x - 1, torsoCy + torsoH + h * 0.14, 1.2, 0.9);
+      }
+      break;
+  }
+  part(Material::body);
+  if (squat) {
+    // A heap with a face: wider below than above, drips down its sides.
+    r.polygon({{-torsoW * 1.2, -h * 0.06}, {torsoW * 1.2, -h * 0.06}, {torsoW * 0.8, torsoCy - torsoH},
+               {-torsoW * 0.8, torsoCy - torsoH}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) r.ellipse(-torsoW * 0.6 + i * torsoW * 0.55, torsoCy - torsoH * 0.2 + i, 1.2, 1.8);
+  } else {
+    r.ellipse(0, torsoCy, torsoW, torsoH);
+  }
+  // Thin arms, the front one reaching forward with claws.
+  part(Material::body);
+  r.capsule(-torsoW * 0.7, torsoCy - torsoH * 0.4, -torsoW * 1.6 - w * 0.1 - t, torsoCy + torsoH * 0.1, 1.1, 0.8);
+  part(Material::accent);
+  r.polygon({{-torsoW * 1.6 - w * 0.1 - t, torsoCy - 0.5}, {-torsoW * 1.6 - w * 0.16 - t, torsoCy + torsoH * 0.3},
+             {-torsoW * 1.6 - w * 0.08 - t, torsoCy + torsoH * 0.6}});
+  part(Material::body);
+  r.ellipse(hx, hy, headR * (squat ? 1.2 : 1.0), headR * (squat ? 0.85 : 1.0));
+  // Pointed ears, or the mark of its element on its head.
+  switch (kind) {
+    case 'i':
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double x = hx - headR * 0.75 + i * headR * 0.5;
+        r.polygon({{x - 1, hy - headR * 0.6}, {x + 0.3, hy - headR * (1.5 + 0.35 * (i % 2))}, {x + 1.2, hy - headR * 0.6}});
+      }
+      break;
+    case 'g':
+    case 'k': drawHorns(hx + headR * 0.4, hy - headR * 0.6, headR * 0.8, 0.5); break;
+    case 'm': break;
+    default:
+      part(Material::body);
+      r.polygon({{hx + headR * 0.3, hy - headR * 0.5}, {hx + headR * 1.5, hy - headR * 1.4}, {hx + headR * 0.8, hy}});
+      break;
+  }
+  eye(hx - headR * 0.45, hy - headR * 0.1);
+  eye(hx + headR * 0.15, hy - headR * 0.15);
+}
+
+// The four genies, each a great figure of its element from the waist: a
+// djinni with crossed arms over a whirlwind that curls away behind it, a
+// horned efreeti in flames with a scimitar raised, a marid on a cresting
+// wave with a trident, a dao on legs of stone shouldering a maul.
+void Painter::genie() {
+  const char kind = hasWord(c, "Djinni") ? 'a' : hasWord(c, "Efreeti") ? 'f' : hasWord(c, "Marid") ? 'w' : 'e';
+  const double flick = t * 1.5;
+  const double torsoW = w * (kind == 'e' ? 0.3 : 0.25);
+  const double torsoTop = -h * (kind == 'e' ? 0.72 : 0.78);
+  const double waistY = -h * (kind == 'e' ? 0.4 : 0.46);
+  const double headR = h * 0.08;
+  const double hx = -torsoW * 0.15, hy = torsoTop - headR * 0.9;
+  // What it rises from.
+  switch (kind) {
+    case 'a':
+      // A whirlwind tail, swept back and curling to a point off the ground.
+      part(Material::second);
+      r.polygon({{-torsoW * 0.8, waistY}, {torsoW * 0.8, waistY}, {w * 0.3 + flick, -h * 0.2}, {w * 0.46, -h * 0.32 - flick},
+                 {w * 0.4, -h * 0.12}, {w * 0.1, -h * 0.1}, {-torsoW * 0.5, -h * 0.28}});
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double f = (i + 1) / 4.0;
+        const double y = waistY + f * h * 0.3;
+        r.capsule(-torsoW * (0.8 - f), y, torsoW * (0.8 - f * 0.3) + f * w * 0.15, y + 1.5, 0.7, 0.7);
+      }
+      break;
+    case 'f':
+      // A column of fire, its tongues licking up around the waist.
+      part(Material::second);
+      r.polygon({{-torsoW * 1.1, waistY}, {torsoW * 1.1, waistY}, {torsoW * 0.9, -h * 0.15}, {w * 0.4, -h * 0.28 + flick},
+                 {torsoW * 0.7, -0.5}, {-torsoW * 0.1 + flick, -h * 0.12}, {-torsoW * 0.8, -0.5},
+                 {-w * 0.42, -h * 0.3 - flick}, {-torsoW * 0.9, -h * 0.2}});
+      // Tongues of flame rising past its shoulders.
+      for (double side : {-1.0, 1.0}) {
+        r.polygon({{side * torsoW * 0.5, waistY}, {side * torsoW * 1.5, waistY - h * 0.05},
+                   {side * (torsoW * 1.7 + flick), torsoTop - h * 0.08}, {side * torsoW * 1.15, waistY - h * 0.12},
+                   {side * torsoW * 1.05, waistY + h * 0.1}});
+      }
+      break;
+    case 'w':
+      // A cresting wave curling forward beneath it.
+      part(Material::second);
+      r.polygon({{-torsoW * 0.8, waistY}, {torsoW * 0.8, waistY}, {torsoW * 1.2, -h * 0.2}, {w * 0.48, -0.5},
+                 {-w * 0.4, -0.5}, {-w * 0.48, -h * 0.2 - flick}, {-w * 0.36, -h * 0.3 - flick}, {-w * 0.26, -h * 0.18},
+                 {-torsoW * 0.7, -h * 0.25}});
+      part(Material::glint);
+      r.capsule(-w * 0.42, -h * 0.26 - flick, -w * 0.3, -h * 0.3 - flick, 0.8, 0.8);
+      break;
+    default:
+      // Legs of stone on broad feet.
+      for (double x : {-torsoW * 0.55, torsoW * 0.55}) {
+        part(Material::body);
+        r.capsule(x, waistY, x * 1.15, -h * 0.06, torsoW * 0.36, torsoW * 0.3);
+        r.rect(x * 1.15 - torsoW * 0.42, -h * 0.07, x * 1.15 + torsoW * 0.36, -0.5);
+      }
+      break;
+  }
+  // The back arm and its hand.
+  part(Material::body);
+  if (kind == 'a') {
+    r.capsule(torsoW * 0.9, torsoTop + h * 0.03, -torsoW * 0.5, torsoTop + h * 0.15, torsoW * 0.2, torsoW * 0.17);
+  } else {
+    r.capsule(torsoW * 0.9, torsoTop + h * 0.03, torsoW * 1.3, waistY - h * 0.02, torsoW * 0.22, torsoW * 0.18);
+  }
+  // A broad chest tapering to the waist.
+  part(Material::body);
+  r.polygon({{-torsoW * 1.05, torsoTop}, {torsoW * 1.05, torsoTop}, {torsoW * 0.6, waistY + 1}, {-torsoW * 0.6, waistY + 1}});
+  r.ellipse(-torsoW * 0.9, torsoTop + h * 0.03, torsoW * 0.32, torsoW * 0.28);
+  r.ellipse(torsoW * 0.9, torsoTop + h * 0.03, torsoW * 0.32, torsoW * 0.28);
+  part(Material::accent);
+  r.rect(-torsoW * 0.65, waistY - h * 0.04, torsoW * 0.65, waistY + 0.5);
+  if (kind == 'e') {
+    // Crystal spurs on the shoulders.
+    spikes(-torsoW * 1.2, torsoTop, -torsoW * 0.5, torsoTop, 2, torsoW * 0.5);
+    spikes(torsoW * 0.5, torsoTop, torsoW * 1.2, torsoTop, 2, torsoW * 0.5);
+  }
+  // The front arm and what it holds.
+  const double sx = -torsoW * 0.9, sy = torsoTop + h * 0.03;
+  switch (kind) {
+    case 'a': {
+      // Crossed over the chest.
+      part(Material::body);
+      r.capsule(sx, sy, torsoW * 0.6, torsoTop + h * 0.1, torsoW * 0.22, torsoW * 0.18);
+      break;
+    }
+    case 'f': {
+      // Raised, a curved blade over the head.
+      const double gx = -torsoW * 1.5, gy = torsoTop - h * 0.12 - flick * 0.5;
+      part(Material::body);
+      r.capsule(sx, sy, gx, gy, torsoW * 0.22, torsoW * 0.18);
+      part(Material::glint);
+      r.polygon({{gx, gy}, {gx + w * 0.08, gy - h * 0.12}, {gx + w * 0.28, gy - h * 0.16}, {gx + w * 0.12, gy - h * 0.06}});
+      break;
+    }
+    case 'w': {
+      // Held out, a trident standing taller than its head.
+      const double gx = -torsoW * 1.6, gy = waistY - h * 0.05;
+      part(Material::body);
+      r.capsule(sx, sy, gx, gy, torsoW * 0.2, torsoW * 0.17);
+      part(Material::glint);
+      r.capsule(gx, -h * 0.15, gx, torsoTop - h * 0.2, 0.9, 0.9);
+      const double ty = torsoTop - h * 0.2;
+      r.capsule(gx - w * 0.07, ty, gx + w * 0.07, ty, 0.8, 0.8);
+      for (double dx : {-w * 0.07, 0.0, w * 0.07}) {
+        r.polygon({{gx + dx - 1, ty}, {gx + dx, ty - h * 0.08}, {gx + dx + 1, ty}});
+      }
+      break;
+    }
+    default: {
+      // A great maul carried on the shoulder, its head above and behind.
+      const double gx = -torsoW * 1.2, gy = torsoTop + h * 0.1;
+      part(Material::body);
+      r.capsule(sx, sy, gx, gy, torsoW * 0.26, torsoW * 0.22);
+      part(Material::accent);
+      r.capsule(gx, gy + h * 0.04, torsoW * 0.8, torsoTop - h * 0.16, 1.0, 1.0);
+      part(Material::second);
+      r.rect(torsoW * 0.5, torsoTop - h * 0.26, torsoW * 1.4, torsoTop - h * 0.08);
+      break;
+    }
+  }
+  // Head and headgear.
+  part(Material::body);
+  r.ellipse(hx, hy, headR, headR * 1.1);
+  switch (kind) {
+    case 'a':
+      // A turban with a jewel and a plume.
+      part(Material::second);
+      r.ellipse(hx + headR * 0.1, hy - headR * 0.8, headR * 1.2, headR * 0.7);
+      part(Material::accent);
+      r.ellipse(hx - headR * 0.6, hy - headR * 0.8, headR * 0.3, headR * 0.3);
+      r.capsule(hx + headR * 0.2, hy - headR * 1.3, hx + headR * 1.2, hy - headR * 2.4 - flick * 0.3, 1.0, 0.6);
+      break;
+    case 'f':
+      drawHorns(hx - headR * 0.5, hy - headR * 0.7, headR * 1.1, -0.3);
+      drawHorns(hx + headR * 0.6, hy - headR * 0.7, headR * 1.1, 0.5);
+      break;
+    case 'w':
+      // Fins for ears and a crest.
+      part(Material::second);
+      r.polygon({{hx - headR * 0.4, hy - headR * 0.9}, {hx + headR * 1.8, hy - headR * 1.8}, {hx + headR * 0.9, hy}});
+      break;
+    default:
+      // A beard of stone.
+      part(Material::accent);
+      r.polygon({{hx - headR * 0.9, hy + headR * 0.3}, {hx + headR * 0.7, hy + headR * 0.3}, {hx - headR * 0.2, hy + headR * 1.9}});
+      break;
+  }
+  eye(hx - headR * 0.5, hy - headR * 0.15);
+  eye(hx + headR * 0.1, hy - headR * 0.15);
+}
+
 void Painter::elemental() {
   const auto words = nameWords(c.name);
   const auto any = [&](std::initializer_list<std::string_view> list) {
@@ -2516,6 +2837,8 @@ void Painter::elemental() {
   const bool small = hasWord(c, "Mephit") || hasWord(c, "Magmin") || hasWord(c, "Azer");
   const double flick = t * 1.5;
   const bool genie = any({"Efreeti", "Djinni", "Marid", "Dao"});
+  if (hasWord(c, "Mephit")) return mephit();
+  if (genie) return this->genie();
   if (!small && !genie && elementalBody(any({"Water", "Tide"}) ? 'w'
                                         : any({"Air", "Gale", "Tempest", "Stalker"}) ? 'a'
                                         : hasWord(c, "Ice") ? 'i'
