@@ -2182,6 +2182,136 @@ void Painter::floater() {
     r.ellipse(-radius * 0.15, cy - radius * 0.15, radius * 0.4, radius * 0.4);
     return;
   }
+  if (hasWord(c, "Flameskull")) {
+    // A skull in a crown of flames: the round brow, dark sockets, the jaw
+    // with its teeth below and three tongues of fire above.
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double x = -radius * 0.6 + i * radius * 0.6;
+      const double tip = cy - radius * (1.7 + 0.35 * (i % 2)) + (i == 1 ? t : -t);
+      r.polygon({{x - radius * 0.45, cy - radius * 0.3}, {x + (i - 1) * radius * 0.2, tip}, {x + radius * 0.45, cy - radius * 0.3}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy - radius * 0.1, radius * 0.8, radius * 0.75);
+    r.rect(-radius * 0.5, cy + radius * 0.3, radius * 0.45, cy + radius * 0.95);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double x = -radius * 0.38 + i * radius * 0.25;
+      r.rect(x - 0.4, cy + radius * 0.6, x + 0.4, cy + radius * 0.95);
+    }
+    eye(-radius * 0.35, cy - radius * 0.05, std::max(2, static_cast<int>(radius * 0.3)));
+    eye(radius * 0.25, cy - radius * 0.05, std::max(2, static_cast<int>(radius * 0.3)));
+    return;
+  }
+  if (hasWord(c, "wisp")) {
+    // A glowing wisp: a bright drop of light, its tail streaming up and
+    // back, with motes of light drifting round it.
+    const double wx = -radius * 0.2, wy = -h * 0.4 - bob;
+    part(Material::second);
+    r.polygon({{wx - radius * 0.55, wy}, {wx + radius * 0.9 + t, wy - radius * 1.9}, {wx + radius * 0.6, wy - radius * 0.2}});
+    part(Material::body);
+    r.ellipse(wx, wy, radius * 0.55, radius * 0.6);
+    part(Material::glint);
+    r.ellipse(wx - radius * 0.1, wy - radius * 0.05, radius * 0.25, radius * 0.28);
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double a = 1.0 + i * 2.1 + t * 0.3;
+      r.ellipse(wx + std::cos(a) * radius * 1.15, wy + std::sin(a) * radius * 0.9, 1.0, 1.0);
+    }
+    return;
+  }
+  if (hasWord(c, "Wanyudo")) {
+    // A burning ox-cart wheel with a face at its hub.
+    const double wr = radius * 1.05;
+    part(Material::second);
+    for (int i = 0; i < 5; ++i) {
+      const double x = -wr * 0.8 + i * wr * 0.4;
+      r.polygon({{x - wr * 0.3, cy - wr * 0.5}, {x + wr * 0.15 + t, cy - wr * (1.25 + 0.2 * (i % 2))}, {x + wr * 0.3, cy - wr * 0.5}});
+    }
+    part(Material::accent);
+    r.ellipse(0, cy, wr, wr);
+    part(Material::body);
+    r.ellipse(0, cy, wr * 0.78, wr * 0.78);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * kPi / 4 + t * 0.2;
+      r.capsule(std::cos(a) * wr * 0.75, cy + std::sin(a) * wr * 0.75, -std::cos(a) * wr * 0.75, cy - std::sin(a) * wr * 0.75, 1.0, 1.0);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, wr * 0.4, wr * 0.4);
+    eye(-wr * 0.18, cy - wr * 0.08);
+    eye(wr * 0.12, cy - wr * 0.08);
+    return;
+  }
+  if (hasWord(c, "Cog")) {
+    // A gear with an eye at its hub: square teeth all round the rim.
+    part(Material::accent);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4 + t * 0.1;
+      const double ca = std::cos(a), sa = std::sin(a);
+      const double in = radius * 0.8, out = radius * 1.2, half = radius * 0.2;
+      r.polygon({{ca * in - sa * half, cy + sa * in + ca * half}, {ca * out - sa * half, cy + sa * out + ca * half},
+                 {ca * out + sa * half, cy + sa * out - ca * half}, {ca * in + sa * half, cy + sa * in - ca * half}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius * 0.9, radius * 0.9);
+    part(Material::second);
+    r.ellipse(0, cy, radius * 0.5, radius * 0.5);
+    eye(-radius * 0.1, cy, std::max(2, static_cast<int>(radius * 0.4)));
+    return;
+  }
+  if (hasWord(c, "Bone") && hasWord(c, "Orb")) {
+    // A ball of fused bones, long bones jutting out of it with knobbed ends.
+    for (int i = 0; i < 6; ++i) {
+      const double a = -kPi * 0.1 - i * kPi * 0.24;
+      const double x0 = std::cos(a) * radius * 0.6, y0 = cy + std::sin(a) * radius * 0.6;
+      const double x1 = std::cos(a) * radius * 1.45, y1 = cy + std::sin(a) * radius * 1.45 - (i % 2) * t;
+      part(Material::second);
+      r.capsule(x0, y0, x1, y1, 1.0, 1.0);
+      r.ellipse(x1, y1, 1.6, 1.6);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius * 0.85, radius * 0.85);
+    part(Material::second);
+    r.capsule(-radius * 0.6, cy + radius * 0.3, radius * 0.5, cy + radius * 0.5, 0.7, 0.7);
+    eye(-radius * 0.3, cy - radius * 0.15, std::max(2, static_cast<int>(radius * 0.35)));
+    return;
+  }
+  if (hasWord(c, "Rift")) {
+    // An orb split by a rift: two halves drifting apart round a jagged gap,
+    // shards of it floating loose.
+    const double gap = radius * 0.25 + t * 0.5;
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      std::vector<Point> half;
+      for (int i = 0; i <= 8; ++i) {
+        const double a = -kPi / 2 + i * kPi / 8;
+        half.push_back({side * (gap + std::cos(a) * radius), cy + std::sin(a) * radius});
+      }
+      for (int i = 0; i < 4; ++i) half.push_back({side * (gap + (i % 2 ? radius * 0.2 : 0)), cy + radius * (0.75 - i * 0.5)});
+      r.polygon(half);
+    }
+    part(Material::glint);
+    r.polygon({{0, cy - radius * 0.9}, {radius * 0.15, cy}, {0, cy + radius * 0.9}, {-radius * 0.15, cy}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double x = (i - 1) * radius * 0.5, y = cy - radius * (1.35 + 0.2 * (i % 2)) - t;
+      r.polygon({{x - 1.5, y + 1}, {x, y - 2}, {x + 1.5, y + 1}});
+    }
+    eye(-gap - radius * 0.45, cy - radius * 0.2, std::max(2, static_cast<int>(radius * 0.35)));
+    return;
+  }
+  if (hasWord(c, "Mote")) {
+    // A small bright orb circled by a ring, tipped as it turns.
+    part(Material::second);
+    r.ellipse(0, cy, radius * 1.35, radius * 0.35);
+    part(Material::body);
+    r.ellipse(0, cy - radius * 0.05, radius * 0.95, radius * 0.95);
+    part(Material::second);
+    r.rect(-radius * 1.25, cy + radius * 0.05, radius * 1.25, cy + radius * 0.2);
+    eye(-radius * 0.2, cy - radius * 0.2, std::max(2, static_cast<int>(radius * 0.35)));
+    return;
+  }
   const bool flame = hasWord(c, "wisp") || hasWord(c, "Flameskull") || hasWord(c, "Wanyudo") || c.traits.has(flames);
   if (flame) {
     part(Material::second);
