@@ -1878,7 +1878,27 @@ bool Painter::constructBody() {
     const bool flesh = hasWord(c, "Flesh");
     const bool clay = hasWord(c, "Clay");
     const double legTop = -h * 0.4, torsoTop = -h * 0.74;
-    const double tw = w * (flesh ? 0.26 : paper ? 0.18 : 0.22);
+    if (paper) {
+      // A man of folded paper: flat planes and sharp corners, legs splayed
+      // like a folded stand, arms that end in cut edges, a crane's pointed
+      // head, and a crease folded across its chest.
+      const double pw = w * 0.2;
+      part(Material::body);
+      r.polygon({{-pw * 0.1, legTop}, {-pw * 1.3, -0.5}, {-pw * 0.45, -0.5}, {0, legTop + h * 0.15}});
+      r.polygon({{pw * 0.1, legTop}, {pw * 1.3, -0.5}, {pw * 0.45, -0.5}, {0, legTop + h * 0.15}});
+      r.polygon({{-pw * 1.35, torsoTop}, {pw * 1.35, torsoTop}, {pw * 0.5, legTop + 1}, {-pw * 0.5, legTop + 1}});
+      // The back arm raised in a fold, the front one reaching forward.
+      r.polygon({{pw * 1.0, torsoTop}, {pw * 2.2, torsoTop - h * 0.16 + t}, {pw * 1.6, torsoTop + h * 0.02}, {pw * 0.8, torsoTop + h * 0.12}});
+      r.polygon({{-pw * 1.0, torsoTop}, {-pw * 2.3 - t, legTop + h * 0.04}, {-pw * 1.7 - t, legTop + h * 0.02},
+                 {-pw * 0.8, torsoTop + h * 0.14}});
+      const double headY = torsoTop - h * 0.1;
+      r.polygon({{pw * 0.2, headY - h * 0.1}, {pw * 0.7, headY + h * 0.06}, {0, headY + h * 0.1}, {-pw * 1.1, headY + h * 0.02}});
+      part(Material::second);
+      r.capsule(-pw * 1.1, torsoTop + 1, 0, legTop - 1, 0.4, 0.4);
+      eye(-pw * 0.35, headY + h * 0.02);
+      return true;
+    }
+    const double tw = w * (flesh ? 0.26 : 0.22);
     if (hasWord(c, "Helmed")) drawWings(tw * 0.3, torsoTop + h * 0.1, w * 0.8, h * 0.4, false, Material::second);
     for (double x : {-tw * 0.5, tw * 0.5}) {
       part(paper ? Material::glint : Material::body);
@@ -2466,7 +2486,11 @@ void Painter::blob() {
       r.ellipse(w * 0.1, -h * 0.3, w * 0.38 * wide, h * 0.3 + breathe * 0.3);
       r.rect(-w * 0.28, -h * 0.22, w * 0.48, -0.5);
       part(Material::body);
-      r.capsule(-w * 0.2, -h * 0.35, -w * 0.46 - t, -h * 0.7, h * 0.1, h * 0.06);
+      // The pseudopod: a thick lobe swelling out of the front of the heap,
+      // reaching forward and down to a blunt tip, not a handle on its back.
+      r.polygon({{-w * 0.12, -h * 0.58}, {-w * 0.36, -h * 0.5 - t * 0.5}, {-w * 0.47 - t, -h * 0.32}, {-w * 0.44 - t, -h * 0.18},
+                 {-w * 0.3, -h * 0.2}, {-w * 0.2, -h * 0.1}});
+      r.ellipse(-w * 0.44 - t, -h * 0.24, h * 0.09, h * 0.09);
       part(Material::second);
       r.ellipse(w * 0.15, -h * 0.35, w * 0.15, h * 0.1);
     } else {
