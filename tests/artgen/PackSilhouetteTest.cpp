@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.54;
+constexpr double kMostWithAnyTwin = 0.52;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -114,12 +114,15 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 
 // Kin a player meets side by side and names by their outline alone: the
 // mephits by their element, the genies by what they rise from and hold,
-// the floating orbs and lights by what they are made of.
+// the floating orbs and lights by what they are made of, the birds by how
+// they stand or fly.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
       {"Djinni", "Efreeti", "Marid", "Dao"},
       {"Cog Eye", "Will-o-wisp", "Flameskull", "Bone Orb", "Orb Mote", "Rift Orb", "Wanyudo"},
+      {"Giant Eagle", "Giant Owl", "Giant Vulture", "Vrock", "Gloom Crow", "Murder Crow", "Phoenix", "Pteranodon",
+       "Quetzalcoatlus", "Axe Beak", "Cockatrice"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

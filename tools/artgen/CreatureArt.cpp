@@ -164,6 +164,8 @@ class Painter {
   void serpent();
   void worm();
   void bird();
+  bool birdByKind();
+  void birdHead(double hx, double hy, double headR, double beak, bool hooked);
   void flyer();
   void floater();
   void blob();
@@ -2088,7 +2090,287 @@ void Painter::worm() {
   eye(headX + thick * 0.1, headY - thick * 0.6);
 }
 
+// A bird's head facing left: the skull, its beak (hooked for birds of
+// prey) and its eye.
+void Painter::birdHead(double hx, double hy, double headR, double beak, bool hooked) {
+  part(Material::body);
+  r.ellipse(hx, hy, headR, headR);
+  part(Material::accent);
+  if (hooked) {
+    r.polygon({{hx - headR * 0.6, hy - headR * 0.45}, {hx - headR * (0.9 + beak), hy - headR * 0.1},
+               {hx - headR * (0.75 + beak), hy + headR * 0.6}, {hx - headR * 0.5, hy + headR * 0.35}});
+  } else {
+    r.polygon({{hx - headR * 0.6, hy - headR * 0.35}, {hx - headR * (0.7 + beak), hy + headR * 0.1}, {hx - headR * 0.5, hy + headR * 0.45}});
+  }
+  eye(hx - headR * 0.3, hy - headR * 0.3);
+}
+
+// Birds by their kind, so the outline names them: eagles and rocs soaring
+// on spread wings, an owl upright with its round face and tufts, a vulture
+// hunched under its shoulders on a bare neck, sleek crows (a murder of them
+// three), phoenixes with wings raised over a streaming tail, pterosaurs on
+// skin wings with a crest (the quetzalcoatlus stalking on all fours),
+// flightless runners with axe beaks, cockatrices with a comb and a snake's
+// tail. False for a bird of none of them.
+bool Painter::birdByKind() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const double flap = down ? 0 : t * h * 0.06;
+  const double U = std::min(w, h * 1.25);  // the width of a bird of the plan's shape
+  if (any({"Owl"})) {
+    const double bodyR = h * 0.27;
+    for (double x : {-bodyR * 0.35, bodyR * 0.35}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.1, x - 1, -0.6, 1.0, 0.9);
+      r.capsule(x - 1, -0.7, x - 3, -0.7, 0.7, 0.7);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.36, bodyR, h * 0.3);
+    part(Material::second);
+    r.ellipse(bodyR * 0.35, -h * 0.36, bodyR * 0.6, h * 0.24);
+    part(Material::body);
+    const double hy = -h * 0.74, headR = h * 0.22;
+    r.ellipse(0, hy, headR * 1.1, headR);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      r.polygon({{side * headR * 0.35, hy - headR * 0.8}, {side * headR * 1.05, hy - headR * 1.45}, {side * headR * 0.95, hy - headR * 0.45}});
+      part(Material::second);
+      r.ellipse(side * headR * 0.45, hy, headR * 0.45, headR * 0.45);
+    }
+    part(Material::accent);
+    r.polygon({{-headR * 0.15, hy + headR * 0.1}, {headR * 0.15, hy + headR * 0.1}, {0, hy + headR * 0.55}});
+    eye(-headR * 0.45, hy, eyeSize + 1);
+    eye(headR * 0.45, hy, eyeSize + 1);
+    return true;
+  }
+  if (any({"Vulture", "Vrock"})) {
+    const bool vrock = hasWord(c, "Vrock");
+    if (vrock) {
+      // A vulture that stands like a man: long legs, arms out with claws,
+      // wings spread high behind it.
+      drawWings(w * 0.05, -h * 0.62, U * 0.8, h * 0.4, true, Material::second);
+      for (double x : {-U * 0.06, U * 0.08}) leg(x, -h * 0.4, std::max(1.2, h * 0.045), U * 0.05, Material::accent);
+      part(Material::body);
+      r.ellipse(0, -h * 0.55, U * 0.13, h * 0.2);
+      part(Material::body);
+      r.capsule(-U * 0.08, -h * 0.65, -U * 0.3 - t, -h * 0.48, 1.3, 1.0);
+      part(Material::accent);
+      r.polygon({{-U * 0.3 - t, -h * 0.5}, {-U * 0.36 - t, -h * 0.42}, {-U * 0.28 - t, -h * 0.44}});
+      part(Material::second);
+      r.ellipse(-U * 0.02, -h * 0.72, U * 0.11, h * 0.05);
+      part(Material::accent);
+      r.capsule(-U * 0.04, -h * 0.74, -U * 0.1, -h * 0.86, 1.2, 1.0);
+      birdHead(-U * 0.12, -h * 0.88, std::max(2.2, h * 0.07), 1.0, true);
+      return true;
+    }
+    // Hunched: the wings held half open like a cloak, shoulders above the
+    // head, the bare neck hung low to a small bald head.
+    for (double x : {-U * 0.04, U * 0.08}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.2, x - 1, -0.6, 1.3, 1.1);
+      r.capsule(x - 1, -0.7, x - 3.5, -0.7, 0.8, 0.8);
+    }
+    part(Material::second);
+    r.polygon({{-U * 0.18, -h * 0.45}, {-U * 0.12, -h * 0.9 - flap}, {U * 0.1, -h * 0.78}, {U * 0.38, -h * 0.92 - flap},
+               {U * 0.44, -h * 0.3}, {U * 0.3, -h * 0.15}, {U * 0.05, -h * 0.2}});
+    part(Material::body);
+    r.ellipse(U * 0.08, -h * 0.42, U * 0.22, h * 0.24);
+    part(Material::second);
+    r.ellipse(-U * 0.12, -h * 0.55, U * 0.1, h * 0.08);
+    part(Material::accent);
+    r.capsule(-U * 0.14, -h * 0.55, -U * 0.3, -h * 0.42, 1.4, 1.1);
+    birdHead(-U * 0.34, -h * 0.4, std::max(2.2, h * 0.08), 1.0, true);
+    return true;
+  }
+  if (any({"Crow"})) {
+    const auto crow = [&](double x, double y, double s, bool open) {
+      for (double lx : {x - s * 0.05, x + s * 0.06}) {
+        part(Material::accent);
+        r.capsule(lx, y - s * 0.12, lx - 0.5, y - 0.5, 0.7, 0.7);
+      }
+      part(Material::body);
+      r.polygon({{x + s * 0.1, y - s * 0.3}, {x + s * 0.45, y - s * 0.1}, {x + s * 0.4, y - s * 0.02}, {x + s * 0.08, y - s * 0.18}});
+      r.ellipse(x, y - s * 0.24, s * 0.2, s * 0.12);
+      if (open) {
+        part(Material::second);
+        r.polygon({{x - s * 0.05, y - s * 0.3}, {x + s * 0.15, y - s * 0.75 - flap}, {x + s * 0.45, y - s * 0.6 - flap},
+                   {x + s * 0.25, y - s * 0.26}});
+      }
+      part(Material::body);
+      r.ellipse(x - s * 0.2, y - s * 0.36, s * 0.09, s * 0.08);
+      part(Material::accent);
+      r.polygon({{x - s * 0.26, y - s * 0.39}, {x - s * 0.42, y - s * 0.34}, {x - s * 0.26, y - s * 0.32}});
+      eye(x - s * 0.21, y - s * 0.38, 1);
+    };
+    if (hasWord(c, "Murder")) {
+      // Three crows huddled shoulder to shoulder, the middle one cawing
+      // with its wings up.
+      crow(U * 0.2, 0, U * 0.6, false);
+      crow(-U * 0.2, 0, U * 0.62, false);
+      crow(U * 0.0, 0, U * 0.78, true);
+    } else {
+      crow(0, 0, U * 1.0, true);
+    }
+    return true;
+  }
+  if (any({"Phoenix", "Firebird", "Sunbird"})) {
+    const bool undead = hasWord(c, "Undead");
+    const double cy = -h * 0.5;
+    if (hasWord(c, "Sunbird")) {
+      part(Material::glint);
+      r.ellipse(0, cy - h * 0.12, h * 0.36, h * 0.36);
+    }
+    // Both wings raised in a V over the body.
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      const double tipX = side * U * 0.42, tipY = -h + flap;
+      if (undead) {
+        r.polygon({{0, cy}, {tipX, tipY}, {tipX * 0.85, tipY + h * 0.2}, {tipX * 0.7, tipY + h * 0.12}, {tipX * 0.5, cy - h * 0.1},
+                   {side * U * 0.1, cy + h * 0.05}});
+      } else {
+        r.polygon({{0, cy}, {tipX, tipY}, {tipX * 1.05, tipY + h * 0.18}, {tipX * 0.75, cy - h * 0.05}, {side * U * 0.1, cy + h * 0.08}});
+      }
+    }
+    // A long tail streaming down and back in plumes.
+    part(Material::second);
+    for (int i = 0; i < (undead ? 1 : 3); ++i) {
+      r.capsule(U * 0.05, cy + h * 0.05, U * (0.3 + 0.06 * i) + t, -h * (0.02 + 0.09 * i), 1.5, 1.0);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.12, h * 0.14);
+    const double headR = std::max(2.2, h * 0.08);
+    birdHead(-U * 0.08, cy - h * 0.2, headR, 0.8, false);
+    part(Material::accent);
+    r.polygon({{-U * 0.06, cy - h * 0.26}, {U * 0.06, cy - h * 0.42 - flap}, {U * 0.02, cy - h * 0.22}});
+    return true;
+  }
+  if (any({"Pteranodon", "Pterosaur", "Quetzalcoatlus"})) {
+    const double headR = std::max(2.0, h * 0.07);
+    if (hasWord(c, "Quetzalcoatlus")) {
+      // Stalking on all fours, wings folded into front legs, the neck
+      // standing tall to a huge head and a long spear of a beak.
+      part(Material::second);
+      r.polygon({{-U * 0.05, -h * 0.42}, {-U * 0.2, -h * 0.1}, {-U * 0.25, -0.5}, {-U * 0.16, -0.5}, {U * 0.08, -h * 0.38}});
+      for (double x : {U * 0.12, U * 0.2}) leg(x, -h * 0.3, std::max(1.0, h * 0.035), U * 0.03, Material::accent);
+      part(Material::body);
+      r.ellipse(U * 0.1, -h * 0.38, U * 0.16, h * 0.1);
+      r.capsule(0, -h * 0.42, -U * 0.06, -h * 0.82, 1.8, 1.4);
+      r.ellipse(-U * 0.08, -h * 0.86, headR * 1.3, headR);
+      part(Material::accent);
+      r.polygon({{-U * 0.12, -h * 0.9}, {-U * 0.48, -h * 0.66}, {-U * 0.12, -h * 0.82}});
+      r.polygon({{-U * 0.04, -h * 0.9}, {U * 0.14, -h * 1.0}, {-U * 0.02, -h * 0.84}});
+      eye(-U * 0.09, -h * 0.88);
+      return true;
+    }
+    // Rising on skin wings spread from wrist to ankle, a crest behind the
+    // head and a long beak in front, its feet leaving the ground.
+    const double cy = -h * 0.5;
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      r.polygon({{-U * 0.06, cy - h * 0.04}, {side * U * 0.46, cy - h * (side > 0 ? 0.5 : 0.42) + flap},
+                 {side * U * 0.4, cy - h * 0.2 + flap}, {side * U * 0.15, cy + h * 0.1}, {U * 0.06, cy + h * 0.06}});
+    }
+    for (double x : {U * 0.02, U * 0.08}) {
+      part(Material::accent);
+      r.capsule(x, cy + h * 0.04, x + U * 0.03, -h * 0.02, 0.9, 0.7);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.12, h * 0.07);
+    r.ellipse(-U * 0.13, cy - h * 0.08, headR * 1.2, headR);
+    part(Material::accent);
+    r.polygon({{-U * 0.17, cy - h * 0.1}, {-U * 0.46, cy - h * 0.02}, {-U * 0.17, cy - h * 0.04}});
+    r.polygon({{-U * 0.1, cy - h * 0.12}, {U * 0.12, cy - h * 0.3}, {-U * 0.06, cy - h * 0.06}});
+    eye(-U * 0.14, cy - h * 0.1);
+    return true;
+  }
+  if (any({"Axe", "Terror"})) {
+    // Flightless: long strong legs, a stub of a wing, the neck up and a
+    // deep beak like an axe head.
+    const bool terror = hasWord(c, "Terror");
+    for (double x : {-U * 0.02, U * 0.1}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.48, x + U * 0.06, -h * 0.25, std::max(1.4, h * 0.05), std::max(1.0, h * 0.035));
+      r.capsule(x + U * 0.06, -h * 0.25, x - U * 0.01, -0.8, std::max(1.0, h * 0.035), 0.9);
+      r.capsule(x - U * 0.01, -0.7, x - U * 0.07, -0.7, 0.8, 0.8);
+    }
+    part(Material::second);
+    r.polygon({{U * 0.2, -h * 0.62}, {U * 0.42, -h * 0.78}, {U * 0.36, -h * 0.55}});
+    part(Material::body);
+    r.ellipse(U * 0.06, -h * 0.56, U * 0.2, h * 0.13);
+    r.capsule(-U * 0.08, -h * 0.6, -U * 0.16, -h * 0.84, std::max(1.8, h * 0.05), std::max(1.5, h * 0.045));
+    part(Material::second);
+    r.ellipse(U * 0.1, -h * 0.58, U * 0.1, h * 0.07);
+    const double hx = -U * 0.17, hy = -h * 0.88, headR = std::max(2.2, h * 0.07);
+    part(Material::body);
+    r.ellipse(hx, hy, headR, headR);
+    part(Material::accent);
+    r.polygon({{hx - headR * 0.5, hy - headR * 0.9}, {hx - headR * (terror ? 3.4 : 2.8), hy - headR * 0.4},
+               {hx - headR * (terror ? 3.2 : 2.6), hy + headR * (terror ? 0.9 : 1.4)}, {hx - headR * 0.5, hy + headR * 0.9}});
+    eye(hx - headR * 0.2, hy - headR * 0.35);
+    return true;
+  }
+  if (any({"Cockatrice", "Pyrolisk"})) {
+    // A cock with a serpent's tail: round on short legs, a comb and a
+    // wattle, wings held up like a threat, the tail trailing on the ground.
+    drawTail(U * 0.18, -h * 0.3, U * 0.35, std::max(1.5, h * 0.06), -0.2);
+    for (double x : {-U * 0.04, U * 0.06}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.2, x - 1, -0.6, 1.0, 0.9);
+      r.capsule(x - 1, -0.7, x - 3, -0.7, 0.7, 0.7);
+    }
+    drawWings(U * 0.02, -h * 0.48, U * 0.5, h * 0.42, false, Material::second);
+    part(Material::body);
+    r.ellipse(0, -h * 0.35, U * 0.17, h * 0.17);
+    const double hx = -U * 0.14, hy = -h * 0.6, headR = std::max(2.2, h * 0.09);
+    part(Material::body);
+    r.capsule(-U * 0.06, -h * 0.44, hx, hy, headR * 0.8, headR * 0.8);
+    birdHead(hx, hy, headR, 0.5, false);
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) {
+      r.ellipse(hx - headR * 0.4 + i * headR * 0.45, hy - headR * (1.0 + 0.15 * (i % 2)), headR * 0.28, headR * 0.35);
+    }
+    r.ellipse(hx - headR * 0.6, hy + headR * 0.9, headR * 0.25, headR * 0.4);
+    return true;
+  }
+  if (any({"Eagle", "Hawk", "Roc", "Anzu", "Simurg"})) {
+    // Soaring: both wings spread wide above a level body, the tail fanned
+    // and the talons hanging ready.
+    const double cy = -h * 0.45;
+    const double span = U * (hasWord(c, "Hawk") ? 0.42 : 0.48);
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::body);
+      const double tipX = side * span, tipY = cy - h * (side > 0 ? 0.5 : 0.4) + flap;
+      r.polygon({{-U * 0.05, cy - h * 0.05}, {tipX * 0.5, cy - h * 0.3 + flap * 0.5}, {tipX, tipY}, {tipX * 0.95, tipY + h * 0.1},
+                 {tipX * 0.8, tipY + h * 0.08}, {tipX * 0.75, tipY + h * 0.2}, {tipX * 0.4, cy + h * 0.02}, {U * 0.05, cy + h * 0.04}});
+    }
+    part(Material::second);
+    r.polygon({{U * 0.12, cy}, {U * 0.34, cy - h * 0.02}, {U * 0.36, cy + h * 0.12}, {U * 0.12, cy + h * 0.06}});
+    if (hasWord(c, "Simurg")) {
+      part(Material::accent);
+      r.polygon({{U * 0.12, cy + h * 0.02}, {U * 0.48, cy + h * 0.3}, {U * 0.4, cy + h * 0.4}, {U * 0.1, cy + h * 0.1}});
+    }
+    for (double x : {-U * 0.02, U * 0.06}) {
+      part(Material::accent);
+      r.capsule(x, cy + h * 0.06, x - U * 0.02, cy + h * 0.26, 1.0, 0.8);
+      r.polygon({{x - U * 0.05, cy + h * 0.25}, {x + U * 0.01, cy + h * 0.24}, {x - U * 0.02, cy + h * 0.3}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.16, h * 0.08);
+    const double headR = std::max(2.2, h * 0.075);
+    if (hasWord(c, "Anzu")) {
+      // The lion's head of the storm bird, maned.
+      part(Material::accent);
+      r.ellipse(-U * 0.18, cy - h * 0.06, headR * 1.7, headR * 1.6);
+    }
+    birdHead(-U * 0.19, cy - h * 0.06, headR, 0.9, true);
+    return true;
+  }
+  return false;
+}
+
 void Painter::bird() {
+  if (birdByKind()) return;
   const double lift = down ? 0 : h * 0.18;
   const double bodyCy = -lift - h * 0.3;
   const double bodyW = w * 0.26;
