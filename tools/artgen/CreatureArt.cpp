@@ -2172,8 +2172,9 @@ bool Painter::birdByKind() {
       r.capsule(x - 1, -0.7, x - 3.5, -0.7, 0.8, 0.8);
     }
     part(Material::second);
-    r.polygon({{-U * 0.18, -h * 0.45}, {-U * 0.12, -h * 0.9 - flap}, {U * 0.1, -h * 0.78}, {U * 0.38, -h * 0.92 - flap},
-               {U * 0.44, -h * 0.3}, {U * 0.3, -h * 0.15}, {U * 0.05, -h * 0.2}});
+    r.polygon({{-U * 0.18, -h * 0.45}, {-U * 0.08, -h * 0.82 - flap}, {U * 0.08, -h * 0.7}, {U * 0.3, -h * 0.95 - flap},
+               {U * 0.46, -h * 0.5}, {U * 0.39, -h * 0.44}, {U * 0.44, -h * 0.3}, {U * 0.33, -h * 0.3}, {U * 0.35, -h * 0.15},
+               {U * 0.05, -h * 0.2}});
     part(Material::body);
     r.ellipse(U * 0.08, -h * 0.42, U * 0.22, h * 0.24);
     part(Material::second);
@@ -2194,8 +2195,8 @@ bool Painter::birdByKind() {
       r.ellipse(x, y - s * 0.24, s * 0.2, s * 0.12);
       if (open) {
         part(Material::second);
-        r.polygon({{x - s * 0.05, y - s * 0.3}, {x + s * 0.15, y - s * 0.75 - flap}, {x + s * 0.45, y - s * 0.6 - flap},
-                   {x + s * 0.25, y - s * 0.26}});
+        r.polygon({{x - s * 0.05, y - s * 0.3}, {x + s * 0.35, y - s * 0.8 - flap}, {x + s * 0.3, y - s * 0.56 - flap * 0.5},
+                   {x + s * 0.42, y - s * 0.46}, {x + s * 0.2, y - s * 0.24}});
       }
       part(Material::body);
       r.ellipse(x - s * 0.2, y - s * 0.36, s * 0.09, s * 0.08);
