@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.56;
+constexpr double kMostWithAnyTwin = 0.52;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -110,6 +110,32 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
   std::printf("%s\n", report.str().c_str());
   EXPECT_LE(share, kMostWithTwin) << report.str();
   EXPECT_LE(static_cast<double>(withAnyTwin) / static_cast<double>(all.size()), kMostWithAnyTwin) << report.str();
+}
+
+// Kin a player meets side by side and names by their outline alone: the
+// mephits by their element, the genies by what they rise from and hold,
+// the floating orbs and lights by what they are made of, the birds by how
+// they stand or fly.
+TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
+  const std::vector<std::vector<std::string>> kinds = {
+      {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
+      {"Djinni", "Efreeti", "Marid", "Dao"},
+      {"Cog Eye", "Will-o-wisp", "Flameskull", "Bone Orb", "Orb Mote", "Rift Orb", "Wanyudo"},
+      {"Giant Eagle", "Giant Owl", "Giant Vulture", "Vrock", "Gloom Crow", "Murder Crow", "Phoenix", "Pteranodon",
+       "Quetzalcoatlus", "Axe Beak", "Cockatrice"},
+  };
+  std::map<std::string, const Entry*> byName;
+  for (const Entry& e : entries()) byName[e.name] = &e;
+  for (const auto& kind : kinds) {
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+      ASSERT_TRUE(byName.count(kind[i])) << kind[i] << " is in no atlas";
+      for (std::size_t j = i + 1; j < kind.size(); ++j) {
+        ASSERT_TRUE(byName.count(kind[j])) << kind[j] << " is in no atlas";
+        EXPECT_LT(overlap(byName[kind[i]]->outline, byName[kind[j]]->outline), kTwinOverlap)
+            << kind[i] << " ~ " << kind[j];
+      }
+    }
+  }
 }
 
 TEST(PackSilhouetteTest, NoTwoNamesShareOutlineAndColours) {

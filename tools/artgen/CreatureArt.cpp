@@ -150,6 +150,8 @@ class Painter {
   void fiend();
   bool constructBody();
   bool elementalBody(char element);
+  void mephit();
+  void genie();
   void humanoidMarks(double headX, double headY, double headR, bool smallFolk);
   void giantMark(double torsoW, double torsoTop, double headX, double headY, double headR, double handX,
                  double handY);
@@ -162,6 +164,8 @@ class Painter {
   void serpent();
   void worm();
   void bird();
+  bool birdByKind();
+  void birdHead(double hx, double hy, double headR, double beak, bool hooked);
   void flyer();
   void floater();
   void blob();
@@ -1876,7 +1880,27 @@ bool Painter::constructBody() {
     const bool flesh = hasWord(c, "Flesh");
     const bool clay = hasWord(c, "Clay");
     const double legTop = -h * 0.4, torsoTop = -h * 0.74;
-    const double tw = w * (flesh ? 0.26 : paper ? 0.18 : 0.22);
+    if (paper) {
+      // A man of folded paper: flat planes and sharp corners, legs splayed
+      // like a folded stand, arms that end in cut edges, a crane's pointed
+      // head, and a crease folded across its chest.
+      const double pw = w * 0.2;
+      part(Material::body);
+      r.polygon({{-pw * 0.1, legTop}, {-pw * 1.3, -0.5}, {-pw * 0.45, -0.5}, {0, legTop + h * 0.15}});
+      r.polygon({{pw * 0.1, legTop}, {pw * 1.3, -0.5}, {pw * 0.45, -0.5}, {0, legTop + h * 0.15}});
+      r.polygon({{-pw * 1.35, torsoTop}, {pw * 1.35, torsoTop}, {pw * 0.5, legTop + 1}, {-pw * 0.5, legTop + 1}});
+      // The back arm raised in a fold, the front one reaching forward.
+      r.polygon({{pw * 1.0, torsoTop}, {pw * 2.2, torsoTop - h * 0.16 + t}, {pw * 1.6, torsoTop + h * 0.02}, {pw * 0.8, torsoTop + h * 0.12}});
+      r.polygon({{-pw * 1.0, torsoTop}, {-pw * 2.3 - t, legTop + h * 0.04}, {-pw * 1.7 - t, legTop + h * 0.02},
+                 {-pw * 0.8, torsoTop + h * 0.14}});
+      const double headY = torsoTop - h * 0.1;
+      r.polygon({{pw * 0.2, headY - h * 0.1}, {pw * 0.7, headY + h * 0.06}, {0, headY + h * 0.1}, {-pw * 1.1, headY + h * 0.02}});
+      part(Material::second);
+      r.capsule(-pw * 1.1, torsoTop + 1, 0, legTop - 1, 0.4, 0.4);
+      eye(-pw * 0.35, headY + h * 0.02);
+      return true;
+    }
+    const double tw = w * (flesh ? 0.26 : 0.22);
     if (hasWord(c, "Helmed")) drawWings(tw * 0.3, torsoTop + h * 0.1, w * 0.8, h * 0.4, false, Material::second);
     for (double x : {-tw * 0.5, tw * 0.5}) {
       part(paper ? Material::glint : Material::body);
@@ -2066,7 +2090,288 @@ void Painter::worm() {
   eye(headX + thick * 0.1, headY - thick * 0.6);
 }
 
+// A bird's head facing left: the skull, its beak (hooked for birds of
+// prey) and its eye.
+void Painter::birdHead(double hx, double hy, double headR, double beak, bool hooked) {
+  part(Material::body);
+  r.ellipse(hx, hy, headR, headR);
+  part(Material::accent);
+  if (hooked) {
+    r.polygon({{hx - headR * 0.6, hy - headR * 0.45}, {hx - headR * (0.9 + beak), hy - headR * 0.1},
+               {hx - headR * (0.75 + beak), hy + headR * 0.6}, {hx - headR * 0.5, hy + headR * 0.35}});
+  } else {
+    r.polygon({{hx - headR * 0.6, hy - headR * 0.35}, {hx - headR * (0.7 + beak), hy + headR * 0.1}, {hx - headR * 0.5, hy + headR * 0.45}});
+  }
+  eye(hx - headR * 0.3, hy - headR * 0.3);
+}
+
+// Birds by their kind, so the outline names them: eagles and rocs soaring
+// on spread wings, an owl upright with its round face and tufts, a vulture
+// hunched under its shoulders on a bare neck, sleek crows (a murder of them
+// three), phoenixes with wings raised over a streaming tail, pterosaurs on
+// skin wings with a crest (the quetzalcoatlus stalking on all fours),
+// flightless runners with axe beaks, cockatrices with a comb and a snake's
+// tail. False for a bird of none of them.
+bool Painter::birdByKind() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const double flap = down ? 0 : t * h * 0.06;
+  const double U = std::min(w, h * 1.25);  // the width of a bird of the plan's shape
+  if (any({"Owl"})) {
+    const double bodyR = h * 0.27;
+    for (double x : {-bodyR * 0.35, bodyR * 0.35}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.1, x - 1, -0.6, 1.0, 0.9);
+      r.capsule(x - 1, -0.7, x - 3, -0.7, 0.7, 0.7);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.36, bodyR, h * 0.3);
+    part(Material::second);
+    r.ellipse(bodyR * 0.35, -h * 0.36, bodyR * 0.6, h * 0.24);
+    part(Material::body);
+    const double hy = -h * 0.74, headR = h * 0.22;
+    r.ellipse(0, hy, headR * 1.1, headR);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      r.polygon({{side * headR * 0.35, hy - headR * 0.8}, {side * headR * 1.05, hy - headR * 1.45}, {side * headR * 0.95, hy - headR * 0.45}});
+      part(Material::second);
+      r.ellipse(side * headR * 0.45, hy, headR * 0.45, headR * 0.45);
+    }
+    part(Material::accent);
+    r.polygon({{-headR * 0.15, hy + headR * 0.1}, {headR * 0.15, hy + headR * 0.1}, {0, hy + headR * 0.55}});
+    eye(-headR * 0.45, hy, eyeSize + 1);
+    eye(headR * 0.45, hy, eyeSize + 1);
+    return true;
+  }
+  if (any({"Vulture", "Vrock"})) {
+    const bool vrock = hasWord(c, "Vrock");
+    if (vrock) {
+      // A vulture that stands like a man: long legs, arms out with claws,
+      // wings spread high behind it.
+      drawWings(w * 0.05, -h * 0.62, U * 0.8, h * 0.4, true, Material::second);
+      for (double x : {-U * 0.06, U * 0.08}) leg(x, -h * 0.4, std::max(1.2, h * 0.045), U * 0.05, Material::accent);
+      part(Material::body);
+      r.ellipse(0, -h * 0.55, U * 0.13, h * 0.2);
+      part(Material::body);
+      r.capsule(-U * 0.08, -h * 0.65, -U * 0.3 - t, -h * 0.48, 1.3, 1.0);
+      part(Material::accent);
+      r.polygon({{-U * 0.3 - t, -h * 0.5}, {-U * 0.36 - t, -h * 0.42}, {-U * 0.28 - t, -h * 0.44}});
+      part(Material::second);
+      r.ellipse(-U * 0.02, -h * 0.72, U * 0.11, h * 0.05);
+      part(Material::accent);
+      r.capsule(-U * 0.04, -h * 0.74, -U * 0.1, -h * 0.86, 1.2, 1.0);
+      birdHead(-U * 0.12, -h * 0.88, std::max(2.2, h * 0.07), 1.0, true);
+      return true;
+    }
+    // Hunched: the wings held half open like a cloak, shoulders above the
+    // head, the bare neck hung low to a small bald head.
+    for (double x : {-U * 0.04, U * 0.08}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.2, x - 1, -0.6, 1.3, 1.1);
+      r.capsule(x - 1, -0.7, x - 3.5, -0.7, 0.8, 0.8);
+    }
+    part(Material::second);
+    r.polygon({{-U * 0.18, -h * 0.45}, {-U * 0.08, -h * 0.82 - flap}, {U * 0.08, -h * 0.7}, {U * 0.3, -h * 0.95 - flap},
+               {U * 0.46, -h * 0.5}, {U * 0.39, -h * 0.44}, {U * 0.44, -h * 0.3}, {U * 0.33, -h * 0.3}, {U * 0.35, -h * 0.15},
+               {U * 0.05, -h * 0.2}});
+    part(Material::body);
+    r.ellipse(U * 0.08, -h * 0.42, U * 0.22, h * 0.24);
+    part(Material::second);
+    r.ellipse(-U * 0.12, -h * 0.55, U * 0.1, h * 0.08);
+    part(Material::accent);
+    r.capsule(-U * 0.14, -h * 0.55, -U * 0.3, -h * 0.42, 1.4, 1.1);
+    birdHead(-U * 0.34, -h * 0.4, std::max(2.2, h * 0.08), 1.0, true);
+    return true;
+  }
+  if (any({"Crow"})) {
+    const auto crow = [&](double x, double y, double s, bool open) {
+      for (double lx : {x - s * 0.05, x + s * 0.06}) {
+        part(Material::accent);
+        r.capsule(lx, y - s * 0.12, lx - 0.5, y - 0.5, 0.7, 0.7);
+      }
+      part(Material::body);
+      r.polygon({{x + s * 0.1, y - s * 0.3}, {x + s * 0.45, y - s * 0.1}, {x + s * 0.4, y - s * 0.02}, {x + s * 0.08, y - s * 0.18}});
+      r.ellipse(x, y - s * 0.24, s * 0.2, s * 0.12);
+      if (open) {
+        part(Material::second);
+        r.polygon({{x - s * 0.05, y - s * 0.3}, {x + s * 0.35, y - s * 0.8 - flap}, {x + s * 0.3, y - s * 0.56 - flap * 0.5},
+                   {x + s * 0.42, y - s * 0.46}, {x + s * 0.2, y - s * 0.24}});
+      }
+      part(Material::body);
+      r.ellipse(x - s * 0.2, y - s * 0.36, s * 0.09, s * 0.08);
+      part(Material::accent);
+      r.polygon({{x - s * 0.26, y - s * 0.39}, {x - s * 0.42, y - s * 0.34}, {x - s * 0.26, y - s * 0.32}});
+      eye(x - s * 0.21, y - s * 0.38, 1);
+    };
+    if (hasWord(c, "Murder")) {
+      // Three crows huddled shoulder to shoulder, the middle one cawing
+      // with its wings up.
+      crow(U * 0.2, 0, U * 0.6, false);
+      crow(-U * 0.2, 0, U * 0.62, false);
+      crow(U * 0.0, 0, U * 0.78, true);
+    } else {
+      crow(0, 0, U * 1.0, true);
+    }
+    return true;
+  }
+  if (any({"Phoenix", "Firebird", "Sunbird"})) {
+    const bool undead = hasWord(c, "Undead");
+    const double cy = -h * 0.5;
+    if (hasWord(c, "Sunbird")) {
+      part(Material::glint);
+      r.ellipse(0, cy - h * 0.12, h * 0.36, h * 0.36);
+    }
+    // Both wings raised in a V over the body.
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      const double tipX = side * U * 0.42, tipY = -h + flap;
+      if (undead) {
+        r.polygon({{0, cy}, {tipX, tipY}, {tipX * 0.85, tipY + h * 0.2}, {tipX * 0.7, tipY + h * 0.12}, {tipX * 0.5, cy - h * 0.1},
+                   {side * U * 0.1, cy + h * 0.05}});
+      } else {
+        r.polygon({{0, cy}, {tipX, tipY}, {tipX * 1.05, tipY + h * 0.18}, {tipX * 0.75, cy - h * 0.05}, {side * U * 0.1, cy + h * 0.08}});
+      }
+    }
+    // A long tail streaming down and back in plumes.
+    part(Material::second);
+    for (int i = 0; i < (undead ? 1 : 3); ++i) {
+      r.capsule(U * 0.05, cy + h * 0.05, U * (0.3 + 0.06 * i) + t, -h * (0.02 + 0.09 * i), 1.5, 1.0);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.12, h * 0.14);
+    const double headR = std::max(2.2, h * 0.08);
+    birdHead(-U * 0.08, cy - h * 0.2, headR, 0.8, false);
+    part(Material::accent);
+    r.polygon({{-U * 0.06, cy - h * 0.26}, {U * 0.06, cy - h * 0.42 - flap}, {U * 0.02, cy - h * 0.22}});
+    return true;
+  }
+  if (any({"Pteranodon", "Pterosaur", "Quetzalcoatlus"})) {
+    const double headR = std::max(2.0, h * 0.07);
+    if (hasWord(c, "Quetzalcoatlus")) {
+      // Stalking on all fours, wings folded into front legs, the neck
+      // standing tall to a huge head and a long spear of a beak.
+      part(Material::second);
+      r.polygon({{-U * 0.05, -h * 0.42}, {-U * 0.2, -h * 0.1}, {-U * 0.25, -0.5}, {-U * 0.16, -0.5}, {U * 0.08, -h * 0.38}});
+      for (double x : {U * 0.12, U * 0.2}) leg(x, -h * 0.3, std::max(1.0, h * 0.035), U * 0.03, Material::accent);
+      part(Material::body);
+      r.ellipse(U * 0.1, -h * 0.38, U * 0.16, h * 0.1);
+      r.capsule(0, -h * 0.42, -U * 0.06, -h * 0.82, 1.8, 1.4);
+      r.ellipse(-U * 0.08, -h * 0.86, headR * 1.3, headR);
+      part(Material::accent);
+      r.polygon({{-U * 0.12, -h * 0.9}, {-U * 0.48, -h * 0.66}, {-U * 0.12, -h * 0.82}});
+      r.polygon({{-U * 0.04, -h * 0.9}, {U * 0.14, -h * 1.0}, {-U * 0.02, -h * 0.84}});
+      eye(-U * 0.09, -h * 0.88);
+      return true;
+    }
+    // Rising on skin wings spread from wrist to ankle, a crest behind the
+    // head and a long beak in front, its feet leaving the ground.
+    const double cy = -h * 0.5;
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      r.polygon({{-U * 0.06, cy - h * 0.04}, {side * U * 0.46, cy - h * (side > 0 ? 0.5 : 0.42) + flap},
+                 {side * U * 0.4, cy - h * 0.2 + flap}, {side * U * 0.15, cy + h * 0.1}, {U * 0.06, cy + h * 0.06}});
+    }
+    for (double x : {U * 0.02, U * 0.08}) {
+      part(Material::accent);
+      r.capsule(x, cy + h * 0.04, x + U * 0.03, -h * 0.02, 0.9, 0.7);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.12, h * 0.07);
+    r.ellipse(-U * 0.13, cy - h * 0.08, headR * 1.2, headR);
+    part(Material::accent);
+    r.polygon({{-U * 0.17, cy - h * 0.1}, {-U * 0.46, cy - h * 0.02}, {-U * 0.17, cy - h * 0.04}});
+    r.polygon({{-U * 0.1, cy - h * 0.12}, {U * 0.12, cy - h * 0.3}, {-U * 0.06, cy - h * 0.06}});
+    eye(-U * 0.14, cy - h * 0.1);
+    return true;
+  }
+  if (any({"Axe", "Terror"})) {
+    // Flightless: long strong legs, a stub of a wing, the neck up and a
+    // deep beak like an axe head.
+    const bool terror = hasWord(c, "Terror");
+    for (double x : {-U * 0.02, U * 0.1}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.48, x + U * 0.06, -h * 0.25, std::max(1.4, h * 0.05), std::max(1.0, h * 0.035));
+      r.capsule(x + U * 0.06, -h * 0.25, x - U * 0.01, -0.8, std::max(1.0, h * 0.035), 0.9);
+      r.capsule(x - U * 0.01, -0.7, x - U * 0.07, -0.7, 0.8, 0.8);
+    }
+    part(Material::second);
+    r.polygon({{U * 0.2, -h * 0.62}, {U * 0.42, -h * 0.78}, {U * 0.36, -h * 0.55}});
+    part(Material::body);
+    r.ellipse(U * 0.06, -h * 0.56, U * 0.2, h * 0.13);
+    r.capsule(-U * 0.08, -h * 0.6, -U * 0.16, -h * 0.84, std::max(1.8, h * 0.05), std::max(1.5, h * 0.045));
+    part(Material::second);
+    r.ellipse(U * 0.1, -h * 0.58, U * 0.1, h * 0.07);
+    const double hx = -U * 0.17, hy = -h * 0.88, headR = std::max(2.2, h * 0.07);
+    part(Material::body);
+    r.ellipse(hx, hy, headR, headR);
+    part(Material::accent);
+    r.polygon({{hx - headR * 0.5, hy - headR * 0.9}, {hx - headR * (terror ? 3.4 : 2.8), hy - headR * 0.4},
+               {hx - headR * (terror ? 3.2 : 2.6), hy + headR * (terror ? 0.9 : 1.4)}, {hx - headR * 0.5, hy + headR * 0.9}});
+    eye(hx - headR * 0.2, hy - headR * 0.35);
+    return true;
+  }
+  if (any({"Cockatrice", "Pyrolisk"})) {
+    // A cock with a serpent's tail: round on short legs, a comb and a
+    // wattle, wings held up like a threat, the tail trailing on the ground.
+    drawTail(U * 0.18, -h * 0.3, U * 0.35, std::max(1.5, h * 0.06), -0.2);
+    for (double x : {-U * 0.04, U * 0.06}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.2, x - 1, -0.6, 1.0, 0.9);
+      r.capsule(x - 1, -0.7, x - 3, -0.7, 0.7, 0.7);
+    }
+    drawWings(U * 0.02, -h * 0.48, U * 0.5, h * 0.42, false, Material::second);
+    part(Material::body);
+    r.ellipse(0, -h * 0.35, U * 0.17, h * 0.17);
+    const double hx = -U * 0.14, hy = -h * 0.6, headR = std::max(2.2, h * 0.09);
+    part(Material::body);
+    r.capsule(-U * 0.06, -h * 0.44, hx, hy, headR * 0.8, headR * 0.8);
+    birdHead(hx, hy, headR, 0.5, false);
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) {
+      r.ellipse(hx - headR * 0.4 + i * headR * 0.45, hy - headR * (1.0 + 0.15 * (i % 2)), headR * 0.28, headR * 0.35);
+    }
+    r.ellipse(hx - headR * 0.6, hy + headR * 0.9, headR * 0.25, headR * 0.4);
+    return true;
+  }
+  if (any({"Eagle", "Hawk", "Roc", "Anzu", "Simurg"})) {
+    // Soaring: both wings spread wide above a level body, the tail fanned
+    // and the talons hanging ready.
+    const double cy = -h * 0.45;
+    const double span = U * (hasWord(c, "Hawk") ? 0.42 : 0.48);
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::body);
+      const double tipX = side * span, tipY = cy - h * (side > 0 ? 0.5 : 0.4) + flap;
+      r.polygon({{-U * 0.05, cy - h * 0.05}, {tipX * 0.5, cy - h * 0.3 + flap * 0.5}, {tipX, tipY}, {tipX * 0.95, tipY + h * 0.1},
+                 {tipX * 0.8, tipY + h * 0.08}, {tipX * 0.75, tipY + h * 0.2}, {tipX * 0.4, cy + h * 0.02}, {U * 0.05, cy + h * 0.04}});
+    }
+    part(Material::second);
+    r.polygon({{U * 0.12, cy}, {U * 0.34, cy - h * 0.02}, {U * 0.36, cy + h * 0.12}, {U * 0.12, cy + h * 0.06}});
+    if (hasWord(c, "Simurg")) {
+      part(Material::accent);
+      r.polygon({{U * 0.12, cy + h * 0.02}, {U * 0.48, cy + h * 0.3}, {U * 0.4, cy + h * 0.4}, {U * 0.1, cy + h * 0.1}});
+    }
+    for (double x : {-U * 0.02, U * 0.06}) {
+      part(Material::accent);
+      r.capsule(x, cy + h * 0.06, x - U * 0.02, cy + h * 0.26, 1.0, 0.8);
+      r.polygon({{x - U * 0.05, cy + h * 0.25}, {x + U * 0.01, cy + h * 0.24}, {x - U * 0.02, cy + h * 0.3}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.16, h * 0.08);
+    const double headR = std::max(2.2, h * 0.075);
+    if (hasWord(c, "Anzu")) {
+      // The lion's head of the storm bird, maned.
+      part(Material::accent);
+      r.ellipse(-U * 0.18, cy - h * 0.06, headR * 1.7, headR * 1.6);
+    }
+    birdHead(-U * 0.19, cy - h * 0.06, headR, 0.9, true);
+    return true;
+  }
+  return false;
+}
+
 void Painter::bird() {
+  if (birdByKind()) return;
   const double lift = down ? 0 : h * 0.18;
   const double bodyCy = -lift - h * 0.3;
   const double bodyW = w * 0.26;
@@ -2178,6 +2483,136 @@ void Painter::floater() {
     r.ellipse(0, cy, radius * 0.85, radius * 0.85);
     part(Material::eye);
     r.ellipse(-radius * 0.15, cy - radius * 0.15, radius * 0.4, radius * 0.4);
+    return;
+  }
+  if (hasWord(c, "Flameskull")) {
+    // A skull in a crown of flames: the round brow, dark sockets, the jaw
+    // with its teeth below and three tongues of fire above.
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double x = -radius * 0.6 + i * radius * 0.6;
+      const double tip = cy - radius * (1.7 + 0.35 * (i % 2)) + (i == 1 ? t : -t);
+      r.polygon({{x - radius * 0.45, cy - radius * 0.3}, {x + (i - 1) * radius * 0.2, tip}, {x + radius * 0.45, cy - radius * 0.3}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy - radius * 0.1, radius * 0.8, radius * 0.75);
+    r.rect(-radius * 0.5, cy + radius * 0.3, radius * 0.45, cy + radius * 0.95);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double x = -radius * 0.38 + i * radius * 0.25;
+      r.rect(x - 0.4, cy + radius * 0.6, x + 0.4, cy + radius * 0.95);
+    }
+    eye(-radius * 0.35, cy - radius * 0.05, std::max(2, static_cast<int>(radius * 0.3)));
+    eye(radius * 0.25, cy - radius * 0.05, std::max(2, static_cast<int>(radius * 0.3)));
+    return;
+  }
+  if (hasWord(c, "wisp")) {
+    // A glowing wisp: a bright drop of light, its tail streaming up and
+    // back, with motes of light drifting round it.
+    const double wx = -radius * 0.2, wy = -h * 0.4 - bob;
+    part(Material::second);
+    r.polygon({{wx - radius * 0.55, wy}, {wx + radius * 0.9 + t, wy - radius * 1.9}, {wx + radius * 0.6, wy - radius * 0.2}});
+    part(Material::body);
+    r.ellipse(wx, wy, radius * 0.55, radius * 0.6);
+    part(Material::glint);
+    r.ellipse(wx - radius * 0.1, wy - radius * 0.05, radius * 0.25, radius * 0.28);
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double a = 1.0 + i * 2.1 + t * 0.3;
+      r.ellipse(wx + std::cos(a) * radius * 1.15, wy + std::sin(a) * radius * 0.9, 1.0, 1.0);
+    }
+    return;
+  }
+  if (hasWord(c, "Wanyudo")) {
+    // A burning ox-cart wheel with a face at its hub.
+    const double wr = radius * 1.05;
+    part(Material::second);
+    for (int i = 0; i < 5; ++i) {
+      const double x = -wr * 0.8 + i * wr * 0.4;
+      r.polygon({{x - wr * 0.3, cy - wr * 0.5}, {x + wr * 0.15 + t, cy - wr * (1.25 + 0.2 * (i % 2))}, {x + wr * 0.3, cy - wr * 0.5}});
+    }
+    part(Material::accent);
+    r.ellipse(0, cy, wr, wr);
+    part(Material::body);
+    r.ellipse(0, cy, wr * 0.78, wr * 0.78);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * kPi / 4 + t * 0.2;
+      r.capsule(std::cos(a) * wr * 0.75, cy + std::sin(a) * wr * 0.75, -std::cos(a) * wr * 0.75, cy - std::sin(a) * wr * 0.75, 1.0, 1.0);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, wr * 0.4, wr * 0.4);
+    eye(-wr * 0.18, cy - wr * 0.08);
+    eye(wr * 0.12, cy - wr * 0.08);
+    return;
+  }
+  if (hasWord(c, "Cog")) {
+    // A gear with an eye at its hub: square teeth all round the rim.
+    part(Material::accent);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4 + t * 0.1;
+      const double ca = std::cos(a), sa = std::sin(a);
+      const double in = radius * 0.8, out = radius * 1.2, half = radius * 0.2;
+      r.polygon({{ca * in - sa * half, cy + sa * in + ca * half}, {ca * out - sa * half, cy + sa * out + ca * half},
+                 {ca * out + sa * half, cy + sa * out - ca * half}, {ca * in + sa * half, cy + sa * in - ca * half}});
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius * 0.9, radius * 0.9);
+    part(Material::second);
+    r.ellipse(0, cy, radius * 0.5, radius * 0.5);
+    eye(-radius * 0.1, cy, std::max(2, static_cast<int>(radius * 0.4)));
+    return;
+  }
+  if (hasWord(c, "Bone") && hasWord(c, "Orb")) {
+    // A ball of fused bones, long bones jutting out of it with knobbed ends.
+    for (int i = 0; i < 6; ++i) {
+      const double a = -kPi * 0.1 - i * kPi * 0.24;
+      const double x0 = std::cos(a) * radius * 0.6, y0 = cy + std::sin(a) * radius * 0.6;
+      const double x1 = std::cos(a) * radius * 1.45, y1 = cy + std::sin(a) * radius * 1.45 - (i % 2) * t;
+      part(Material::second);
+      r.capsule(x0, y0, x1, y1, 1.0, 1.0);
+      r.ellipse(x1, y1, 1.6, 1.6);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius * 0.85, radius * 0.85);
+    part(Material::second);
+    r.capsule(-radius * 0.6, cy + radius * 0.3, radius * 0.5, cy + radius * 0.5, 0.7, 0.7);
+    eye(-radius * 0.3, cy - radius * 0.15, std::max(2, static_cast<int>(radius * 0.35)));
+    return;
+  }
+  if (hasWord(c, "Rift")) {
+    // An orb split by a rift: two halves drifting apart round a jagged gap,
+    // shards of it floating loose.
+    const double gap = radius * 0.25 + t * 0.5;
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      std::vector<Point> half;
+      for (int i = 0; i <= 8; ++i) {
+        const double a = -kPi / 2 + i * kPi / 8;
+        half.push_back({side * (gap + std::cos(a) * radius), cy + std::sin(a) * radius});
+      }
+      for (int i = 0; i < 4; ++i) half.push_back({side * (gap + (i % 2 ? radius * 0.2 : 0)), cy + radius * (0.75 - i * 0.5)});
+      r.polygon(half);
+    }
+    part(Material::glint);
+    r.polygon({{0, cy - radius * 0.9}, {radius * 0.15, cy}, {0, cy + radius * 0.9}, {-radius * 0.15, cy}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double x = (i - 1) * radius * 0.5, y = cy - radius * (1.35 + 0.2 * (i % 2)) - t;
+      r.polygon({{x - 1.5, y + 1}, {x, y - 2}, {x + 1.5, y + 1}});
+    }
+    eye(-gap - radius * 0.45, cy - radius * 0.2, std::max(2, static_cast<int>(radius * 0.35)));
+    return;
+  }
+  if (hasWord(c, "Mote")) {
+    // A small bright orb circled by a ring, tipped as it turns.
+    part(Material::second);
+    r.ellipse(0, cy, radius * 1.35, radius * 0.35);
+    part(Material::body);
+    r.ellipse(0, cy - radius * 0.05, radius * 0.95, radius * 0.95);
+    part(Material::second);
+    r.rect(-radius * 1.25, cy + radius * 0.05, radius * 1.25, cy + radius * 0.2);
+    eye(-radius * 0.2, cy - radius * 0.2, std::max(2, static_cast<int>(radius * 0.35)));
     return;
   }
   const bool flame = hasWord(c, "wisp") || hasWord(c, "Flameskull") || hasWord(c, "Wanyudo") || c.traits.has(flames);
@@ -2334,7 +2769,11 @@ void Painter::blob() {
       r.ellipse(w * 0.1, -h * 0.3, w * 0.38 * wide, h * 0.3 + breathe * 0.3);
       r.rect(-w * 0.28, -h * 0.22, w * 0.48, -0.5);
       part(Material::body);
-      r.capsule(-w * 0.2, -h * 0.35, -w * 0.46 - t, -h * 0.7, h * 0.1, h * 0.06);
+      // The pseudopod: a thick lobe swelling out of the front of the heap,
+      // reaching forward and down to a blunt tip, not a handle on its back.
+      r.polygon({{-w * 0.12, -h * 0.58}, {-w * 0.36, -h * 0.5 - t * 0.5}, {-w * 0.47 - t, -h * 0.32}, {-w * 0.44 - t, -h * 0.18},
+                 {-w * 0.3, -h * 0.2}, {-w * 0.2, -h * 0.1}});
+      r.ellipse(-w * 0.44 - t, -h * 0.24, h * 0.09, h * 0.09);
       part(Material::second);
       r.ellipse(w * 0.15, -h * 0.35, w * 0.15, h * 0.1);
     } else {
@@ -2506,6 +2945,325 @@ bool Painter::elementalBody(char element) {
   }
 }
 
+// A mephit: a small winged imp of two elements, its wings, lower body and
+// head made of its stuff, so the six are told apart by their outline: ice
+// shard wings and icicles, a steam cloud for legs, a squat mud heap sitting
+// in its puddle, a dust devil's funnel, magma dripping to the ground, a
+// smoke tail curling up behind.
+void Painter::mephit() {
+  const char kind = hasWord(c, "Ice")     ? 'i'
+                    : hasWord(c, "Steam") ? 's'
+                    : hasWord(c, "Mud")   ? 'm'
+                    : hasWord(c, "Dust")  ? 'd'
+                    : hasWord(c, "Magma") ? 'g'
+                    : hasWord(c, "Smoke") ? 'k'
+                                          : ' ';
+  const bool squat = kind == 'm';
+  const double lift = down || squat ? 0 : h * (kind == 'd' ? 0.3 : 0.16);
+  const double torsoW = w * (squat ? 0.3 : 0.15);
+  const double torsoH = h * (squat ? 0.2 : 0.15);
+  const double torsoCy = squat ? -h * 0.24 : -lift - h * 0.42;
+  const double headR = h * (squat ? 0.15 : 0.13);
+  const double hx = -torsoW * (squat ? 0.3 : 0.5);
+  const double hy = torsoCy - torsoH - headR * (squat ? 0.4 : 0.75);
+  const double flap = t * 0.8;
+  const double wingY = torsoCy - torsoH * 0.6;
+  // Wings first, behind the body.
+  switch (kind) {
+    case 'i':
+      // Three long shards of ice fanned up and back.
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double a = 0.55 + i * 0.42 - flap * 0.1;
+        const double len = h * (0.55 - i * 0.1);
+        const double tx = torsoW * 0.3 + std::cos(a) * len, ty = wingY - std::sin(a) * len;
+        r.polygon({{torsoW * 0.1, wingY - 1.5}, {tx, ty}, {torsoW * 0.5 + std::cos(a - 0.4) * len * 0.4,
+                                                         wingY - std::sin(a - 0.4) * len * 0.4 + 1.5}});
+      }
+      break;
+    case 's':
+      // Wings of steam: puffs rising behind the shoulders.
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double f = i / 3.0;
+        r.ellipse(torsoW * 0.6 + f * w * 0.28, wingY - f * h * 0.32 - flap, h * (0.1 - 0.015 * i), h * (0.09 - 0.012 * i));
+      }
+      break;
+    case 'm':
+      // Stubby wings drooping from a heavy back.
+      part(Material::second);
+      r.polygon({{torsoW * 0.2, torsoCy - torsoH * 0.8}, {torsoW * 0.2 + w * 0.3, torsoCy - torsoH * 1.3 - flap},
+                 {torsoW * 0.3 + w * 0.32, torsoCy + torsoH * 0.2}, {torsoW * 0.2 + w * 0.16, torsoCy - torsoH * 0.1},
+                 {torsoW * 0.5, torsoCy + torsoH * 0.3}});
+      break;
+    default:
+      drawWings(torsoW * 0.2, wingY, w * (kind == 'd' ? 0.75 : 0.62), h * (kind == 'd' ? 0.42 : 0.36), false,
+                Material::second);
+      break;
+  }
+  // The lower body.
+  switch (kind) {
+    case 'i':
+      for (double x : {-torsoW * 0.45, torsoW * 0.35}) {
+        part(Material::body);
+        r.capsule(x, torsoCy + torsoH * 0.6, x - 1, torsoCy + torsoH + h * 0.14, 1.2, 0.9);
+      }
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double x = -torsoW * 0.6 + i * torsoW * 0.6;
+        r.polygon({{x - 1.2, torsoCy + torsoH * 0.7}, {x + 1.2, torsoCy + torsoH * 0.7}, {x, torsoCy + torsoH + h * (0.1 + 0.05 * (i % 2))}});
+      }
+      break;
+    case 's':
+      part(Material::second);
+      for (int i = 0; i < 3; ++i) {
+        const double y = torsoCy + torsoH * 0.8 + i * h * 0.08;
+        r.ellipse(-torsoW * 0.1 + (i % 2 ? 1.0 : -1.0) * t, y, torsoW * (1.1 - 0.3 * i), h * 0.06);
+      }
+      break;
+    case 'm':
+      part(Material::second);
+      r.ellipse(0, -h * 0.03, w * 0.46, h * 0.05);
+      for (double x : {-torsoW * 0.6, torsoW * 0.55}) {
+        part(Material::body);
+        r.ellipse(x, -h * 0.07, torsoW * 0.35, h * 0.08);
+      }
+      break;
+    case 'd':
+      // A dust devil spinning beneath it, down to a point on the ground.
+      part(Material::second);
+      r.polygon({{-torsoW * 1.3, torsoCy + torsoH * 0.5}, {torsoW * 1.3, torsoCy + torsoH * 0.5},
+                 {torsoW * 0.3 + t, -h * 0.1}, {flap, -0.5}, {-torsoW * 0.3, -h * 0.1}});
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double y = torsoCy + torsoH + i * (-torsoCy - torsoH) * 0.28;
+        const double half = torsoW * (1.0 - 0.3 * i);
+        r.capsule(-half, y, half, y + 1.5, 0.6, 0.6);
+      }
+      break;
+    case 'g':
+      for (double x : {-torsoW * 0.45, torsoW * 0.35}) {
+        part(Material::body);
+        r.capsule(x, torsoCy + torsoH * 0.6, x - 1, torsoCy + torsoH + h * 0.12, 1.3, 1.0);
+      }
+      // Magma drips falling to a glowing pool.
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double x = -torsoW * 0.8 + i * torsoW * 0.8;
+        const double y0 = torsoCy + torsoH * 0.3, y1 = -h * (0.08 + 0.1 * (i % 2)) + t;
+        r.capsule(x, y0, x + 0.3, y1, 1.0, 1.3);
+      }
+      r.ellipse(0, -h * 0.03, w * 0.3, h * 0.04);
+      break;
+    case 'k': {
+      // Its legs trail away as smoke curling up behind it.
+      part(Material::second);
+      for (int i = 0; i < 6; ++i) {
+        const double f = i / 5.0;
+        const double a = f * kPi * 0.9;
+        const double x = torsoW * 0.3 + std::sin(a) * w * 0.34 + t * f;
+        const double y = torsoCy + torsoH * 0.9 - std::cos(a) * h * 0.05 - f * h * 0.42;
+        r.ellipse(x, y, h * (0.05 + 0.04 * f), h * (0.05 + 0.03 * f));
+      }
+      break;
+    }
+    default:
+      for (double x : {-torsoW * 0.45, torsoW * 0.35}) {
+        part(Material::body);
+        r.capsule(x, torsoCy + torsoH * 0.6, x - 1, torsoCy + torsoH + h * 0.14, 1.2, 0.9);
+      }
+      break;
+  }
+  part(Material::body);
+  if (squat) {
+    // A heap with a face: wider below than above, drips down its sides.
+    r.polygon({{-torsoW * 1.2, -h * 0.06}, {torsoW * 1.2, -h * 0.06}, {torsoW * 0.8, torsoCy - torsoH},
+               {-torsoW * 0.8, torsoCy - torsoH}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) r.ellipse(-torsoW * 0.6 + i * torsoW * 0.55, torsoCy - torsoH * 0.2 + i, 1.2, 1.8);
+  } else {
+    r.ellipse(0, torsoCy, torsoW, torsoH);
+  }
+  // Thin arms, the front one reaching forward with claws.
+  part(Material::body);
+  r.capsule(-torsoW * 0.7, torsoCy - torsoH * 0.4, -torsoW * 1.6 - w * 0.1 - t, torsoCy + torsoH * 0.1, 1.1, 0.8);
+  part(Material::accent);
+  r.polygon({{-torsoW * 1.6 - w * 0.1 - t, torsoCy - 0.5}, {-torsoW * 1.6 - w * 0.16 - t, torsoCy + torsoH * 0.3},
+             {-torsoW * 1.6 - w * 0.08 - t, torsoCy + torsoH * 0.6}});
+  part(Material::body);
+  r.ellipse(hx, hy, headR * (squat ? 1.2 : 1.0), headR * (squat ? 0.85 : 1.0));
+  // Pointed ears, or the mark of its element on its head.
+  switch (kind) {
+    case 'i':
+      part(Material::second);
+      for (int i = 0; i < 4; ++i) {
+        const double x = hx - headR * 0.75 + i * headR * 0.5;
+        r.polygon({{x - 1, hy - headR * 0.6}, {x + 0.3, hy - headR * (1.5 + 0.35 * (i % 2))}, {x + 1.2, hy - headR * 0.6}});
+      }
+      break;
+    case 'g':
+    case 'k': drawHorns(hx + headR * 0.4, hy - headR * 0.6, headR * 0.8, 0.5); break;
+    case 'm': break;
+    default:
+      part(Material::body);
+      r.polygon({{hx + headR * 0.3, hy - headR * 0.5}, {hx + headR * 1.5, hy - headR * 1.4}, {hx + headR * 0.8, hy}});
+      break;
+  }
+  eye(hx - headR * 0.45, hy - headR * 0.1);
+  eye(hx + headR * 0.15, hy - headR * 0.15);
+}
+
+// The four genies, each a great figure of its element from the waist: a
+// djinni with crossed arms over a whirlwind that curls away behind it, a
+// horned efreeti in flames with a scimitar raised, a marid on a cresting
+// wave with a trident, a dao on legs of stone shouldering a maul.
+void Painter::genie() {
+  const char kind = hasWord(c, "Djinni") ? 'a' : hasWord(c, "Efreeti") ? 'f' : hasWord(c, "Marid") ? 'w' : 'e';
+  const double flick = t * 1.5;
+  const double torsoW = w * (kind == 'e' ? 0.3 : 0.25);
+  const double torsoTop = -h * (kind == 'e' ? 0.72 : 0.78);
+  const double waistY = -h * (kind == 'e' ? 0.4 : 0.46);
+  const double headR = h * 0.08;
+  const double hx = -torsoW * 0.15, hy = torsoTop - headR * 0.9;
+  // What it rises from.
+  switch (kind) {
+    case 'a':
+      // A whirlwind tail, swept back and curling to a point off the ground.
+      part(Material::second);
+      r.polygon({{-torsoW * 0.8, waistY}, {torsoW * 0.8, waistY}, {w * 0.3 + flick, -h * 0.2}, {w * 0.46, -h * 0.32 - flick},
+                 {w * 0.4, -h * 0.12}, {w * 0.1, -h * 0.1}, {-torsoW * 0.5, -h * 0.28}});
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double f = (i + 1) / 4.0;
+        const double y = waistY + f * h * 0.3;
+        r.capsule(-torsoW * (0.8 - f), y, torsoW * (0.8 - f * 0.3) + f * w * 0.15, y + 1.5, 0.7, 0.7);
+      }
+      break;
+    case 'f':
+      // A column of fire, its tongues licking up around the waist.
+      part(Material::second);
+      r.polygon({{-torsoW * 1.1, waistY}, {torsoW * 1.1, waistY}, {torsoW * 0.9, -h * 0.15}, {w * 0.4, -h * 0.28 + flick},
+                 {torsoW * 0.7, -0.5}, {-torsoW * 0.1 + flick, -h * 0.12}, {-torsoW * 0.8, -0.5},
+                 {-w * 0.42, -h * 0.3 - flick}, {-torsoW * 0.9, -h * 0.2}});
+      // Tongues of flame rising past its shoulders.
+      for (double side : {-1.0, 1.0}) {
+        r.polygon({{side * torsoW * 0.5, waistY}, {side * torsoW * 1.5, waistY - h * 0.05},
+                   {side * (torsoW * 1.7 + flick), torsoTop - h * 0.08}, {side * torsoW * 1.15, waistY - h * 0.12},
+                   {side * torsoW * 1.05, waistY + h * 0.1}});
+      }
+      break;
+    case 'w':
+      // A cresting wave curling forward beneath it.
+      part(Material::second);
+      r.polygon({{-torsoW * 0.8, waistY}, {torsoW * 0.8, waistY}, {torsoW * 1.2, -h * 0.2}, {w * 0.48, -0.5},
+                 {-w * 0.4, -0.5}, {-w * 0.48, -h * 0.2 - flick}, {-w * 0.36, -h * 0.3 - flick}, {-w * 0.26, -h * 0.18},
+                 {-torsoW * 0.7, -h * 0.25}});
+      part(Material::glint);
+      r.capsule(-w * 0.42, -h * 0.26 - flick, -w * 0.3, -h * 0.3 - flick, 0.8, 0.8);
+      break;
+    default:
+      // Legs of stone on broad feet.
+      for (double x : {-torsoW * 0.55, torsoW * 0.55}) {
+        part(Material::body);
+        r.capsule(x, waistY, x * 1.15, -h * 0.06, torsoW * 0.36, torsoW * 0.3);
+        r.rect(x * 1.15 - torsoW * 0.42, -h * 0.07, x * 1.15 + torsoW * 0.36, -0.5);
+      }
+      break;
+  }
+  // The back arm and its hand.
+  part(Material::body);
+  if (kind == 'a') {
+    r.capsule(torsoW * 0.9, torsoTop + h * 0.03, -torsoW * 0.5, torsoTop + h * 0.15, torsoW * 0.2, torsoW * 0.17);
+  } else {
+    r.capsule(torsoW * 0.9, torsoTop + h * 0.03, torsoW * 1.3, waistY - h * 0.02, torsoW * 0.22, torsoW * 0.18);
+  }
+  // A broad chest tapering to the waist.
+  part(Material::body);
+  r.polygon({{-torsoW * 1.05, torsoTop}, {torsoW * 1.05, torsoTop}, {torsoW * 0.6, waistY + 1}, {-torsoW * 0.6, waistY + 1}});
+  r.ellipse(-torsoW * 0.9, torsoTop + h * 0.03, torsoW * 0.32, torsoW * 0.28);
+  r.ellipse(torsoW * 0.9, torsoTop + h * 0.03, torsoW * 0.32, torsoW * 0.28);
+  part(Material::accent);
+  r.rect(-torsoW * 0.65, waistY - h * 0.04, torsoW * 0.65, waistY + 0.5);
+  if (kind == 'e') {
+    // Crystal spurs on the shoulders.
+    spikes(-torsoW * 1.2, torsoTop, -torsoW * 0.5, torsoTop, 2, torsoW * 0.5);
+    spikes(torsoW * 0.5, torsoTop, torsoW * 1.2, torsoTop, 2, torsoW * 0.5);
+  }
+  // The front arm and what it holds.
+  const double sx = -torsoW * 0.9, sy = torsoTop + h * 0.03;
+  switch (kind) {
+    case 'a': {
+      // Crossed over the chest.
+      part(Material::body);
+      r.capsule(sx, sy, torsoW * 0.6, torsoTop + h * 0.1, torsoW * 0.22, torsoW * 0.18);
+      break;
+    }
+    case 'f': {
+      // Raised, a curved blade over the head.
+      const double gx = -torsoW * 1.5, gy = torsoTop - h * 0.12 - flick * 0.5;
+      part(Material::body);
+      r.capsule(sx, sy, gx, gy, torsoW * 0.22, torsoW * 0.18);
+      part(Material::glint);
+      r.polygon({{gx, gy}, {gx + w * 0.08, gy - h * 0.12}, {gx + w * 0.28, gy - h * 0.16}, {gx + w * 0.12, gy - h * 0.06}});
+      break;
+    }
+    case 'w': {
+      // Held out, a trident standing taller than its head.
+      const double gx = -torsoW * 1.6, gy = waistY - h * 0.05;
+      part(Material::body);
+      r.capsule(sx, sy, gx, gy, torsoW * 0.2, torsoW * 0.17);
+      part(Material::glint);
+      r.capsule(gx, -h * 0.15, gx, torsoTop - h * 0.2, 0.9, 0.9);
+      const double ty = torsoTop - h * 0.2;
+      r.capsule(gx - w * 0.07, ty, gx + w * 0.07, ty, 0.8, 0.8);
+      for (double dx : {-w * 0.07, 0.0, w * 0.07}) {
+        r.polygon({{gx + dx - 1, ty}, {gx + dx, ty - h * 0.08}, {gx + dx + 1, ty}});
+      }
+      break;
+    }
+    default: {
+      // A great maul carried on the shoulder, its head above and behind.
+      const double gx = -torsoW * 1.2, gy = torsoTop + h * 0.1;
+      part(Material::body);
+      r.capsule(sx, sy, gx, gy, torsoW * 0.26, torsoW * 0.22);
+      part(Material::accent);
+      r.capsule(gx, gy + h * 0.04, torsoW * 0.8, torsoTop - h * 0.16, 1.0, 1.0);
+      part(Material::second);
+      r.rect(torsoW * 0.5, torsoTop - h * 0.26, torsoW * 1.4, torsoTop - h * 0.08);
+      break;
+    }
+  }
+  // Head and headgear.
+  part(Material::body);
+  r.ellipse(hx, hy, headR, headR * 1.1);
+  switch (kind) {
+    case 'a':
+      // A turban with a jewel and a plume.
+      part(Material::second);
+      r.ellipse(hx + headR * 0.1, hy - headR * 0.8, headR * 1.2, headR * 0.7);
+      part(Material::accent);
+      r.ellipse(hx - headR * 0.6, hy - headR * 0.8, headR * 0.3, headR * 0.3);
+      r.capsule(hx + headR * 0.2, hy - headR * 1.3, hx + headR * 1.2, hy - headR * 2.4 - flick * 0.3, 1.0, 0.6);
+      break;
+    case 'f':
+      drawHorns(hx - headR * 0.5, hy - headR * 0.7, headR * 1.1, -0.3);
+      drawHorns(hx + headR * 0.6, hy - headR * 0.7, headR * 1.1, 0.5);
+      break;
+    case 'w':
+      // Fins for ears and a crest.
+      part(Material::second);
+      r.polygon({{hx - headR * 0.4, hy - headR * 0.9}, {hx + headR * 1.8, hy - headR * 1.8}, {hx + headR * 0.9, hy}});
+      break;
+    default:
+      // A beard of stone.
+      part(Material::accent);
+      r.polygon({{hx - headR * 0.9, hy + headR * 0.3}, {hx + headR * 0.7, hy + headR * 0.3}, {hx - headR * 0.2, hy + headR * 1.9}});
+      break;
+  }
+  eye(hx - headR * 0.5, hy - headR * 0.15);
+  eye(hx + headR * 0.1, hy - headR * 0.15);
+}
+
 void Painter::elemental() {
   const auto words = nameWords(c.name);
   const auto any = [&](std::initializer_list<std::string_view> list) {
@@ -2516,6 +3274,8 @@ void Painter::elemental() {
   const bool small = hasWord(c, "Mephit") || hasWord(c, "Magmin") || hasWord(c, "Azer");
   const double flick = t * 1.5;
   const bool genie = any({"Efreeti", "Djinni", "Marid", "Dao"});
+  if (hasWord(c, "Mephit")) return mephit();
+  if (genie) return this->genie();
   if (!small && !genie && elementalBody(any({"Water", "Tide"}) ? 'w'
                                         : any({"Air", "Gale", "Tempest", "Stalker"}) ? 'a'
                                         : hasWord(c, "Ice") ? 'i'

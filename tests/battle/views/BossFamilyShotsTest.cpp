@@ -65,7 +65,8 @@ TEST_F(BossFamilyShotsTest, BossesOfManyFamiliesOnTheBattleTab) {
   layout->addWidget(new battle::BattlefieldView(m, ArtworkStore::shared(), {media, clock}));
   present(*frame, {428, 640});
   for (const char* boss : {"Mammoth", "Storm Giant", "Tiger", "Crocodile", "Giant Bat", "Pit Fiend", "Knight",
-                           "Night Hag", "Treant", "Fire Elemental", "Iron Golem", "Black Pudding"}) {
+                           "Night Hag", "Treant", "Fire Elemental", "Iron Golem", "Black Pudding", "Efreeti",
+                           "Giant Owl", "Roc", "Cog Eye", "Ice Mephit"}) {
     // The boss of level 1 in the roster, so the header names it too.
     std::vector<std::string> roster = m.encounterNames.peek();
     ASSERT_FALSE(roster.empty());
