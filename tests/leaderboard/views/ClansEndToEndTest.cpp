@@ -19,6 +19,7 @@
 #include "leaderboard/views/CreateGroupPanel.h"
 #include "leaderboard/views/CreateTeamPanel.h"
 #include "leaderboard/views/GroupPanelParts.h"
+#include "leaderboard/views/GuildEndToEndFixture.h"
 #include "leaderboard/views/InviteGroupPanel.h"
 #include "leaderboard/views/JoinGroupPanel.h"
 #include "leaderboard/views/LeaderboardRows.h"
@@ -33,71 +34,10 @@
 namespace tarnwick::leaderboard {
 namespace {
 
-class ClansEndToEndTest : public mainwindow::testing_screens::ScreenTest {
+class ClansEndToEndTest : public testing_guilds::GuildEndToEndTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    game.flags.answerFlags({{"workspaces", true}, {"workspace-teams", true}});
-  }
-  void TearDown() override {
-    view.reset();
-    ScreenTest::TearDown();
-    for (const std::string& refusal : game.refusals()) ADD_FAILURE() << "the server refused " << refusal;
-  }
-  QWidget* screen() const override { return view.get(); }
+  nlohmann::json flags() const override { return {{"workspaces", true}, {"workspace-teams", true}}; }
 
-  GameViewModel& install(PreferencesStore& defaults, const std::string& name) {
-    view.reset();
-    GameViewModel::Arguments args = arguments(&defaults);
-    auto tokens = std::make_shared<InMemoryTokenStore>();
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = tokens,
-                                         .defaults = &defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
-    args.releaseChannel = std::nullopt;
-    GameViewModel& m = build(std::move(args));
-    mainwindow::testing_screens::playingTheKnight(m);
-    const std::string token = game.addPlayer(name);
-    tokens->save(token);
-    m.leaderboardAccount.set(LeaderboardAccount{game.playerWithToken(token)->id, name});
-    EXPECT_TRUE(finish(m.featureFlags->refresh(m.flagContext())));
-    return m;
-  }
-  LeaderboardView& openTab(GameViewModel& m) {
-    view = std::make_unique<LeaderboardView>(m);
-    present(*view, QSize(440, 720));
-    return *view;
-  }
-  bool waitFor(const std::function<bool()>& done) {
-    return testing::runUntil(clock, [&] {
-      settle();
-      return done();
-    });
-  }
-  bool finish(Async<void> task) {
-    bool ended = false;
-    TaskScope scope(clock);
-    scope.spawn([](Async<void> inner, bool& done) -> Async<void> {
-      co_await std::move(inner);
-      done = true;
-    }(std::move(task), ended));
-    return waitFor([&] { return ended; });
-  }
-  void menuItem(const char* name) {
-    QAbstractButton* switcher = button("boardSwitcher");
-    ASSERT_NE(switcher, nullptr);
-    QAction* item = switcher->findChild<QMenu*>()->findChild<QAction*>(name);
-    ASSERT_NE(item, nullptr) << name;
-    item->trigger();
-    settle();
-  }
-  template <class W>
-  W* find(const char* name) const {
-    return view ? view->findChild<W*>(name) : nullptr;
-  }
   // `count` attacks of the player, sent as one batch.
   void type(GameViewModel& m, std::int64_t count) {
     m.leaderboardBatcher->recordAttack(clock.now(), LeaderboardMode::classic);
@@ -144,12 +84,6 @@ class ClansEndToEndTest : public mainwindow::testing_screens::ScreenTest {
         names.push_back(row->findChild<mainwindow::ElidedLabel*>("teamName")->fullText().toStdString());
     return names;
   }
-
-  testing::TestHttpsServer server;
-  testing::TestGameServer game{server};
-  HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
-  MemoryPreferencesStore secondStore;
-  std::unique_ptr<LeaderboardView> view;
 };
 
 TEST_F(ClansEndToEndTest, AnOwnerSplitsTheGuildMembersPickTheirClansAndBothReadTheRace) {

@@ -23,9 +23,9 @@
 #include "leaderboard/views/InviteGroupPanel.h"
 #include "leaderboard/views/JoinGroupPanel.h"
 #include "leaderboard/views/LeaderboardUsernamePanel.h"
+#include "leaderboard/views/GuildEndToEndFixture.h"
 #include "leaderboard/views/LeaderboardView.h"
 #include "leaderboard/views/NeedsAccount.h"
-#include "mainwindow/views/ScreenTestFixture.h"
 #include "raid/views/PixelControls.h"
 #include "server/HttpTransport.h"
 #include "ui/share/Pasteboard.h"
@@ -50,92 +50,26 @@ class RecordingShare final : public ui::ShareService {
   std::vector<std::string> texts;
 };
 
-class GroupPanelsEndToEndTest : public mainwindow::testing_screens::ScreenTest {
+class GroupPanelsEndToEndTest : public testing_guilds::GuildEndToEndTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GuildEndToEndTest::SetUp();
     ui::Pasteboard::setShared(&pasteboard);
     ui::ShareService::setShared(&share);
-    game.flags.answerFlags({{"workspaces", true}});
   }
   void TearDown() override {
-    view.reset();
-    ScreenTest::TearDown();
+    GuildEndToEndTest::TearDown();
     ui::ShareService::setShared(nullptr);
     ui::Pasteboard::setShared(nullptr);
-    for (const std::string& refusal : game.refusals()) ADD_FAILURE() << "the server refused " << refusal;
-  }
-  QWidget* screen() const override { return view.get(); }
-
-  // One install with its own stores on the test server, the flags fetched
-  // as at launch; registered as `name` unless it is empty.
-  GameViewModel& install(PreferencesStore& defaults, const std::string& name) {
-    view.reset();
-    GameViewModel::Arguments args = arguments(&defaults);
-    auto tokens = std::make_shared<InMemoryTokenStore>();
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = tokens,
-                                         .defaults = &defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
-    args.releaseChannel = std::nullopt;
-    GameViewModel& m = build(std::move(args));
-    mainwindow::testing_screens::playingTheKnight(m);
-    if (!name.empty()) {
-      const std::string token = game.addPlayer(name);
-      tokens->save(token);
-      m.leaderboardAccount.set(LeaderboardAccount{game.playerWithToken(token)->id, name});
-    }
-    EXPECT_TRUE(finish(m.featureFlags->refresh(m.flagContext())));
-    return m;
-  }
-  LeaderboardView& openTab(GameViewModel& m) {
-    view = std::make_unique<LeaderboardView>(m);
-    present(*view, QSize(440, 620));
-    return *view;
-  }
-  bool waitFor(const std::function<bool()>& done) {
-    return testing::runUntil(clock, [&] {
-      settle();
-      return done();
-    });
-  }
-  bool finish(Async<void> task) {
-    bool ended = false;
-    TaskScope scope(clock);
-    scope.spawn([](Async<void> inner, bool& done) -> Async<void> {
-      co_await std::move(inner);
-      done = true;
-    }(std::move(task), ended));
-    return waitFor([&] { return ended; });
-  }
-  void menuItem(const char* name) {
-    QAbstractButton* switcher = button("boardSwitcher");
-    ASSERT_NE(switcher, nullptr);
-    QAction* item = switcher->findChild<QMenu*>()->findChild<QAction*>(name);
-    ASSERT_NE(item, nullptr) << name;
-    item->trigger();
-    settle();
-  }
-  template <class W>
-  W* find(const char* name) const {
-    return view ? view->findChild<W*>(name) : nullptr;
   }
 
-  testing::TestHttpsServer server;
-  testing::TestGameServer game{server};
-  HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
   MemoryPasteboard pasteboard;
   RecordingShare share;
-  MemoryPreferencesStore secondStore, thirdStore;
-  std::unique_ptr<LeaderboardView> view;
 };
 
 TEST_F(GroupPanelsEndToEndTest, ANewPlayerMakesAGuildAndTwoOthersJoinItFromTheMessageAndTheLink) {
   GameViewModel& owner = install(store, "");
-  LeaderboardView& tab = openTab(owner);
+  LeaderboardView& tab = openTab(owner, QSize(440, 620));
   ASSERT_TRUE(waitFor([&] { return button("boardSwitcher") != nullptr; }));
   menuItem("newGuild");
   auto* create = find<CreateGroupPanel>("CreateGroupPanel");
@@ -181,7 +115,7 @@ TEST_F(GroupPanelsEndToEndTest, ANewPlayerMakesAGuildAndTwoOthersJoinItFromTheMe
 
   // A coworker pastes the whole message into "Join with Code…".
   GameViewModel& second = install(secondStore, "Rowan");
-  LeaderboardView& secondTab = openTab(second);
+  LeaderboardView& secondTab = openTab(second, QSize(440, 620));
   ASSERT_TRUE(waitFor([&] { return button("boardSwitcher") != nullptr; }));
   menuItem("joinWithCode");
   auto* join = find<JoinGroupPanel>("JoinGroupPanel");
@@ -199,7 +133,7 @@ TEST_F(GroupPanelsEndToEndTest, ANewPlayerMakesAGuildAndTwoOthersJoinItFromTheMe
   // Another opens the link: the tab opens the join panel with its code.
   GameViewModel& third = install(thirdStore, "Ash");
   ASSERT_TRUE(third.leaderboardGroups->handleJoinLink(*WebURL::parse(link)));
-  LeaderboardView& thirdTab = openTab(third);
+  LeaderboardView& thirdTab = openTab(third, QSize(440, 620));
   join = find<JoinGroupPanel>("JoinGroupPanel");
   ASSERT_NE(join, nullptr);
   EXPECT_EQ(join->codeField()->text().toStdString(), shownCode(made.code));
@@ -212,7 +146,7 @@ TEST_F(GroupPanelsEndToEndTest, ANewPlayerMakesAGuildAndTwoOthersJoinItFromTheMe
 
 TEST_F(GroupPanelsEndToEndTest, AnUnknownCodeAndADroppedConnectionSayWhatHappenedAndKeepTheCode) {
   GameViewModel& m = install(store, "Rowan");
-  LeaderboardView& tab = openTab(m);
+  LeaderboardView& tab = openTab(m, QSize(440, 620));
   tab.state().showPanel(LeaderboardGroupPanel::join(""));
   settle();
   auto* join = find<JoinGroupPanel>("JoinGroupPanel");

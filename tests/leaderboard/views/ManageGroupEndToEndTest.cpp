@@ -16,6 +16,7 @@
 #include "common/server/TestHttpsServer.h"
 #include "leaderboard/InviteCodes.h"
 #include "leaderboard/views/GroupPanelParts.h"
+#include "leaderboard/views/GuildEndToEndFixture.h"
 #include "leaderboard/views/LeaderboardView.h"
 #include "leaderboard/views/ManageGroupPanel.h"
 #include "mainwindow/views/ScreenParts.h"
@@ -25,57 +26,10 @@
 namespace tarnwick::leaderboard {
 namespace {
 
-class ManageGroupEndToEndTest : public mainwindow::testing_screens::ScreenTest {
+class ManageGroupEndToEndTest : public testing_guilds::GuildEndToEndTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    game.flags.answerFlags({{"workspaces", true}, {"workspace-teams", true}});
-  }
-  void TearDown() override {
-    view.reset();
-    ScreenTest::TearDown();
-    for (const std::string& refusal : game.refusals()) ADD_FAILURE() << "the server refused " << refusal;
-  }
-  QWidget* screen() const override { return view.get(); }
+  nlohmann::json flags() const override { return {{"workspaces", true}, {"workspace-teams", true}}; }
 
-  // One install with its own stores on the test server, the flags fetched
-  // as at launch, signed in with `token` (a new player `name` when empty).
-  GameViewModel& install(PreferencesStore& defaults, const std::string& name, std::string token = {}) {
-    view.reset();
-    GameViewModel::Arguments args = arguments(&defaults);
-    auto tokens = std::make_shared<InMemoryTokenStore>();
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = tokens,
-                                         .defaults = &defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
-    args.releaseChannel = std::nullopt;
-    GameViewModel& m = build(std::move(args));
-    mainwindow::testing_screens::playingTheKnight(m);
-    if (token.empty()) token = game.addPlayer(name);
-    tokens->save(token);
-    m.leaderboardAccount.set(LeaderboardAccount{game.playerWithToken(token)->id, name});
-    lastToken = token;
-    std::optional<bool> fetched = testing::runToEnd(clock, [](GameViewModel& vm) -> Async<bool> {
-      co_await vm.featureFlags->refresh(vm.flagContext());
-      co_return true;
-    }(m));
-    EXPECT_TRUE(fetched.has_value());
-    return m;
-  }
-  LeaderboardView& openTab(GameViewModel& m) {
-    view = std::make_unique<LeaderboardView>(m);
-    present(*view, QSize(440, 720));
-    return *view;
-  }
-  bool waitFor(const std::function<bool()>& done) {
-    return testing::runUntil(clock, [&] {
-      settle();
-      return done();
-    });
-  }
   ManageGroupPanel* panel() const { return view ? view->findChild<ManageGroupPanel*>("ManageGroupPanel") : nullptr; }
   // The selected guild's header button opens the panel, its members listed.
   ManageGroupPanel& openManage() {
@@ -95,13 +49,6 @@ class ManageGroupEndToEndTest : public mainwindow::testing_screens::ScreenTest {
       names.push_back(label->fullText().toStdString());
     return names;
   }
-
-  testing::TestHttpsServer server;
-  testing::TestGameServer game{server};
-  HttpTransport transport{clock, {.extraCaFile = server.caFile().string()}};
-  MemoryPreferencesStore secondStore, thirdStore;
-  std::unique_ptr<LeaderboardView> view;
-  std::string lastToken;
 };
 
 TEST_F(ManageGroupEndToEndTest, AMemberLeavesAndTheOwnerRenewsRenamesRemovesAndDeletes) {
