@@ -16,6 +16,7 @@
 #include "common/TempDir.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "server/HttpTransport.h"
 #include "server/LeaderboardService.h"
@@ -42,13 +43,7 @@ class BugReportServerTest : public mainwindow::testing_screens::ScreenTest {
   GameViewModel& registered() {
     tokens->save(game.addPlayer("Rowan"));
     auto args = arguments(&store);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = tokens,
-                                         .defaults = nullptr,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    args.leaderboard = testing::serviceOnTestServer(clock, server, transport, tokens, nullptr);
     GameViewModel& m = build(std::move(args));
     m.leaderboardAccount.set(LeaderboardAccount{"p-1", "Rowan"});
     return m;

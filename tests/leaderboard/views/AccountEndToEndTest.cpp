@@ -15,6 +15,7 @@
 #include "common/RunAsync.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "leaderboard/views/LeaderboardSettingsSection.h"
 #include "leaderboard/views/LeaderboardUsernamePanel.h"
 #include "mainwindow/views/ScreenTestFixture.h"
@@ -37,13 +38,7 @@ class AccountEndToEndTest : public mainwindow::testing_screens::ScreenTest {
   // One install: its own store and token store, on the test server.
   GameViewModel& install(PreferencesStore& defaults) {
     GameViewModel::Arguments args = arguments(&defaults);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = std::make_shared<InMemoryTokenStore>(),
-                                         .defaults = &defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    args.leaderboard = testing::serviceOnTestServer(clock, server, transport, std::make_shared<InMemoryTokenStore>(), &defaults);
     args.releaseChannel = std::nullopt;
     return build(std::move(args));
   }

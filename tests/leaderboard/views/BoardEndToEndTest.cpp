@@ -13,6 +13,7 @@
 #include "common/RunAsync.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "leaderboard/views/LeaderboardView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "server/HttpTransport.h"
@@ -33,13 +34,7 @@ class BoardEndToEndTest : public mainwindow::testing_screens::ScreenTest {
   // A registered install on the test server.
   GameViewModel& install() {
     GameViewModel::Arguments args = arguments(&store);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = tokens,
-                                         .defaults = &store,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    args.leaderboard = testing::serviceOnTestServer(clock, server, transport, tokens, &store);
     args.releaseChannel = std::nullopt;
     GameViewModel& m = build(std::move(args));
     mainwindow::testing_screens::playingTheKnight(m);

@@ -25,6 +25,7 @@
 #include "common/RunAsync.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "leaderboard/views/LeaderboardView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "server/HttpTransport.h"
@@ -54,13 +55,7 @@ class GuildEndToEndTest : public mainwindow::testing_screens::ScreenTest {
     view.reset();
     GameViewModel::Arguments args = arguments(&defaults);
     auto tokens = std::make_shared<InMemoryTokenStore>();
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = tokens,
-                                         .defaults = &defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    args.leaderboard = testing::serviceOnTestServer(clock, server, transport, tokens, &defaults);
     args.releaseChannel = std::nullopt;
     GameViewModel& m = build(std::move(args));
     mainwindow::testing_screens::playingTheKnight(m);

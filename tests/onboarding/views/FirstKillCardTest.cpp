@@ -15,6 +15,7 @@
 #include "common/RunAsync.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "leaderboard/views/GroupPanelParts.h"
 #include "leaderboard/views/LeaderboardRows.h"
 #include "mainwindow/views/ScreenTestFixture.h"
@@ -40,13 +41,7 @@ class FirstKillCardTest : public mainwindow::testing_screens::ScreenTest {
 
   std::shared_ptr<LeaderboardService> serviceWith(PreferencesStore* defaults,
                                                   std::shared_ptr<LeaderboardTokenStore> tokens) {
-    return std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = std::move(tokens),
-                                         .defaults = defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    return testing::serviceOnTestServer(clock, server, transport, std::move(tokens), defaults);
   }
   // A first run whose boss has just fallen, on the test server, with the
   // fake monitor; `access` answers the access check.

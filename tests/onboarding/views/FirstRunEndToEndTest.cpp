@@ -31,6 +31,7 @@
 #include "common/ScopedEnv.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "leaderboard/InviteCodes.h"
 #include "leaderboard/views/LeaderboardRows.h"
 #include "mainwindow/views/BossFightView.h"
@@ -83,13 +84,7 @@ class FirstRunEndToEndTest : public mainwindow::testing_screens::ScreenTest {
 
   std::shared_ptr<LeaderboardService> serviceWith(PreferencesStore* defaults,
                                                   std::shared_ptr<LeaderboardTokenStore> tokens) {
-    return std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = std::move(tokens),
-                                         .defaults = defaults,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    return testing::serviceOnTestServer(clock, server, transport, std::move(tokens), defaults);
   }
   // A launch of this install on the test server, its online services
   // started as at launch, then the window. A returning player has the

@@ -13,6 +13,7 @@
 #include "common/RunAsync.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "server/HttpTransport.h"
@@ -36,13 +37,7 @@ class ClassicShareEndToEndTest : public mainwindow::testing_screens::ScreenTest 
   GameViewModel& finishedRush() {
     game.flags.answerFlags({{"share-runs", true}});
     GameViewModel::Arguments args = arguments(&store);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = std::make_shared<InMemoryTokenStore>(),
-                                         .defaults = &store,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    args.leaderboard = testing::serviceOnTestServer(clock, server, transport, std::make_shared<InMemoryTokenStore>(), &store);
     GameViewModel& m = build(std::move(args));
     mainwindow::testing_screens::playingTheKnight(m);
     m.featureFlags->values.set({{"share-runs", FlagValue(true)}});

@@ -8,6 +8,7 @@
 #include "common/RunAsync.h"
 #include "common/server/TestGameServer.h"
 #include "common/server/TestHttpsServer.h"
+#include "common/server/TestServerService.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "model/RaidRuns.h"
 #include "raid/views/RunEndView.h"
@@ -32,13 +33,7 @@ class RaidShareEndToEndTest : public mainwindow::testing_screens::ScreenTest {
     game.flags.answerFlags({{"share-runs", true}});
     store.setString("Mirefold.mode", "roguelike");
     GameViewModel::Arguments args = arguments(&store);
-    args.leaderboard = std::make_shared<LeaderboardService>(
-        clock, LeaderboardService::Setup{.baseURL = WebURL::parse(server.url()),
-                                         .tokens = std::make_shared<InMemoryTokenStore>(),
-                                         .defaults = &store,
-                                         .transport = [this](HttpRequest request) {
-                                           return transport.send(std::move(request));
-                                         }});
+    args.leaderboard = testing::serviceOnTestServer(clock, server, transport, std::make_shared<InMemoryTokenStore>(), &store);
     GameViewModel& m = build(std::move(args));
     m.featureFlags->values.set({{"share-runs", FlagValue(true)}});
     m.runStorage = testing_model::fightingRun();
