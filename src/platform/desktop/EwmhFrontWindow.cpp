@@ -143,7 +143,9 @@ EwmhFrontWindow::EwmhFrontWindow(Scheduler& scheduler, const char* displayName)
   x_->root = DefaultRootWindow(x_->display);
   XInternAtoms(x_->display, const_cast<char**>(kAtomNames.data()), kAtomCount, False, x_->atoms.data());
   XSelectInput(x_->display, x_->root, PropertyChangeMask);
-  XFlush(x_->display);
+  // A round trip, not a flush: only once the server has taken the selection
+  // is every later change of another client sure to be noticed here.
+  XSync(x_->display, False);
   watch_ = scheduler.watchReadable(ConnectionNumber(x_->display), [this] { drainEvents(); });
 }
 
