@@ -157,6 +157,7 @@ class Painter {
                  double handY);
   void quadruped(bool winged, bool dragon);
   void bipedBeast();
+  bool bipedBeastByKind();
   void humanoid(bool giant);
   void skeletal();
   void spectral();
@@ -1197,7 +1198,197 @@ void Painter::giantMark(double torsoW, double torsoTop, double headX, double hea
   }
 }
 
+// Two-legged beasts the common outline would blur: the great hunting
+// lizards lean level over their hips with a stiff tail behind and a big
+// jawed head in front; apes hunch on long arms that reach the ground.
+bool Painter::bipedBeastByKind() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const double sway = t * h * 0.03;
+  if (any({"Velociraptor", "Deinonychus", "Allosaurus", "Tyrannosaurus", "Spinosaurus", "Tarrasque"})) {
+    const bool raptor = any({"Velociraptor", "Deinonychus"});
+    const bool tyrant = any({"Tyrannosaurus", "Tarrasque"});
+    const double hipX = w * 0.1, hipY = -h * (raptor ? 0.5 : 0.48);
+    const double bodyR = h * (raptor ? 0.11 : tyrant ? 0.17 : 0.14);
+    const double legThick = std::max(1.5, w * (raptor ? 0.05 : 0.08));
+    const double chestX = -w * 0.12, chestY = hipY - h * (raptor ? 0.02 : 0.06);
+    const double headR = h * (raptor ? 0.08 : tyrant ? 0.14 : 0.11);
+    const double headX = -w * (raptor ? 0.36 : 0.3), headY = chestY - h * (raptor ? 0.14 : 0.18);
+    // The stiff tail, level and tapering, the counterweight of the head.
+    part(Material::body);
+    r.capsule(hipX, hipY, w * 0.5, hipY - h * 0.06 + sway, bodyR * 0.85, 0.7);
+    leg(hipX + w * 0.05, hipY, legThick, 2.5);
+    // A spinosaur's sail rises from the back, tall and ribbed.
+    if (hasWord(c, "Spinosaurus")) {
+      part(Material::second);
+      r.polygon({{chestX, chestY - bodyR * 0.6}, {chestX + w * 0.06, chestY - h * 0.34}, {hipX - w * 0.02, chestY - h * 0.4},
+                 {hipX + w * 0.14, hipY - h * 0.22}, {hipX + w * 0.2, hipY - bodyR * 0.5}});
+      part(Material::accent);
+      for (double f : {0.25, 0.5, 0.75}) {
+        const double x = chestX + (hipX + w * 0.14 - chestX) * f;
+        r.capsule(x, chestY - bodyR * 0.4, x + 1, chestY - h * 0.3, 0.5, 0.4);
+      }
+    }
+    part(Material::body);
+    r.capsule(hipX, hipY, chestX, chestY, bodyR, bodyR * 0.85);
+    part(Material::second);
+    r.capsule(hipX - w * 0.04, hipY + bodyR * 0.45, chestX, chestY + bodyR * 0.4, bodyR * 0.45, bodyR * 0.4);
+    // Neck and head, jaws a little open.
+    part(Material::body);
+    r.capsule(chestX, chestY, headX + headR * 0.6, headY, bodyR * 0.65, headR * 0.7);
+    r.ellipse(headX, headY, headR * 1.35, headR * 0.8);
+    r.polygon({{headX + headR * 0.6, headY + headR * 0.3}, {headX - headR * 1.4, headY + headR * 0.55},
+               {headX - headR * 1.2, headY + headR * 1.0}, {headX + headR * 0.7, headY + headR * 0.9}});
+    part(Material::accent);
+    for (double f : {0.2, 0.5, 0.8}) {
+      const double x = headX - headR * 1.2 + headR * 1.4 * f;
+      r.polygon({{x - 0.6, headY + headR * 0.45}, {x, headY + headR * 0.8}, {x + 0.6, headY + headR * 0.45}});
+    }
+    // An allosaur's brow crests, the tarrasque's horns and back spikes.
+    if (hasWord(c, "Allosaurus")) spikes(headX - headR * 0.4, headY - headR * 0.6, headX + headR * 0.4, headY - headR * 0.7, 2, std::max(2.0, headR * 0.6));
+    if (hasWord(c, "Tarrasque")) {
+      drawHorns(headX + headR * 0.3, headY - headR * 0.6, headR * 0.9, 0.9);
+      spikes(chestX, chestY - bodyR * 0.9, w * 0.4, hipY - bodyR * 0.8, 4 + age, std::max(2.0, h * 0.08));
+    }
+    eye(headX - headR * 0.2, headY - headR * 0.25);
+    // Short arms: a raptor's clawed and grasping, a tyrant's tiny.
+    part(Material::body);
+    const double armLen = raptor ? h * 0.12 : tyrant ? h * 0.05 : h * 0.08;
+    r.capsule(chestX + bodyR * 0.2, chestY + bodyR * 0.4, chestX - armLen * 0.6, chestY + bodyR * 0.4 + armLen, legThick * 0.6, legThick * 0.4);
+    leg(hipX - w * 0.03, hipY, legThick * 1.3, -2);
+    if (raptor) {
+      part(Material::accent);
+      const double fx = hipX - w * 0.03 - legThick * 0.8;
+      r.polygon({{fx, -legThick * 0.8}, {fx - legThick * 0.9, -legThick * 2.2}, {fx - legThick * 0.2, -legThick * 0.6}});
+    }
+    return true;
+  }
+  if (any({"Ape", "Girallon", "Sasquatch", "Yeti", "Gibberling"})) {
+    const bool fourArms = hasWord(c, "Girallon");
+    const bool shaggy = any({"Yeti", "Sasquatch"});
+    // A yeti rears up to roar, arms raised; a gibberling is a small cringing thing.
+    const bool rearing = hasWord(c, "Yeti");
+    const double big = hasWord(c, "Giant") || hasWord(c, "Abominable") ? 1.0 : hasWord(c, "Gibberling") ? 0.72 : 0.88;
+    const double shoulderX = rearing ? 0.0 : -w * 0.12, shoulderY = -h * (rearing ? 0.78 : 0.7 * big);
+    const double hipX = w * 0.16, hipY = -h * 0.34;
+    const double thick = std::max(1.5, w * 0.1);
+    leg(hipX + w * 0.06, hipY, thick, 2);
+    // The far arm, planted on its knuckles.
+    if (!rearing) {
+      part(Material::body);
+      r.capsule(shoulderX + w * 0.06, shoulderY + h * 0.05, shoulderX - w * 0.12, -thick * 0.6, thick * 1.0, thick * 0.8);
+    }
+    // A hunched back, higher at the shoulders.
+    part(Material::body);
+    r.capsule(hipX, hipY, shoulderX, shoulderY + h * 0.08, h * 0.16, h * 0.2 * big);
+    part(Material::second);
+    r.ellipse((hipX + shoulderX) / 2 - w * 0.04, (hipY + shoulderY) / 2 + h * 0.1, w * 0.13, h * 0.12);
+    if (shaggy) {
+      // Long fur hangs in tufts from the shoulders and back.
+      part(Material::body);
+      for (double f : {0.15, 0.45, 0.75}) {
+        const double x = shoulderX + (hipX - shoulderX) * f;
+        const double y = shoulderY + (hipY - shoulderY) * f - h * 0.12;
+        r.polygon({{x - 2, y}, {x + 2.5, y - h * 0.07}, {x + 2, y + 1}});
+      }
+    }
+    leg(hipX - w * 0.04, hipY, thick * 1.1, -1);
+    // Head low in front of the shoulders, heavy brow and muzzle.
+    const double headR = h * 0.11 * big;
+    const double headX = shoulderX - w * 0.14, headY = shoulderY + h * 0.02;
+    part(Material::body);
+    r.ellipse(headX, headY, headR, headR * 0.95);
+    part(Material::second);
+    r.ellipse(headX - headR * 0.5, headY + headR * 0.35, headR * 0.6, headR * 0.5);
+    part(Material::body);
+    r.capsule(headX - headR * 0.8, headY - headR * 0.45, headX + headR * 0.3, headY - headR * 0.6, headR * 0.3, headR * 0.25);
+    eye(headX - headR * 0.45, headY - headR * 0.15);
+    // The near arm, long to the ground; a girallon has a second pair above.
+    part(Material::body);
+    if (rearing) {
+      for (double side : {0.0, w * 0.14}) {
+        part(Material::body);
+        r.capsule(shoulderX + side, shoulderY + h * 0.08, shoulderX + side - w * 0.2, shoulderY - h * 0.18 - t, thick * 1.1, thick * 0.9);
+        part(Material::accent);
+        const double cx = shoulderX + side - w * 0.2, cy = shoulderY - h * 0.18 - t;
+        r.polygon({{cx, cy - 1}, {cx - thick * 1.3, cy - thick}, {cx - thick * 0.3, cy + thick}});
+      }
+    } else {
+      const double knuckleX = shoulderX - w * 0.22 - t * 1.0;
+      r.capsule(shoulderX, shoulderY + h * 0.1, knuckleX, -thick * 0.6, thick * 1.1, thick * 0.9);
+      part(Material::second);
+      r.ellipse(knuckleX, -thick * 0.6, thick * 0.9, thick * 0.6);
+    }
+    if (fourArms) {
+      part(Material::body);
+      r.capsule(shoulderX, shoulderY + h * 0.02, shoulderX - w * 0.3, shoulderY - h * 0.12 - t * 1.0, thick * 0.9, thick * 0.7);
+      part(Material::accent);
+      const double cx = shoulderX - w * 0.3, cy = shoulderY - h * 0.12 - t * 1.0;
+      r.polygon({{cx, cy - 1}, {cx - thick * 1.3, cy - thick}, {cx - thick * 0.3, cy + thick}});
+    }
+    if (c.traits.has(crown)) drawCrown(headX, headY - headR * 0.9, headR * 1.2);
+    return true;
+  }
+  // A wendigo: gaunt and tall, long thin limbs, a skull-like head crowned
+  // with branching antlers.
+  if (hasWord(c, "Wendigo")) {
+    const double thin = std::max(1.0, w * 0.045);
+    const double hipY = -h * 0.42, chestX = -w * 0.06, chestY = -h * 0.68;
+    leg(w * 0.08, hipY, thin, 2);
+    part(Material::body);
+    r.capsule(w * 0.04, hipY, chestX, chestY, w * 0.07, w * 0.1);
+    part(Material::accent);
+    for (double f : {0.3, 0.5, 0.7}) r.capsule(chestX - w * 0.06, chestY + h * 0.22 * f, chestX + w * 0.06, chestY + h * 0.22 * f - 1, 0.5, 0.5);
+    leg(-w * 0.02, hipY, thin, -1.5);
+    const double headX = chestX - w * 0.1, headY = chestY - h * 0.1, headR = h * 0.075;
+    part(Material::second);
+    r.ellipse(headX, headY, headR, headR * 1.1);
+    r.polygon({{headX - headR, headY}, {headX - headR * 1.6, headY + headR * 0.7}, {headX - headR * 0.2, headY + headR * 0.9}});
+    eye(headX - headR * 0.4, headY - headR * 0.1);
+    part(Material::accent);
+    for (double side : {-1.0, 1.0}) {
+      const double bx = headX + side * headR * 0.5, by = headY - headR * 0.8;
+      const double tx = bx + side * w * 0.16, ty = by - h * 0.2;
+      r.capsule(bx, by, tx, ty, 0.9, 0.5);
+      r.capsule(bx + side * w * 0.05, by - h * 0.06, bx - side * w * 0.02, by - h * 0.14, 0.7, 0.4);
+      r.capsule(bx + side * w * 0.11, by - h * 0.14, bx + side * w * 0.08, by - h * 0.22, 0.7, 0.4);
+    }
+    // Long arms hanging past the knees, long-clawed.
+    part(Material::body);
+    const double hx = chestX - w * 0.22 - t, hy = -h * 0.22;
+    r.capsule(chestX, chestY + h * 0.03, hx, hy, thin * 1.1, thin * 0.8);
+    part(Material::accent);
+    r.polygon({{hx, hy - 1}, {hx - thin * 2, hy + thin * 2.5}, {hx + thin, hy + thin * 1.5}});
+    return true;
+  }
+  // A tortle: a turtle on two legs, its high domed shell on its back.
+  if (hasWord(c, "Tortle")) {
+    const double thick = std::max(1.5, w * 0.09);
+    const double legTop = -h * 0.3;
+    leg(w * 0.08, legTop, thick, 1.5);
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.5, w * 0.3, h * 0.3);
+    part(Material::accent);
+    r.ellipse(w * 0.12, -h * 0.5, w * 0.22, h * 0.22);
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.5, w * 0.14, h * 0.14);
+    part(Material::body);
+    r.ellipse(-w * 0.08, -h * 0.46, w * 0.14, h * 0.2);
+    const double headX = -w * 0.24, headY = -h * 0.68, headR = h * 0.09;
+    r.capsule(-w * 0.1, -h * 0.6, headX, headY, thick, headR * 0.8);
+    r.ellipse(headX - headR * 0.3, headY, headR * 1.2, headR * 0.85);
+    eye(headX - headR * 0.6, headY - headR * 0.2);
+    leg(-w * 0.08, legTop, thick * 1.1, -1);
+    part(Material::body);
+    r.capsule(-w * 0.12, -h * 0.5, -w * 0.3, -h * 0.38 - t, thick * 0.8, thick * 0.7);
+    return true;
+  }
+  return false;
+}
+
 void Painter::bipedBeast() {
+  if (bipedBeastByKind()) return;
   const bool tailed = hasWord(c, "Velociraptor") || hasWord(c, "Tyrannosaurus") || hasWord(c, "Allosaurus") ||
                       hasWord(c, "Deinonychus") || hasWord(c, "Spinosaurus") || hasWord(c, "Tarrasque") ||
                       hasWord(c, "Lizardfolk") || hasWord(c, "Troglodyte") || hasWord(c, "Sahuagin") ||
