@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.51;
+constexpr double kMostWithAnyTwin = 0.50;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -158,6 +158,7 @@ TEST(PackSilhouetteTest, TheOutlineKeepsTheFiguresShapeAndFeet) {
   EXPECT_DOUBLE_EQ(overlap(s, s), 1.0);
   EXPECT_DOUBLE_EQ(overlap(s, silhouetteOf(PixelCanvas(5, 5), 4)), 0.0);
 }
+
 
 
 }  // namespace

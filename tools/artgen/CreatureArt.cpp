@@ -1362,6 +1362,126 @@ bool Painter::bipedBeastByKind() {
     r.polygon({{hx, hy - 1}, {hx - thin * 2, hy + thin * 2.5}, {hx + thin, hy + thin * 1.5}});
     return true;
   }
+  // Fish-folk: a finned crest from brow to back, wide webbed feet, a gaping
+  // fish mouth; a deep one hunches low, a grimlock's eyeless head juts.
+  if (any({"Gillfolk", "Skum", "Deep"}) || c.name.find("Gill-man") != std::string::npos) {
+    // How low it stoops: a deep one lowest, a skum half-way, the rest upright.
+    const double stoop = hasWord(c, "Deep") ? 1.0 : hasWord(c, "Skum") ? 0.5 : 0.0;
+    const bool hunched = stoop > 0.75;
+    const bool raised = c.name.find("Gill-man") != std::string::npos;
+    const double thick = std::max(1.5, w * 0.085);
+    const double legTop = -h * (0.38 - 0.08 * stoop);
+    const double chestX = -w * (0.02 + 0.08 * stoop), chestY = legTop - h * (0.24 - 0.04 * stoop);
+    leg(w * 0.08, legTop, thick, 2);
+    part(Material::body);
+    r.capsule(w * 0.06, legTop, chestX, chestY, w * 0.14, w * 0.15);
+    part(Material::second);
+    r.ellipse(chestX - w * 0.04, (legTop + chestY) / 2, w * 0.08, h * 0.1);
+    const double headX = chestX - w * (0.08 + 0.08 * stoop), headY = chestY - h * (0.12 - 0.08 * stoop);
+    const double headR = h * 0.09;
+    // The crest fin along the head and back.
+    part(Material::accent);
+    r.polygon({{headX, headY - headR * 0.8}, {headX + w * 0.04, headY - headR * 2.0}, {chestX + w * 0.1, chestY - h * 0.02},
+               {w * 0.14, legTop - h * 0.06}, {chestX + w * 0.04, chestY + h * 0.05}});
+    part(Material::body);
+    r.ellipse(headX, headY, headR * 1.2, headR);
+    part(Material::accent);
+    r.ellipse(headX - headR * 0.9, headY + headR * 0.3, headR * 0.5, headR * 0.35);
+    eye(headX - headR * 0.3, headY - headR * 0.3, hunched ? eyeSize + 1 : 0);
+    leg(-w * 0.02, legTop, thick * 1.05, -1);
+    part(Material::accent);
+    r.polygon({{-w * 0.02 - thick * 0.5, -thick * 0.9}, {-w * 0.02 - thick * 2.4, 0}, {-w * 0.02 + thick * 0.5, 0}});
+    // Webbed hand: arm forward, a fan of fingers.
+    part(Material::body);
+    const double hx = chestX - w * (raised ? 0.16 : 0.22) - t, hy = raised ? chestY - h * 0.2 : chestY + h * (0.12 + 0.06 * stoop);
+    r.capsule(chestX, chestY + h * 0.04, hx, hy, thick * 0.8, thick * 0.6);
+    part(Material::second);
+    r.polygon({{hx, hy - thick}, {hx - thick * 1.8, hy - thick * 0.4}, {hx - thick * 1.6, hy + thick * 1.2}, {hx + thick * 0.4, hy + thick * 0.6}});
+    if (hasWord(c, "Gillfolk") || c.traits.has(axe)) {
+      part(Material::metal);
+      r.capsule(hx - 1, hy + h * 0.2, hx - 1, hy - h * 0.35, 0.8, 0.8);
+      for (double dx : {-2.0, 0.0, 2.0}) r.capsule(hx - 1 + dx, hy - h * 0.35, hx - 1 + dx, hy - h * 0.43, 0.6, 0.3);
+    }
+    return true;
+  }
+  // A kappa: a squat river imp with a shell on its back and a water-filled
+  // dish sunk in its crown.
+  if (hasWord(c, "Kappa")) {
+    const double thick = std::max(1.5, w * 0.08);
+    const double legTop = -h * 0.24;
+    leg(w * 0.06, legTop, thick, 2);
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.42, w * 0.2, h * 0.22);
+    part(Material::body);
+    r.ellipse(-w * 0.04, -h * 0.4, w * 0.15, h * 0.19);
+    const double headX = -w * 0.12, headY = -h * 0.66, headR = h * 0.13;
+    r.ellipse(headX, headY, headR, headR * 0.9);
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.8, headY}, {headX - headR * 1.7, headY + headR * 0.3}, {headX - headR * 0.7, headY + headR * 0.55}});
+    part(Material::glint);
+    r.ellipse(headX, headY - headR * 0.9, headR * 0.75, headR * 0.3);
+    part(Material::hair);
+    for (double side : {-1.0, 1.0}) r.capsule(headX + side * headR * 0.8, headY - headR * 0.6, headX + side * headR * 1.2, headY - headR * 0.1, 0.8, 0.5);
+    eye(headX - headR * 0.35, headY - headR * 0.1);
+    leg(-w * 0.08, legTop, thick * 1.05, -1);
+    part(Material::body);
+    r.capsule(-w * 0.1, -h * 0.46, -w * 0.3, -h * 0.3 - t, thick * 0.7, thick * 0.6);
+    return true;
+  }
+  // The monkey king stands tall on one leg, his staff raised high, his
+  // tail curling up behind, a circlet on his brow.
+  if (hasWord(c, "Monkey")) {
+    const double thick = std::max(1.5, w * 0.07);
+    const double legTop = -h * 0.42;
+    drawTail(w * 0.08, legTop, w * 0.35, thick * 0.6, 1.3);
+    part(Material::body);
+    r.capsule(w * 0.04, legTop, w * 0.18, legTop + h * 0.16, thick, thick * 0.8);
+    r.capsule(w * 0.18, legTop + h * 0.16, w * 0.02, legTop + h * 0.2, thick * 0.8, thick * 0.7);
+    leg(-w * 0.02, legTop, thick * 1.05, -1);
+    part(Material::second);
+    r.capsule(0, legTop, -w * 0.02, -h * 0.66, w * 0.1, w * 0.11);
+    const double headX = -w * 0.05, headY = -h * 0.76, headR = h * 0.09;
+    part(Material::body);
+    r.ellipse(headX, headY, headR, headR);
+    part(Material::skin);
+    r.ellipse(headX - headR * 0.4, headY + headR * 0.2, headR * 0.55, headR * 0.5);
+    part(Material::accent);
+    r.capsule(headX - headR, headY - headR * 0.6, headX + headR, headY - headR * 0.6, 0.8, 0.8);
+    eye(headX - headR * 0.45, headY - headR * 0.05);
+    part(Material::body);
+    const double hx = -w * 0.2, hy = -h * 0.82 - t;
+    r.capsule(-w * 0.02, -h * 0.64, hx, hy, thick * 0.8, thick * 0.6);
+    part(Material::accent);
+    r.capsule(hx + w * 0.05, -h * 0.22, hx - w * 0.05, -h * 1.0, 1.0, 1.0);
+    part(Material::metal);
+    r.capsule(hx - w * 0.045, -h * 0.95, hx - w * 0.05, -h * 1.0, 1.4, 1.4);
+    return true;
+  }
+  // A hook horror: a beaked head and two great bony hooks for hands.
+  if (hasWord(c, "Hook")) {
+    const double thick = std::max(1.5, w * 0.1);
+    const double legTop = -h * 0.36;
+    leg(w * 0.1, legTop, thick, 2);
+    part(Material::body);
+    r.capsule(w * 0.08, legTop, -w * 0.04, -h * 0.64, w * 0.15, w * 0.17);
+    leg(-w * 0.02, legTop, thick * 1.1, -1);
+    const double headX = -w * 0.14, headY = -h * 0.74, headR = h * 0.09;
+    r.ellipse(headX, headY, headR, headR * 0.9);
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.5, headY - headR * 0.5}, {headX - headR * 2.0, headY + headR * 0.2},
+               {headX - headR * 1.2, headY + headR * 1.0}, {headX - headR * 0.3, headY + headR * 0.6}});
+    eye(headX, headY - headR * 0.2);
+    for (double side : {0.0, 1.0}) {
+      part(Material::body);
+      const double sx = -w * 0.04 + side * w * 0.1, sy = -h * 0.62;
+      const double ex = sx - w * 0.18, ey = sy - h * (0.16 - side * 0.1) - t;
+      r.capsule(sx, sy, ex, ey, thick * 0.9, thick * 0.7);
+      part(Material::accent);
+      r.capsule(ex, ey, ex - w * 0.08, ey - h * 0.08, thick * 0.7, thick * 0.5);
+      r.capsule(ex - w * 0.08, ey - h * 0.08, ex - w * 0.13, ey + h * 0.02, thick * 0.5, 0.6);
+    }
+    return true;
+  }
   // A tortle: a turtle on two legs, its high domed shell on its back.
   if (hasWord(c, "Tortle")) {
     const double thick = std::max(1.5, w * 0.09);
