@@ -193,6 +193,42 @@ class Painter {
   int age = 0;
 };
 
+// How a dragon of one colour or kind differs from the rest: the spread and
+// lift of its wings, the reach of its neck, the sweep of its horns and the
+// frill, crest or barbels it wears. Wyrmlings carry small wings; the
+// ancient spread theirs wide.
+struct DragonLook {
+  double span = 0.55, lift = 0.55, neck = 1.0, hornSize = 0.9, hornLean = 0.6;
+  bool noseHorn = false, neckFrill = false, headFrill = false, barbels = false, tailFin = false, ragged = false;
+  double bodyScale = 1.0;
+};
+
+DragonLook dragonLook(const CreatureSpec& c) {
+  DragonLook d;
+  const auto is = [&](std::string_view word) { return hasWord(c, word); };
+  if (is("Red")) d.span = 0.66, d.lift = 0.68, d.hornSize = 1.2, d.hornLean = 1.0;
+  else if (is("Blue")) d.span = 0.5, d.lift = 0.5, d.noseHorn = true, d.hornSize = 0.5;
+  else if (is("Green")) d.span = 0.48, d.lift = 0.4, d.neckFrill = true, d.hornSize = 0.6;
+  else if (is("Black")) d.span = 0.62, d.lift = 0.3, d.hornLean = -0.7, d.hornSize = 1.1, d.neck = 0.7;
+  else if (is("White")) d.span = 0.42, d.lift = 0.46, d.bodyScale = 1.15, d.neck = 0.6, d.headFrill = true;
+  else if (is("Gold")) d.span = 0.44, d.lift = 0.36, d.neck = 1.25, d.barbels = true, d.neckFrill = true;
+  else if (is("Silver")) d.span = 0.56, d.lift = 0.6, d.headFrill = true, d.hornSize = 0.5;
+  else if (is("Bronze")) d.span = 0.52, d.lift = 0.38, d.tailFin = true, d.headFrill = true;
+  else if (is("Time")) d.span = 0.7, d.lift = 0.25, d.neck = 1.2, d.hornLean = 0.2;
+  else if (is("Stormscale")) d.span = 0.6, d.lift = 0.7, d.noseHorn = true, d.neckFrill = true;
+  else if (is("Dracolich") || is("Ghost")) d.span = 0.6, d.lift = 0.62, d.ragged = true, d.neck = 0.85;
+  else if (is("Gem")) d.span = 0.5, d.lift = 0.5, d.headFrill = true, d.noseHorn = true;
+  else if (is("Metallic")) d.span = 0.68, d.lift = 0.45, d.barbels = true;
+  else if (is("Queen")) d.span = 0.64, d.lift = 0.62, d.neckFrill = true, d.hornSize = 1.1;
+  else if (is("Wyvern")) d.span = 0.7, d.lift = 0.58, d.hornSize = 0.5, d.tailFin = true;
+  else if (is("Jabberwock")) d.span = 0.4, d.lift = 0.5, d.neck = 1.35, d.barbels = true, d.hornLean = -0.3;
+  const int age = c.traits.age;
+  d.span *= 0.7 + 0.12 * age;
+  d.lift *= 0.7 + 0.12 * age;
+  d.hornSize *= 0.8 + 0.1 * age;
+  return d;
+}
+
 void Painter::quadruped(bool winged, bool dragon) {
   const bool heavy = c.traits.has(tusks) || hasWord(c, "Elephant") || hasWord(c, "Mammoth") ||
                      hasWord(c, "Rhinoceros") || hasWord(c, "Turtle") || hasWord(c, "Tortoise");
@@ -211,18 +247,32 @@ void Painter::quadruped(bool winged, bool dragon) {
   const double backX = bodyCx + bodyLen * 0.34;
   const double headR = std::max(2.5, h * (1 - topRoom) * (heavy ? 0.2 : 0.16) * draw(0.9, 1.15));
   const bool longNeck = c.traits.has(Feature::longNeck) || dragon;
-  const double neckRise = longNeck ? h * 0.3 : bodyH * 0.35;
+  const double neckRise = longNeck ? h * 0.3 * (dragon ? dragonLook(c).neck : 1.0) : bodyH * 0.35;
   const double headX = -w / 2 + headR * 1.4;
   const double headY = bodyCy - bodyH * 0.3 - neckRise * (down ? 0.2 : 1.0);
   const int heads = c.traits.has(manyHeads) ? (hasWord(c, "Cerberus") ? 3 : 3 + std::min(age, 2)) : 1;
 
-  if (winged) drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * 0.55, h * 0.55, !dragon && chance(0.6),
-                    Material::second);
+  const DragonLook look = dragon ? dragonLook(c) : DragonLook{};
+  if (winged) {
+    drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * look.span, h * look.lift, !dragon && chance(0.6),
+              Material::second);
+    if (look.ragged) {
+      // Torn wings: ragged gaps bitten from the skin's trailing edge.
+      part(Material::none);
+      for (double f : {0.35, 0.6}) r.ellipse(bodyCx + w * look.span * f, bodyCy - bodyH * 0.35 - h * look.lift * 0.25, w * 0.04, h * 0.06);
+    }
+  }
   // Far legs, a shade behind the near ones.
   leg(frontX + thick * 1.2, bodyCy, thick * 0.9, draw(-1, 1));
   leg(backX + thick * 1.2, bodyCy, thick * 0.9, draw(0.5, 2));
   if (!low || dragon || chance(0.5)) drawTail(bodyCx + bodyLen * 0.45, bodyCy - bodyH * 0.1, w * (dragon ? 0.32 : 0.2),
                                            std::max(1.0, thick * (dragon ? 0.9 : 0.5)), dragon ? 0.3 : 0.9);
+  if (dragon && dragonLook(c).tailFin) {
+    // A finned tail tip, for swimming or steering.
+    part(Material::second);
+    const double tx = bodyCx + bodyLen * 0.45 + w * 0.3, ty = bodyCy - bodyH * 0.1 - w * 0.2;
+    r.polygon({{tx - w * 0.05, ty + h * 0.02}, {tx + w * 0.06, ty - h * 0.1}, {tx + w * 0.04, ty + h * 0.08}});
+  }
   part(Material::body);
   r.ellipse(bodyCx, bodyCy, bodyLen / 2, bodyH / 2);
   if (chance(0.6) || heavy) {
@@ -261,6 +311,11 @@ void Painter::quadruped(bool winged, bool dragon) {
     part(Material::body);
     r.capsule(frontX + bodyLen * 0.05, bodyCy - bodyH * 0.15, hx + headR * 0.5, hy, std::max(1.5, bodyH * 0.28),
               headR * 0.6);
+    if (dragon && look.neckFrill && i == 0) {
+      // A row of spines down the back of the neck.
+      const double nx = frontX + bodyLen * 0.05, ny = bodyCy - bodyH * 0.15;
+      spikes(hx + headR * 0.9, hy - headR * 0.3, nx + headR * 0.4, ny - bodyH * 0.25, 4, std::max(2.0, headR * 0.7));
+    }
     if (c.traits.has(mane) && i == 0) {
       part(Material::second);
       r.ellipse(hx + headR * 0.7, hy + headR * 0.2, headR * 1.35, headR * 1.3);
@@ -273,7 +328,24 @@ void Painter::quadruped(bool winged, bool dragon) {
       r.polygon({{hx + headR * 0.1, hy - headR * 0.6}, {hx + headR * 0.5, hy - headR * 1.5},
                  {hx + headR * 0.8, hy - headR * 0.4}});
     }
-    if (c.traits.has(horns) || dragon) drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * 0.9, 0.6);
+    if (dragon) {
+      drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * look.hornSize, look.hornLean);
+      part(Material::accent);
+      if (look.noseHorn) r.polygon({{hx - headR * 1.3, hy - headR * 0.1}, {hx - headR * 1.2, hy - headR * 1.3}, {hx - headR * 0.7, hy - headR * 0.2}});
+      if (look.headFrill) {
+        part(Material::second);
+        r.polygon({{hx + headR * 0.3, hy - headR * 0.5}, {hx + headR * 1.5, hy - headR * 1.4}, {hx + headR * 1.9, hy - headR * 0.2},
+                   {hx + headR * 1.5, hy + headR * 0.9}, {hx + headR * 0.4, hy + headR * 0.5}});
+      }
+      if (look.barbels) {
+        part(Material::accent);
+        const double mx = hx - headR * 1.5, my = hy + headR * 0.4;
+        r.capsule(mx, my, mx - headR * 0.4, my + headR * 1.4, 0.7, 0.4);
+        r.capsule(mx + headR * 0.3, my + headR * 0.2, mx + headR * 0.1, my + headR * 1.6, 0.7, 0.4);
+      }
+    } else if (c.traits.has(horns)) {
+      drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * 0.9, 0.6);
+    }
     if (c.traits.has(tusks)) {
       part(Material::accent);
       r.capsule(hx - headR * snout * 1.1, hy + headR * 0.5, hx - headR * snout * 1.5, hy + headR * 1.2, 1.0, 0.6);
