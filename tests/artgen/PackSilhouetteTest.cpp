@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.52;
+constexpr double kMostWithAnyTwin = 0.45;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -115,7 +115,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // Kin a player meets side by side and names by their outline alone: the
 // mephits by their element, the genies by what they rise from and hold,
 // the floating orbs and lights by what they are made of, the birds by how
-// they stand or fly.
+// they stand or fly, the two-legged beasts by build and stance, the
+// dragons by the wings, horns, frills and spines of their colour.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -123,6 +124,10 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
       {"Cog Eye", "Will-o-wisp", "Flameskull", "Bone Orb", "Orb Mote", "Rift Orb", "Wanyudo"},
       {"Giant Eagle", "Giant Owl", "Giant Vulture", "Vrock", "Gloom Crow", "Murder Crow", "Phoenix", "Pteranodon",
        "Quetzalcoatlus", "Axe Beak", "Cockatrice"},
+      {"Velociraptor", "Allosaurus", "Tyrannosaurus Rex", "Spinosaurus", "Ape", "Yeti", "Girallon", "Wendigo",
+       "Tortle", "Kappa", "Monkey King", "Hook Horror", "Deep One", "Skum", "Gillfolk", "Gill-man"},
+      {"Adult Red Dragon", "Adult Green Dragon", "Adult Black Dragon", "Adult White Dragon", "Adult Gold Dragon",
+       "Adult Silver Dragon", "Adult Bronze Dragon", "Dracolich", "Stormscale Dragon", "Ancient Time Dragon"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;
@@ -158,6 +163,9 @@ TEST(PackSilhouetteTest, TheOutlineKeepsTheFiguresShapeAndFeet) {
   EXPECT_DOUBLE_EQ(overlap(s, s), 1.0);
   EXPECT_DOUBLE_EQ(overlap(s, silhouetteOf(PixelCanvas(5, 5), 4)), 0.0);
 }
+
+
+
 
 }  // namespace
 }  // namespace tarnwick::artgen

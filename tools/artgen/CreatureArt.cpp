@@ -157,6 +157,7 @@ class Painter {
                  double handY);
   void quadruped(bool winged, bool dragon);
   void bipedBeast();
+  bool bipedBeastByKind();
   void humanoid(bool giant);
   void skeletal();
   void spectral();
@@ -192,6 +193,42 @@ class Painter {
   int age = 0;
 };
 
+// How a dragon of one colour or kind differs from the rest: the spread and
+// lift of its wings, the reach of its neck, the sweep of its horns and the
+// frill, crest or barbels it wears. Wyrmlings carry small wings; the
+// ancient spread theirs wide.
+struct DragonLook {
+  double span = 0.55, lift = 0.55, neck = 1.0, hornSize = 0.9, hornLean = 0.6;
+  bool noseHorn = false, neckFrill = false, headFrill = false, barbels = false, tailFin = false, ragged = false;
+  double bodyScale = 1.0;
+};
+
+DragonLook dragonLook(const CreatureSpec& c) {
+  DragonLook d;
+  const auto is = [&](std::string_view word) { return hasWord(c, word); };
+  if (is("Red")) d.span = 0.66, d.lift = 0.68, d.hornSize = 1.2, d.hornLean = 1.0;
+  else if (is("Blue")) d.span = 0.5, d.lift = 0.5, d.noseHorn = true, d.hornSize = 0.5;
+  else if (is("Green")) d.span = 0.48, d.lift = 0.4, d.neckFrill = true, d.hornSize = 0.6;
+  else if (is("Black")) d.span = 0.62, d.lift = 0.3, d.hornLean = -0.7, d.hornSize = 1.1, d.neck = 0.7;
+  else if (is("White")) d.span = 0.42, d.lift = 0.46, d.bodyScale = 1.15, d.neck = 0.6, d.headFrill = true;
+  else if (is("Gold")) d.span = 0.44, d.lift = 0.36, d.neck = 1.25, d.barbels = true, d.neckFrill = true;
+  else if (is("Silver")) d.span = 0.56, d.lift = 0.6, d.headFrill = true, d.hornSize = 0.5;
+  else if (is("Bronze")) d.span = 0.52, d.lift = 0.38, d.tailFin = true, d.headFrill = true;
+  else if (is("Time")) d.span = 0.7, d.lift = 0.25, d.neck = 1.2, d.hornLean = 0.2;
+  else if (is("Stormscale")) d.span = 0.6, d.lift = 0.7, d.noseHorn = true, d.neckFrill = true;
+  else if (is("Dracolich") || is("Ghost")) d.span = 0.6, d.lift = 0.62, d.ragged = true, d.neck = 0.85;
+  else if (is("Gem")) d.span = 0.5, d.lift = 0.5, d.headFrill = true, d.noseHorn = true;
+  else if (is("Metallic")) d.span = 0.68, d.lift = 0.45, d.barbels = true;
+  else if (is("Queen")) d.span = 0.64, d.lift = 0.62, d.neckFrill = true, d.hornSize = 1.1;
+  else if (is("Wyvern")) d.span = 0.7, d.lift = 0.58, d.hornSize = 0.5, d.tailFin = true;
+  else if (is("Jabberwock")) d.span = 0.4, d.lift = 0.5, d.neck = 1.35, d.barbels = true, d.hornLean = -0.3;
+  const int age = c.traits.age;
+  d.span *= 0.7 + 0.12 * age;
+  d.lift *= 0.7 + 0.12 * age;
+  d.hornSize *= 0.8 + 0.1 * age;
+  return d;
+}
+
 void Painter::quadruped(bool winged, bool dragon) {
   const bool heavy = c.traits.has(tusks) || hasWord(c, "Elephant") || hasWord(c, "Mammoth") ||
                      hasWord(c, "Rhinoceros") || hasWord(c, "Turtle") || hasWord(c, "Tortoise");
@@ -210,18 +247,32 @@ void Painter::quadruped(bool winged, bool dragon) {
   const double backX = bodyCx + bodyLen * 0.34;
   const double headR = std::max(2.5, h * (1 - topRoom) * (heavy ? 0.2 : 0.16) * draw(0.9, 1.15));
   const bool longNeck = c.traits.has(Feature::longNeck) || dragon;
-  const double neckRise = longNeck ? h * 0.3 : bodyH * 0.35;
+  const double neckRise = longNeck ? h * 0.3 * (dragon ? dragonLook(c).neck : 1.0) : bodyH * 0.35;
   const double headX = -w / 2 + headR * 1.4;
   const double headY = bodyCy - bodyH * 0.3 - neckRise * (down ? 0.2 : 1.0);
   const int heads = c.traits.has(manyHeads) ? (hasWord(c, "Cerberus") ? 3 : 3 + std::min(age, 2)) : 1;
 
-  if (winged) drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * 0.55, h * 0.55, !dragon && chance(0.6),
-                    Material::second);
+  const DragonLook look = dragon ? dragonLook(c) : DragonLook{};
+  if (winged) {
+    drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * look.span, h * look.lift, !dragon && chance(0.6),
+              Material::second);
+    if (look.ragged) {
+      // Torn wings: ragged gaps bitten from the skin's trailing edge.
+      part(Material::none);
+      for (double f : {0.35, 0.6}) r.ellipse(bodyCx + w * look.span * f, bodyCy - bodyH * 0.35 - h * look.lift * 0.25, w * 0.04, h * 0.06);
+    }
+  }
   // Far legs, a shade behind the near ones.
   leg(frontX + thick * 1.2, bodyCy, thick * 0.9, draw(-1, 1));
   leg(backX + thick * 1.2, bodyCy, thick * 0.9, draw(0.5, 2));
   if (!low || dragon || chance(0.5)) drawTail(bodyCx + bodyLen * 0.45, bodyCy - bodyH * 0.1, w * (dragon ? 0.32 : 0.2),
                                            std::max(1.0, thick * (dragon ? 0.9 : 0.5)), dragon ? 0.3 : 0.9);
+  if (dragon && dragonLook(c).tailFin) {
+    // A finned tail tip, for swimming or steering.
+    part(Material::second);
+    const double tx = bodyCx + bodyLen * 0.45 + w * 0.3, ty = bodyCy - bodyH * 0.1 - w * 0.2;
+    r.polygon({{tx - w * 0.05, ty + h * 0.02}, {tx + w * 0.06, ty - h * 0.1}, {tx + w * 0.04, ty + h * 0.08}});
+  }
   part(Material::body);
   r.ellipse(bodyCx, bodyCy, bodyLen / 2, bodyH / 2);
   if (chance(0.6) || heavy) {
@@ -260,6 +311,11 @@ void Painter::quadruped(bool winged, bool dragon) {
     part(Material::body);
     r.capsule(frontX + bodyLen * 0.05, bodyCy - bodyH * 0.15, hx + headR * 0.5, hy, std::max(1.5, bodyH * 0.28),
               headR * 0.6);
+    if (dragon && look.neckFrill && i == 0) {
+      // A row of spines down the back of the neck.
+      const double nx = frontX + bodyLen * 0.05, ny = bodyCy - bodyH * 0.15;
+      spikes(hx + headR * 0.9, hy - headR * 0.3, nx + headR * 0.4, ny - bodyH * 0.25, 4, std::max(2.0, headR * 0.7));
+    }
     if (c.traits.has(mane) && i == 0) {
       part(Material::second);
       r.ellipse(hx + headR * 0.7, hy + headR * 0.2, headR * 1.35, headR * 1.3);
@@ -272,7 +328,24 @@ void Painter::quadruped(bool winged, bool dragon) {
       r.polygon({{hx + headR * 0.1, hy - headR * 0.6}, {hx + headR * 0.5, hy - headR * 1.5},
                  {hx + headR * 0.8, hy - headR * 0.4}});
     }
-    if (c.traits.has(horns) || dragon) drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * 0.9, 0.6);
+    if (dragon) {
+      drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * look.hornSize, look.hornLean);
+      part(Material::accent);
+      if (look.noseHorn) r.polygon({{hx - headR * 1.3, hy - headR * 0.1}, {hx - headR * 1.2, hy - headR * 1.3}, {hx - headR * 0.7, hy - headR * 0.2}});
+      if (look.headFrill) {
+        part(Material::second);
+        r.polygon({{hx + headR * 0.3, hy - headR * 0.5}, {hx + headR * 1.5, hy - headR * 1.4}, {hx + headR * 1.9, hy - headR * 0.2},
+                   {hx + headR * 1.5, hy + headR * 0.9}, {hx + headR * 0.4, hy + headR * 0.5}});
+      }
+      if (look.barbels) {
+        part(Material::accent);
+        const double mx = hx - headR * 1.5, my = hy + headR * 0.4;
+        r.capsule(mx, my, mx - headR * 0.4, my + headR * 1.4, 0.7, 0.4);
+        r.capsule(mx + headR * 0.3, my + headR * 0.2, mx + headR * 0.1, my + headR * 1.6, 0.7, 0.4);
+      }
+    } else if (c.traits.has(horns)) {
+      drawHorns(hx + headR * 0.2, hy - headR * 0.6, headR * 0.9, 0.6);
+    }
     if (c.traits.has(tusks)) {
       part(Material::accent);
       r.capsule(hx - headR * snout * 1.1, hy + headR * 0.5, hx - headR * snout * 1.5, hy + headR * 1.2, 1.0, 0.6);
@@ -1197,7 +1270,317 @@ void Painter::giantMark(double torsoW, double torsoTop, double headX, double hea
   }
 }
 
+// Two-legged beasts the common outline would blur: the great hunting
+// lizards lean level over their hips with a stiff tail behind and a big
+// jawed head in front; apes hunch on long arms that reach the ground.
+bool Painter::bipedBeastByKind() {
+  const auto any = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return hasWord(c, s); });
+  };
+  const double sway = t * h * 0.03;
+  if (any({"Velociraptor", "Deinonychus", "Allosaurus", "Tyrannosaurus", "Spinosaurus", "Tarrasque"})) {
+    const bool raptor = any({"Velociraptor", "Deinonychus"});
+    const bool tyrant = any({"Tyrannosaurus", "Tarrasque"});
+    const double hipX = w * 0.1, hipY = -h * (raptor ? 0.5 : 0.48);
+    const double bodyR = h * (raptor ? 0.11 : tyrant ? 0.17 : 0.14);
+    const double legThick = std::max(1.5, w * (raptor ? 0.05 : 0.08));
+    const double chestX = -w * 0.12, chestY = hipY - h * (raptor ? 0.02 : 0.06);
+    const double headR = h * (raptor ? 0.08 : tyrant ? 0.14 : 0.11);
+    const double headX = -w * (raptor ? 0.36 : 0.3), headY = chestY - h * (raptor ? 0.14 : 0.18);
+    // The stiff tail, level and tapering, the counterweight of the head.
+    part(Material::body);
+    r.capsule(hipX, hipY, w * 0.5, hipY - h * 0.06 + sway, bodyR * 0.85, 0.7);
+    leg(hipX + w * 0.05, hipY, legThick, 2.5);
+    // A spinosaur's sail rises from the back, tall and ribbed.
+    if (hasWord(c, "Spinosaurus")) {
+      part(Material::second);
+      r.polygon({{chestX, chestY - bodyR * 0.6}, {chestX + w * 0.06, chestY - h * 0.34}, {hipX - w * 0.02, chestY - h * 0.4},
+                 {hipX + w * 0.14, hipY - h * 0.22}, {hipX + w * 0.2, hipY - bodyR * 0.5}});
+      part(Material::accent);
+      for (double f : {0.25, 0.5, 0.75}) {
+        const double x = chestX + (hipX + w * 0.14 - chestX) * f;
+        r.capsule(x, chestY - bodyR * 0.4, x + 1, chestY - h * 0.3, 0.5, 0.4);
+      }
+    }
+    part(Material::body);
+    r.capsule(hipX, hipY, chestX, chestY, bodyR, bodyR * 0.85);
+    part(Material::second);
+    r.capsule(hipX - w * 0.04, hipY + bodyR * 0.45, chestX, chestY + bodyR * 0.4, bodyR * 0.45, bodyR * 0.4);
+    // Neck and head, jaws a little open.
+    part(Material::body);
+    r.capsule(chestX, chestY, headX + headR * 0.6, headY, bodyR * 0.65, headR * 0.7);
+    r.ellipse(headX, headY, headR * 1.35, headR * 0.8);
+    r.polygon({{headX + headR * 0.6, headY + headR * 0.3}, {headX - headR * 1.4, headY + headR * 0.55},
+               {headX - headR * 1.2, headY + headR * 1.0}, {headX + headR * 0.7, headY + headR * 0.9}});
+    part(Material::accent);
+    for (double f : {0.2, 0.5, 0.8}) {
+      const double x = headX - headR * 1.2 + headR * 1.4 * f;
+      r.polygon({{x - 0.6, headY + headR * 0.45}, {x, headY + headR * 0.8}, {x + 0.6, headY + headR * 0.45}});
+    }
+    // An allosaur's brow crests, the tarrasque's horns and back spikes.
+    if (hasWord(c, "Allosaurus")) spikes(headX - headR * 0.4, headY - headR * 0.6, headX + headR * 0.4, headY - headR * 0.7, 2, std::max(2.0, headR * 0.6));
+    if (hasWord(c, "Tarrasque")) {
+      drawHorns(headX + headR * 0.3, headY - headR * 0.6, headR * 0.9, 0.9);
+      spikes(chestX, chestY - bodyR * 0.9, w * 0.4, hipY - bodyR * 0.8, 4 + age, std::max(2.0, h * 0.08));
+    }
+    eye(headX - headR * 0.2, headY - headR * 0.25);
+    // Short arms: a raptor's clawed and grasping, a tyrant's tiny.
+    part(Material::body);
+    const double armLen = raptor ? h * 0.12 : tyrant ? h * 0.05 : h * 0.08;
+    r.capsule(chestX + bodyR * 0.2, chestY + bodyR * 0.4, chestX - armLen * 0.6, chestY + bodyR * 0.4 + armLen, legThick * 0.6, legThick * 0.4);
+    leg(hipX - w * 0.03, hipY, legThick * 1.3, -2);
+    if (raptor) {
+      part(Material::accent);
+      const double fx = hipX - w * 0.03 - legThick * 0.8;
+      r.polygon({{fx, -legThick * 0.8}, {fx - legThick * 0.9, -legThick * 2.2}, {fx - legThick * 0.2, -legThick * 0.6}});
+    }
+    return true;
+  }
+  if (any({"Ape", "Girallon", "Sasquatch", "Yeti", "Gibberling"})) {
+    const bool fourArms = hasWord(c, "Girallon");
+    const bool shaggy = any({"Yeti", "Sasquatch"});
+    // A yeti rears up to roar, arms raised; a gibberling is a small cringing thing.
+    const bool rearing = hasWord(c, "Yeti");
+    const double big = hasWord(c, "Giant") || hasWord(c, "Abominable") ? 1.0 : hasWord(c, "Gibberling") ? 0.72 : 0.88;
+    const double shoulderX = rearing ? 0.0 : -w * 0.12, shoulderY = -h * (rearing ? 0.78 : 0.7 * big);
+    const double hipX = w * 0.16, hipY = -h * 0.34;
+    const double thick = std::max(1.5, w * 0.1);
+    leg(hipX + w * 0.06, hipY, thick, 2);
+    // The far arm, planted on its knuckles.
+    if (!rearing) {
+      part(Material::body);
+      r.capsule(shoulderX + w * 0.06, shoulderY + h * 0.05, shoulderX - w * 0.12, -thick * 0.6, thick * 1.0, thick * 0.8);
+    }
+    // A hunched back, higher at the shoulders.
+    part(Material::body);
+    r.capsule(hipX, hipY, shoulderX, shoulderY + h * 0.08, h * 0.16, h * 0.2 * big);
+    part(Material::second);
+    r.ellipse((hipX + shoulderX) / 2 - w * 0.04, (hipY + shoulderY) / 2 + h * 0.1, w * 0.13, h * 0.12);
+    if (shaggy) {
+      // Long fur hangs in tufts from the shoulders and back.
+      part(Material::body);
+      for (double f : {0.15, 0.45, 0.75}) {
+        const double x = shoulderX + (hipX - shoulderX) * f;
+        const double y = shoulderY + (hipY - shoulderY) * f - h * 0.12;
+        r.polygon({{x - 2, y}, {x + 2.5, y - h * 0.07}, {x + 2, y + 1}});
+      }
+    }
+    leg(hipX - w * 0.04, hipY, thick * 1.1, -1);
+    // Head low in front of the shoulders, heavy brow and muzzle.
+    const double headR = h * 0.11 * big;
+    const double headX = shoulderX - w * 0.14, headY = shoulderY + h * 0.02;
+    part(Material::body);
+    r.ellipse(headX, headY, headR, headR * 0.95);
+    part(Material::second);
+    r.ellipse(headX - headR * 0.5, headY + headR * 0.35, headR * 0.6, headR * 0.5);
+    part(Material::body);
+    r.capsule(headX - headR * 0.8, headY - headR * 0.45, headX + headR * 0.3, headY - headR * 0.6, headR * 0.3, headR * 0.25);
+    eye(headX - headR * 0.45, headY - headR * 0.15);
+    // The near arm, long to the ground; a girallon has a second pair above.
+    part(Material::body);
+    if (rearing) {
+      for (double side : {0.0, w * 0.14}) {
+        part(Material::body);
+        r.capsule(shoulderX + side, shoulderY + h * 0.08, shoulderX + side - w * 0.2, shoulderY - h * 0.18 - t, thick * 1.1, thick * 0.9);
+        part(Material::accent);
+        const double cx = shoulderX + side - w * 0.2, cy = shoulderY - h * 0.18 - t;
+        r.polygon({{cx, cy - 1}, {cx - thick * 1.3, cy - thick}, {cx - thick * 0.3, cy + thick}});
+      }
+    } else {
+      const double knuckleX = shoulderX - w * 0.22 - t * 1.0;
+      r.capsule(shoulderX, shoulderY + h * 0.1, knuckleX, -thick * 0.6, thick * 1.1, thick * 0.9);
+      part(Material::second);
+      r.ellipse(knuckleX, -thick * 0.6, thick * 0.9, thick * 0.6);
+    }
+    if (fourArms) {
+      part(Material::body);
+      r.capsule(shoulderX, shoulderY + h * 0.02, shoulderX - w * 0.3, shoulderY - h * 0.12 - t * 1.0, thick * 0.9, thick * 0.7);
+      part(Material::accent);
+      const double cx = shoulderX - w * 0.3, cy = shoulderY - h * 0.12 - t * 1.0;
+      r.polygon({{cx, cy - 1}, {cx - thick * 1.3, cy - thick}, {cx - thick * 0.3, cy + thick}});
+    }
+    if (c.traits.has(crown)) drawCrown(headX, headY - headR * 0.9, headR * 1.2);
+    return true;
+  }
+  // A wendigo: gaunt and tall, long thin limbs, a skull-like head crowned
+  // with branching antlers.
+  if (hasWord(c, "Wendigo")) {
+    const double thin = std::max(1.0, w * 0.045);
+    const double hipY = -h * 0.42, chestX = -w * 0.06, chestY = -h * 0.68;
+    leg(w * 0.08, hipY, thin, 2);
+    part(Material::body);
+    r.capsule(w * 0.04, hipY, chestX, chestY, w * 0.07, w * 0.1);
+    part(Material::accent);
+    for (double f : {0.3, 0.5, 0.7}) r.capsule(chestX - w * 0.06, chestY + h * 0.22 * f, chestX + w * 0.06, chestY + h * 0.22 * f - 1, 0.5, 0.5);
+    leg(-w * 0.02, hipY, thin, -1.5);
+    const double headX = chestX - w * 0.1, headY = chestY - h * 0.1, headR = h * 0.075;
+    part(Material::second);
+    r.ellipse(headX, headY, headR, headR * 1.1);
+    r.polygon({{headX - headR, headY}, {headX - headR * 1.6, headY + headR * 0.7}, {headX - headR * 0.2, headY + headR * 0.9}});
+    eye(headX - headR * 0.4, headY - headR * 0.1);
+    part(Material::accent);
+    for (double side : {-1.0, 1.0}) {
+      const double bx = headX + side * headR * 0.5, by = headY - headR * 0.8;
+      const double tx = bx + side * w * 0.16, ty = by - h * 0.2;
+      r.capsule(bx, by, tx, ty, 0.9, 0.5);
+      r.capsule(bx + side * w * 0.05, by - h * 0.06, bx - side * w * 0.02, by - h * 0.14, 0.7, 0.4);
+      r.capsule(bx + side * w * 0.11, by - h * 0.14, bx + side * w * 0.08, by - h * 0.22, 0.7, 0.4);
+    }
+    // Long arms hanging past the knees, long-clawed.
+    part(Material::body);
+    const double hx = chestX - w * 0.22 - t, hy = -h * 0.22;
+    r.capsule(chestX, chestY + h * 0.03, hx, hy, thin * 1.1, thin * 0.8);
+    part(Material::accent);
+    r.polygon({{hx, hy - 1}, {hx - thin * 2, hy + thin * 2.5}, {hx + thin, hy + thin * 1.5}});
+    return true;
+  }
+  // Fish-folk: a finned crest from brow to back, wide webbed feet, a gaping
+  // fish mouth; a deep one hunches low, a grimlock's eyeless head juts.
+  if (any({"Gillfolk", "Skum", "Deep"}) || c.name.find("Gill-man") != std::string::npos) {
+    // How low it stoops: a deep one lowest, a skum half-way, the rest upright.
+    const double stoop = hasWord(c, "Deep") ? 1.0 : hasWord(c, "Skum") ? 0.5 : 0.0;
+    const bool hunched = stoop > 0.75;
+    const bool raised = c.name.find("Gill-man") != std::string::npos;
+    const double thick = std::max(1.5, w * 0.085);
+    const double legTop = -h * (0.38 - 0.08 * stoop);
+    const double chestX = -w * (0.02 + 0.08 * stoop), chestY = legTop - h * (0.24 - 0.04 * stoop);
+    leg(w * 0.08, legTop, thick, 2);
+    part(Material::body);
+    r.capsule(w * 0.06, legTop, chestX, chestY, w * 0.14, w * 0.15);
+    part(Material::second);
+    r.ellipse(chestX - w * 0.04, (legTop + chestY) / 2, w * 0.08, h * 0.1);
+    const double headX = chestX - w * (0.08 + 0.08 * stoop), headY = chestY - h * (0.12 - 0.08 * stoop);
+    const double headR = h * 0.09;
+    // The crest fin along the head and back.
+    part(Material::accent);
+    r.polygon({{headX, headY - headR * 0.8}, {headX + w * 0.04, headY - headR * 2.0}, {chestX + w * 0.1, chestY - h * 0.02},
+               {w * 0.14, legTop - h * 0.06}, {chestX + w * 0.04, chestY + h * 0.05}});
+    part(Material::body);
+    r.ellipse(headX, headY, headR * 1.2, headR);
+    part(Material::accent);
+    r.ellipse(headX - headR * 0.9, headY + headR * 0.3, headR * 0.5, headR * 0.35);
+    eye(headX - headR * 0.3, headY - headR * 0.3, hunched ? eyeSize + 1 : 0);
+    leg(-w * 0.02, legTop, thick * 1.05, -1);
+    part(Material::accent);
+    r.polygon({{-w * 0.02 - thick * 0.5, -thick * 0.9}, {-w * 0.02 - thick * 2.4, 0}, {-w * 0.02 + thick * 0.5, 0}});
+    // Webbed hand: arm forward, a fan of fingers.
+    part(Material::body);
+    const double hx = chestX - w * (raised ? 0.16 : 0.22) - t, hy = raised ? chestY - h * 0.2 : chestY + h * (0.12 + 0.06 * stoop);
+    r.capsule(chestX, chestY + h * 0.04, hx, hy, thick * 0.8, thick * 0.6);
+    part(Material::second);
+    r.polygon({{hx, hy - thick}, {hx - thick * 1.8, hy - thick * 0.4}, {hx - thick * 1.6, hy + thick * 1.2}, {hx + thick * 0.4, hy + thick * 0.6}});
+    if (hasWord(c, "Gillfolk") || c.traits.has(axe)) {
+      part(Material::metal);
+      r.capsule(hx - 1, hy + h * 0.2, hx - 1, hy - h * 0.35, 0.8, 0.8);
+      for (double dx : {-2.0, 0.0, 2.0}) r.capsule(hx - 1 + dx, hy - h * 0.35, hx - 1 + dx, hy - h * 0.43, 0.6, 0.3);
+    }
+    return true;
+  }
+  // A kappa: a squat river imp with a shell on its back and a water-filled
+  // dish sunk in its crown.
+  if (hasWord(c, "Kappa")) {
+    const double thick = std::max(1.5, w * 0.08);
+    const double legTop = -h * 0.24;
+    leg(w * 0.06, legTop, thick, 2);
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.42, w * 0.2, h * 0.22);
+    part(Material::body);
+    r.ellipse(-w * 0.04, -h * 0.4, w * 0.15, h * 0.19);
+    const double headX = -w * 0.12, headY = -h * 0.66, headR = h * 0.13;
+    r.ellipse(headX, headY, headR, headR * 0.9);
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.8, headY}, {headX - headR * 1.7, headY + headR * 0.3}, {headX - headR * 0.7, headY + headR * 0.55}});
+    part(Material::glint);
+    r.ellipse(headX, headY - headR * 0.9, headR * 0.75, headR * 0.3);
+    part(Material::hair);
+    for (double side : {-1.0, 1.0}) r.capsule(headX + side * headR * 0.8, headY - headR * 0.6, headX + side * headR * 1.2, headY - headR * 0.1, 0.8, 0.5);
+    eye(headX - headR * 0.35, headY - headR * 0.1);
+    leg(-w * 0.08, legTop, thick * 1.05, -1);
+    part(Material::body);
+    r.capsule(-w * 0.1, -h * 0.46, -w * 0.3, -h * 0.3 - t, thick * 0.7, thick * 0.6);
+    return true;
+  }
+  // The monkey king stands tall on one leg, his staff raised high, his
+  // tail curling up behind, a circlet on his brow.
+  if (hasWord(c, "Monkey")) {
+    const double thick = std::max(1.5, w * 0.07);
+    const double legTop = -h * 0.42;
+    drawTail(w * 0.08, legTop, w * 0.35, thick * 0.6, 1.3);
+    part(Material::body);
+    r.capsule(w * 0.04, legTop, w * 0.18, legTop + h * 0.16, thick, thick * 0.8);
+    r.capsule(w * 0.18, legTop + h * 0.16, w * 0.02, legTop + h * 0.2, thick * 0.8, thick * 0.7);
+    leg(-w * 0.02, legTop, thick * 1.05, -1);
+    part(Material::second);
+    r.capsule(0, legTop, -w * 0.02, -h * 0.66, w * 0.1, w * 0.11);
+    const double headX = -w * 0.05, headY = -h * 0.76, headR = h * 0.09;
+    part(Material::body);
+    r.ellipse(headX, headY, headR, headR);
+    part(Material::skin);
+    r.ellipse(headX - headR * 0.4, headY + headR * 0.2, headR * 0.55, headR * 0.5);
+    part(Material::accent);
+    r.capsule(headX - headR, headY - headR * 0.6, headX + headR, headY - headR * 0.6, 0.8, 0.8);
+    eye(headX - headR * 0.45, headY - headR * 0.05);
+    part(Material::body);
+    const double hx = -w * 0.2, hy = -h * 0.82 - t;
+    r.capsule(-w * 0.02, -h * 0.64, hx, hy, thick * 0.8, thick * 0.6);
+    part(Material::accent);
+    r.capsule(hx + w * 0.05, -h * 0.22, hx - w * 0.05, -h * 1.0, 1.0, 1.0);
+    part(Material::metal);
+    r.capsule(hx - w * 0.045, -h * 0.95, hx - w * 0.05, -h * 1.0, 1.4, 1.4);
+    return true;
+  }
+  // A hook horror: a beaked head and two great bony hooks for hands.
+  if (hasWord(c, "Hook")) {
+    const double thick = std::max(1.5, w * 0.1);
+    const double legTop = -h * 0.36;
+    leg(w * 0.1, legTop, thick, 2);
+    part(Material::body);
+    r.capsule(w * 0.08, legTop, -w * 0.04, -h * 0.64, w * 0.15, w * 0.17);
+    leg(-w * 0.02, legTop, thick * 1.1, -1);
+    const double headX = -w * 0.14, headY = -h * 0.74, headR = h * 0.09;
+    r.ellipse(headX, headY, headR, headR * 0.9);
+    part(Material::accent);
+    r.polygon({{headX - headR * 0.5, headY - headR * 0.5}, {headX - headR * 2.0, headY + headR * 0.2},
+               {headX - headR * 1.2, headY + headR * 1.0}, {headX - headR * 0.3, headY + headR * 0.6}});
+    eye(headX, headY - headR * 0.2);
+    for (double side : {0.0, 1.0}) {
+      part(Material::body);
+      const double sx = -w * 0.04 + side * w * 0.1, sy = -h * 0.62;
+      const double ex = sx - w * 0.18, ey = sy - h * (0.16 - side * 0.1) - t;
+      r.capsule(sx, sy, ex, ey, thick * 0.9, thick * 0.7);
+      part(Material::accent);
+      r.capsule(ex, ey, ex - w * 0.08, ey - h * 0.08, thick * 0.7, thick * 0.5);
+      r.capsule(ex - w * 0.08, ey - h * 0.08, ex - w * 0.13, ey + h * 0.02, thick * 0.5, 0.6);
+    }
+    return true;
+  }
+  // A tortle: a turtle on two legs, its high domed shell on its back.
+  if (hasWord(c, "Tortle")) {
+    const double thick = std::max(1.5, w * 0.09);
+    const double legTop = -h * 0.3;
+    leg(w * 0.08, legTop, thick, 1.5);
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.5, w * 0.3, h * 0.3);
+    part(Material::accent);
+    r.ellipse(w * 0.12, -h * 0.5, w * 0.22, h * 0.22);
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.5, w * 0.14, h * 0.14);
+    part(Material::body);
+    r.ellipse(-w * 0.08, -h * 0.46, w * 0.14, h * 0.2);
+    const double headX = -w * 0.24, headY = -h * 0.68, headR = h * 0.09;
+    r.capsule(-w * 0.1, -h * 0.6, headX, headY, thick, headR * 0.8);
+    r.ellipse(headX - headR * 0.3, headY, headR * 1.2, headR * 0.85);
+    eye(headX - headR * 0.6, headY - headR * 0.2);
+    leg(-w * 0.08, legTop, thick * 1.1, -1);
+    part(Material::body);
+    r.capsule(-w * 0.12, -h * 0.5, -w * 0.3, -h * 0.38 - t, thick * 0.8, thick * 0.7);
+    return true;
+  }
+  return false;
+}
+
 void Painter::bipedBeast() {
+  if (bipedBeastByKind()) return;
   const bool tailed = hasWord(c, "Velociraptor") || hasWord(c, "Tyrannosaurus") || hasWord(c, "Allosaurus") ||
                       hasWord(c, "Deinonychus") || hasWord(c, "Spinosaurus") || hasWord(c, "Tarrasque") ||
                       hasWord(c, "Lizardfolk") || hasWord(c, "Troglodyte") || hasWord(c, "Sahuagin") ||
