@@ -110,6 +110,16 @@ class TeamBoardTest : public mainwindow::testing_screens::ScreenTest {
     present(*view, size);
     return *view;
   }
+  // Waits with the virtual clock moving on a quarter second a turn: a
+  // request may reach the fake server some turns after the press, so its
+  // delayed answer falls due later than the press's time plus the delay.
+  template <class Done>
+  void waitAdvancing(Done done) {
+    waitFor([&] {
+      clock.advance(0.25);
+      return done();
+    });
+  }
   template <class Done>
   void waitFor(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -321,8 +331,7 @@ TEST_F(TeamBoardTest, ThePromptChipOpensThePickerWhoseJoinTakesThePlayerToTheCla
   EXPECT_EQ(picker->joinButton()->text(), "Joining\u2026");
   EXPECT_FALSE(picker->joinButton()->isEnabled());
   EXPECT_FALSE(picker->errorLine()->isVisibleTo(view.get()));
-  clock.advance(2);
-  waitFor([&] { return !view->state().panel.peek().has_value(); });
+  waitAdvancing([&] { return !view->state().panel.peek().has_value(); });
   // The clan as the refreshed guild holds it.
   EXPECT_EQ(m.leaderboardGroups->groups.peek().at(0).myTeamID, "c2");
   EXPECT_EQ(view->state().scope.peek(), LeaderboardScope::team("c2"));
@@ -461,8 +470,7 @@ TEST_F(TeamBoardTest, ACreationThatEndsAfterThePanelAndTheTabAreGoneStillStoresT
   click("panelClose");
   view.reset();
   settle();
-  clock.advance(6);
-  waitFor([&] { return m.leaderboardGroups->groups.peek().at(0).teams.has_value(); });
+  waitAdvancing([&] { return m.leaderboardGroups->groups.peek().at(0).teams.has_value(); });
   EXPECT_EQ(m.leaderboardGroups->groups.peek().at(0), grown);
 }
 
@@ -484,8 +492,7 @@ TEST_F(TeamBoardTest, AJoinThatEndsAfterTheTabIsGoneStillStoresTheGuild) {
   settle();
   view.reset();
   settle();
-  clock.advance(6);
-  waitFor([&] { return m.leaderboardGroups->groups.peek().at(0).myTeamID.has_value(); });
+  waitAdvancing([&] { return m.leaderboardGroups->groups.peek().at(0).myTeamID.has_value(); });
   EXPECT_EQ(m.leaderboardGroups->groups.peek().at(0), joined);
 }
 
