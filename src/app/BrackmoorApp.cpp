@@ -74,20 +74,20 @@ void BrackmoorApp::buildScene() {
   delegate_->attachStatusItem(scene_.get());
   tray_ = shell::makeTrayPresence(delegate_->game(), *scene_);
   onScreen_ = std::make_unique<shell::WindowOnScreen>(scene_->window(), delegate_->game(), "status-window");
+  scene_->window().setContentMaker([this] { return makeWindowContent(); });
 }
 
-void BrackmoorApp::buildWindowContent() {
+QWidget* BrackmoorApp::makeWindowContent() {
   auto* view = new mainwindow::BossFightView(delegate_->game(), mainwindow::Tab::combat, true);
   shell::StatusWindow& window = scene_->window();
   view->setCornerRadius(window.cornerRadius());
   window.onCornerRadius = [view = QPointer(view)](double radius) {
     if (view) view->setCornerRadius(radius);
   };
-  scene_->setContent(view);
+  return view;
 }
 
 void BrackmoorApp::finishLaunching() {
-  buildWindowContent();
   memoryWhileHidden_ = std::make_unique<MemoryWhileHidden>(scene_->window());
   delegate_->applicationDidFinishLaunching();
   // Launching records that no window is open; the status window may be.

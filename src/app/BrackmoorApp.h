@@ -1,6 +1,7 @@
 // BrackmoorApp: the application value. It creates the one delegate, builds
-// the scene once (the status item, its window with the game's screens, the
-// item's picture and the "Quit Tarnwick" command) and runs the event loop.
+// the scene once (the status item, its window, whose screens are made when it
+// first opens, the item's picture and the "Quit Tarnwick" command) and runs
+// the event loop.
 //
 //   BrackmoorApp app(links);
 //   return app.run();   // launch, the loop, then the termination sequence
@@ -40,12 +41,13 @@ class BrackmoorApp {
 
  private:
   void buildScene();
-  // The window's screens: built after the tray icon shows, since only the
-  // window needs them and they take longer to build than the rest of the scene.
-  void buildWindowContent();
-  // The launch work that can wait for the icon: the window's content, the
-  // delegate's launch sequence (the artwork pack's seeding, prefetches, the
-  // pet sheets, the updater) and the start links.
+  // The window's screens: made by the window on its first showing (a click
+  // on the item, a first run's or a link's opening), since only the window
+  // needs them and a player may never open it.
+  QWidget* makeWindowContent();
+  // The launch work that can wait for the icon: the delegate's launch
+  // sequence (the artwork pack's seeding, prefetches, the pet sheets, the
+  // updater) and the start links.
   void finishLaunching();
 
   std::unique_ptr<TarnwickAppDelegate> delegate_;

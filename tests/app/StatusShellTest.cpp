@@ -4,12 +4,17 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/AppTestSupport.h"
+#include "support/ManualScheduler.h"
+#include "support/PreferencesStore.h"
+#include "ui/shell/PopoverOpening.h"
 #include "ui/shell/StatusIcon.h"
 #include "ui/shell/StatusItem.h"
 #include "ui/shell/StatusWindow.h"
@@ -143,6 +148,119 @@ TEST(StatusItemTest, TheStoresNoticeShowsBesideTheNameAndGoes) {
             QStringLiteral("Tarnwick\nProgress cannot be saved to /p/preferences.sqlite3 (No space left on device)."));
   item.setNotice(std::nullopt);
   EXPECT_EQ(item.standInWindow()->toolTip(), QStringLiteral("Tarnwick"));
+}
+
+// The item as the first run's opening sees it, with no window of the game
+// focused: the offscreen platform gives the stand-in window the focus, which
+// a desktop never does.
+class UnfocusedItem final : public StatusButton {
+ public:
+  explicit UnfocusedItem(StatusItem& item) : item_(item) {}
+  bool isShown() const override { return item_.isShown(); }
+  bool isWindowOpen() const override { return item_.isWindowOpen(); }
+  bool isApplicationActive() const override { return false; }
+  void click() override { item_.click(); }
+
+ private:
+  StatusItem& item_;
+};
+
+// The window's screens are made when it first opens, whichever way it is
+// opened, and never before or twice: the item on the desktop makes nothing,
+// and each opening shows the one content, sized and inside the window.
+TEST(StatusWindowContentTest, EveryWayOfOpeningTheWindowShowsItsContentMadeOnceAtTheFirstOpening) {
+  testing_app::qtApp();
+  ManualScheduler clock;
+  MemoryPreferencesStore store;
+  struct Route {
+    const char* name;
+    std::function<void(StatusItem&)> open;
+  };
+  const Route routes[] = {
+      {"a first run's opening", [&](StatusItem& item) {
+         UnfocusedItem button(item);
+         autoOpenPopoverOnce(button, store, clock);
+         clock.advance(1);
+       }},
+      {"the player's click on the item", [](StatusItem& item) { item.click(); }},
+      {"an invitation link's opening", [&](StatusItem& item) { openPopover(item, clock); }},
+      {"a showing asked of the window itself", [](StatusItem& item) { item.window().show(); }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    StatusItem item(campfireIcon());
+    ::testing::internal::CaptureStderr();
+    item.show();
+    ::testing::internal::GetCapturedStderr();
+    int made = 0;
+    QPointer<QWidget> content;
+    item.window().setContentMaker([&] {
+      ++made;
+      auto* label = new QLabel(QStringLiteral("content"));
+      label->setFixedSize(240, 160);
+      content = label;
+      return label;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(item.window().awaitsContent());
+
+    route.open(item);
+    ASSERT_TRUE(item.isWindowOpen());
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->window(), &item.window());
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(item.window().size(), QSize(240, 160));
+
+    // Closed and opened again: the same content, not a second one.
+    item.click();
+    ASSERT_FALSE(item.isWindowOpen());
+    item.click();
+    ASSERT_TRUE(item.isWindowOpen());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(item.window().content(), content.data());
+    EXPECT_TRUE(content->isVisible());
+    item.click();
+  }
+}
+
+// Content made on demand is told the corner radius before it first shows, as
+// content set beforehand is; asked for before any opening, it is made then
+// and the opening makes no other.
+TEST(StatusWindowContentTest, ContentMadeOnDemandIsToldTheCornerRadiusAndMadeOnlyOnce) {
+  testing_app::qtApp();
+  std::optional<bool> compositing = true;
+  StatusWindow window([&] { return compositing; });
+  std::vector<double> told;
+  int made = 0;
+  window.setContentMaker([&]() -> QWidget* {
+    ++made;
+    // As the game's screens do: they follow the radius from when they are made.
+    window.onCornerRadius = [&](double radius) { told.push_back(radius); };
+    return new QWidget;
+  });
+  window.openAt(QRect(400, 0, 22, 22));
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(told, std::vector<double>{14});
+  window.close();
+
+  StatusWindow asked([&] { return compositing; });
+  int askedMade = 0;
+  asked.setContentMaker([&]() -> QWidget* {
+    ++askedMade;
+    // Asking again while it is made finds none yet and makes no second.
+    EXPECT_EQ(asked.content(), nullptr);
+    return new QLabel(QStringLiteral("content"));
+  });
+  QWidget* content = asked.content();
+  ASSERT_NE(content, nullptr);
+  EXPECT_FALSE(asked.awaitsContent());
+  asked.openAt(QRect(400, 0, 22, 22));
+  EXPECT_EQ(askedMade, 1);
+  EXPECT_EQ(asked.content(), content);
+  EXPECT_TRUE(content->isVisible());
+  asked.close();
 }
 
 }  // namespace

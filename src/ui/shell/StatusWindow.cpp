@@ -56,11 +56,34 @@ void StatusWindow::setContent(QWidget* content) {
   if (content_) layout()->addWidget(content_);
 }
 
+void StatusWindow::setContentMaker(ContentMaker make) { maker_ = std::move(make); }
+
+QWidget* StatusWindow::content() {
+  makeContent();
+  return content_;
+}
+
+void StatusWindow::makeContent() {
+  if (!maker_) return;
+  // Let go before it runs: a showing asked for while the content is made
+  // must not make it again.
+  const ContentMaker make = std::move(maker_);
+  maker_ = nullptr;
+  setContent(make());
+}
+
+void StatusWindow::setVisible(bool visible) {
+  if (visible) makeContent();
+  QWidget::setVisible(visible);
+}
+
 double StatusWindow::cornerRadius() const {
   return mainwindow::windowCornerRadius(transparent_, compositing_());
 }
 
 void StatusWindow::openAt(const QRect& anchor) {
+  // The content is told the corner radius and sized before the showing.
+  makeContent();
   if (onCornerRadius) onCornerRadius(cornerRadius());
   anchor_ = anchor;
   adjustSize();

@@ -43,6 +43,17 @@ class StatusWindow final : public QWidget {
 
   // The window's content; the window takes it over.
   void setContent(QWidget* content);
+  // Makes the content when the window is first shown or its content first
+  // asked for, and never again: a game whose window is never opened never
+  // builds its screens. The window takes over what it returns.
+  using ContentMaker = std::function<QWidget*()>;
+  void setContentMaker(ContentMaker make);
+  // The content, made first if it is still to be made; null when there is none.
+  QWidget* content();
+  // Whether a maker is still waiting for the first showing.
+  bool awaitsContent() const { return static_cast<bool>(maker_); }
+  // Every showing, whichever way it is asked for, makes the content first.
+  void setVisible(bool visible) override;
   // Opens the window against the item at `anchor` (global coordinates).
   void openAt(const QRect& anchor);
   // Milliseconds since the window last closed; large when it never was open.
@@ -54,10 +65,12 @@ class StatusWindow final : public QWidget {
 
  private:
   void place();
+  void makeContent();
 
   CompositingProbe compositing_;
   bool transparent_ = false;
   QWidget* content_ = nullptr;
+  ContentMaker maker_;
   QRect anchor_;
   QElapsedTimer closed_;
 };
