@@ -87,19 +87,41 @@ TEST(StatusWindowCornersTest, TheCornersFollowTheCompositingManagerAtEachOpening
   opaque.onCornerRadius = [&](double radius) { told.push_back(radius); };
   opaque.setContent(new QWidget);
   opaque.openAt(QRect(400, 0, 22, 22));
+  EXPECT_FALSE(opaque.testAttribute(Qt::WA_TranslucentBackground));
   opaque.close();
 
   StatusWindow window([&] { return compositing; });
   EXPECT_TRUE(window.isTransparent());
-  EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
   window.onCornerRadius = [&](double radius) { told.push_back(radius); };
   window.setContent(new QWidget);
   window.openAt(QRect(400, 0, 22, 22));
+  EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
   window.close();
   compositing = false;
   window.openAt(QRect(400, 0, 22, 22));
   window.close();
   EXPECT_EQ(told, (std::vector<double>{0, 14, 0}));
+}
+
+// The compositing manager is first asked when the window first shows, not
+// when it is made at launch, where the question would hold up the tray icon;
+// a manager that started in between gives a transparent window.
+TEST(StatusWindowCornersTest, TheManagerIsFirstAskedAtTheFirstShowing) {
+  testing_app::qtApp();
+  std::optional<bool> compositing = false;
+  int asked = 0;
+  StatusWindow window([&] {
+    ++asked;
+    return compositing;
+  });
+  window.setContent(new QWidget);
+  EXPECT_EQ(asked, 0);
+  compositing = true;
+  window.show();
+  EXPECT_GE(asked, 1);
+  EXPECT_TRUE(window.isTransparent());
+  EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+  window.close();
 }
 
 TEST(StatusItemTest, WithoutATrayAStandInWindowTakesTheItemsPlaceAndSaysSoOnce) {

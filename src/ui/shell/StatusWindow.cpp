@@ -34,9 +34,6 @@ StatusWindow::StatusWindow(CompositingProbe compositing)
       if (QGuiApplication::platformName() != QStringLiteral("xcb")) return std::nullopt;
       return platform::hasCompositingManager(nullptr);
     };
-  // Chosen before the native window exists: its visual follows it.
-  transparent_ = compositing_().value_or(true);
-  setAttribute(Qt::WA_TranslucentBackground, transparent_);
   setWindowTitle(QStringLiteral("Tarnwick"));
   // Closing by a click on the item must not let that click reopen it.
   setAttribute(Qt::WA_NoMouseReplay);
@@ -72,13 +69,22 @@ void StatusWindow::makeContent() {
   setContent(make());
 }
 
+bool StatusWindow::isTransparent() const {
+  if (!transparent_) transparent_ = compositing_().value_or(true);
+  return *transparent_;
+}
+
 void StatusWindow::setVisible(bool visible) {
-  if (visible) makeContent();
+  if (visible) {
+    // Chosen before the native window exists: its visual follows it.
+    if (!testAttribute(Qt::WA_WState_Created)) setAttribute(Qt::WA_TranslucentBackground, isTransparent());
+    makeContent();
+  }
   QWidget::setVisible(visible);
 }
 
 double StatusWindow::cornerRadius() const {
-  return mainwindow::windowCornerRadius(transparent_, compositing_());
+  return mainwindow::windowCornerRadius(isTransparent(), compositing_());
 }
 
 void StatusWindow::openAt(const QRect& anchor) {

@@ -32,8 +32,11 @@ class StatusWindow final : public QWidget {
 
   // The window is made transparent outside its content only where a
   // compositing manager runs when it is made: elsewhere that outside would
-  // show the window's own background.
-  bool isTransparent() const { return transparent_; }
+  // show the window's own background. Asked once, at the first showing or
+  // the first question, not at construction: the question takes a
+  // connection to the X server of its own, which the tray icon need not
+  // wait for.
+  bool isTransparent() const;
   // The radius the content is to round its corners by, asked again at each
   // opening (a compositing manager may come or go): rounded only while the
   // corners can show through.
@@ -68,7 +71,7 @@ class StatusWindow final : public QWidget {
   void makeContent();
 
   CompositingProbe compositing_;
-  bool transparent_ = false;
+  mutable std::optional<bool> transparent_;
   QWidget* content_ = nullptr;
   ContentMaker maker_;
   QRect anchor_;
