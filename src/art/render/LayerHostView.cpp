@@ -17,6 +17,13 @@ namespace {
 // when painting lies clearly past it.
 constexpr double kBoundarySlack = 0.0005;
 
+// Antialiased edges and smoothed pictures may touch a pixel or so beyond
+// a layer's box.
+constexpr int kBleed = 2;
+
+// Above this many rectangles the region of what shows becomes its bounds.
+constexpr int kMostShownRects = 16;
+
 }  // namespace
 
 LayerHostView::LayerHostView(QWidget* parent) : LayerHostView(layers::mediaClock(), Scheduler::main(), parent) {}
@@ -40,9 +47,37 @@ LayerHostView::~LayerHostView() {
 
 bool LayerHostView::isFrameTimerArmed() const { return frameTimer_ && frameTimer_->isArmed(); }
 
-void LayerHostView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  renderer_.render(painter, *root_, clock_.now());
+void LayerHostView::paintEvent(QPaintEvent* event) {
+  const double now = clock_.now();
+  {
+    QPainter painter(this);
+    renderer_.render(painter, *root_, now);
+  }
+  // Inside the painted region the tree now shows as drawn; outside it, what
+  // showed before stays.
+  const QRegion& painted = event->region();
+  const QRegion drawn = drawnRegion(now);
+  shown_ = shown_.subtracted(painted).united(drawn.intersected(painted));
+  if (shown_.rectCount() > kMostShownRects) shown_ = shown_.boundingRect();
+  // A frame painted later than it was asked for may reach past what it
+  // asked for: the rest follows at once.
+  if (!requested_.isEmpty() && requested_.subtracted(painted).isEmpty()) {
+    requested_ = QRegion();
+    const QRegion missed = drawn.subtracted(painted);
+    if (!missed.isEmpty()) {
+      std::weak_ptr<LayerHostView*> weak = self_;
+      scheduler_.post([weak, missed] {
+        if (auto self = weak.lock()) (*self)->update(missed);
+      });
+    }
+  }
+}
+
+QRegion LayerHostView::drawnRegion(double mediaTime) const {
+  const DrawnExtent extent = drawnExtent(*root_, mediaTime);
+  if (extent.everywhere) return rect();
+  if (extent.rect.isEmpty()) return {};
+  return QRegion(extent.rect.toAlignedRect().adjusted(-kBleed, -kBleed, kBleed, kBleed)).intersected(rect());
 }
 
 void LayerHostView::resizeEvent(QResizeEvent* event) {
@@ -122,7 +157,12 @@ void LayerHostView::frameDue() {
 void LayerHostView::requestRepaint() {
   if (!isOnScreen()) return;
   lastFrameRequest_ = clock_.now();
-  update();
+  // Only what showed and what shows now: an effect's frame leaves the rest
+  // of the scene under the view alone.
+  const QRegion dirty = shown_.united(drawnRegion(lastFrameRequest_));
+  if (dirty.isEmpty()) return;
+  requested_ = requested_.united(dirty);
+  update(dirty);
   if (repaintHook_) repaintHook_();
 }
 

@@ -8,6 +8,8 @@
 // and arms one timer for then (a key boundary, or the next frame while
 // something moves). It arms nothing while its window is hidden or not
 // exposed, or when nothing will change: an idle view costs no wake-ups.
+// A frame repaints only where the tree showed and where it shows now, so a
+// small effect over a large view costs its own few pixels.
 //
 //   auto* view = new LayerHostView(parent);
 //   auto glow = layers::GradientLayer::make();
@@ -17,6 +19,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -71,6 +74,8 @@ class LayerHostView : public QWidget {
   void scheduleNextFrame();
   bool isOnScreen() const;
   void watchWindow();
+  // Where the tree paints at a media time, in the view's pixels.
+  QRegion drawnRegion(double mediaTime) const;
 
   const layers::MediaClock& clock_;
   Scheduler& scheduler_;
@@ -79,6 +84,10 @@ class LayerHostView : public QWidget {
   std::unique_ptr<TimerSource> frameTimer_;
   double lastFrameRequest_ = -1e300;
   bool changeQueued_ = false;
+  // The pixels the tree may cover on screen now, and the repaint asked for
+  // and not yet painted.
+  QRegion shown_;
+  QRegion requested_;
   QPointer<QWindow> watchedWindow_;
   std::function<void()> repaintHook_;
   std::shared_ptr<LayerHostView*> self_;

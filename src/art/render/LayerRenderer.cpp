@@ -71,7 +71,48 @@ void fillGradient(QPainter& painter, const GradientLayer& gradient, const QPaint
   painter.fillPath(shape, brush);
 }
 
+void joinExtent(DrawnExtent& into, const DrawnExtent& part) {
+  into.everywhere = into.everywhere || part.everywhere;
+  if (part.rect.isEmpty()) return;
+  into.rect = into.rect.isEmpty() ? part.rect : into.rect.united(part.rect);
+}
+
+// Follows `LayerRenderer::drawLayer`: what it skips adds nothing.
+void addExtent(const Layer& layer, double mediaTime, const QTransform& outer, double parentOpacity,
+               DrawnExtent& into) {
+  const LayerState shown = layers::presentation(layer, mediaTime);
+  const double opacity = parentOpacity * std::clamp(shown.opacity, 0.0, 1.0);
+  if (shown.hidden || opacity <= 0) return;
+  const QTransform toRoot = qTransform(layers::layerToParent(layer, shown)) * outer;
+  const QRectF box = toRoot.mapRect(QRectF(shown.bounds.x, shown.bounds.y, shown.bounds.width, shown.bounds.height));
+
+  DrawnExtent own;
+  switch (layer.kind()) {
+    case Layer::Kind::text: own.everywhere = true; break;
+    case Layer::Kind::emitter:
+      own.everywhere = static_cast<const layers::EmitterLayer&>(layer).cell().contents != nullptr;
+      break;
+    case Layer::Kind::gradient:
+      if (!static_cast<const GradientLayer&>(layer).colors().empty()) own.rect = box;
+      break;
+    case Layer::Kind::plain: break;
+  }
+  if (shown.backgroundColor.a > 0 || shown.contents) joinExtent(own, {box, false});
+  for (const auto& child : layer.sublayers()) addExtent(*child, mediaTime, toRoot, opacity, own);
+  if (layer.masksToBounds()) {
+    own.rect = own.everywhere ? box : own.rect.intersected(box);
+    own.everywhere = false;
+  }
+  joinExtent(into, own);
+}
+
 }  // namespace
+
+DrawnExtent drawnExtent(const Layer& root, double mediaTime) {
+  DrawnExtent extent;
+  addExtent(root, mediaTime, QTransform(), 1.0, extent);
+  return extent;
+}
 
 QImage LayerRenderer::toImage(const Bitmap& bitmap) {
   const QImage wrapped(bitmap.data(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.bytesPerRow()),

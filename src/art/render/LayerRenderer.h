@@ -30,6 +30,16 @@ namespace tarnwick::render {
 // A layer colour as Qt's, components held to 0...1.
 QColor toQColor(const layers::Color& color);
 
+// Where a tree paints at one media time, in its root's coordinates (what
+// `LayerRenderer::render` touches, before antialiasing's last pixel): the
+// bounding box of every layer that draws, or `everywhere` when a layer may
+// draw past its bounds (text, particles) and no layer above it clips.
+struct DrawnExtent {
+  QRectF rect;
+  bool everywhere = false;
+};
+DrawnExtent drawnExtent(const layers::Layer& root, double mediaTime);
+
 class LayerRenderer {
  public:
   void render(QPainter& painter, const layers::Layer& root, double mediaTime);

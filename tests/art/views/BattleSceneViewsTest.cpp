@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "app/AppTestSupport.h"
@@ -191,6 +192,79 @@ TEST_F(ViewFixture, ABiomeBackdropAnchorsOnlyWithAFeetLineAndLoadsNothingOutside
   EXPECT_FALSE(view.loader().key());
   EXPECT_EQ(view.loader().starts(), starts);
   EXPECT_TRUE(s.failures().peek().empty());
+}
+
+// An atlas with detail in every pixel, so any other scaling or a stale band
+// shows.
+BitmapRef patternedAtlas(int width, int height, int seed) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 9 + seed);
+      p[1] = static_cast<std::uint8_t>(y * 3 + x * seed);
+      p[2] = static_cast<std::uint8_t>((x ^ y) * 5);
+      p[3] = 255;
+    }
+  return Bitmap::make(width, height, std::move(pixels));
+}
+
+// The band filling the view as each repaint drew it before it was kept.
+QImage biomeFilledAfresh(const QSize& size, const Bitmap& band) {
+  QImage out(size, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.fillRect(out.rect(), toQColor(layers::Palette::nearBlack()));
+  const double s = std::max(size.width() / static_cast<double>(band.width()),
+                            size.height() / static_cast<double>(band.height()));
+  const QSizeF scaled(band.width() * s, band.height() * s);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(QPointF((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled),
+              LayerRenderer::toImage(band));
+  return out;
+}
+
+QImage renderedBiome(QWidget& view, const QRect& box) {
+  QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  view.render(&out, QPoint(), QRegion(box));
+  return out;
+}
+
+TEST_F(ViewFixture, AFillingBiomeBandIsTheBandComposedAfreshAfterANewAtlasOrSize) {
+  ArtworkStore& s = makeStore();
+  const RoguelikeDungeon& dungeon = RoguelikeDungeon::all().front();
+  const std::string atlasName = *::tarnwick::BiomeBackgroundView::artName(dungeon, false);
+  insert(s, atlasName, patternedAtlas(96, 1536, 3));
+
+  BiomeBackgroundView view(motion, s);
+  view.resize(301, 187);
+  view.show();
+  view.set(dungeon, false, std::nullopt, false);
+  settle();
+  ASSERT_TRUE(view.band());
+  ASSERT_FALSE(view.isGroundAnchored());
+  const auto expectFresh = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const QImage expected = biomeFilledAfresh(view.size(), *view.band());
+    const QRect box(view.width() / 3, view.height() / 4, 57, 41);
+    EXPECT_EQ(renderedBiome(view, box), expected.copy(box)) << "a figure's box alone";
+    EXPECT_EQ(renderedBiome(view, view.rect()), expected) << "the whole view";
+  };
+  expectFresh("first band");
+
+  const BitmapRef band = view.band();
+  view.set(dungeon, false, std::nullopt, false);
+  EXPECT_EQ(view.band(), band) << "the same atlas and cut keep the band";
+
+  insert(s, atlasName, patternedAtlas(96, 1536, 11));
+  view.set(dungeon, false, std::nullopt, false);
+  ASSERT_NE(view.band(), band) << "a new atlas is cut again";
+  expectFresh("new atlas");
+
+  view.resize(240, 260);
+  settle();
+  expectFresh("new size");
 }
 
 // ---- creature stills

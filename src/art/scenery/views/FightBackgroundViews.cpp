@@ -186,7 +186,17 @@ bool BiomeBackgroundView::isGroundAnchored() const {
 }
 
 void BiomeBackgroundView::refresh() {
-  band_ = dungeon_ ? ::tarnwick::BiomeBackgroundView::mapSlice(*dungeon_, map_, store_) : nullptr;
+  // The band is cut again only from another atlas or for another dungeon, so
+  // that its composed picture outlives a refresh of the scene.
+  const std::optional<std::string> name =
+      dungeon_ ? ::tarnwick::BiomeBackgroundView::artName(*dungeon_, map_) : std::nullopt;
+  const BitmapRef atlas = name ? store_.image(*name) : nullptr;
+  const std::string cut = dungeon_ ? dungeon_->id + (map_ ? "/map" : "/band") : std::string();
+  if (atlas != bandAtlas_ || cut != bandCut_) {
+    band_ = atlas ? ::tarnwick::BiomeBackgroundView::mapSlice(*dungeon_, map_, *atlas) : nullptr;
+    bandAtlas_ = atlas;
+    bandCut_ = cut;
+  }
   if (isGroundAnchored()) {
     anchored_->setGeometry(rect());
     anchored_->set(band_, *::tarnwick::BiomeBackgroundView::groundAnchor(*dungeon_), *feetY_, drift_);
@@ -202,18 +212,37 @@ void BiomeBackgroundView::resizeEvent(QResizeEvent* event) {
   anchored_->setGeometry(rect());
 }
 
-void BiomeBackgroundView::paintEvent(QPaintEvent*) {
+void BiomeBackgroundView::paintEvent(QPaintEvent* event) {
   if (isGroundAnchored()) return;
+  // Only the exposed part, copied from the band composed once.
   QPainter p(this);
-  p.setClipRect(rect());
-  p.fillRect(rect(), nearBlack());
-  if (!band_) return;
-  // Aspect fill, centred, clipped.
-  const double s = std::max(width() / static_cast<double>(band_->width()), height() / static_cast<double>(band_->height()));
-  const QSizeF size(band_->width() * s, band_->height() * s);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
-              LayerRenderer::toImage(*band_));
+  const QRect exposed = event->rect().intersected(rect());
+  p.setClipRect(exposed);
+  if (!band_) {
+    p.fillRect(exposed, nearBlack());
+    return;
+  }
+  p.drawPixmap(QPoint(0, 0), filledPicture(devicePixelRatioF()));
+}
+
+const QPixmap& BiomeBackgroundView::filledPicture(qreal ratio) {
+  if (filled_.band == band_ && filled_.size == size() && filled_.ratio == ratio && !filled_.picture.isNull())
+    return filled_.picture;
+  QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  {
+    QPainter p(&picture);
+    p.fillRect(rect(), nearBlack());
+    // Aspect fill, centred, clipped.
+    const double s =
+        std::max(width() / static_cast<double>(band_->width()), height() / static_cast<double>(band_->height()));
+    const QSizeF scaled(band_->width() * s, band_->height() * s);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
+                LayerRenderer::toImage(*band_));
+  }
+  filled_ = Filled{band_, size(), ratio, QPixmap::fromImage(std::move(picture))};
+  return filled_.picture;
 }
 
 }  // namespace tarnwick::render

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "art/render/ArtTask.h"
 #include "art/render/DriftingBackdrop.h"
@@ -86,6 +87,9 @@ class BiomeBackgroundView : public QWidget {
 
  private:
   void refresh();
+  // The band filling the view on near-black, once per band, size and pixel
+  // ratio; a repaint only copies the exposed part of it.
+  const QPixmap& filledPicture(qreal ratio);
 
   ArtworkStore& store_;
   std::optional<RoguelikeDungeon> dungeon_;
@@ -93,8 +97,18 @@ class BiomeBackgroundView : public QWidget {
   std::optional<double> feetY_;
   bool drift_ = false;
   BitmapRef band_;
+  // The atlas and the cut the band came from.
+  BitmapRef bandAtlas_;
+  std::string bandCut_;
   FightBackgroundImage* anchored_;
   ArtTask* loader_;
+  struct Filled {
+    BitmapRef band;
+    QSize size;
+    qreal ratio = 0;
+    QPixmap picture;
+  };
+  Filled filled_;
 };
 
 }  // namespace tarnwick::render
