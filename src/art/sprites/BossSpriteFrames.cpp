@@ -153,19 +153,41 @@ PixelSize largestSize(const std::vector<BitmapRef>& images, std::size_t count) {
 
 }  // namespace
 
+RowSpan cellRows(const Atlas& atlas, std::int64_t row, std::int64_t sheetHeight) {
+  if (row < 0 || static_cast<std::size_t>(row) >= atlas.rowCount()) outsideSheet(atlas, 0, row);
+  const auto r = static_cast<std::size_t>(row);
+  RowSpan span{sheetHeight, 0};
+  for (const std::vector<std::int64_t>& rows : atlas.rows) {
+    span.top = std::min(span.top, rows[r] * sheetHeight / rows.back());
+    span.bottom = std::max(span.bottom, rows[r + 1] * sheetHeight / rows.back());
+  }
+  if (span.bottom < span.top) span.bottom = span.top;
+  return span;
+}
+
 BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet) {
+  return cutCell(column, row, atlas, SheetRows{sheet, sheet.width(), sheet.height(), 0});
+}
+
+BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const SheetRows& sheet) {
   if (column >= atlas.frameCount() || row < 0 || static_cast<std::size_t>(row) >= atlas.rowCount()) {
     outsideSheet(atlas, column, row);
   }
-  const std::int64_t width = sheet.width();
-  const std::int64_t height = sheet.height();
+  const std::int64_t width = sheet.width;
+  const std::int64_t height = sheet.height;
   const std::vector<std::int64_t>& rows = atlas.rows[column];
   const auto r = static_cast<std::size_t>(row);
   const std::int64_t left = atlas.columns[column] * width / atlas.columns.back();
   const std::int64_t right = atlas.columns[column + 1] * width / atlas.columns.back();
   const std::int64_t top = rows[r] * height / rows.back();
   const std::int64_t bottom = rows[r + 1] * height / rows.back();
-  return cropBitmap(sheet, left, top, right - left, bottom - top);
+  // Rows the given pixels lack belong to no cell of this row: clipping to
+  // them is clipping to the sheet.
+  const std::int64_t held = sheet.top + sheet.pixels.height();
+  const std::int64_t clippedBottom = std::min(bottom, std::min(height, held));
+  const std::int64_t clippedTop = std::max(top, sheet.top);
+  if (clippedBottom <= clippedTop) return nullptr;
+  return cropBitmap(sheet.pixels, left, clippedTop - sheet.top, right - left, clippedBottom - clippedTop);
 }
 
 BitmapRef cleanFrame(const Bitmap& cell) {
@@ -207,6 +229,10 @@ BitmapRef cleanFrame(const Bitmap& cell) {
 }
 
 std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64_t row, bool mirror) {
+  return cutFrames(SheetRows{sheet, sheet.width(), sheet.height(), 0}, atlas, row, mirror);
+}
+
+std::vector<Frame> cutFrames(const SheetRows& sheet, const Atlas& atlas, std::int64_t row, bool mirror) {
   const std::size_t n = atlas.frameCount();
   std::vector<BitmapRef> cells;
   cells.reserve(n);

@@ -54,11 +54,33 @@ inline constexpr int kTrimMargin = 2;
 inline constexpr double kViewWidth = 108;
 inline constexpr double kViewHeight = 86;
 
+// Some consecutive rows of a sheet: `pixels` holds the sheet's rows from
+// `top` on (all of them when `top` is 0 and it is as tall as the sheet),
+// `width` × `height` is the whole sheet's size. Cells are placed by the whole
+// sheet's size, so a creature cut from the rows that hold its cells is the
+// same as one cut from the whole sheet.
+struct SheetRows {
+  const Bitmap& pixels;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::int64_t top = 0;
+};
+
+// The sheet rows, first and one past the last, that hold any cell of `row`
+// in a sheet `sheetHeight` pixels tall. A row outside the atlas is a
+// programming error and stops the program.
+struct RowSpan {
+  std::int64_t top = 0;
+  std::int64_t bottom = 0;
+};
+RowSpan cellRows(const Atlas& atlas, std::int64_t row, std::int64_t sheetHeight);
+
 // The cell of `row` in frame column `column`, with the reference boundaries
 // scaled to the sheet's size (b × extent ÷ reference, truncating); null when
 // the scaled cell is empty. A column or row outside the sheet is a
 // programming error and stops the program.
 BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet);
+BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const SheetRows& sheet);
 
 // The creature alone, trimmed; null when no pixel of a creature stays.
 BitmapRef cleanFrame(const Bitmap& cell);
@@ -66,5 +88,6 @@ BitmapRef cleanFrame(const Bitmap& cell);
 // All frames of the creature in `row`, or none when any cell cannot be cut
 // or cleaned.
 std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64_t row, bool mirrored);
+std::vector<Frame> cutFrames(const SheetRows& sheet, const Atlas& atlas, std::int64_t row, bool mirrored);
 
 }  // namespace tarnwick::BossSpriteSheet

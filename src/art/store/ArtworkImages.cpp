@@ -78,6 +78,48 @@ class ThumbnailSink final : public PngRowSink {
   std::vector<std::uint8_t> pixels_;
 };
 
+// Keeps, premultiplied, the rows of a sheet that hold one creature's cells
+// as the picture streams past, and asks for nothing below them.
+class CellRowsSink final : public PngRowSink {
+ public:
+  CellRowsSink(const BossSpriteSheet::Atlas& atlas, std::int64_t row) : atlas_(atlas), row_(row) {}
+
+  bool begin(int width, int height) override {
+    width_ = width;
+    height_ = height;
+    span_ = BossSpriteSheet::cellRows(atlas_, row_, height);
+    span_.bottom = std::min<std::int64_t>(span_.bottom, height);
+    if (span_.bottom <= span_.top) return false;  // no cell to cut
+    pixels_.resize(pixelBytes(width, static_cast<int>(span_.bottom - span_.top)));
+    return true;
+  }
+
+  void row(int y, const std::uint8_t* rgba) override {
+    next_ = y + 1;
+    if (y < span_.top || y >= span_.bottom) return;
+    std::uint8_t* out = pixels_.data() + static_cast<std::size_t>(y - span_.top) * static_cast<std::size_t>(width_) * 4;
+    for (int x = 0; x < width_; ++x, rgba += 4, out += 4) premultiplyPixel(rgba, out);
+  }
+
+  bool hasAllRows() const override { return next_ >= span_.bottom; }
+
+  std::vector<BossSpriteSheet::Frame> cut(bool mirror) {
+    const BitmapRef rows = Bitmap::make(width_, static_cast<int>(span_.bottom - span_.top), std::move(pixels_));
+    if (!rows) return {};
+    return BossSpriteSheet::cutFrames(BossSpriteSheet::SheetRows{*rows, width_, height_, span_.top}, atlas_, row_,
+                                      mirror);
+  }
+
+ private:
+  const BossSpriteSheet::Atlas& atlas_;
+  std::int64_t row_;
+  int width_ = 0;
+  int height_ = 0;
+  std::int64_t next_ = 0;
+  BossSpriteSheet::RowSpan span_;
+  std::vector<std::uint8_t> pixels_;
+};
+
 }  // namespace
 
 ScaledSize scaledSize(int width, int height, int limit) {
@@ -135,6 +177,14 @@ BitmapRef ArtworkStore::scaled(const Bitmap& image, int limit) {
   } catch (const std::exception&) {
     return nullptr;
   }
+}
+
+std::vector<BossSpriteSheet::Frame> ArtworkStore::cutBossFramesFromFile(const std::filesystem::path& file,
+                                                                        const BossSpriteSheet::Atlas& atlas,
+                                                                        std::int64_t row, bool mirror) {
+  CellRowsSink sink(atlas, row);
+  if (!ImageCodec::readFileRows(file, sink)) return {};
+  return sink.cut(mirror);
 }
 
 BitmapRef ArtworkStore::fileThumbnail(const std::filesystem::path& file, int limit) {

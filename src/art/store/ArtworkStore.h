@@ -282,6 +282,13 @@ class ArtworkStore {
   // file is not a readable picture.
   static BitmapRef fileThumbnail(const std::filesystem::path& file, int limit);
 
+  // What `cutFrames(decodeFile(file), atlas, row, mirror)` gives, read row by
+  // row so that only the rows holding the creature's cells are ever held and
+  // the rows below them are not decoded. None when the file cannot be read.
+  static std::vector<BossSpriteSheet::Frame> cutBossFramesFromFile(const std::filesystem::path& file,
+                                                                   const BossSpriteSheet::Atlas& atlas,
+                                                                   std::int64_t row, bool mirror);
+
  private:
   // The callers waiting for one running fetch.
   struct Fetch {
@@ -296,6 +303,10 @@ class ArtworkStore {
   void store(const std::string& name, BitmapRef image);
   void recordFailure(const std::string& name);
   Async<Result<BitmapRef, ArtworkCacheError>> decodeOffMain(std::filesystem::path file);
+  // Cuts the creature's frames from its sheet's verified file, holding only
+  // the rows of its cells: the sheet itself is never decoded into memory.
+  // A sheet that cannot be had is a failure of the sheet's name.
+  Async<void> cutBossFramesFromDisk(std::string creature, std::string sheet);
   // Runs `job` on a decoder thread and gives its result back on the main thread.
   Async<BitmapRef> offMain(std::function<BitmapRef()> job);
 

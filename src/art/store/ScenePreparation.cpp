@@ -35,8 +35,13 @@ std::vector<std::string> ArtworkStore::sceneArtNames(int level, std::string_view
 }
 
 bool ArtworkStore::isSceneReady(int level, std::string_view creature) {
-  for (const std::string& name : sceneArtNames(level, creature)) {
-    if (!image(name)) return false;
+  // A creature's sheet is needed only to cut its frames: once they are cut
+  // the scene draws without it.
+  const std::vector<std::string> names = sceneArtNames(level, creature);
+  const bool fromSheet = BossSpriteSheet::atlasEntry(creature).has_value();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (fromSheet && i == 1) continue;
+    if (!image(names[i])) return false;
   }
   return bossFrames_.frame(creature, BossPose::idle).has_value();
 }
@@ -44,9 +49,13 @@ bool ArtworkStore::isSceneReady(int level, std::string_view creature) {
 Async<void> ArtworkStore::prepareBossFrames(std::string creature) {
   const std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(creature);
   if (!sheet) co_return;
-  BitmapRef picture = image(*sheet);
-  if (!picture) co_return;
-  co_await bossFrames_.prepare(creature, std::move(picture));
+  if (BitmapRef picture = image(*sheet)) {
+    co_await bossFrames_.prepare(creature, std::move(picture));
+  } else if (!windowShown_) {
+    co_await cutBossFramesFromDisk(creature, *sheet);
+  } else {
+    co_return;
+  }
   revisions_.raise();
 }
 
@@ -59,6 +68,17 @@ Async<void> ArtworkStore::prepareScene(int level, std::string creature, std::opt
   const NameSet scene(names.begin(), names.end());
   pinScene(scene);
 
+  if (!windowShown_ && BossSpriteSheet::atlasEntry(creature)) {
+    // With no window shown only the tray draws, from the creatures' frames:
+    // they are cut from the sheets' files and no sheet is decoded whole. The
+    // background still comes, so that a window opened later shows the scene
+    // at once.
+    co_await loadOne(names[0]);
+    co_await prepareBossFrames(creature);
+    if (currentAssets_ != scene || !isSceneReady(level, creature) || level > 98 || !next) co_return;
+    co_await prepareBossFrames(*next);
+    co_return;
+  }
   co_await load(names);
   co_await prepareBossFrames(creature);
   // A cancelled task ends at the wait above and never gets here. Only the
@@ -75,7 +95,8 @@ Async<void> ArtworkStore::prepareCreatures(std::vector<std::string> names, std::
   for (const std::string& name : names) {
     if (std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name)) sheets.push_back(std::move(*sheet));
   }
-  co_await load(std::move(sheets));
+  // With no window shown the frames are cut from the sheets' files.
+  if (windowShown_) co_await load(std::move(sheets));
   for (const std::string& name : names) co_await prepareBossFrames(name);
 }
 
