@@ -153,41 +153,24 @@ PixelSize largestSize(const std::vector<BitmapRef>& images, std::size_t count) {
 
 }  // namespace
 
-RowSpan cellRows(const Atlas& atlas, std::int64_t row, std::int64_t sheetHeight) {
-  if (row < 0 || static_cast<std::size_t>(row) >= atlas.rowCount()) outsideSheet(atlas, 0, row);
-  const auto r = static_cast<std::size_t>(row);
-  RowSpan span{sheetHeight, 0};
-  for (const std::vector<std::int64_t>& rows : atlas.rows) {
-    span.top = std::min(span.top, rows[r] * sheetHeight / rows.back());
-    span.bottom = std::max(span.bottom, rows[r + 1] * sheetHeight / rows.back());
-  }
-  if (span.bottom < span.top) span.bottom = span.top;
-  return span;
-}
-
-BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet) {
-  return cutCell(column, row, atlas, SheetRows{sheet, sheet.width(), sheet.height(), 0});
-}
-
-BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const SheetRows& sheet) {
+CellBounds cellBounds(std::size_t column, std::int64_t row, const Atlas& atlas, std::int64_t sheetWidth,
+                      std::int64_t sheetHeight) {
   if (column >= atlas.frameCount() || row < 0 || static_cast<std::size_t>(row) >= atlas.rowCount()) {
     outsideSheet(atlas, column, row);
   }
-  const std::int64_t width = sheet.width;
-  const std::int64_t height = sheet.height;
   const std::vector<std::int64_t>& rows = atlas.rows[column];
   const auto r = static_cast<std::size_t>(row);
-  const std::int64_t left = atlas.columns[column] * width / atlas.columns.back();
-  const std::int64_t right = atlas.columns[column + 1] * width / atlas.columns.back();
-  const std::int64_t top = rows[r] * height / rows.back();
-  const std::int64_t bottom = rows[r + 1] * height / rows.back();
-  // Rows the given pixels lack belong to no cell of this row: clipping to
-  // them is clipping to the sheet.
-  const std::int64_t held = sheet.top + sheet.pixels.height();
-  const std::int64_t clippedBottom = std::min(bottom, std::min(height, held));
-  const std::int64_t clippedTop = std::max(top, sheet.top);
-  if (clippedBottom <= clippedTop) return nullptr;
-  return cropBitmap(sheet.pixels, left, clippedTop - sheet.top, right - left, clippedBottom - clippedTop);
+  const std::int64_t left = atlas.columns[column] * sheetWidth / atlas.columns.back();
+  const std::int64_t right = atlas.columns[column + 1] * sheetWidth / atlas.columns.back();
+  const std::int64_t top = rows[r] * sheetHeight / rows.back();
+  const std::int64_t bottom = rows[r + 1] * sheetHeight / rows.back();
+  return {std::max<std::int64_t>(left, 0), std::max<std::int64_t>(top, 0), std::min(right, sheetWidth),
+          std::min(bottom, sheetHeight)};
+}
+
+BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet) {
+  const CellBounds cell = cellBounds(column, row, atlas, sheet.width(), sheet.height());
+  return cropBitmap(sheet, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 }
 
 BitmapRef cleanFrame(const Bitmap& cell) {
@@ -229,10 +212,6 @@ BitmapRef cleanFrame(const Bitmap& cell) {
 }
 
 std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64_t row, bool mirror) {
-  return cutFrames(SheetRows{sheet, sheet.width(), sheet.height(), 0}, atlas, row, mirror);
-}
-
-std::vector<Frame> cutFrames(const SheetRows& sheet, const Atlas& atlas, std::int64_t row, bool mirror) {
   const std::size_t n = atlas.frameCount();
   std::vector<BitmapRef> cells;
   cells.reserve(n);
@@ -241,11 +220,18 @@ std::vector<Frame> cutFrames(const SheetRows& sheet, const Atlas& atlas, std::in
     if (!cell) return {};
     cells.push_back(std::move(cell));
   }
+  return framesFromCells(std::move(cells), atlas, mirror);
+}
+
+std::vector<Frame> framesFromCells(std::vector<BitmapRef> cells, const Atlas& atlas, bool mirror) {
+  const std::size_t n = atlas.frameCount();
+  if (cells.size() != n || std::ranges::any_of(cells, [](const BitmapRef& cell) { return !cell; })) return {};
 
   std::vector<BitmapRef> images;
   images.reserve(n);
-  for (const BitmapRef& cell : cells) {
+  for (BitmapRef& cell : cells) {
     BitmapRef image = cleanFrame(*cell);
+    cell.reset();  // the cell's pixels are not needed again
     if (image && mirror) image = mirrored(*image);
     if (image) images.push_back(std::move(image));
   }

@@ -54,33 +54,20 @@ inline constexpr int kTrimMargin = 2;
 inline constexpr double kViewWidth = 108;
 inline constexpr double kViewHeight = 86;
 
-// Some consecutive rows of a sheet: `pixels` holds the sheet's rows from
-// `top` on (all of them when `top` is 0 and it is as tall as the sheet),
-// `width` × `height` is the whole sheet's size. Cells are placed by the whole
-// sheet's size, so a creature cut from the rows that hold its cells is the
-// same as one cut from the whole sheet.
-struct SheetRows {
-  const Bitmap& pixels;
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-  std::int64_t top = 0;
-};
-
-// The sheet rows, first and one past the last, that hold any cell of `row`
-// in a sheet `sheetHeight` pixels tall. A row outside the atlas is a
-// programming error and stops the program.
-struct RowSpan {
-  std::int64_t top = 0;
-  std::int64_t bottom = 0;
-};
-RowSpan cellRows(const Atlas& atlas, std::int64_t row, std::int64_t sheetHeight);
-
 // The cell of `row` in frame column `column`, with the reference boundaries
 // scaled to the sheet's size (b × extent ÷ reference, truncating); null when
 // the scaled cell is empty. A column or row outside the sheet is a
 // programming error and stops the program.
 BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet);
-BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const SheetRows& sheet);
+
+// The pixels of that cell in a sheet of the given size, clipped to the sheet:
+// left and top inclusive, right and bottom exclusive (empty when right <= left
+// or bottom <= top). The same checks as `cutCell`.
+struct CellBounds {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+CellBounds cellBounds(std::size_t column, std::int64_t row, const Atlas& atlas, std::int64_t sheetWidth,
+                      std::int64_t sheetHeight);
 
 // The creature alone, trimmed; null when no pixel of a creature stays.
 BitmapRef cleanFrame(const Bitmap& cell);
@@ -88,6 +75,9 @@ BitmapRef cleanFrame(const Bitmap& cell);
 // All frames of the creature in `row`, or none when any cell cannot be cut
 // or cleaned.
 std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64_t row, bool mirrored);
-std::vector<Frame> cutFrames(const SheetRows& sheet, const Atlas& atlas, std::int64_t row, bool mirrored);
+
+// The same from the creature's cells already cut, one per frame column (null
+// for a cell that is empty); each cell is let go once it is cleaned.
+std::vector<Frame> framesFromCells(std::vector<BitmapRef> cells, const Atlas& atlas, bool mirrored);
 
 }  // namespace tarnwick::BossSpriteSheet

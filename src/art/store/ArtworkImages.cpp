@@ -78,46 +78,57 @@ class ThumbnailSink final : public PngRowSink {
   std::vector<std::uint8_t> pixels_;
 };
 
-// Keeps, premultiplied, the rows of a sheet that hold one creature's cells
-// as the picture streams past, and asks for nothing below them.
-class CellRowsSink final : public PngRowSink {
+// Copies, premultiplied, the pixels of one creature's cells straight out of
+// the rows of its sheet as they stream past, and asks for no row below its
+// last cell: neither the sheet nor the band of rows around the cells is ever
+// held.
+class CellsSink final : public PngRowSink {
  public:
-  CellRowsSink(const BossSpriteSheet::Atlas& atlas, std::int64_t row) : atlas_(atlas), row_(row) {}
+  CellsSink(const BossSpriteSheet::Atlas& atlas, std::int64_t row) : atlas_(atlas), row_(row) {}
 
   bool begin(int width, int height) override {
-    width_ = width;
-    height_ = height;
-    span_ = BossSpriteSheet::cellRows(atlas_, row_, height);
-    span_.bottom = std::min<std::int64_t>(span_.bottom, height);
-    if (span_.bottom <= span_.top) return false;  // no cell to cut
-    pixels_.resize(pixelBytes(width, static_cast<int>(span_.bottom - span_.top)));
-    return true;
+    for (std::size_t column = 0; column < atlas_.frameCount(); ++column) {
+      const BossSpriteSheet::CellBounds bounds = BossSpriteSheet::cellBounds(column, row_, atlas_, width, height);
+      if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return false;  // an empty cell: no frames
+      bounds_.push_back(bounds);
+      pixels_.emplace_back(pixelBytes(static_cast<int>(bounds.right - bounds.left),
+                                      static_cast<int>(bounds.bottom - bounds.top)));
+      lastRow_ = std::max(lastRow_, bounds.bottom - 1);
+    }
+    return !bounds_.empty();
   }
 
   void row(int y, const std::uint8_t* rgba) override {
     next_ = y + 1;
-    if (y < span_.top || y >= span_.bottom) return;
-    std::uint8_t* out = pixels_.data() + static_cast<std::size_t>(y - span_.top) * static_cast<std::size_t>(width_) * 4;
-    for (int x = 0; x < width_; ++x, rgba += 4, out += 4) premultiplyPixel(rgba, out);
+    for (std::size_t c = 0; c < bounds_.size(); ++c) {
+      const BossSpriteSheet::CellBounds& cell = bounds_[c];
+      if (y < cell.top || y >= cell.bottom) continue;
+      const auto width = static_cast<std::size_t>(cell.right - cell.left);
+      const std::uint8_t* from = rgba + static_cast<std::size_t>(cell.left) * 4;
+      std::uint8_t* out = pixels_[c].data() + static_cast<std::size_t>(y - cell.top) * width * 4;
+      for (std::size_t x = 0; x < width; ++x, from += 4, out += 4) premultiplyPixel(from, out);
+    }
   }
 
-  bool hasAllRows() const override { return next_ >= span_.bottom; }
+  bool hasAllRows() const override { return next_ > lastRow_; }
 
   std::vector<BossSpriteSheet::Frame> cut(bool mirror) {
-    const BitmapRef rows = Bitmap::make(width_, static_cast<int>(span_.bottom - span_.top), std::move(pixels_));
-    if (!rows) return {};
-    return BossSpriteSheet::cutFrames(BossSpriteSheet::SheetRows{*rows, width_, height_, span_.top}, atlas_, row_,
-                                      mirror);
+    std::vector<BitmapRef> cells;
+    for (std::size_t c = 0; c < bounds_.size(); ++c) {
+      const BossSpriteSheet::CellBounds& cell = bounds_[c];
+      cells.push_back(Bitmap::make(static_cast<int>(cell.right - cell.left), static_cast<int>(cell.bottom - cell.top),
+                                   std::move(pixels_[c])));
+    }
+    return BossSpriteSheet::framesFromCells(std::move(cells), atlas_, mirror);
   }
 
  private:
   const BossSpriteSheet::Atlas& atlas_;
   std::int64_t row_;
-  int width_ = 0;
-  int height_ = 0;
+  std::vector<BossSpriteSheet::CellBounds> bounds_;
+  std::vector<std::vector<std::uint8_t>> pixels_;
+  std::int64_t lastRow_ = -1;
   std::int64_t next_ = 0;
-  BossSpriteSheet::RowSpan span_;
-  std::vector<std::uint8_t> pixels_;
 };
 
 }  // namespace
@@ -182,7 +193,7 @@ BitmapRef ArtworkStore::scaled(const Bitmap& image, int limit) {
 std::vector<BossSpriteSheet::Frame> ArtworkStore::cutBossFramesFromFile(const std::filesystem::path& file,
                                                                         const BossSpriteSheet::Atlas& atlas,
                                                                         std::int64_t row, bool mirror) {
-  CellRowsSink sink(atlas, row);
+  CellsSink sink(atlas, row);
   if (!ImageCodec::readFileRows(file, sink)) return {};
   return sink.cut(mirror);
 }

@@ -283,8 +283,8 @@ class ArtworkStore {
   static BitmapRef fileThumbnail(const std::filesystem::path& file, int limit);
 
   // What `cutFrames(decodeFile(file), atlas, row, mirror)` gives, read row by
-  // row so that only the rows holding the creature's cells are ever held and
-  // the rows below them are not decoded. None when the file cannot be read.
+  // row so that only the creature's cells are ever held and the rows below
+  // them are not decoded. None when the file cannot be read.
   static std::vector<BossSpriteSheet::Frame> cutBossFramesFromFile(const std::filesystem::path& file,
                                                                    const BossSpriteSheet::Atlas& atlas,
                                                                    std::int64_t row, bool mirror);

@@ -76,7 +76,7 @@ std::vector<std::size_t> sheetsToTry() {
   return picked;
 }
 
-TEST(CellRowsCut, FramesCutFromTheRowsOfAFileEqualThoseCutFromTheWholeDecodedSheet) {
+TEST(StreamedCellsCut, FramesCutWhileTheFileStreamsEqualThoseCutFromTheWholeDecodedSheet) {
   testing::ScratchFolder folder;
   int tried = 0;
   for (const std::size_t index : sheetsToTry()) {
@@ -112,23 +112,7 @@ TEST(CellRowsCut, FramesCutFromTheRowsOfAFileEqualThoseCutFromTheWholeDecodedShe
   EXPECT_GE(tried, 60);
 }
 
-TEST(CellRowsCut, TheRowsOfACreatureCoverEveryColumnsCellAndNothingElse) {
-  // Columns whose boundaries differ: the rows held run from the highest top
-  // to the lowest bottom among the columns' cells of that row.
-  sheet::Atlas atlas;
-  atlas.asset = "uneven";
-  atlas.columns = {0, 10, 20, 30};
-  atlas.rows = {{0, 40, 100}, {0, 30, 100}, {0, 50, 100}};
-  EXPECT_EQ(sheet::cellRows(atlas, 0, 100).top, 0);
-  EXPECT_EQ(sheet::cellRows(atlas, 0, 100).bottom, 50);
-  EXPECT_EQ(sheet::cellRows(atlas, 1, 100).top, 30);
-  EXPECT_EQ(sheet::cellRows(atlas, 1, 100).bottom, 100);
-  // Scaled to the sheet's height by truncation, as cells are.
-  EXPECT_EQ(sheet::cellRows(atlas, 1, 33).top, 9);
-  EXPECT_EQ(sheet::cellRows(atlas, 1, 33).bottom, 33);
-}
-
-TEST(CellRowsCut, AFileThatIsNoPictureGivesNoFrames) {
+TEST(StreamedCellsCut, AFileThatIsNoPictureGivesNoFrames) {
   testing::ScratchFolder folder;
   const sheet::Atlas& atlas = sheet::atlases()[sheet::cellIndex("Wolf")->sheet];
   testing::writeBytes(folder.path() / "broken.png", std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3});
