@@ -199,13 +199,17 @@ TEST_F(ScenePreparationTest, WithNoWindowShownTheSceneAndTheRaidCutFramesWithout
   EXPECT_EQ(store->image(sheetOf("Giant Spider")), nullptr);
   EXPECT_GT(store->revision().peek(), revision);
 
-  // A window shown afterwards finds its scene ready, and preparing it again
-  // cuts nothing twice.
+  // A window shown afterwards finds its scene ready, and preparing it and
+  // the raid foe again decodes no sheet: their frames are cut.
   store->setWindowShown(true);
   EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
-  run(store->prepareScene(3, "Wolf", std::nullopt));
+  run(store->prepareScene(3, "Wolf", "Winter Wolf"));
+  run(store->prepareCreatures({"Giant Spider"}, "Giant Spider"));
+  clock.runUntilIdle();
   EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
   EXPECT_FALSE(store->bossFrames().isCutting("Wolf"));
+  EXPECT_EQ(store->image(sheetOf("Wolf")), nullptr);
+  EXPECT_EQ(store->image(sheetOf("Winter Wolf")), nullptr);
   EXPECT_EQ(server->requestCount(pathOf(sheetOf("Wolf"))), 1);
   EXPECT_EQ(server->requestCount(pathOf("dungeon_01")), 1);
 }

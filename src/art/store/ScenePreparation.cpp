@@ -46,6 +46,14 @@ bool ArtworkStore::isSceneReady(int level, std::string_view creature) {
   return bossFrames_.frame(creature, BossPose::idle).has_value();
 }
 
+std::vector<std::string> ArtworkStore::namesToLoad(int level, std::string_view creature) {
+  std::vector<std::string> names = sceneArtNames(level, creature);
+  // A creature whose frames are cut needs its sheet no more: it is not
+  // decoded again.
+  if (BossSpriteSheet::atlasEntry(creature) && bossFrames_.frame(creature, BossPose::idle)) names.pop_back();
+  return names;
+}
+
 Async<void> ArtworkStore::prepareBossFrames(std::string creature) {
   const std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(creature);
   if (!sheet) co_return;
@@ -79,12 +87,12 @@ Async<void> ArtworkStore::prepareScene(int level, std::string creature, std::opt
     co_await prepareBossFrames(*next);
     co_return;
   }
-  co_await load(names);
+  co_await load(namesToLoad(level, creature));
   co_await prepareBossFrames(creature);
   // A cancelled task ends at the wait above and never gets here. Only the
   // latest scene warms its next level.
   if (currentAssets_ != scene || !isSceneReady(level, creature) || level > 98 || !next) co_return;
-  co_await load(sceneArtNames(level + 1, *next));
+  co_await load(namesToLoad(level + 1, *next));
   co_await prepareBossFrames(*next);
 }
 
@@ -93,6 +101,7 @@ Async<void> ArtworkStore::prepareCreatures(std::vector<std::string> names, std::
   if (focus) bossFrames_.focus(BossSpriteSheet::NameSet{std::string(*focus)}, BossSpriteSheet::Owner::roguelike);
   std::vector<std::string> sheets;
   for (const std::string& name : names) {
+    if (bossFrames_.frame(name, BossPose::idle)) continue;  // cut already: its sheet is not needed
     if (std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name)) sheets.push_back(std::move(*sheet));
   }
   // With no window shown the frames are cut from the sheets' files.
