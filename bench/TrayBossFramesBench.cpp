@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "art/seeding/ArtworkCacheSeeding.h"
+#include "art/sprites/BossFrameStore.h"
 #include "art/sprites/BossSpriteAtlas.h"
 #include "art/sprites/BossSpriteFrames.h"
 #include "art/store/ArtworkStore.h"
@@ -102,6 +103,7 @@ struct Figures {
   double endMiB = 0;
   double trimmedMiB = 0;
   double seconds = 0;
+  double framesMiB = 0;  // the cut frames kept, summed over the bosses
 };
 
 // Runs the 20 bosses in a child process; `cutWhole` picks the way.
@@ -111,10 +113,12 @@ Figures runInChild(const std::vector<Boss>& list, bool cutWhole) {
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
+    ::malloc_trim(0);  // what the parent freed is not the child's to give back
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts from here
     const double start = statusMiB("VmRSS:");
     const auto began = std::chrono::steady_clock::now();
     std::vector<sheet::Frame> current;
+    double frameBytes = 0;
     for (const Boss& boss : list) {
       const sheet::CellIndex cell = *sheet::cellIndex(boss.name);
       const sheet::Atlas& atlas = sheet::atlases()[cell.sheet];
@@ -125,11 +129,13 @@ Figures runInChild(const std::vector<Boss>& list, bool cutWhole) {
         current = ArtworkStore::cutBossFramesFromFile(boss.file, atlas, cell.row, false);
       }
       benchmark::DoNotOptimize(current.data());
+      frameBytes += static_cast<double>(sheet::frameCost(current));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const double end = statusMiB("VmRSS:") - start;
     ::malloc_trim(0);  // what the game does a few seconds after its window closes
-    const Figures figures{statusMiB("VmHWM:") - start, end, statusMiB("VmRSS:") - start, seconds};
+    const Figures figures{statusMiB("VmHWM:") - start, end, statusMiB("VmRSS:") - start, seconds,
+                          frameBytes / (1024.0 * 1024.0)};
     const ssize_t written = write(pipeEnds[1], &figures, sizeof figures);
     _exit(written == sizeof figures ? 0 : 1);
   }
@@ -164,7 +170,7 @@ void runBosses(benchmark::State& state, bool cutWhole) {
     return values.empty() ? 0.0 : values[values.size() / 2];
   };
   const Figures last{median(&Figures::peakMiB), median(&Figures::endMiB), median(&Figures::trimmedMiB),
-                     median(&Figures::seconds)};
+                     median(&Figures::seconds), median(&Figures::framesMiB)};
   double decoded = 0;
   for (const Boss& boss : list) decoded += static_cast<double>(cutWhole ? boss.sheetBytes : boss.cellBytes);
   state.counters["bosses"] = static_cast<double>(list.size());
@@ -172,6 +178,7 @@ void runBosses(benchmark::State& state, bool cutWhole) {
   state.counters["end_rss_MiB"] = last.endMiB;
   state.counters["trimmed_rss_MiB"] = last.trimmedMiB;
   state.counters["decoded_MiB_held_per_boss"] = decoded / static_cast<double>(list.size()) / (1024.0 * 1024.0);
+  state.counters["frames_MiB_per_boss"] = last.framesMiB / static_cast<double>(list.size());
   state.counters["ms_per_boss"] = last.seconds * 1000.0 / static_cast<double>(list.size());
 }
 
