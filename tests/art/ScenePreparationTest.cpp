@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,6 +152,105 @@ TEST_F(ScenePreparationTest, CreaturesRaiseTheRevisionOncePerCreatureCut) {
   EXPECT_TRUE(store->bossFrames().frame("Dryad", BossPose::idle));
   EXPECT_TRUE(store->bossFrames().frame("Giant Spider", BossPose::idle));
   EXPECT_EQ(server->requestCount(pathOf(sheetOf("Wolf"))), 1);
+}
+
+// The frames a full decode of the creature's published sheet gives.
+std::vector<BossSpriteSheet::Frame> framesFromWholeSheet(const std::filesystem::path& file, const std::string& creature) {
+  const auto cell = *BossSpriteSheet::cellIndex(creature);
+  const BitmapRef sheet = ArtworkStore::decodeFileIfPossible(file);
+  if (!sheet) return {};
+  return BossSpriteSheet::cutFrames(*sheet, BossSpriteSheet::atlases()[cell.sheet], cell.row,
+                                    BossSpriteSheet::isMirrored(creature));
+}
+
+bool sameFrames(const std::vector<BossSpriteSheet::Frame>& a, const std::vector<BossSpriteSheet::Frame>& b) {
+  if (a.empty() || a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].image->width() != b[i].image->width() || a[i].image->height() != b[i].image->height() ||
+        !std::ranges::equal(a[i].image->bytes(), b[i].image->bytes()) || a[i].displayScale != b[i].displayScale)
+      return false;
+  }
+  return true;
+}
+
+TEST_F(ScenePreparationTest, WithNoWindowShownTheSceneAndTheRaidCutFramesWithoutHoldingASheet) {
+  publish("dungeon_01");
+  publishSheetOf("Wolf", {"Giant Spider"});
+  publishSheetOf("Winter Wolf");
+  makeStore();
+  store->setWindowShown(false);
+
+  run(store->prepareScene(3, "Wolf", "Winter Wolf"));
+  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  EXPECT_TRUE(store->isPinned("dungeon_01"));
+  EXPECT_EQ(store->image(sheetOf("Wolf")), nullptr);
+  EXPECT_TRUE(store->bossFrames().isKept("Wolf"));
+  EXPECT_TRUE(sameFrames(store->bossFrames().cachedFrames("Wolf"), framesFromWholeSheet(cachedFile(sheetOf("Wolf")), "Wolf")));
+  // The next boss is cut too, from its own file, and no sheet is held.
+  ASSERT_TRUE(runUntil(clock, [&] { return store->bossFrames().frame("Winter Wolf", BossPose::idle).has_value(); }));
+  EXPECT_EQ(store->image(sheetOf("Winter Wolf")), nullptr);
+  EXPECT_TRUE(store->recentImages().size() <= 1u);
+  const std::int64_t revision = store->revision().peek();
+  EXPECT_GE(revision, 3);  // the background, then each creature cut
+
+  // A raid foe while hidden: cut from the file as well.
+  run(store->prepareCreatures({"Giant Spider"}, "Giant Spider"));
+  EXPECT_TRUE(store->bossFrames().frame("Giant Spider", BossPose::idle).has_value());
+  EXPECT_EQ(store->image(sheetOf("Giant Spider")), nullptr);
+  EXPECT_GT(store->revision().peek(), revision);
+
+  // A window shown afterwards finds its scene ready, and preparing it and
+  // the raid foe again decodes no sheet: their frames are cut.
+  store->setWindowShown(true);
+  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  run(store->prepareScene(3, "Wolf", "Winter Wolf"));
+  run(store->prepareCreatures({"Giant Spider"}, "Giant Spider"));
+  clock.runUntilIdle();
+  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  EXPECT_FALSE(store->bossFrames().isCutting("Wolf"));
+  EXPECT_EQ(store->image(sheetOf("Wolf")), nullptr);
+  EXPECT_EQ(store->image(sheetOf("Winter Wolf")), nullptr);
+  EXPECT_EQ(server->requestCount(pathOf(sheetOf("Wolf"))), 1);
+  EXPECT_EQ(server->requestCount(pathOf("dungeon_01")), 1);
+}
+
+TEST_F(ScenePreparationTest, HidingTheWindowLetsDecodedSheetsGoAndKeepsTheSceneReady) {
+  publish("dungeon_01");
+  publishSheetOf("Wolf");
+  makeStore();
+  run(store->prepareScene(3, "Wolf", std::nullopt));
+  ASSERT_TRUE(store->isPinned(sheetOf("Wolf")));
+
+  store->setWindowShown(false);
+  EXPECT_FALSE(store->isPinned(sheetOf("Wolf")));
+  EXPECT_EQ(store->image(sheetOf("Wolf")), nullptr);
+  EXPECT_FALSE(store->images().contains(sheetOf("Wolf")));
+  EXPECT_TRUE(store->isPinned("dungeon_01"));
+  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  // The same scene again, hidden: nothing to fetch or cut.
+  run(store->prepareScene(3, "Wolf", std::nullopt));
+  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  EXPECT_EQ(server->requestCount(pathOf(sheetOf("Wolf"))), 1);
+}
+
+TEST_F(ScenePreparationTest, WithNoWindowShownASheetThatCannotBeHadIsAFailureUntilItCanBe) {
+  publish("dungeon_01");
+  publishSheetOf("Wolf");
+  const std::string sheet = sheetOf("Wolf");
+  const std::filesystem::path published = host.path() / "r7" / manifest.assets.at(sheet).path;
+  std::filesystem::rename(published, published.string() + ".away");
+  makeStore();
+  store->setWindowShown(false);
+
+  run(store->prepareScene(3, "Wolf", std::nullopt));
+  EXPECT_FALSE(store->isSceneReady(3, "Wolf"));
+  // The battle tab shows the failure rather than waiting for ever.
+  EXPECT_TRUE(store->failures().peek().contains(sheet));
+
+  std::filesystem::rename(published.string() + ".away", published);
+  run(store->prepareScene(3, "Wolf", std::nullopt));
+  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  EXPECT_FALSE(store->failures().peek().contains(sheet));
 }
 
 TEST_F(ScenePreparationTest, AHeroIsPreparedOnceAndRaisesTheRevisionAtMostOnce) {

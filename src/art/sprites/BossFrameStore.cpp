@@ -54,6 +54,18 @@ std::vector<Frame> FrameStore::cachedFrames(std::string_view name) const {
 }
 
 Async<void> FrameStore::prepare(std::string name, BitmapRef sheet) {
+  // A null sheet still refreshes frames already cut and joins a cut in
+  // flight; it only cannot start one.
+  Cutter fromImage;
+  if (sheet) {
+    fromImage = [sheet = std::move(sheet)](const Atlas& atlas, std::int64_t row, bool mirror) {
+      return cutFrames(*sheet, atlas, row, mirror);
+    };
+  }
+  co_await prepareWith(std::move(name), std::move(fromImage));
+}
+
+Async<void> FrameStore::prepareWith(std::string name, Cutter cutter) {
   scheduler_.assertOnMain();
   if (std::vector<Frame> frames = cachedFrames(name); !frames.empty()) {
     if (keptNames_.contains(name)) keptFrames_.insert_or_assign(name, std::move(frames));
@@ -62,9 +74,9 @@ Async<void> FrameStore::prepare(std::string name, BitmapRef sheet) {
   auto load = loadsInFlight_.find(name);
   if (load == loadsInFlight_.end()) {
     const std::optional<CellIndex> cell = cellIndex(name);
-    if (!cell || !sheet) co_return;
+    if (!cell || !cutter) co_return;
     load = loadsInFlight_.emplace(name, std::make_shared<Load>()).first;
-    tasks_.spawn(cut(name, std::move(sheet), atlases()[cell->sheet], cell->row, isMirrored(name)));
+    tasks_.spawn(cut(name, std::move(cutter), atlases()[cell->sheet], cell->row, isMirrored(name)));
   }
   // No suspension since the look-up above, so a second call for the same
   // name always finds this load.
@@ -73,10 +85,10 @@ Async<void> FrameStore::prepare(std::string name, BitmapRef sheet) {
   co_await finished;
 }
 
-Async<void> FrameStore::cut(std::string name, BitmapRef sheet, Atlas atlas, std::int64_t row, bool mirror) {
+Async<void> FrameStore::cut(std::string name, Cutter cutter, Atlas atlas, std::int64_t row, bool mirror) {
   auto [result, cutDone] = makePromise<std::vector<Frame>>(scheduler_);
-  launch_([result, sheet = std::move(sheet), atlas = std::move(atlas), row, mirror] {
-    result.fulfill(cutFrames(*sheet, atlas, row, mirror));
+  launch_([result, cutter = std::move(cutter), atlas = std::move(atlas), row, mirror] {
+    result.fulfill(cutter(atlas, row, mirror));
   });
   std::vector<Frame> frames = co_await cutDone;
   if (!frames.empty()) {

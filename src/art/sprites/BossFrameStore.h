@@ -77,6 +77,12 @@ class FrameStore {
   // later call tries again. Announces nothing.
   Async<void> prepare(std::string name, BitmapRef sheet);
 
+  // Cuts the creature's frames, on the worker, from wherever `cutter` reads
+  // its sheet (the sheet's file, keeping only the rows of the creature's
+  // cells); otherwise as `prepare`, and sharing its cuts in flight.
+  using Cutter = std::function<std::vector<Frame>(const Atlas& atlas, std::int64_t row, bool mirror)>;
+  Async<void> prepareWith(std::string name, Cutter cutter);
+
   // The frame showing the creature in `pose`, from its stored frames, which
   // must number 3 or 4: idle the first (the second with `alternateIdle` when
   // there are 4 and the creature is not "Tortle"), damaged the next to
@@ -94,7 +100,7 @@ class FrameStore {
     std::vector<Promise<bool>> waiters;
   };
 
-  Async<void> cut(std::string name, BitmapRef sheet, Atlas atlas, std::int64_t row, bool mirror);
+  Async<void> cut(std::string name, Cutter cutter, Atlas atlas, std::int64_t row, bool mirror);
   void finishLoad(const std::string& name);
 
   Scheduler& scheduler_;

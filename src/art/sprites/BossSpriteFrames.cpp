@@ -153,19 +153,24 @@ PixelSize largestSize(const std::vector<BitmapRef>& images, std::size_t count) {
 
 }  // namespace
 
-BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet) {
+CellBounds cellBounds(std::size_t column, std::int64_t row, const Atlas& atlas, std::int64_t sheetWidth,
+                      std::int64_t sheetHeight) {
   if (column >= atlas.frameCount() || row < 0 || static_cast<std::size_t>(row) >= atlas.rowCount()) {
     outsideSheet(atlas, column, row);
   }
-  const std::int64_t width = sheet.width();
-  const std::int64_t height = sheet.height();
   const std::vector<std::int64_t>& rows = atlas.rows[column];
   const auto r = static_cast<std::size_t>(row);
-  const std::int64_t left = atlas.columns[column] * width / atlas.columns.back();
-  const std::int64_t right = atlas.columns[column + 1] * width / atlas.columns.back();
-  const std::int64_t top = rows[r] * height / rows.back();
-  const std::int64_t bottom = rows[r + 1] * height / rows.back();
-  return cropBitmap(sheet, left, top, right - left, bottom - top);
+  const std::int64_t left = atlas.columns[column] * sheetWidth / atlas.columns.back();
+  const std::int64_t right = atlas.columns[column + 1] * sheetWidth / atlas.columns.back();
+  const std::int64_t top = rows[r] * sheetHeight / rows.back();
+  const std::int64_t bottom = rows[r + 1] * sheetHeight / rows.back();
+  return {std::max<std::int64_t>(left, 0), std::max<std::int64_t>(top, 0), std::min(right, sheetWidth),
+          std::min(bottom, sheetHeight)};
+}
+
+BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet) {
+  const CellBounds cell = cellBounds(column, row, atlas, sheet.width(), sheet.height());
+  return cropBitmap(sheet, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 }
 
 BitmapRef cleanFrame(const Bitmap& cell) {
@@ -215,11 +220,18 @@ std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64
     if (!cell) return {};
     cells.push_back(std::move(cell));
   }
+  return framesFromCells(std::move(cells), atlas, mirror);
+}
+
+std::vector<Frame> framesFromCells(std::vector<BitmapRef> cells, const Atlas& atlas, bool mirror) {
+  const std::size_t n = atlas.frameCount();
+  if (cells.size() != n || std::ranges::any_of(cells, [](const BitmapRef& cell) { return !cell; })) return {};
 
   std::vector<BitmapRef> images;
   images.reserve(n);
-  for (const BitmapRef& cell : cells) {
+  for (BitmapRef& cell : cells) {
     BitmapRef image = cleanFrame(*cell);
+    cell.reset();  // the cell's pixels are not needed again
     if (image && mirror) image = mirrored(*image);
     if (image) images.push_back(std::move(image));
   }

@@ -60,11 +60,24 @@ inline constexpr double kViewHeight = 86;
 // programming error and stops the program.
 BitmapRef cutCell(std::size_t column, std::int64_t row, const Atlas& atlas, const Bitmap& sheet);
 
+// The pixels of that cell in a sheet of the given size, clipped to the sheet:
+// left and top inclusive, right and bottom exclusive (empty when right <= left
+// or bottom <= top). The same checks as `cutCell`.
+struct CellBounds {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+CellBounds cellBounds(std::size_t column, std::int64_t row, const Atlas& atlas, std::int64_t sheetWidth,
+                      std::int64_t sheetHeight);
+
 // The creature alone, trimmed; null when no pixel of a creature stays.
 BitmapRef cleanFrame(const Bitmap& cell);
 
 // All frames of the creature in `row`, or none when any cell cannot be cut
 // or cleaned.
 std::vector<Frame> cutFrames(const Bitmap& sheet, const Atlas& atlas, std::int64_t row, bool mirrored);
+
+// The same from the creature's cells already cut, one per frame column (null
+// for a cell that is empty); each cell is let go once it is cleaned.
+std::vector<Frame> framesFromCells(std::vector<BitmapRef> cells, const Atlas& atlas, bool mirrored);
 
 }  // namespace tarnwick::BossSpriteSheet

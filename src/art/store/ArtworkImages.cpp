@@ -78,6 +78,59 @@ class ThumbnailSink final : public PngRowSink {
   std::vector<std::uint8_t> pixels_;
 };
 
+// Copies, premultiplied, the pixels of one creature's cells straight out of
+// the rows of its sheet as they stream past, and asks for no row below its
+// last cell: neither the sheet nor the band of rows around the cells is ever
+// held.
+class CellsSink final : public PngRowSink {
+ public:
+  CellsSink(const BossSpriteSheet::Atlas& atlas, std::int64_t row) : atlas_(atlas), row_(row) {}
+
+  bool begin(int width, int height) override {
+    for (std::size_t column = 0; column < atlas_.frameCount(); ++column) {
+      const BossSpriteSheet::CellBounds bounds = BossSpriteSheet::cellBounds(column, row_, atlas_, width, height);
+      if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return false;  // an empty cell: no frames
+      bounds_.push_back(bounds);
+      pixels_.emplace_back(pixelBytes(static_cast<int>(bounds.right - bounds.left),
+                                      static_cast<int>(bounds.bottom - bounds.top)));
+      lastRow_ = std::max(lastRow_, bounds.bottom - 1);
+    }
+    return !bounds_.empty();
+  }
+
+  void row(int y, const std::uint8_t* rgba) override {
+    next_ = y + 1;
+    for (std::size_t c = 0; c < bounds_.size(); ++c) {
+      const BossSpriteSheet::CellBounds& cell = bounds_[c];
+      if (y < cell.top || y >= cell.bottom) continue;
+      const auto width = static_cast<std::size_t>(cell.right - cell.left);
+      const std::uint8_t* from = rgba + static_cast<std::size_t>(cell.left) * 4;
+      std::uint8_t* out = pixels_[c].data() + static_cast<std::size_t>(y - cell.top) * width * 4;
+      for (std::size_t x = 0; x < width; ++x, from += 4, out += 4) premultiplyPixel(from, out);
+    }
+  }
+
+  bool hasAllRows() const override { return next_ > lastRow_; }
+
+  std::vector<BossSpriteSheet::Frame> cut(bool mirror) {
+    std::vector<BitmapRef> cells;
+    for (std::size_t c = 0; c < bounds_.size(); ++c) {
+      const BossSpriteSheet::CellBounds& cell = bounds_[c];
+      cells.push_back(Bitmap::make(static_cast<int>(cell.right - cell.left), static_cast<int>(cell.bottom - cell.top),
+                                   std::move(pixels_[c])));
+    }
+    return BossSpriteSheet::framesFromCells(std::move(cells), atlas_, mirror);
+  }
+
+ private:
+  const BossSpriteSheet::Atlas& atlas_;
+  std::int64_t row_;
+  std::vector<BossSpriteSheet::CellBounds> bounds_;
+  std::vector<std::vector<std::uint8_t>> pixels_;
+  std::int64_t lastRow_ = -1;
+  std::int64_t next_ = 0;
+};
+
 }  // namespace
 
 ScaledSize scaledSize(int width, int height, int limit) {
@@ -135,6 +188,14 @@ BitmapRef ArtworkStore::scaled(const Bitmap& image, int limit) {
   } catch (const std::exception&) {
     return nullptr;
   }
+}
+
+std::vector<BossSpriteSheet::Frame> ArtworkStore::cutBossFramesFromFile(const std::filesystem::path& file,
+                                                                        const BossSpriteSheet::Atlas& atlas,
+                                                                        std::int64_t row, bool mirror) {
+  CellsSink sink(atlas, row);
+  if (!ImageCodec::readFileRows(file, sink)) return {};
+  return sink.cut(mirror);
 }
 
 BitmapRef ArtworkStore::fileThumbnail(const std::filesystem::path& file, int limit) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <system_error>
 
+#include "art/sprites/BossSpriteAtlas.h"
 #include "art/sprites/HeroSpriteCatalog.h"
 #include "support/Analytics.h"
 #include "support/ResourceFolder.h"
@@ -37,6 +39,17 @@ struct SharedStore {
 SharedStore& sharedStore() {
   static SharedStore slot;
   return slot;
+}
+
+// Whether the image is one of the creature sheets, which only the frame
+// cutter reads.
+bool isCreatureSheet(std::string_view name) {
+  static const std::set<std::string, std::less<>> sheets = [] {
+    std::set<std::string, std::less<>> names;
+    for (const BossSpriteSheet::Atlas& atlas : BossSpriteSheet::atlases()) names.insert(atlas.asset);
+    return names;
+  }();
+  return sheets.contains(name);
 }
 
 }  // namespace
@@ -214,6 +227,38 @@ Async<void> ArtworkStore::fetch(std::string name, ArtworkResource resource, std:
   }
 }
 
+Async<void> ArtworkStore::cutBossFramesFromDisk(std::string creature, std::string sheet) {
+  if (!bossFrames_.cachedFrames(creature).empty()) {
+    co_await bossFrames_.prepareWith(std::move(creature), {});
+    co_return;
+  }
+  const auto asset = manifest_.assets.find(sheet);
+  std::optional<std::string> url;
+  if (asset != manifest_.assets.end()) url = assetURL(manifest_, asset->second);
+  if (!url) {
+    recordFailure(sheet);
+    co_return;
+  }
+  ArtworkFileResult file = co_await disk_->download(asset->second, std::move(*url));
+  if (!file) {
+    if (!std::holds_alternative<HttpError>(file.error().cause))
+      Analytics::captureError("artwork_load", analyticsError(file.error()));
+    recordFailure(sheet);
+    co_return;
+  }
+  BossSpriteSheet::FrameStore::Cutter cutter = [path = *file](const BossSpriteSheet::Atlas& atlas, std::int64_t row,
+                                                              bool mirror) {
+    return cutBossFramesFromFile(path, atlas, row, mirror);
+  };
+  co_await bossFrames_.prepareWith(creature, std::move(cutter));
+  if (!bossFrames_.cachedFrames(creature).empty() && failures_.peek().contains(sheet)) {
+    failures_.mutate([&](NameSet& failed) {
+      failed.erase(sheet);
+      return true;
+    });
+  }
+}
+
 void ArtworkStore::store(const std::string& name, BitmapRef image) {
   const ImageBox box{std::move(image)};
   if (currentAssets_.contains(name)) encounterImages_.insert_or_assign(name, box);
@@ -234,7 +279,13 @@ void ArtworkStore::setWindowShown(bool shown) {
   images_.setTotalCostLimit(shown ? kImageCostLimit : kHiddenImageCostLimit);
   thumbnails_.setTotalCostLimit(shown ? kThumbnailCostLimit : kHiddenThumbnailCostLimit);
   bossFrames_.cache().setTotalCostLimit(shown ? BossSpriteSheet::FrameStore::kCacheCostLimit : kHiddenFrameCostLimit);
-  if (!shown && recentImages_.size() > kHiddenRecentImageCount)
+  if (shown) return;
+  // Hidden, frames are cut from the sheets' files, so no decoded sheet is
+  // held: not pinned for the scene, not among the newest, not cached.
+  std::erase_if(encounterImages_, [](const auto& entry) { return isCreatureSheet(entry.first); });
+  std::erase_if(recentImages_, [](const auto& entry) { return isCreatureSheet(entry.first); });
+  for (const BossSpriteSheet::Atlas& atlas : BossSpriteSheet::atlases()) images_.remove(atlas.asset);
+  if (recentImages_.size() > kHiddenRecentImageCount)
     recentImages_.erase(recentImages_.begin(),
                         recentImages_.end() - static_cast<std::ptrdiff_t>(kHiddenRecentImageCount));
 }

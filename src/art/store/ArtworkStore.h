@@ -176,7 +176,8 @@ class ArtworkStore {
   Async<void> prepareCreatures(std::vector<std::string> names, std::optional<std::string> focus);
   // Cuts the hero's sheets not cut yet; raises `revision` at most once.
   Async<void> prepareHero(std::string heroID, std::optional<std::string> skinID);
-  // Cuts one creature's frames when its sheet is in memory.
+  // Cuts one creature's frames when its sheet is in memory (with no window
+  // shown, from the sheet's file).
   Async<void> prepareBossFrames(std::string creature);
 
   BossSpriteSheet::FrameStore& bossFrames() { return bossFrames_; }
@@ -282,6 +283,13 @@ class ArtworkStore {
   // file is not a readable picture.
   static BitmapRef fileThumbnail(const std::filesystem::path& file, int limit);
 
+  // What `cutFrames(decodeFile(file), atlas, row, mirror)` gives, read row by
+  // row so that only the creature's cells are ever held and the rows below
+  // them are not decoded. None when the file cannot be read.
+  static std::vector<BossSpriteSheet::Frame> cutBossFramesFromFile(const std::filesystem::path& file,
+                                                                   const BossSpriteSheet::Atlas& atlas,
+                                                                   std::int64_t row, bool mirror);
+
  private:
   // The callers waiting for one running fetch.
   struct Fetch {
@@ -296,6 +304,12 @@ class ArtworkStore {
   void store(const std::string& name, BitmapRef image);
   void recordFailure(const std::string& name);
   Async<Result<BitmapRef, ArtworkCacheError>> decodeOffMain(std::filesystem::path file);
+  // Cuts the creature's frames from its sheet's verified file, holding only
+  // the rows of its cells: the sheet itself is never decoded into memory.
+  // A sheet that cannot be had is a failure of the sheet's name.
+  Async<void> cutBossFramesFromDisk(std::string creature, std::string sheet);
+  // The scene's names to load: its sheet left out once the creature is cut.
+  std::vector<std::string> namesToLoad(int level, std::string_view creature);
   // Runs `job` on a decoder thread and gives its result back on the main thread.
   Async<BitmapRef> offMain(std::function<BitmapRef()> job);
 

@@ -84,6 +84,8 @@ bool readPicture(png_structp png, png_infop info, ReadState* state) {
     for (png_uint_32 y = 0; y < height; ++y) {
       png_read_row(png, state->row.data(), nullptr);
       state->sink->row(static_cast<int>(y), state->row.data());
+      // The rows below are neither decoded nor checked.
+      if (state->sink->hasAllRows()) return true;
     }
   } else {
     // Interlaced rows are only complete after the last pass.

@@ -43,6 +43,9 @@ class PngRowSink {
   virtual bool begin(int width, int height) = 0;
   // Row `y` (0 at the top), width × 4 bytes, valid only during the call.
   virtual void row(int y, const std::uint8_t* rgba) = 0;
+  // True once the sink wants no further row: the read stops after this row
+  // and counts as complete (the rest of the file is left unread).
+  virtual bool hasAllRows() const { return false; }
 };
 
 class ImageCodec {
@@ -51,7 +54,8 @@ class ImageCodec {
   // claims more would ask for gigabytes before a single row is checked.
   static constexpr int kMaxSide = 16384;
 
-  // Streams every row to `sink`; true when the whole picture was read.
+  // Streams every row to `sink` (or up to the row after which the sink has
+  // all it wants); true when every row asked for was read.
   static bool readRows(std::span<const std::uint8_t> png, PngRowSink& sink);
   static bool readFileRows(const std::filesystem::path& file, PngRowSink& sink);
 

@@ -35,18 +35,35 @@ std::vector<std::string> ArtworkStore::sceneArtNames(int level, std::string_view
 }
 
 bool ArtworkStore::isSceneReady(int level, std::string_view creature) {
-  for (const std::string& name : sceneArtNames(level, creature)) {
-    if (!image(name)) return false;
+  // A creature's sheet is needed only to cut its frames: once they are cut
+  // the scene draws without it.
+  const std::vector<std::string> names = sceneArtNames(level, creature);
+  const bool fromSheet = BossSpriteSheet::atlasEntry(creature).has_value();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (fromSheet && i == 1) continue;
+    if (!image(names[i])) return false;
   }
   return bossFrames_.frame(creature, BossPose::idle).has_value();
+}
+
+std::vector<std::string> ArtworkStore::namesToLoad(int level, std::string_view creature) {
+  std::vector<std::string> names = sceneArtNames(level, creature);
+  // A creature whose frames are cut needs its sheet no more: it is not
+  // decoded again.
+  if (BossSpriteSheet::atlasEntry(creature) && bossFrames_.frame(creature, BossPose::idle)) names.pop_back();
+  return names;
 }
 
 Async<void> ArtworkStore::prepareBossFrames(std::string creature) {
   const std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(creature);
   if (!sheet) co_return;
-  BitmapRef picture = image(*sheet);
-  if (!picture) co_return;
-  co_await bossFrames_.prepare(creature, std::move(picture));
+  if (BitmapRef picture = image(*sheet)) {
+    co_await bossFrames_.prepare(creature, std::move(picture));
+  } else if (!windowShown_) {
+    co_await cutBossFramesFromDisk(creature, *sheet);
+  } else {
+    co_return;
+  }
   revisions_.raise();
 }
 
@@ -59,12 +76,23 @@ Async<void> ArtworkStore::prepareScene(int level, std::string creature, std::opt
   const NameSet scene(names.begin(), names.end());
   pinScene(scene);
 
-  co_await load(names);
+  if (!windowShown_ && BossSpriteSheet::atlasEntry(creature)) {
+    // With no window shown only the tray draws, from the creatures' frames:
+    // they are cut from the sheets' files and no sheet is decoded whole. The
+    // background still comes, so that a window opened later shows the scene
+    // at once.
+    co_await loadOne(names[0]);
+    co_await prepareBossFrames(creature);
+    if (currentAssets_ != scene || !isSceneReady(level, creature) || level > 98 || !next) co_return;
+    co_await prepareBossFrames(*next);
+    co_return;
+  }
+  co_await load(namesToLoad(level, creature));
   co_await prepareBossFrames(creature);
   // A cancelled task ends at the wait above and never gets here. Only the
   // latest scene warms its next level.
   if (currentAssets_ != scene || !isSceneReady(level, creature) || level > 98 || !next) co_return;
-  co_await load(sceneArtNames(level + 1, *next));
+  co_await load(namesToLoad(level + 1, *next));
   co_await prepareBossFrames(*next);
 }
 
@@ -73,9 +101,11 @@ Async<void> ArtworkStore::prepareCreatures(std::vector<std::string> names, std::
   if (focus) bossFrames_.focus(BossSpriteSheet::NameSet{std::string(*focus)}, BossSpriteSheet::Owner::roguelike);
   std::vector<std::string> sheets;
   for (const std::string& name : names) {
+    if (bossFrames_.frame(name, BossPose::idle)) continue;  // cut already: its sheet is not needed
     if (std::optional<std::string> sheet = BossSpriteSheet::atlasEntry(name)) sheets.push_back(std::move(*sheet));
   }
-  co_await load(std::move(sheets));
+  // With no window shown the frames are cut from the sheets' files.
+  if (windowShown_) co_await load(std::move(sheets));
   for (const std::string& name : names) co_await prepareBossFrames(name);
 }
 
