@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <chrono>
@@ -59,24 +60,33 @@ bool spinUntil(const std::function<bool()>& done, int ms = 10000) {
   return done();
 }
 
-TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame) {
-  if (QApplication::instance()) GTEST_SKIP() << "the Qt application was made before, on another platform";
+// A private X server with trayer at 22 pixels along the top right, and
+// the Qt application on it. Empty when it is up, else why not. The server
+// and the tray host outlive the application, which is made once for the
+// process and goes at exit: both are let go after it.
+std::string startTrayDesktop(std::string& display) {
+  if (QApplication::instance()) return "the Qt application was made before, on another platform";
   const std::string trayer = testing::findOnPath("trayer");
-  if (trayer.empty()) GTEST_SKIP() << "trayer is missing";
-  // The server and the tray host outlive the application, which is made
-  // once for the process and goes at exit: both are let go after it.
+  if (trayer.empty()) return "trayer is missing";
   static testing::Xvfb server;
   std::string whyNot;
-  if (!server.start(whyNot)) GTEST_SKIP() << whyNot;
+  if (!server.start(whyNot)) return whyNot;
   ::setenv("DISPLAY", server.display().c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   static Spawned tray({trayer, "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "100",
                        "--height", "22"});
-  ASSERT_TRUE(tray.running());
+  if (!tray.running()) return "trayer did not start";
   testing_app::XDisplay x(server.display());
-  ASSERT_TRUE(spinUntil([&] { return x.hasTray(); })) << "the tray host did not come up";
-
+  if (!spinUntil([&] { return x.hasTray(); })) return "the tray host did not come up";
   testing_app::qtApp();
+  display = server.display();
+  return {};
+}
+
+TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame) {
+  std::string display;
+  const std::string whyNot = startTrayDesktop(display);
+  if (!whyNot.empty()) GTEST_SKIP() << whyNot;
   StatusItem item(campfireIcon());
   item.show();
   ASSERT_TRUE(item.usesTray());
@@ -109,6 +119,89 @@ TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame
   ASSERT_TRUE(spinUntil([&] { return !item.isWindowOpen(); }));
   EXPECT_FALSE(showsAnyGameWindow(&item));
   EXPECT_EQ(launches, 1);  // the icon's later paints run nothing again
+}
+
+// Counts the paints Qt gives a widget.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The tray as the screen shows it: trayer's 100 × 22 pixels at the top right.
+QImage trayOnScreen() {
+  const QRect screen = QApplication::primaryScreen()->geometry();
+  return QApplication::primaryScreen()->grabWindow(0, screen.right() - 99, 0, 100, 22).toImage();
+}
+
+int pixelsOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+  return count;
+}
+
+// Pixels of a solid scene's colour at least in the icon: the 120 × 48 scene
+// fitted into a square of the tray's 22 pixels is some 20 × 8 of them.
+constexpr int kPictureArea = 100;
+
+QImage solidScene(QColor colour) {
+  QImage scene(120, 48, QImage::Format_ARGB32_Premultiplied);
+  scene.fill(colour);
+  return scene;
+}
+
+TEST(TrayWindowsTest, SwingFramesReachTheTrayWithoutQtsRepaintAndSurviveAnExposure) {
+  std::string display;
+  const std::string whyNot = startTrayDesktop(display);
+  if (!whyNot.empty()) GTEST_SKIP() << whyNot;
+  StatusItem item(campfireIcon());
+  item.show();
+  ASSERT_TRUE(item.usesTray());
+  bool shown = false;
+  item.afterIconShown([&] { shown = true; });
+  ASSERT_TRUE(spinUntil([&] { return shown && item.isShown(); })) << "the tray gave the icon no place";
+  QWidget* icon = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") == 0) icon = window;
+  ASSERT_NE(icon, nullptr);
+  PaintCounter qtPaints(icon);
+
+  // Each picture shows, a picture shown before shows again (not the one
+  // last made), and once both were drawn Qt's widget paints no more: each
+  // of its repaints waits for the server.
+  const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+  const QImage redScene = solidScene(red), blueScene = solidScene(blue);
+  const QIcon redIcon = item.sceneIcon(redScene, {}), blueIcon = item.sceneIcon(blueScene, {});
+  int paintsToDrawBoth = 0;
+  for (int step = 0; step < 6; ++step) {
+    const bool isRed = step % 2 == 0;
+    item.showScene(isRed ? redScene : blueScene, isRed ? redIcon : blueIcon);
+    EXPECT_TRUE(spinUntil([&] {
+      const QImage tray = trayOnScreen();
+      return pixelsOf(tray, isRed ? red : blue) >= kPictureArea && pixelsOf(tray, isRed ? blue : red) == 0;
+    }, 3000)) << "step " << step << ": the tray does not show the picture given last";
+    if (step == 1) paintsToDrawBoth = qtPaints.paints;
+  }
+  EXPECT_LE(paintsToDrawBoth, 2);
+  EXPECT_EQ(qtPaints.paints, paintsToDrawBoth) << "Qt painted the icon again for a picture it had drawn";
+
+  // A window over the tray and gone again: the picture comes back.
+  {
+    testing_app::XDisplay cover(display);
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    ASSERT_NE(cover.openWindow(screen.right() - 99, 0, 100, 22), 0UL);
+    ASSERT_TRUE(spinUntil([&] { return pixelsOf(trayOnScreen(), blue) == 0; }, 3000)) << "the cover did not show";
+  }
+  EXPECT_TRUE(spinUntil([&] { return pixelsOf(trayOnScreen(), blue) >= kPictureArea; }, 3000))
+      << "the picture did not come back after the tray was uncovered";
+  EXPECT_EQ(qtPaints.paints, paintsToDrawBoth);
 }
 
 }  // namespace

@@ -97,6 +97,35 @@ TEST_F(MenuBarSwingTest, ASwingRunsOnOneTimerMadeOnce) {
   EXPECT_EQ(item.ends.size(), 3u);
 }
 
+// A move's frames are drawn when a strike first plays it, once for the
+// fight; a new foe or new artwork gets frames of its own, never the last ones.
+TEST_F(MenuBarSwingTest, AMovesFramesAreDrawnWhenFirstPlayedAndAgainForANewFoe) {
+  swing.refresh(fight());
+  const std::size_t stillOnly = pictures.cachedCount();
+  swing.strike(HeroAttack::special);
+  clock.advance(1);
+  const std::size_t oneMove = pictures.cachedCount();
+  EXPECT_GT(oneMove, stillOnly);
+  const BitmapRef trollFirst = item.shown.front().frame;
+  swing.strike(HeroAttack::special);
+  clock.advance(1);
+  EXPECT_EQ(pictures.cachedCount(), oneMove);  // the same move again draws nothing
+  EXPECT_EQ(item.shown.back().frame, item.shown[item.shown.size() / 2 - 1].frame);
+
+  for (const auto& [name, revision] : {std::pair{"Cave Bear", 0}, std::pair{"Cave Bear", 1}}) {
+    LabelState next = fight();
+    next.name = name;
+    next.artworkRevision = revision;
+    swing.refresh(next);
+    item.shown.clear();
+    swing.strike(HeroAttack::special);
+    ASSERT_FALSE(item.shown.empty());
+    EXPECT_NE(item.shown.front().frame, trollFirst) << name << " at revision " << revision;
+    EXPECT_EQ(item.shown.front().frame, swing.attackFrames(HeroAttack::special).front());
+    clock.advance(1);
+  }
+}
+
 TEST_F(MenuBarSwingTest, NothingPlaysWhereTheSwingIsNotWanted) {
   LabelState camp;
   camp.scene = MenuBarScene::heroCamp;

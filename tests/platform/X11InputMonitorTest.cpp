@@ -354,6 +354,30 @@ TEST_F(X11InputMonitorTest, EventsForTheGamesOwnWindowsAreDropped) {
   ASSERT_TRUE(waitForKeyDown(keycode::e));
 }
 
+// With a window of the game shown every key asks the server for the focus,
+// and the answer brings along whatever the server sent before it, which
+// then waits in Xlib's queue where the socket no longer shows it: a key
+// typed while the first of two is being handled must still arrive, with
+// nothing more typed.
+TEST_F(X11InputMonitorTest, AKeyReadAlongWithAFocusAnswerIsNotLeftWaiting) {
+  ASSERT_TRUE(monitor_->start());
+  gameWindow(0, 0, 200, 200);
+  focusRoot();
+  bool typedMore = false;
+  monitor_->onKey = [&](const InputEvent& e) {
+    keys_.push_back(e);
+    if (typedMore) return;
+    typedMore = true;
+    tap(XK_c);  // reaches the monitor's socket before its next question's answer
+  };
+  XTestFakeKeyEvent(injector_, code(XK_a), True, CurrentTime);
+  XTestFakeKeyEvent(injector_, code(XK_a), False, CurrentTime);
+  XTestFakeKeyEvent(injector_, code(XK_b), True, CurrentTime);
+  XTestFakeKeyEvent(injector_, code(XK_b), False, CurrentTime);
+  XSync(injector_, False);
+  EXPECT_TRUE(waitForKeyDown(keycode::c)) << "keys read: " << keys_.size();
+}
+
 // With no window of the game shown the focus is never asked: a key counts
 // even while the focus rests on a window the game would call its own, and
 // the focus check returns as soon as a window shows.

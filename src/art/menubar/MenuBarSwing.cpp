@@ -37,29 +37,28 @@ MenuBarSwing::MenuBarSwing(MenuBarPictures& pictures, Scheduler& scheduler, Swin
 MenuBarSwing::~MenuBarSwing() { cancelTimers(); }
 
 const std::vector<BitmapRef>& MenuBarSwing::attackFrames(HeroAttack move) const {
-  static const std::vector<BitmapRef> none;
   auto it = attackFrames_.find(move);
-  return it == attackFrames_.end() ? none : it->second;
+  if (it != attackFrames_.end()) return it->second;
+  // Drawn when a strike first plays the move: a foe often falls, or new
+  // artwork arrives, before the rarer moves are played at all.
+  std::vector<BitmapRef>& frames = attackFrames_[move];
+  if (!fighting_) return frames;
+  const HeroPose clip = clipOf(move);
+  const std::size_t count = std::max<std::size_t>(pictures_.art().heroFrames(clip, heroID_).size(), 3);
+  for (std::size_t i = 0; i < count; ++i)
+    if (BitmapRef f = pictures_.attackFrame(artworkRevision_, foe_, heroID_, clip.rawValue, static_cast<int>(i)))
+      frames.push_back(std::move(f));
+  return frames;
 }
 
 void MenuBarSwing::refresh(const LabelState& state) {
-  const bool fighting = state.scene == MenuBarScene::battle && !state.won;
-  frame_ = fighting && !state.name.empty()
-               ? pictures_.attackStill(state.artworkRevision, state.name, state.heroID, state.hurt)
-               : nullptr;
+  fighting_ = state.scene == MenuBarScene::battle && !state.won && !state.name.empty();
+  frame_ = fighting_ ? pictures_.attackStill(state.artworkRevision, state.name, state.heroID, state.hurt) : nullptr;
   if (!frame_) stop();
   heroID_ = state.heroID;
+  foe_ = state.name;
+  artworkRevision_ = state.artworkRevision;
   attackFrames_.clear();
-  for (HeroAttack move : allHeroAttacks()) {
-    std::vector<BitmapRef>& frames = attackFrames_[move];
-    if (!fighting) continue;
-    const HeroPose clip = clipOf(move);
-    const std::size_t count = std::max<std::size_t>(pictures_.art().heroFrames(clip, heroID_).size(), 3);
-    for (std::size_t i = 0; i < count; ++i)
-      if (BitmapRef f = pictures_.attackFrame(state.artworkRevision, state.name, heroID_, clip.rawValue,
-                                              static_cast<int>(i)))
-        frames.push_back(std::move(f));
-  }
 }
 
 void MenuBarSwing::strike(HeroAttack attack) {

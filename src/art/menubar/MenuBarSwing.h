@@ -13,6 +13,7 @@
 //   swing.strike(HeroAttack::primary);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -77,8 +78,13 @@ class MenuBarSwing {
   double visibleUntil_ = 0;
   HeroAttack currentMove_ = HeroAttack::primary;
   SwingMix mix_;
-  std::map<HeroAttack, std::vector<BitmapRef>> attackFrames_;
+  // Each move's frames for the fight the last refresh showed, drawn when
+  // first asked for.
+  mutable std::map<HeroAttack, std::vector<BitmapRef>> attackFrames_;
+  bool fighting_ = false;
   std::string heroID_ = "knight";
+  std::string foe_;
+  std::int64_t artworkRevision_ = 0;
   // The swing playing: its frames, when each shows (seconds of uptime), and
   // when the item's own picture comes back.
   std::vector<BitmapRef> steps_;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +14,8 @@
 
 #include <cstdio>
 
+#include "platform/x11/TrayIconPainter.h"
+
 namespace tarnwick::shell {
 
 namespace {
@@ -20,6 +23,10 @@ namespace {
 // A click that closed the window (by landing outside it, on the item) must
 // not open it again straight away.
 constexpr qint64 kReopenGuardMs = 250;
+
+// Icons whose painted pictures are kept: a swing's frames of each move, the
+// still and a hurt still, with room to spare; past it they are made again.
+constexpr std::size_t kPaintedIconLimit = 24;
 
 // The small always-on-top window standing in for a tray icon. It never takes
 // the keyboard focus, as a tray icon does not.
@@ -131,6 +138,8 @@ void StatusItem::show() {
   });
   if (!scene_.isNull()) setScene(scene_, sceneIcons_);
   tray_->show();
+  // Found now, so that its first paint is seen.
+  trayIconWidget();
 }
 
 void StatusItem::afterIconShown(std::function<void()> then) {
@@ -197,7 +206,75 @@ void StatusItem::showScene(const QImage& scene, const QIcon& icon, SceneIcons ic
   sceneIcons_ = std::move(icons);
   if (scene_.isNull()) return;
   if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
-  if (tray_) tray_->setIcon(icon.isNull() ? sceneIcon(scene_, sceneIcons_) : icon);
+  if (tray_) showTrayIcon(icon.isNull() ? sceneIcon(scene_, sceneIcons_) : icon);
+}
+
+void StatusItem::showTrayIcon(const QIcon& icon) {
+  platform::TrayIconPainter* painter = iconPainter();
+  // With the painter in place Qt's widget paints nothing: it keeps the icon
+  // for the picture the painter takes from it.
+  tray_->setIcon(icon);
+  if (painter) paintTrayIcon();
+}
+
+platform::TrayIconPainter* StatusItem::iconPainter() {
+  QWidget* widget = trayIconWidget();
+  if (iconPainter_ && (!widget || iconPainter_->window() != widget->internalWinId())) {
+    // Qt made the icon's window again: what the painter made on the old one went with it.
+    iconPainter_->forgetWindow();
+    iconPainter_.reset();
+    iconPainterTried_ = false;
+  }
+  if (iconPainter_ || iconPainterTried_ || !widget || !iconPainted_) return iconPainter_.get();
+  iconPainterTried_ = true;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display() || widget->devicePixelRatioF() != 1.0 || !widget->internalWinId()) return nullptr;
+  iconPainter_ = platform::TrayIconPainter::create(x11->display(), widget->internalWinId());
+  if (!iconPainter_) return nullptr;
+  widget->setUpdatesEnabled(false);
+  iconPainter_->onExposed = [this] { repaintTrayIconSoon(); };
+  QCoreApplication::instance()->installNativeEventFilter(iconPainter_.get());
+  return iconPainter_.get();
+}
+
+void StatusItem::paintTrayIcon() {
+  const QWidget* widget = trayIconWidget();
+  if (!widget || !iconPainter_ || !tray_) return;
+  const QSize size = widget->size();
+  if (size.isEmpty()) return;
+  const qint64 key = tray_->icon().cacheKey();
+  const PaintedIcon* painted = nullptr;
+  for (const PaintedIcon& candidate : paintedIcons_)
+    if (candidate.icon == key && candidate.size == size) painted = &candidate;
+  if (!painted) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const_cast<QWidget*>(widget)->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (paintedIcons_.size() >= kPaintedIconLimit) paintedIcons_.clear();
+    paintedIcons_.push_back({key, size, std::move(picture)});
+    painted = &paintedIcons_.back();
+  }
+  iconPainter_->paint(reinterpret_cast<const std::uint32_t*>(painted->picture.constBits()), size.width(),
+                      size.height(), static_cast<int>(painted->picture.bytesPerLine()));
+}
+
+void StatusItem::repaintTrayIconSoon() {
+  // After the loop's turn, when Qt has taken in the size the tray gave the
+  // widget with the same exposure.
+  if (iconRepaintDue_) return;
+  iconRepaintDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    iconRepaintDue_ = false;
+    if (tray_ && iconPainter()) paintTrayIcon();
+  });
+}
+
+bool StatusItem::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == trayIconWidget_) {
+    if (event->type() == QEvent::Paint) iconPainted_ = true;
+    if (event->type() == QEvent::Resize && iconPainter_) repaintTrayIconSoon();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 bool showsAnyGameWindow(const StatusItem* item) {
@@ -243,9 +320,15 @@ bool StatusItem::isShown() const {
 
 QWidget* StatusItem::trayIconWidget() const {
   if (!tray_ || notifierTray_) return nullptr;
-  if (!trayIconWidget_)
+  if (!trayIconWidget_) {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") == 0) trayIconWidget_ = window;
+    if (trayIconWidget_) {
+      // A new widget is painted by Qt until it has been painted once.
+      iconPainted_ = false;
+      trayIconWidget_->installEventFilter(const_cast<StatusItem*>(this));
+    }
+  }
   return trayIconWidget_;
 }
 

@@ -26,9 +26,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/shell/PopoverOpening.h"
 #include "ui/shell/StatusWindow.h"
+
+namespace tarnwick::platform {
+class TrayIconPainter;
+}
 
 namespace tarnwick::shell {
 
@@ -94,9 +99,22 @@ class StatusItem final : public QObject, public StatusButton {
   bool isApplicationActive() const override;
   void click() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void toggleWindow();
   QRect anchor() const;
+  // Gives the tray icon its picture. Where Qt's icon widget sits in an
+  // XEmbed tray of the panel's depth, the picture is put on its window by a
+  // painter of ours once Qt has painted it the first time, and the widget
+  // only keeps the icon: its own repaints wait for the server before each
+  // frame (see platform/x11/TrayIconPainter.h). Anywhere else Qt paints it.
+  void showTrayIcon(const QIcon& icon);
+  platform::TrayIconPainter* iconPainter();
+  // The icon as Qt's widget paints it, made once for each icon and size.
+  void paintTrayIcon();
+  void repaintTrayIconSoon();
   // Qt's own widget for the icon in an XEmbed tray (none in a notifier
   // tray). Its size is the icon's, read here and not asked of the X server:
   // the tray icon's geometry asks the server where the icon is on every
@@ -109,6 +127,17 @@ class StatusItem final : public QObject, public StatusButton {
   QAction quit_;
   QMenu menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  // Goes before the tray icon, while the window it paints on is still there.
+  std::unique_ptr<platform::TrayIconPainter> iconPainter_;
+  bool iconPainterTried_ = false;
+  mutable bool iconPainted_ = false;
+  bool iconRepaintDue_ = false;
+  struct PaintedIcon {
+    qint64 icon = 0;
+    QSize size;
+    QImage picture;
+  };
+  std::vector<PaintedIcon> paintedIcons_;
   std::unique_ptr<QWidget> standIn_;
   bool notifierTray_ = false;
   QString notice_;
