@@ -103,13 +103,32 @@ class WindowCard final : public QWidget {
  public:
   WindowCard(double radius, QWidget* parent) : QWidget(parent), radius_(radius) {}
   void setRadius(double radius) {
+    if (radius == radius_) return;
     radius_ = radius;
+    card_ = QPixmap();
     update();
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  // Every text and meter on the card repaints the card beneath it, many times
+  // a second while the player types: the card is drawn once per size, radius
+  // and pixel ratio, and each repaint copies only the part it exposes.
+  void paintEvent(QPaintEvent* event) override {
+    const qreal ratio = devicePixelRatioF();
+    if (card_.isNull() || card_.deviceIndependentSize() != QSizeF(size()) || card_.devicePixelRatio() != ratio)
+      card_ = drawnCard(ratio);
     QPainter p(this);
+    const QRect exposed = event->rect() & rect();
+    p.drawPixmap(QPointF(exposed.topLeft()), card_,
+                 QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+  }
+
+ private:
+  QPixmap drawnCard(qreal ratio) const {
+    QPixmap card((QSizeF(size()) * ratio).toSize());
+    card.setDevicePixelRatio(ratio);
+    card.fill(Qt::transparent);
+    QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
     const auto& g = Palette::windowGradient();
     QLinearGradient gradient(QPointF(g.startPoint.x * width(), g.startPoint.y * height()),
@@ -120,10 +139,11 @@ class WindowCard final : public QWidget {
     p.setPen(QPen(qColor(Palette::borderGrey()), 1));
     p.setBrush(gradient);
     p.drawRoundedRect(r, radius_, radius_);
+    return card;
   }
 
- private:
   double radius_;
+  QPixmap card_;  // the whole card, drawn for its size, radius and pixel ratio
 };
 
 namespace {

@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "app/AppTestSupport.h"
+#include "art/layers/Palette.h"
 #include "classic/Achievements.h"
 #include "classic/ClassicHero.h"
 #include "heroes/RoguelikeHero.h"
@@ -111,6 +112,37 @@ TEST_F(BossFightViewTest, TheClassicPanelHoldsItsPartsAndFollowsTheModel) {
 
 // A store that takes no writes is said in the window, with its cause, until
 // a save gets through; the retried save then takes the banner away.
+// The panel's card is kept as a picture between repaints: a new size or
+// corner radius must never show the old one.
+TEST_F(BossFightViewTest, ThePanelsCardIsDrawnAnewForANewSizeOrCornerRadius) {
+  GameViewModel& m = build();
+  BossFightView& v = open(m);
+  v.setCornerRadius(0);
+  QWidget* panel = v.findChild<QWidget*>("MainPanel");
+  ASSERT_NE(panel, nullptr);
+  const QColor border = qColor(layers::Palette::borderGrey());
+  auto pixel = [&](int x, int y) { return panel->grab().toImage().pixelColor(x, y); };
+  auto isBorder = [&](QColor c) {
+    return c.alpha() == 255 && std::abs(c.red() - border.red()) <= 1 && std::abs(c.green() - border.green()) <= 1 &&
+           std::abs(c.blue() - border.blue()) <= 1;
+  };
+  const QSize first = panel->size();
+  EXPECT_TRUE(isBorder(pixel(first.width() / 2, first.height() - 1)));
+  EXPECT_TRUE(isBorder(pixel(first.width() - 1, first.height() - 5)));
+
+  // Larger: the border follows the new edges; the old edge is now inside.
+  panel->setFixedSize(first + QSize(30, 20));
+  EXPECT_TRUE(isBorder(pixel(first.width() / 2, first.height() + 19)));
+  EXPECT_TRUE(isBorder(pixel(first.width() + 29, first.height() / 2)));
+  EXPECT_FALSE(isBorder(pixel(first.width() / 2, first.height() - 1)));
+
+  // Rounded corners leave the ends of the straight edges unpainted.
+  v.setCornerRadius(12);
+  EXPECT_FALSE(isBorder(pixel(first.width() + 29, first.height() + 15)));
+  EXPECT_FALSE(isBorder(pixel(0, 4)));
+  EXPECT_TRUE(isBorder(pixel(first.width() + 29, first.height() / 2)));
+}
+
 TEST_F(BossFightViewTest, TheStorageBannerSaysWhyProgressIsNotSavedUntilASaveGetsThrough) {
   testing::FailingStore failing;
   failing.error.cause = "Read-only file system";
