@@ -209,6 +209,11 @@ CreaturePalette paletteFor(std::string_view name, BodyPlan plan, const Traits& t
       {"Alligator", {96, 0.42, 0.46}, {56, 0.36, 0.76}, {80, 0.4, 0.3}},
       {"Crocodile", {90, 0.4, 0.5}, {56, 0.34, 0.78}, {80, 0.4, 0.32}},
       {"Bat", {24, 0.4, 0.4}, {20, 0.3, 0.6}, {20, 0.3, 0.25}},
+      {"Quaggoth", {40, 0.05, 0.93}, {34, 0.1, 0.78}, {20, 0.3, 0.28}},
+      {"Grimlock", {214, 0.05, 0.58}, {10, 0.3, 0.3}, {40, 0.3, 0.45}},
+      {"Wereboar", {18, 0.42, 0.42}, {30, 0.28, 0.68}, {40, 0.2, 0.9}},
+      {"Bearfolk", {26, 0.56, 0.46}, {32, 0.36, 0.7}, {20, 0.3, 0.3}},
+      {"Serpentfolk", {96, 0.5, 0.52}, {278, 0.42, 0.46}, {48, 0.6, 0.8}},
   };
   for (const Coat& coat : kCoats) {
     if (std::find(words.begin(), words.end(), coat.word) == words.end()) continue;
