@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.44;
+constexpr double kMostWithAnyTwin = 0.39;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -118,7 +118,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // they stand or fly, the two-legged beasts by build and stance, the
 // dragons by the wings, horns, frills and spines of their colour, the
 // fiend lords by their heads, horns and what they hold, the beast-folk by
-// their animal's head, coat and gear.
+// their animal's head, coat and gear, casters, priests and hags by what
+// they wear on their heads, what they hold and the cut of their robes.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -132,6 +133,12 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Adult Silver Dragon", "Adult Bronze Dragon", "Dracolich", "Stormscale Dragon", "Ancient Time Dragon"},
       {"Baphomet", "Orcus", "Moloch", "Barlgura", "Bulezau", "Chort", "Goristro", "Three-Crowned Tyrant"},
       {"Wereboar", "Quaggoth", "Lizardfolk", "Serpentfolk", "Grimlock", "Bearfolk"},
+      {"Mage", "Apprentice Wizard", "Archmage", "Silver Archmage", "Crimson Archmage", "Hundred-Eye Archmage",
+       "Abjurer", "Diviner", "Enchanter", "Illusionist", "Conjurer", "Evoker", "Transmuter", "Necromancer",
+       "Archdruid", "Dead Warlock", "Hex Witch", "Blood Mage", "Sorceress", "Cult Mastermind", "Fate Weaver"},
+      {"Priest", "Acolyte", "War Priest", "Oracle", "Vampire Priestess", "Ankou Soul Herald", "Chemosh",
+       "Dusk Priestess"},
+      {"Night Hag", "Annis Hag", "Baba Yaga", "Blood Hag", "Sea Hag", "Green Hag", "Bheur Hag", "Kikimora", "Rangda"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;
