@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.39;
+constexpr double kMostWithAnyTwin = 0.33;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -118,8 +118,9 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // they stand or fly, the two-legged beasts by build and stance, the
 // dragons by the wings, horns, frills and spines of their colour, the
 // fiend lords by their heads, horns and what they hold, the beast-folk by
-// their animal's head, coat and gear, casters, priests and hags by what
-// they wear on their heads, what they hold and the cut of their robes.
+// their animal's head, coat and gear, and people of every role by what they
+// wear on their heads, what they hold, their build and the cut of their
+// clothes.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -139,6 +140,15 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
       {"Priest", "Acolyte", "War Priest", "Oracle", "Vampire Priestess", "Ankou Soul Herald", "Chemosh",
        "Dusk Priestess"},
       {"Night Hag", "Annis Hag", "Baba Yaga", "Blood Hag", "Sea Hag", "Green Hag", "Bheur Hag", "Kikimora", "Rangda"},
+      {"Zombie", "Ghoul", "Ghast", "Grave Ghoul", "Bloated Ghoul", "Jiangshi", "Mummy", "Mummy Lord", "Ghoul Emperor",
+       "Wight", "Revenant", "Vampire Spawn", "Abyssal Wretch"},
+      {"Knight", "Cinder Knight", "Drakeknight Paladin", "Stormlance Knight", "Void Knight", "Duergar", "Einherjar",
+       "Guard", "Veteran", "Soldier", "Hobgoblin", "Voidborn Warrior"},
+      {"Bandit", "Bandit Captain", "Assassin", "Master Thief", "Dusk Blade", "Soul Reaper", "Doppelganger", "Spy",
+       "Swashbuckler"},
+      {"Noble", "Crimson Count", "Fey Snow Queen", "Koschei", "Vampire", "Vampire Neonate", "Naiad", "Nereid", "Siren",
+       "Lorelei"},
+      {"Goblin", "Derro", "Domovoi", "Leprechaun", "Dullahan", "Headless Horseman", "Fallen Angel", "Harpy"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

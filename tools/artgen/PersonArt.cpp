@@ -16,23 +16,40 @@ constexpr double kPi = std::numbers::pi;
 
 enum class Hat : std::uint8_t {
   none, pointed, tallPointed, floppy, witch, hood, hornedHood, mitre, antlers, circlet, skullMask, veil, kerchief,
-  wildHair, helm, leafCrown,
+  wildHair, helm, leafCrown, greatHelm, hornedHelm, wingedHelm, plumedHelm, kettleHelm, spikedHelm, tricorn, tophat,
+  qing, nemes, crownTall,
 };
 enum class Held : std::uint8_t {
   none, orb, wand, crystalBall, book, skull, fireball, flask, ward, spindle, sickle, lute, blade, lightning, censer,
-  ankh, lantern, claws, chalice, mace, cane, bloodOrb, cards, sack,
+  ankh, lantern, claws, chalice, mace, cane, bloodOrb, cards, sack, spear, halberd, greatsword, axe, hammer, lance,
+  shovel, dagger, rapier, clawsHigh, head, pumpkin, plantedSword,
 };
 enum class Staff : std::uint8_t { none, orb, crystal, skull, crescent, gnarled, broom, scythe, crook, ice, pestle };
-enum class Lower : std::uint8_t { flare, straight, train, tattered, knee, mortar, kilt };
+enum class Lower : std::uint8_t { flare, straight, train, tattered, knee, mortar, kilt, legs, stride, crouch, fishTail };
+// What covers the body: the torso's and sleeves' material.
+enum class Garb : std::uint8_t { robe, plate, leather, rags, bare, wraps };
+enum class Shield : std::uint8_t { none, kite, round, tower, buckler };
 enum class Back : std::uint8_t { none, cape, longHair, mantle, shawl, collar };
 
-enum Extra : std::uint8_t {
+enum Extra : std::uint32_t {
   beard = 1 << 0,
   tome = 1 << 1,
   floatingEyes = 1 << 2,
   circle = 1 << 3,
   cauldron = 1 << 4,
   hover = 1 << 5,
+  // Both arms held out before them, the far one beside the near.
+  reachBoth = 1 << 6,
+  spines = 1 << 7,
+  belly = 1 << 8,
+  headless = 1 << 9,
+  longEars = 1 << 10,
+  talisman = 1 << 11,
+  rock = 1 << 12,
+  farBlade = 1 << 13,
+  batCape = 1 << 14,
+  featherWings = 1 << 15,
+  mask = 1 << 16,
 };
 
 struct Look {
@@ -41,13 +58,15 @@ struct Look {
   Staff staff = Staff::none;
   Lower lower = Lower::flare;
   Back back = Back::none;
-  std::uint8_t extras = 0;
+  std::uint32_t extras = 0;
   // Shoulders' width against the plain figure's, and how far the figure
   // stoops forward from its feet, in radians.
   double build = 1.0;
   double stoop = 0.0;
   // Big-headed and short-legged below 1.
   double stature = 1.0;
+  Garb garb = Garb::robe;
+  Shield shield = Shield::none;
 };
 
 // Columns: the role, the name word, and the look it gives. The first row
@@ -121,6 +140,72 @@ const LookRow kLooks[] = {
     {Role::hag, "Kikimora", {H::kerchief, I::spindle, S::none, L::knee, B::none, 0, 0.8, 0.3, 0.75}},
     {Role::hag, "Rangda", {H::wildHair, I::claws, S::none, L::kilt, B::longHair, 0, 1.1, 0.1, 1.0}},
     {Role::hag, "Meazel", {H::none, I::claws, S::none, L::kilt, B::none, 0, 0.8, 0.3, 0.8}},
+    // The walking dead.
+    {Role::shambler, "Lord", {H::nemes, I::none, S::crook, L::straight, B::none, 0, 1.1, 0.0, 1.0, Garb::wraps}},
+    {Role::shambler, "Emperor", {H::crownTall, I::clawsHigh, S::none, L::train, B::collar, longEars, 1.0, 0.12, 1.0}},
+    {Role::shambler, "Zombie", {H::none, I::none, S::none, L::legs, B::none, reachBoth, 1.0, 0.14, 1.0, Garb::rags}},
+    {Role::shambler, "Grave", {H::none, I::shovel, S::none, L::crouch, B::none, 0, 1.0, 0.3, 1.0, Garb::rags}},
+    {Role::shambler, "Bloated", {H::none, I::claws, S::none, L::legs, B::none, belly, 1.5, 0.0, 0.85, Garb::bare}},
+    {Role::shambler, "Ghoul", {H::none, I::claws, S::none, L::crouch, B::none, longEars, 0.9, 0.5, 1.0, Garb::bare}},
+    {Role::shambler, "Ghast", {H::none, I::clawsHigh, S::none, L::stride, B::none, longEars, 0.8, 0.15, 1.0, Garb::bare}},
+    {Role::shambler, "Jiangshi", {H::qing, I::none, S::none, L::straight, B::none, reachBoth | hover | talisman, 1.0, 0.0, 1.0}},
+    {Role::shambler, "Mummy", {H::none, I::none, S::none, L::legs, B::none, 0, 1.0, 0.1, 1.0, Garb::wraps}},
+    {Role::shambler, "Wight", {H::none, I::blade, S::none, L::legs, B::cape, 0, 1.1, 0.04, 1.0, Garb::plate}},
+    {Role::shambler, "Revenant", {H::none, I::axe, S::none, L::stride, B::none, 0, 1.15, 0.0, 1.0, Garb::leather}},
+    {Role::shambler, "Spawn", {H::none, I::claws, S::none, L::crouch, B::none, batCape, 1.0, 0.35, 1.0, Garb::leather}},
+    {Role::shambler, "Wretch", {H::none, I::claws, S::none, L::crouch, B::none, spines, 0.75, 0.4, 1.0, Garb::bare}},
+    // Warriors by their arms and helms.
+    {Role::warrior, "Cinder", {H::hornedHelm, I::greatsword, S::none, L::legs, B::none, 0, 1.3, 0.0, 1.0, Garb::plate}},
+    {Role::warrior, "Drakeknight", {H::wingedHelm, I::lance, S::none, L::stride, B::none, 0, 1.25, 0.0, 1.0, Garb::plate,
+                                    Shield::round}},
+    {Role::warrior, "Stormlance", {H::plumedHelm, I::spear, S::none, L::stride, B::cape, 0, 1.2, -0.04, 1.0, Garb::plate}},
+    {Role::warrior, "Void", {H::spikedHelm, I::plantedSword, S::none, L::legs, B::cape, 0, 1.3, 0.0, 1.0, Garb::plate}},
+    {Role::warrior, "Knight", {H::greatHelm, I::blade, S::none, L::legs, B::none, 0, 1.3, 0.0, 1.0, Garb::plate, Shield::kite}},
+    {Role::warrior, "Duergar", {H::kettleHelm, I::hammer, S::none, L::legs, B::none, beard, 1.35, 0.0, 0.8, Garb::plate,
+                                Shield::round}},
+    {Role::warrior, "Einherjar", {H::wingedHelm, I::axe, S::none, L::stride, B::none, beard, 1.25, 0.0, 1.0, Garb::leather,
+                                  Shield::round}},
+    {Role::warrior, "Guard", {H::kettleHelm, I::halberd, S::none, L::legs, B::none, 0, 1.2, 0.0, 1.0, Garb::plate}},
+    {Role::warrior, "Veteran", {H::none, I::blade, S::none, L::stride, B::cape, 0, 1.2, 0.0, 1.0, Garb::leather,
+                                Shield::buckler}},
+    {Role::warrior, "Soldier", {H::kettleHelm, I::spear, S::none, L::legs, B::none, 0, 1.15, 0.0, 1.0, Garb::leather,
+                                Shield::tower}},
+    {Role::warrior, "Hobgoblin", {H::spikedHelm, I::blade, S::none, L::stride, B::none, longEars, 1.15, 0.05, 1.0,
+                                  Garb::leather, Shield::round}},
+    {Role::warrior, "Warrior", {H::hood, I::axe, S::none, L::stride, B::none, farBlade, 1.1, 0.1, 1.0, Garb::leather}},
+    // Rogues by what they carry and how they go.
+    {Role::rogue, "Captain", {H::tricorn, I::rapier, S::none, L::stride, B::cape, 0, 1.1, 0.0, 1.0, Garb::leather}},
+    {Role::rogue, "Bandit", {H::floppy, I::dagger, S::none, L::stride, B::none, mask, 1.05, 0.08, 1.0, Garb::leather}},
+    {Role::rogue, "Assassin", {H::hood, I::dagger, S::none, L::crouch, B::cape, farBlade | mask, 0.95, 0.3, 1.0,
+                               Garb::leather}},
+    {Role::rogue, "Thief", {H::none, I::sack, S::none, L::crouch, B::none, mask, 0.95, 0.25, 1.0, Garb::leather}},
+    {Role::rogue, "Dusk", {H::hood, I::blade, S::none, L::stride, B::none, farBlade, 1.0, 0.12, 1.0, Garb::leather}},
+    {Role::rogue, "Reaper", {H::hood, I::none, S::scythe, L::tattered, B::none, hover, 1.0, 0.08, 1.0}},
+    {Role::rogue, "Doppelganger", {H::none, I::clawsHigh, S::none, L::legs, B::none, 0, 0.85, 0.0, 1.0, Garb::bare}},
+    {Role::rogue, "Spy", {H::tophat, I::none, S::none, L::straight, B::collar, 0, 0.95, 0.0, 1.0, Garb::leather}},
+    {Role::rogue, "Swashbuckler", {H::tricorn, I::rapier, S::none, L::stride, B::none, 0, 1.0, -0.08, 1.0, Garb::leather,
+                                   Shield::buckler}},
+    // Nobles by their crowns, capes and what their hands hold.
+    {Role::noble, "Count", {H::none, I::chalice, S::none, L::legs, B::none, batCape, 1.0, 0.0, 1.0, Garb::leather}},
+    {Role::noble, "Queen", {H::crownTall, I::none, S::ice, L::train, B::collar, 0, 0.9, 0.0, 1.0}},
+    {Role::noble, "Koschei", {H::crownTall, I::blade, S::none, L::legs, B::cape, beard, 0.85, 0.06, 1.0, Garb::plate}},
+    {Role::noble, "Neonate", {H::none, I::claws, S::none, L::crouch, B::none, longEars, 0.9, 0.3, 1.0, Garb::leather}},
+    {Role::noble, "Vampire", {H::none, I::clawsHigh, S::none, L::legs, B::collar, 0, 1.0, 0.0, 1.0, Garb::leather}},
+    {Role::noble, "Noble", {H::tophat, I::none, S::crook, L::legs, B::cape, 0, 1.05, -0.04, 1.0, Garb::leather}},
+    // Merfolk on their tails.
+    {Role::merfolk, "Naiad", {H::none, I::flask, S::none, L::fishTail, B::longHair, 0, 0.9, 0.0, 1.0, Garb::bare}},
+    {Role::merfolk, "Nereid", {H::veil, I::orb, S::none, L::fishTail, B::none, hover, 0.9, 0.0, 1.0, Garb::bare}},
+    {Role::merfolk, "Siren", {H::none, I::lute, S::none, L::fishTail, B::longHair, featherWings, 0.9, 0.0, 1.0, Garb::bare}},
+    {Role::merfolk, "Lorelei", {H::circlet, I::none, S::none, L::fishTail, B::longHair, rock, 0.9, 0.0, 1.0, Garb::bare}},
+    // People with no role word, by what their names are.
+    {Role::commoner, "Goblin", {H::none, I::dagger, S::none, L::crouch, B::none, longEars, 0.85, 0.15, 0.75, Garb::rags}},
+    {Role::commoner, "Derro", {H::wildHair, I::sickle, S::none, L::legs, B::none, 0, 0.85, 0.2, 0.75, Garb::rags}},
+    {Role::commoner, "Domovoi", {H::none, I::none, S::broom, L::knee, B::none, beard, 1.0, 0.05, 0.7, Garb::robe}},
+    {Role::commoner, "Leprechaun", {H::tophat, I::sack, S::none, L::legs, B::none, beard, 1.0, 0.0, 0.72, Garb::leather}},
+    {Role::commoner, "Dullahan", {H::none, I::head, S::none, L::legs, B::cape, headless, 1.2, 0.0, 1.0, Garb::plate}},
+    {Role::commoner, "Headless", {H::none, I::pumpkin, S::none, L::stride, B::cape, headless, 1.1, 0.0, 1.0, Garb::leather}},
+    {Role::commoner, "Fallen", {H::none, I::greatsword, S::none, L::legs, B::longHair, featherWings, 1.1, 0.1, 1.0,
+                                Garb::plate}},
 };
 
 // The look of a person no row names: their role's own, with a seeded
@@ -160,11 +245,12 @@ Look defaultLook(Role role, SplitMix64& random) {
 std::optional<Look> lookOf(const CreatureSpec& c) {
   if (c.plan != BodyPlan::humanoid || c.family) return std::nullopt;
   const Role role = roleOf(c.name);
-  if (role != Role::caster && role != Role::priest && role != Role::hag) return std::nullopt;
   const std::vector<std::string> words = nameWords(c.name);
   for (const LookRow& row : kLooks) {
     if (row.role == role && std::find(words.begin(), words.end(), row.word) != words.end()) return row.look;
   }
+  // The other roles keep their plain figure unless a row names them.
+  if (role != Role::caster && role != Role::priest && role != Role::hag) return std::nullopt;
   SplitMix64 random(c.seed ^ 0x7e11a9c3ull);
   return defaultLook(role, random);
 }
@@ -177,6 +263,11 @@ class PersonPainter : public FolkBrush {
   void paint();
 
  private:
+  Material sleeve() const;
+  void farArm(double shoulderY, double hipY);
+  void torso(double shoulderY, double hipY);
+  void head(double hx, double hy, double headR);
+  void shield(double x, double y);
   void hat(double hx, double hy, double hr);
   void held(double shoulderX, double shoulderY);
   void staff(double x, double top);
@@ -193,17 +284,30 @@ class PersonPainter : public FolkBrush {
 
   const Look& k;
   double torsoW = 0;
+  double shoulderY_ = 0, hipY_ = 0;
 };
 
 void PersonPainter::paint() {
   const Affine upright = r.transform();
   const double lift = (k.extras & hover) && !down ? h * 0.06 + t * 0.6 : 0;
-  r.setTransform(upright.after(Affine::translate(0, -lift)).after(Affine::rotate(-k.stoop)));
+  const double seat = (k.extras & rock) ? h * 0.16 : 0;
+  r.setTransform(upright.after(Affine::translate(0, -lift - seat)).after(Affine::rotate(-k.stoop)));
   torsoW = h * 0.11 * k.build;
+  const bool crouched = k.lower == L::crouch;
   const double headR = std::max(2.5, h * 0.08 * (k.stature < 1 ? 1.25 : 1.0));
-  const double hipY = py(0.44 * k.stature);
+  const double hipY = py((crouched ? 0.34 : 0.44) * k.stature);
   const double shoulderY = hipY - h * (0.3 * k.stature + (1 - k.stature) * 0.05);
   const double hx = -torsoW * 0.15, hy = shoulderY - headR * 0.85;
+  shoulderY_ = shoulderY;
+  hipY_ = hipY;
+  if (k.extras & rock) {
+    // She sits on a rock in the water.
+    r.setTransform(upright);
+    part(Material::accent);
+    r.polygon({{-torsoW * 1.6, -0.5}, {-torsoW * 1.2, -seat * 0.9}, {torsoW * 0.4, -seat * 1.1}, {torsoW * 1.8, -seat * 0.7},
+               {torsoW * 2.2, -0.5}});
+    r.setTransform(upright.after(Affine::translate(0, -seat)).after(Affine::rotate(-k.stoop)));
+  }
   if (k.extras & cauldron) {
     // The pot on its fire, before her.
     const double cx = -torsoW * 2.6, cr = h * 0.12;
@@ -224,45 +328,156 @@ void PersonPainter::paint() {
       r.capsule(-torsoW * 2.2 + h * dx, -h * 0.05, -torsoW * 2.2 + h * dx * 1.2, -h * (0.16 + std::abs(dx)) - t, 0.6, 0.4);
     }
   }
+  if (k.extras & featherWings) {
+    part(Material::glint);
+    const double lift2 = t > 0 ? 0.85 : 1.0;
+    r.polygon({{torsoW * 0.2, shoulderY + h * 0.04}, {torsoW * 1.5, shoulderY - h * 0.3 * lift2},
+               {torsoW * 4.0, shoulderY - h * 0.38 * lift2}, {torsoW * 3.4, shoulderY - h * 0.18}, {torsoW * 3.6, shoulderY - h * 0.04},
+               {torsoW * 2.8, shoulderY + h * 0.04}, {torsoW * 2.9, shoulderY + h * 0.14}, {torsoW * 1.0, shoulderY + h * 0.2}});
+  }
+  if (k.extras & batCape) {
+    // A cloak spread wide like a bat's wings behind the arms.
+    part(Material::accent);
+    const double lift2 = t > 0 ? 0.9 : 1.0;
+    r.polygon({{torsoW * 0.3, shoulderY - h * 0.02}, {torsoW * 2.2, shoulderY - h * 0.14 * lift2}, {torsoW * 3.4, shoulderY + h * 0.02},
+               {torsoW * 2.6, shoulderY + h * 0.12}, {torsoW * 3.0, shoulderY + h * 0.26}, {torsoW * 1.8, shoulderY + h * 0.22},
+               {torsoW * 1.6, hipY}, {torsoW * 0.4, hipY}});
+  }
+  if (k.extras & spines) {
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double y = shoulderY + (hipY - shoulderY) * i / 4.0;
+      r.polygon({{torsoW * 0.7, y}, {torsoW * 1.9, y - h * 0.06}, {torsoW * 0.9, y + h * 0.05}});
+    }
+  }
   back(hx, hy, headR, shoulderY);
+  farArm(shoulderY, hipY);
+  lower(hipY, shoulderY);
+  torso(shoulderY, hipY);
+  if (!(k.extras & headless)) {
+    head(hx, hy, headR);
+    hat(hx, hy, headR);
+  } else {
+    // Where the head should be, only the neck's stump.
+    part(Material::accent);
+    r.ellipse(hx, shoulderY - 1, torsoW * 0.6, 1.5);
+  }
+  extras(hx, hy, headR);
+  held(-torsoW * 0.8, shoulderY + arm());
+  shield(-torsoW * 1.3, hipY - h * 0.08);
+  r.setTransform(upright);
+}
+
+Material PersonPainter::sleeve() const {
+  switch (k.garb) {
+    case Garb::plate: return Material::accent;
+    case Garb::bare:
+    case Garb::rags:
+    case Garb::wraps: return Material::body;
+    default: return Material::second;
+  }
+}
+
+void PersonPainter::farArm(double shoulderY, double hipY) {
+  const double a = arm();
   if (k.staff != S::none) {
     // The far arm holds the staff out beside the body.
-    part(Material::second);
-    r.capsule(torsoW * 0.6, shoulderY + arm(), torsoW * 1.3, shoulderY + h * 0.12, arm(), arm() * 0.9);
+    part(sleeve());
+    r.capsule(torsoW * 0.6, shoulderY + a, torsoW * 1.3, shoulderY + h * 0.12, a, a * 0.9);
     staff(torsoW * 1.35, shoulderY + h * 0.12);
-  } else {
-    part(Material::second);
-    r.capsule(torsoW * 0.6, shoulderY + arm(), torsoW * 1.05, hipY - arm(), arm(), arm() * 0.9);
+    return;
   }
-  lower(hipY, shoulderY);
-  // The body of the robe to the waist, a belt.
-  part(Material::second);
+  part(sleeve());
+  if (k.extras & reachBoth) {
+    r.capsule(torsoW * 0.5, shoulderY + a, -torsoW * 2.3 - t, shoulderY - h * 0.01, a, a * 0.85);
+    part(Material::body);
+    r.ellipse(-torsoW * 2.3 - t, shoulderY - h * 0.01, a * 0.9, a * 0.9);
+  } else if (k.extras & farBlade) {
+    const double fx = torsoW * 1.6, fy = shoulderY + h * 0.14;
+    r.capsule(torsoW * 0.6, shoulderY + a, fx, fy, a, a * 0.85);
+    part(Material::glint);
+    r.capsule(fx, fy, fx + h * 0.1, fy - h * 0.16, std::max(0.8, a * 0.4), 0.5);
+  } else {
+    r.capsule(torsoW * 0.6, shoulderY + a, torsoW * 1.05, hipY - a, a, a * 0.9);
+  }
+}
+
+void PersonPainter::torso(double shoulderY, double hipY) {
+  const Material m = k.garb == Garb::plate ? Material::accent
+                     : k.garb == Garb::bare || k.garb == Garb::wraps ? Material::body
+                                                                      : Material::second;
+  part(m);
+  if (k.extras & belly) {
+    r.ellipse(-torsoW * 0.2, (shoulderY + hipY) / 2 + h * 0.03, torsoW * 1.3, (hipY - shoulderY) * 0.62);
+  }
   r.polygon({{-torsoW, shoulderY}, {torsoW, shoulderY}, {torsoW * 0.8, hipY + 1}, {-torsoW * 0.8, hipY + 1}});
-  part(Material::accent);
-  r.rect(-torsoW * 0.85, hipY - 1.5, torsoW * 0.85, hipY + 0.5);
-  // The head.
+  switch (k.garb) {
+    case Garb::plate:
+      // A pauldron on the near shoulder.
+      part(Material::accent);
+      r.ellipse(-torsoW * 0.85, shoulderY + 1, torsoW * 0.55, h * 0.045);
+      break;
+    case Garb::rags: {
+      // Torn clothes hanging in strips below the waist.
+      part(Material::second);
+      std::vector<Point> rag{{-torsoW * 0.9, shoulderY + h * 0.05}, {torsoW * 0.9, shoulderY + h * 0.05}, {torsoW * 0.95, hipY + h * 0.06}};
+      for (int i = 1; i < 5; ++i) rag.push_back({torsoW * 0.95 - torsoW * 1.9 * i / 5, hipY + (i % 2 ? -h * 0.02 : h * 0.07)});
+      rag.push_back({-torsoW * 0.95, hipY + h * 0.05});
+      r.polygon(rag);
+      break;
+    }
+    case Garb::bare:
+      part(Material::second);
+      r.polygon({{-torsoW * 0.8, hipY - 1.5}, {torsoW * 0.8, hipY - 1.5}, {torsoW * 0.5, hipY + h * 0.07}, {-torsoW * 0.6, hipY + h * 0.07}});
+      break;
+    case Garb::wraps:
+      part(Material::glint);
+      for (int i = 0; i < 4; ++i) {
+        const double y = shoulderY + (i + 0.5) * (hipY - shoulderY) / 4;
+        r.capsule(-torsoW * 0.85, y + 1, torsoW * 0.85, y - 1, 0.5, 0.5);
+      }
+      // A loose strip trailing behind.
+      r.capsule(torsoW * 0.6, hipY, torsoW * 1.6, -h * 0.12 - t, 0.6, 0.5);
+      break;
+    default:
+      part(Material::accent);
+      r.rect(-torsoW * 0.85, hipY - 1.5, torsoW * 0.85, hipY + 0.5);
+      break;
+  }
+}
+
+void PersonPainter::head(double hx, double hy, double headR) {
   part(Material::body);
   r.ellipse(hx, hy, headR * 0.9, headR);
-  if (c.traits.has(undead) || k.hat == H::skullMask) {
+  const Role role = roleOf(c.name);
+  if (k.hat == H::skullMask || (c.traits.has(undead) && role == Role::caster)) {
     part(Material::glint);
     r.ellipse(hx - headR * 0.1, hy, headR * 0.85, headR * 0.9);
     part(Material::accent);
     r.rect(hx - headR * 0.6, hy + headR * 0.4, hx + headR * 0.2, hy + headR * 0.65);
   }
-  if (roleOf(c.name) == Role::hag) {
+  if (role == Role::hag) {
     part(Material::body);
     r.polygon({{hx - headR * 0.6, hy - headR * 0.2}, {hx - headR * 1.7, hy + headR * 0.5}, {hx - headR * 0.6, hy + headR * 0.4}});
+  }
+  if (k.extras & longEars) {
+    part(Material::body);
+    r.polygon({{hx + headR * 0.3, hy - headR * 0.3}, {hx + headR * 2.2, hy - headR * 1.0}, {hx + headR * 0.5, hy + headR * 0.3}});
   }
   if (k.extras & beard) {
     part(Material::glint);
     r.polygon({{hx - headR * 0.9, hy + headR * 0.2}, {hx + headR * 0.3, hy + headR * 0.5}, {hx - headR * 0.3, hy + headR * 2.6 + t},
                {hx - headR * 0.8, hy + headR * 1.8}});
   }
+  if (k.extras & mask) {
+    part(Material::accent);
+    r.rect(hx - headR * 0.95, hy + headR * 0.05, hx + headR * 0.5, hy + headR * 0.75);
+  }
+  if (k.extras & talisman) {
+    part(Material::eye);
+    r.rect(hx - headR * 0.75, hy - headR * 0.7, hx - headR * 0.35, hy + headR * 0.6);
+  }
   eye(hx - headR * 0.5, hy - headR * 0.2);
-  hat(hx, hy, headR);
-  extras(hx, hy, headR);
-  held(-torsoW * 0.8, shoulderY + arm());
-  r.setTransform(upright);
 }
 
 void PersonPainter::back(double hx, double hy, double hr, double shoulderY) {
@@ -338,6 +553,47 @@ void PersonPainter::lower(double hipY, double shoulderY) {
       }
       skirt.push_back({-torsoW * 1.3, hem});
       r.polygon(skirt);
+      break;
+    }
+    case L::legs:
+    case L::stride:
+    case L::crouch: {
+      const Material m = k.garb == Garb::plate ? Material::accent
+                         : k.garb == Garb::bare || k.garb == Garb::wraps ? Material::body
+                                                                          : Material::second;
+      const double spread = k.lower == L::stride ? 1.5 : k.lower == L::crouch ? 0.5 : 0.45;
+      if (k.lower == L::crouch) {
+        // Both knees forward, low on the haunches.
+        leg(torsoW * spread, hipY, legThick, -h * 0.12, m);
+        leg(-torsoW * spread, hipY, legThick * 1.05, -h * 0.15, m);
+      } else if (k.lower == L::stride) {
+        // Feet apart, the near one forward: hip to knee to foot.
+        for (const double side : {1.0, -1.0}) {
+          const double th = side > 0 ? legThick : legThick * 1.05;
+          const double hip = side * torsoW * 0.35, foot = side * torsoW * 1.5;
+          const double kneeX = (hip + foot) / 2 - h * 0.02, kneeY = hipY * 0.5;
+          part(m);
+          r.capsule(hip, hipY, kneeX, kneeY, th, th * 0.85);
+          r.capsule(kneeX, kneeY, foot, -th * 0.5, th * 0.85, th * 0.7);
+          r.ellipse(foot - th * 0.5, -th * 0.45, th * 1.15, th * 0.6);
+        }
+      } else {
+        leg(torsoW * spread, hipY, legThick, 1.0, m);
+        leg(-torsoW * spread, hipY, legThick * 1.05, -1.0, m);
+      }
+      if (k.garb == Garb::wraps) {
+        part(Material::glint);
+        r.capsule(-torsoW * spread - 1, hipY * 0.5, -torsoW * spread + 1, hipY * 0.45, 0.5, 0.5);
+      }
+      break;
+    }
+    case L::fishTail: {
+      // A fish's tail curling back along the ground to a wide fin.
+      part(Material::accent);
+      r.capsule(0, hipY, torsoW * 0.3, -h * 0.14, torsoW * 0.85, torsoW * 0.6);
+      r.capsule(torsoW * 0.3, -h * 0.14, torsoW * 2.0, -h * 0.06, torsoW * 0.6, torsoW * 0.3);
+      part(Material::second);
+      r.polygon({{torsoW * 1.9, -h * 0.06}, {torsoW * 2.9, -h * 0.22 - t}, {torsoW * 2.6, -h * 0.06}, {torsoW * 2.9, -0.5}});
       break;
     }
     case L::mortar: {
@@ -456,6 +712,82 @@ void PersonPainter::hat(double hx, double hy, double hr) {
       part(Material::glint);
       r.polygon({{hx - hr * 0.2, hy - hr * 1.1}, {hx + hr * 0.1, hy - hr * 1.8}, {hx + hr * 0.4, hy - hr * 1.1}});
       break;
+    case H::greatHelm:
+    case H::spikedHelm:
+      part(Material::accent);
+      r.rect(hx - hr * 1.05, hy - hr * 1.05, hx + hr * 1.0, hy + hr * 0.9);
+      part(Material::second);
+      r.rect(hx - hr * 1.05, hy - hr * 0.35, hx - hr * 0.2, hy - hr * 0.15);
+      if (k.hat == H::spikedHelm) {
+        part(Material::accent);
+        for (int i = 0; i < 3; ++i) {
+          const double x = hx - hr * 0.7 + i * hr * 0.7;
+          r.polygon({{x - hr * 0.25, hy - hr}, {x, hy - hr * 2.1}, {x + hr * 0.25, hy - hr}});
+        }
+      } else {
+        // A plume streaming back from the crown.
+        part(Material::second);
+        r.polygon({{hx - hr * 0.2, hy - hr * 1.0}, {hx + hr * 0.6, hy - hr * 2.0}, {hx + hr * 2.4 + t, hy - hr * 1.2},
+                   {hx + hr * 0.9, hy - hr * 0.8}});
+      }
+      break;
+    case H::hornedHelm:
+    case H::wingedHelm:
+    case H::plumedHelm:
+    case H::kettleHelm:
+      part(Material::accent);
+      r.ellipse(hx, hy - hr * 0.35, hr * 1.05, hr * 0.8);
+      if (k.hat == H::kettleHelm) r.rect(hx - hr * 1.7, hy - hr * 0.45, hx + hr * 1.6, hy - hr * 0.2);
+      if (k.hat == H::hornedHelm) {
+        curve({hx - hr * 0.6, hy - hr * 0.7}, {hx - hr * 1.8, hy - hr * 0.9}, {hx - hr * 1.6, hy - hr * 2.2}, hr * 0.35, 0.5);
+        curve({hx + hr * 0.6, hy - hr * 0.7}, {hx + hr * 1.8, hy - hr * 0.9}, {hx + hr * 1.7, hy - hr * 2.2}, hr * 0.35, 0.5);
+      }
+      if (k.hat == H::wingedHelm) {
+        part(Material::glint);
+        for (const double side : {-1.0, 1.0}) {
+          r.polygon({{hx + side * hr * 0.7, hy - hr * 0.5}, {hx + side * hr * 1.3, hy - hr * 2.2}, {hx + side * hr * 1.8, hy - hr * 1.6},
+                     {hx + side * hr * 1.1, hy - hr * 0.3}});
+        }
+      }
+      if (k.hat == H::plumedHelm) {
+        part(Material::second);
+        r.polygon({{hx - hr * 0.4, hy - hr * 1.0}, {hx, hy - hr * 2.6}, {hx + hr * 0.8, hy - hr * 2.4}, {hx + hr * 0.6, hy - hr * 0.9}});
+      }
+      break;
+    case H::tricorn:
+      part(Material::accent);
+      r.polygon({{hx - hr * 1.9, hy - hr * 0.4}, {hx - hr * 0.4, hy - hr * 0.8}, {hx - hr * 0.2, hy - hr * 1.8}, {hx + hr * 0.9, hy - hr * 1.6},
+                 {hx + hr * 1.8, hy - hr * 0.3}, {hx, hy - hr * 0.45}});
+      part(Material::glint);
+      r.polygon({{hx + hr * 0.2, hy - hr * 1.6}, {hx + hr * 1.6, hy - hr * 2.6 - t}, {hx + hr * 1.0, hy - hr * 1.4}});
+      break;
+    case H::tophat:
+      part(Material::accent);
+      r.rect(hx - hr * 1.5, hy - hr * 0.75, hx + hr * 1.5, hy - hr * 0.45);
+      r.rect(hx - hr * 0.85, hy - hr * 2.6, hx + hr * 0.85, hy - hr * 0.6);
+      part(Material::eye);
+      r.rect(hx - hr * 0.85, hy - hr * 1.1, hx + hr * 0.85, hy - hr * 0.8);
+      break;
+    case H::qing:
+      // A round official's cap with its button on top.
+      part(Material::accent);
+      r.ellipse(hx, hy - hr * 0.75, hr * 1.3, hr * 0.55);
+      r.rect(hx - hr * 1.3, hy - hr * 0.8, hx + hr * 1.3, hy - hr * 0.45);
+      part(Material::eye);
+      r.ellipse(hx, hy - hr * 1.45, hr * 0.3, hr * 0.3);
+      break;
+    case H::nemes:
+      part(Material::accent);
+      r.polygon({{hx - hr * 1.0, hy - hr * 0.7}, {hx + hr * 1.0, hy - hr * 0.9}, {hx + hr * 1.6, hy + hr * 1.8}, {hx + hr * 0.6, hy + hr * 1.6}});
+      break;
+    case H::crownTall:
+      part(Material::glint);
+      for (int i = 0; i < 5; ++i) {
+        const double x = hx - hr * 0.9 + i * hr * 0.45;
+        const double tall = (i == 2 ? 3.0 : i % 2 ? 2.2 : 1.6);
+        r.polygon({{x - hr * 0.22, hy - hr * 0.6}, {x, hy - hr * tall}, {x + hr * 0.22, hy - hr * 0.6}});
+      }
+      break;
     case H::leafCrown:
       part(Material::accent);
       for (int i = 0; i < 5; ++i) {
@@ -534,6 +866,35 @@ void PersonPainter::staff(double x, double top) {
   }
 }
 
+void PersonPainter::shield(double x, double y) {
+  const double sw = std::max(2.5, h * 0.085), sh = std::max(3.0, h * 0.13);
+  switch (k.shield) {
+    case Shield::none: return;
+    case Shield::kite:
+      part(Material::second);
+      r.polygon({{x - sw, y - sh}, {x + sw, y - sh}, {x + sw, y + sh * 0.2}, {x, y + sh}, {x - sw, y + sh * 0.2}});
+      part(Material::accent);
+      r.capsule(x, y - sh * 0.8, x, y + sh * 0.6, std::max(0.6, sw * 0.2), std::max(0.5, sw * 0.15));
+      return;
+    case Shield::round:
+      part(Material::second);
+      r.ellipse(x - sw * 0.3, y - sh * 0.3, sw * 1.2, sh * 0.95);
+      part(Material::glint);
+      r.ellipse(x - sw * 0.3, y - sh * 0.3, sw * 0.35, sw * 0.35);
+      return;
+    case Shield::tower:
+      part(Material::second);
+      r.rect(x - sw * 1.1, y - sh * 1.5, x + sw * 0.9, y + sh * 1.1);
+      part(Material::accent);
+      r.rect(x - sw * 0.8, y - sh * 0.3, x + sw * 0.6, y);
+      return;
+    case Shield::buckler:
+      part(Material::accent);
+      r.ellipse(x - sw * 0.6, y - sh * 0.9, sw * 0.6, sw * 0.6);
+      return;
+  }
+}
+
 void PersonPainter::held(double sx, double sy) {
   const double a = arm();
   const double s = std::max(1.5, h * 0.045);
@@ -551,18 +912,104 @@ void PersonPainter::held(double sx, double sy) {
       hx = -torsoW * 1.5 - t; hy = sy - h * 0.02; break;
     case I::spindle: case I::none:
       break;
+    case I::spear: case I::halberd:
+      hx = -torsoW * 1.6 - t; hy = sy + h * 0.1; break;
+    case I::greatsword: case I::axe: case I::hammer: case I::clawsHigh:
+      hx = -torsoW * 1.3; hy = sy - h * 0.16 - t; break;
+    case I::lance:
+      hx = -torsoW * 1.7; hy = sy + h * 0.08; break;
+    case I::shovel: case I::plantedSword:
+      hx = -torsoW * 2.0 - t; hy = sy + h * 0.14; break;
+    case I::dagger: case I::rapier: case I::pumpkin: case I::head:
+      hx = -torsoW * 2.4 - t; hy = sy + h * 0.02; break;
   }
   if (k.held == I::none) {
     // An empty hand held out, palm up.
     hx = -torsoW * 1.8 - t;
     hy = sy + h * 0.06;
   }
-  part(Material::second);
+  part(sleeve());
   r.capsule(sx, sy, hx, hy, a, a * 0.85);
   part(Material::body);
   r.ellipse(hx, hy, a * 0.9, a * 0.9);
   switch (k.held) {
     case I::none: break;
+    case I::spear:
+      part(Material::accent);
+      r.capsule(hx + s * 0.2, -1, hx - s * 0.3, py(1.02), 0.9, 0.8);
+      part(Material::glint);
+      r.polygon({{hx - s * 0.3 - s * 0.6, py(0.96)}, {hx - s * 0.3, py(1.14)}, {hx - s * 0.3 + s * 0.6, py(0.96)}});
+      break;
+    case I::halberd:
+      part(Material::accent);
+      r.capsule(hx + s * 0.2, -1, hx - s * 0.2, py(1.05), 0.9, 0.8);
+      part(Material::glint);
+      r.polygon({{hx - s * 0.2, py(0.98)}, {hx - s * 2.2, py(1.0)}, {hx - s * 2.0, py(0.82)}, {hx - s * 0.2, py(0.86)}});
+      r.polygon({{hx - s * 0.2, py(1.0)}, {hx, py(1.16)}, {hx + s * 0.3, py(1.0)}});
+      break;
+    case I::greatsword:
+      // Held high in both hands, the blade up and back.
+      part(Material::glint);
+      r.capsule(hx, hy, hx + s * 2.4, hy - s * 6.0, std::max(0.9, s * 0.45), 0.6);
+      part(Material::accent);
+      r.capsule(hx - s * 1.0, hy + s * 0.3, hx + s * 1.0, hy - s * 0.4, 0.8, 0.8);
+      break;
+    case I::axe:
+      part(Material::accent);
+      r.capsule(hx, hy + s * 0.8, hx - s * 0.2, hy - s * 3.2, 0.9, 0.9);
+      part(Material::glint);
+      r.polygon({{hx - s * 0.2, hy - s * 3.2}, {hx - s * 2.0, hy - s * 3.9}, {hx - s * 1.9, hy - s * 1.7}, {hx - s * 0.2, hy - s * 2.3}});
+      break;
+    case I::hammer:
+      part(Material::accent);
+      r.capsule(hx, hy + s * 0.8, hx - s * 0.2, hy - s * 3.0, 0.9, 0.9);
+      part(Material::glint);
+      r.rect(hx - s * 1.5, hy - s * 3.8, hx + s * 1.1, hy - s * 2.6);
+      break;
+    case I::lance:
+      part(Material::accent);
+      r.polygon({{hx + s * 1.5, hy + s * 0.5}, {hx - s * 7.0, hy - s * 1.6}, {hx + s * 1.5, hy - s * 0.6}});
+      part(Material::glint);
+      r.ellipse(hx + s * 0.6, hy, s * 0.9, s * 0.9);
+      break;
+    case I::shovel:
+      part(Material::accent);
+      r.capsule(hx + s * 1.6, hy - s * 2.0, hx - s * 1.4, -s * 1.2, 0.9, 0.9);
+      part(Material::glint);
+      r.polygon({{hx - s * 0.9, -s * 1.6}, {hx - s * 2.4, -s * 1.4}, {hx - s * 2.2, -0.5}, {hx - s * 1.0, -0.5}});
+      break;
+    case I::plantedSword:
+      // The point on the ground before him, both hands on the pommel.
+      part(Material::glint);
+      r.capsule(hx - s * 0.3, hy + s * 0.6, hx - s * 0.4, -0.5, std::max(0.9, s * 0.5), 0.5);
+      part(Material::accent);
+      r.capsule(hx - s * 1.5, hy + s * 0.7, hx + s * 0.9, hy + s * 0.7, 0.9, 0.9);
+      break;
+    case I::dagger:
+      part(Material::glint);
+      r.capsule(hx, hy, hx - s * 2.0, hy + s * 0.4, std::max(0.7, s * 0.3), 0.4);
+      break;
+    case I::rapier:
+      part(Material::glint);
+      r.capsule(hx, hy, hx - s * 5.5, hy - s * 1.2, std::max(0.6, s * 0.2), 0.4);
+      part(Material::accent);
+      r.ellipse(hx - s * 0.3, hy, s * 0.7, s * 0.8);
+      break;
+    case I::clawsHigh:
+      claws(hx, hy - a, a * 1.4);
+      break;
+    case I::head:
+      // Its own head, held out by the hair.
+      part(Material::body);
+      r.ellipse(hx - s * 0.4, hy + s * 1.2, s * 1.2, s * 1.3);
+      eye(hx - s * 0.9, hy + s * 1.0);
+      break;
+    case I::pumpkin:
+      part(Material::eye);
+      r.ellipse(hx - s * 0.6, hy - s * 1.6, s * 1.6, s * 1.3);
+      part(Material::accent);
+      r.rect(hx - s * 0.8, hy - s * 3.2, hx - s * 0.4, hy - s * 2.7);
+      break;
     case I::orb:
       part(Material::eye);
       r.ellipse(hx, hy - s * 1.3, s, s);
