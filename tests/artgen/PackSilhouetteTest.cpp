@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.33;
+constexpr double kMostWithAnyTwin = 0.31;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -133,7 +133,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
       {"Adult Red Dragon", "Adult Green Dragon", "Adult Black Dragon", "Adult White Dragon", "Adult Gold Dragon",
        "Adult Silver Dragon", "Adult Bronze Dragon", "Dracolich", "Stormscale Dragon", "Ancient Time Dragon"},
       {"Baphomet", "Orcus", "Moloch", "Barlgura", "Bulezau", "Chort", "Goristro", "Three-Crowned Tyrant"},
-      {"Wereboar", "Quaggoth", "Lizardfolk", "Serpentfolk", "Grimlock", "Bearfolk"},
+      {"Wereboar", "Quaggoth", "Lizardfolk", "Serpentfolk", "Grimlock", "Bearfolk", "Werehyena", "Wolfwere",
+       "Grippli", "Bullywug"},
       {"Mage", "Apprentice Wizard", "Archmage", "Silver Archmage", "Crimson Archmage", "Hundred-Eye Archmage",
        "Abjurer", "Diviner", "Enchanter", "Illusionist", "Conjurer", "Evoker", "Transmuter", "Necromancer",
        "Archdruid", "Dead Warlock", "Hex Witch", "Blood Mage", "Sorceress", "Cult Mastermind", "Fate Weaver"},
@@ -148,7 +149,9 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Swashbuckler"},
       {"Noble", "Crimson Count", "Fey Snow Queen", "Koschei", "Vampire", "Vampire Neonate", "Naiad", "Nereid", "Siren",
        "Lorelei"},
-      {"Goblin", "Derro", "Domovoi", "Leprechaun", "Dullahan", "Headless Horseman", "Fallen Angel", "Harpy"},
+      {"Goblin", "Derro", "Domovoi", "Leprechaun", "Dullahan", "Headless Horseman", "Fallen Angel", "Harpy", "Satyr",
+       "Nymph", "Ice Maiden", "Kobold", "Svirfneblin", "Xill"},
+      {"Barbarian", "Orog", "Orc", "Thug", "Amazon", "Feathered Rogue", "Bandit Captain", "Pirate Captain"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

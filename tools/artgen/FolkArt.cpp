@@ -31,6 +31,8 @@ enum class Kind {
   serpentfolk,
   grimlock,
   bearfolk,
+  werehyena,
+  grippli,
 };
 
 // Columns: the creature's name, the kind it draws as, its width ÷ height.
@@ -47,6 +49,7 @@ const KindRow kKinds[] = {
     {"Wereboar", Kind::wereboar, 1.15},     {"Quaggoth", Kind::quaggoth, 0.72},
     {"Lizardfolk", Kind::lizardfolk, 1.0},  {"Serpentfolk", Kind::serpentfolk, 0.7},
     {"Grimlock", Kind::grimlock, 1.05},     {"Bearfolk", Kind::bearfolk, 0.85},
+    {"Werehyena", Kind::werehyena, 1.1},    {"Grippli", Kind::grippli, 1.2},
 };
 
 const KindRow* kindOf(const CreatureSpec& c) {
@@ -79,6 +82,8 @@ class FolkPainter : public FolkBrush {
       case Kind::serpentfolk: serpentfolk(); break;
       case Kind::grimlock: grimlock(); break;
       case Kind::bearfolk: bearfolk(); break;
+      case Kind::werehyena: werehyena(); break;
+      case Kind::grippli: grippli(); break;
     }
   }
 
@@ -149,6 +154,8 @@ class FolkPainter : public FolkBrush {
   void serpentfolk();
   void grimlock();
   void bearfolk();
+  void werehyena();
+  void grippli();
 
 };
 
@@ -674,6 +681,79 @@ void FolkPainter::bearfolk() {
   part(Material::body);
   r.capsule(-torsoW * 0.7, shoulderY + thick, px(-0.18), py(0.46), thick, thick * 0.9);
   r.ellipse(px(-0.18), py(0.45), thick * 1.05, thick * 1.05);
+}
+
+// A hyena on two legs: the back sloping down from high shoulders to low
+// hips, a bristling mane, spots, round ears and a blunt heavy muzzle, a
+// flail swinging from the near hand.
+void FolkPainter::werehyena() {
+  const double legTop = py(0.32), thick = std::max(1.5, h * 0.055);
+  part(Material::body);
+  r.capsule(px(0.16), legTop, px(0.3), py(0.2) + t, thin() * 1.4, thin());
+  leg(px(0.12), legTop, thick, 2.5);
+  part(Material::body);
+  r.polygon({{px(-0.2), py(0.74)}, {px(0.02), py(0.78)}, {px(0.2), py(0.46)}, {px(0.14), py(0.3)}, {px(-0.16), py(0.4)}});
+  part(Material::second);
+  for (int i = 0; i < 5; ++i) r.ellipse(px(-0.1 + 0.06 * i), py(0.6 - 0.05 * i), thick * 0.45, thick * 0.4);
+  // The mane along the neck and down the spine.
+  part(Material::accent);
+  for (int i = 0; i < 5; ++i) {
+    const double x = px(-0.14 + 0.07 * i), y = py(0.77 - 0.07 * i);
+    r.polygon({{x - thick * 0.5, y + 1}, {x + thick * 0.2, y - thick * 1.5}, {x + thick * 0.8, y + 1}});
+  }
+  leg(px(-0.02), legTop, thick * 1.05, -2.0);
+  const double hx = px(-0.24), hy = py(0.78), hr = h * 0.085;
+  part(Material::body);
+  r.ellipse(hx, hy, hr, hr * 0.9);
+  r.ellipse(hx - hr * 1.0, hy + hr * 0.35, hr * 0.75, hr * 0.55);
+  r.ellipse(hx + hr * 0.4, hy - hr * 0.95, hr * 0.42, hr * 0.45);
+  part(Material::accent);
+  r.ellipse(hx - hr * 1.6, hy + hr * 0.2, hr * 0.22, hr * 0.2);
+  eye(hx - hr * 0.35, hy - hr * 0.2);
+  // The flail: a haft, its chain and a spiked ball.
+  const double ax = px(-0.32) - t, ay = py(0.46);
+  part(Material::body);
+  r.capsule(px(-0.14), py(0.68), ax, ay, thick * 0.9, thick * 0.8);
+  part(Material::accent);
+  r.capsule(ax, ay, ax - px(0.06), ay - h * 0.1, thin(), thin());
+  r.capsule(ax - px(0.06), ay - h * 0.1, ax - px(0.14) - t, ay + h * 0.08, thin() * 0.6, thin() * 0.6);
+  part(Material::glint);
+  r.ellipse(ax - px(0.14) - t, ay + h * 0.12, h * 0.05, h * 0.05);
+}
+
+// A small tree frog crouched on long folded legs, its great eyes on top of
+// its head, a blowgun held out level.
+void FolkPainter::grippli() {
+  const double thick = std::max(1.3, h * 0.045);
+  // The folded hind leg: thigh forward, shin back, a long splayed foot.
+  for (const double side : {1.0, -1.0}) {
+    part(Material::body);
+    const double hip = px(0.14 + 0.04 * side);
+    r.capsule(hip, py(0.3), px(-0.06 + 0.04 * side), py(0.2), thick * 1.2, thick);
+    r.capsule(px(-0.06 + 0.04 * side), py(0.2), px(0.2 + 0.04 * side), py(0.04), thick, thick * 0.8);
+    part(Material::accent);
+    r.ellipse(px(0.12 + 0.04 * side), -thick * 0.6, thick * 1.6, thick * 0.6);
+  }
+  part(Material::body);
+  r.ellipse(px(0.06), py(0.38), px(0.17), h * 0.16);
+  part(Material::second);
+  r.ellipse(px(0.0), py(0.33), px(0.11), h * 0.1);
+  // The head, wide-mouthed, with its two great eyes on top.
+  const double hx = px(-0.12), hy = py(0.56), hr = h * 0.1;
+  part(Material::body);
+  r.ellipse(hx, hy, hr * 1.3, hr * 0.8);
+  for (const double dx : {-0.5, 0.5}) {
+    part(Material::second);
+    r.ellipse(hx + hr * dx, hy - hr * 0.8, hr * 0.55, hr * 0.55);
+    eye(hx + hr * dx - hr * 0.1, hy - hr * 0.85, eyeSize + 1);
+  }
+  part(Material::accent);
+  r.capsule(hx - hr * 1.2, hy + hr * 0.2, hx + hr * 0.2, hy + hr * 0.35, 0.5, 0.5);
+  // The blowgun, level, held in both hands.
+  part(Material::body);
+  r.capsule(px(0.0), py(0.44), px(-0.2), py(0.5), thick * 0.8, thick * 0.7);
+  part(Material::accent);
+  r.capsule(hx - hr * 0.9, hy + hr * 0.3, px(-0.5) - t, hy + hr * 0.5, thin(), thin());
 }
 
 }  // namespace

@@ -17,15 +17,17 @@ constexpr double kPi = std::numbers::pi;
 enum class Hat : std::uint8_t {
   none, pointed, tallPointed, floppy, witch, hood, hornedHood, mitre, antlers, circlet, skullMask, veil, kerchief,
   wildHair, helm, leafCrown, greatHelm, hornedHelm, wingedHelm, plumedHelm, kettleHelm, spikedHelm, tricorn, tophat,
-  qing, nemes, crownTall,
+  qing, nemes, crownTall, feathers,
 };
 enum class Held : std::uint8_t {
   none, orb, wand, crystalBall, book, skull, fireball, flask, ward, spindle, sickle, lute, blade, lightning, censer,
   ankh, lantern, claws, chalice, mace, cane, bloodOrb, cards, sack, spear, halberd, greatsword, axe, hammer, lance,
-  shovel, dagger, rapier, clawsHigh, head, pumpkin, plantedSword,
+  shovel, dagger, rapier, clawsHigh, head, pumpkin, plantedSword, bow, pipes, pick, club,
 };
 enum class Staff : std::uint8_t { none, orb, crystal, skull, crescent, gnarled, broom, scythe, crook, ice, pestle };
-enum class Lower : std::uint8_t { flare, straight, train, tattered, knee, mortar, kilt, legs, stride, crouch, fishTail };
+enum class Lower : std::uint8_t {
+  flare, straight, train, tattered, knee, mortar, kilt, legs, stride, crouch, fishTail, goatLegs,
+};
 // What covers the body: the torso's and sleeves' material.
 enum class Garb : std::uint8_t { robe, plate, leather, rags, bare, wraps };
 enum class Shield : std::uint8_t { none, kite, round, tower, buckler };
@@ -50,6 +52,10 @@ enum Extra : std::uint32_t {
   batCape = 1 << 14,
   featherWings = 1 << 15,
   mask = 1 << 16,
+  tusks = 1 << 17,
+  smallHorns = 1 << 18,
+  extraArms = 1 << 19,
+  tail = 1 << 20,
 };
 
 struct Look {
@@ -154,6 +160,13 @@ const LookRow kLooks[] = {
     {Role::shambler, "Revenant", {H::none, I::axe, S::none, L::stride, B::none, 0, 1.15, 0.0, 1.0, Garb::leather}},
     {Role::shambler, "Spawn", {H::none, I::claws, S::none, L::crouch, B::none, batCape, 1.0, 0.35, 1.0, Garb::leather}},
     {Role::shambler, "Wretch", {H::none, I::claws, S::none, L::crouch, B::none, spines, 0.75, 0.4, 1.0, Garb::bare}},
+    // Brutes and archers.
+    {Role::brute, "Barbarian", {H::hornedHelm, I::axe, S::none, L::stride, B::mantle, 0, 1.4, 0.0, 1.0, Garb::bare}},
+    {Role::brute, "Orog", {H::spikedHelm, I::axe, S::none, L::legs, B::none, tusks, 1.45, 0.0, 1.0, Garb::plate,
+                           Shield::round}},
+    {Role::brute, "Orc", {H::none, I::club, S::none, L::stride, B::none, tusks | longEars, 1.35, 0.12, 1.0, Garb::leather}},
+    {Role::brute, "Thug", {H::none, I::club, S::none, L::legs, B::none, belly, 1.5, 0.0, 1.0, Garb::rags}},
+    {Role::archer, "Feathered", {H::feathers, I::bow, S::none, L::crouch, B::cape, 0, 0.95, 0.1, 1.0, Garb::leather}},
     // Warriors by their arms and helms.
     {Role::warrior, "Cinder", {H::hornedHelm, I::greatsword, S::none, L::legs, B::none, 0, 1.3, 0.0, 1.0, Garb::plate}},
     {Role::warrior, "Drakeknight", {H::wingedHelm, I::lance, S::none, L::stride, B::none, 0, 1.25, 0.0, 1.0, Garb::plate,
@@ -174,6 +187,7 @@ const LookRow kLooks[] = {
                                   Garb::leather, Shield::round}},
     {Role::warrior, "Warrior", {H::hood, I::axe, S::none, L::stride, B::none, farBlade, 1.1, 0.1, 1.0, Garb::leather}},
     // Rogues by what they carry and how they go.
+    {Role::rogue, "Pirate", {H::kerchief, I::sickle, S::none, L::legs, B::none, beard | belly, 1.15, 0.0, 1.0, Garb::leather}},
     {Role::rogue, "Captain", {H::tricorn, I::rapier, S::none, L::stride, B::cape, 0, 1.1, 0.0, 1.0, Garb::leather}},
     {Role::rogue, "Bandit", {H::floppy, I::dagger, S::none, L::stride, B::none, mask, 1.05, 0.08, 1.0, Garb::leather}},
     {Role::rogue, "Assassin", {H::hood, I::dagger, S::none, L::crouch, B::cape, farBlade | mask, 0.95, 0.3, 1.0,
@@ -198,6 +212,16 @@ const LookRow kLooks[] = {
     {Role::merfolk, "Siren", {H::none, I::lute, S::none, L::fishTail, B::longHair, featherWings, 0.9, 0.0, 1.0, Garb::bare}},
     {Role::merfolk, "Lorelei", {H::circlet, I::none, S::none, L::fishTail, B::longHair, rock, 0.9, 0.0, 1.0, Garb::bare}},
     // People with no role word, by what their names are.
+    {Role::commoner, "Harpy", {H::wildHair, I::claws, S::none, L::crouch, B::none, featherWings, 0.85, 0.2, 1.0, Garb::bare}},
+    {Role::commoner, "Satyr", {H::none, I::pipes, S::none, L::goatLegs, B::none, smallHorns | beard, 1.0, 0.05, 1.0,
+                               Garb::bare}},
+    {Role::commoner, "Nymph", {H::leafCrown, I::none, S::none, L::straight, B::longHair, 0, 0.8, 0.0, 1.0}},
+    {Role::commoner, "Ice", {H::crownTall, I::none, S::none, L::train, B::none, hover, 0.85, 0.0, 1.0}},
+    {Role::commoner, "Kobold", {H::none, I::spear, S::none, L::crouch, B::none, tail | smallHorns, 0.8, 0.2, 0.75,
+                                Garb::leather}},
+    {Role::commoner, "Svirfneblin", {H::none, I::pick, S::none, L::legs, B::none, longEars, 1.1, 0.1, 0.75, Garb::leather}},
+    {Role::commoner, "Xill", {H::none, I::blade, S::none, L::stride, B::none, extraArms | farBlade, 1.0, 0.1, 1.0,
+                              Garb::bare}},
     {Role::commoner, "Goblin", {H::none, I::dagger, S::none, L::crouch, B::none, longEars, 0.85, 0.15, 0.75, Garb::rags}},
     {Role::commoner, "Derro", {H::wildHair, I::sickle, S::none, L::legs, B::none, 0, 0.85, 0.2, 0.75, Garb::rags}},
     {Role::commoner, "Domovoi", {H::none, I::none, S::broom, L::knee, B::none, beard, 1.0, 0.05, 0.7, Garb::robe}},
@@ -230,6 +254,22 @@ Look defaultLook(Role role, SplitMix64& random) {
       look.held = pick(I::book, I::censer, I::ankh);
       look.staff = pick(S::crook, S::none);
       break;
+    case Role::commoner:
+      look.hat = pick(H::none, H::kerchief, H::floppy, H::hood, H::tophat);
+      look.held = pick(I::none, I::lantern, I::sack, I::dagger, I::cane, I::book);
+      look.lower = pick(L::legs, L::knee, L::straight);
+      look.garb = pick(Garb::leather, Garb::rags, Garb::robe);
+      look.build = pick(0.85, 1.0, 1.2);
+      look.stoop = pick(0.0, 0.1);
+      break;
+    case Role::shambler:
+      look.hat = pick(H::none, H::hood);
+      look.held = pick(I::claws, I::none, I::clawsHigh);
+      look.lower = pick(L::legs, L::crouch, L::tattered);
+      look.garb = pick(Garb::rags, Garb::bare);
+      look.extras = pick(0u, static_cast<unsigned>(reachBoth), static_cast<unsigned>(longEars));
+      look.stoop = pick(0.1, 0.22, 0.35);
+      break;
     default:
       look.hat = pick(H::kerchief, H::wildHair, H::hood);
       look.held = pick(I::cane, I::claws);
@@ -250,7 +290,10 @@ std::optional<Look> lookOf(const CreatureSpec& c) {
     if (row.role == role && std::find(words.begin(), words.end(), row.word) != words.end()) return row.look;
   }
   // The other roles keep their plain figure unless a row names them.
-  if (role != Role::caster && role != Role::priest && role != Role::hag) return std::nullopt;
+  if (role != Role::caster && role != Role::priest && role != Role::hag && role != Role::commoner &&
+      role != Role::shambler) {
+    return std::nullopt;
+  }
   SplitMix64 random(c.seed ^ 0x7e11a9c3ull);
   return defaultLook(role, random);
 }
@@ -351,6 +394,18 @@ void PersonPainter::paint() {
     }
   }
   back(hx, hy, headR, shoulderY);
+  if (k.extras & tail) {
+    part(Material::body);
+    curve({torsoW * 0.5, hipY}, {torsoW * 2.2, hipY * 0.6}, {torsoW * 2.8, -h * 0.04 - t}, arm() * 1.2, 0.6);
+  }
+  if (k.extras & extraArms) {
+    // A second pair of arms below the first, reaching out.
+    part(Material::body);
+    r.capsule(-torsoW * 0.5, shoulderY + h * 0.12, -torsoW * 2.2 - t, shoulderY + h * 0.2, arm(), arm() * 0.8);
+    claws(-torsoW * 2.2 - t, shoulderY + h * 0.2, arm() * 1.2);
+    part(Material::body);
+    r.capsule(torsoW * 0.5, shoulderY + h * 0.12, torsoW * 2.0, shoulderY + h * 0.24, arm(), arm() * 0.8);
+  }
   farArm(shoulderY, hipY);
   lower(hipY, shoulderY);
   torso(shoulderY, hipY);
@@ -468,6 +523,15 @@ void PersonPainter::head(double hx, double hy, double headR) {
     part(Material::glint);
     r.polygon({{hx - headR * 0.9, hy + headR * 0.2}, {hx + headR * 0.3, hy + headR * 0.5}, {hx - headR * 0.3, hy + headR * 2.6 + t},
                {hx - headR * 0.8, hy + headR * 1.8}});
+  }
+  if (k.extras & tusks) {
+    part(Material::glint);
+    r.polygon({{hx - headR * 0.75, hy + headR * 0.6}, {hx - headR * 0.95, hy - headR * 0.15}, {hx - headR * 0.45, hy + headR * 0.5}});
+  }
+  if (k.extras & smallHorns) {
+    part(Material::accent);
+    curve({hx - headR * 0.3, hy - headR * 0.8}, {hx - headR * 0.6, hy - headR * 1.6}, {hx + headR * 0.1, hy - headR * 1.9}, headR * 0.25, 0.5);
+    curve({hx + headR * 0.4, hy - headR * 0.8}, {hx + headR * 0.4, hy - headR * 1.6}, {hx + headR * 1.0, hy - headR * 1.8}, headR * 0.25, 0.5);
   }
   if (k.extras & mask) {
     part(Material::accent);
@@ -596,6 +660,12 @@ void PersonPainter::lower(double hipY, double shoulderY) {
       r.polygon({{torsoW * 1.9, -h * 0.06}, {torsoW * 2.9, -h * 0.22 - t}, {torsoW * 2.6, -h * 0.06}, {torsoW * 2.9, -0.5}});
       break;
     }
+    case L::goatLegs:
+      hoofLeg(torsoW * 0.4, hipY, legThick * 1.1);
+      hoofLeg(-torsoW * 0.4, hipY, legThick * 1.15);
+      part(Material::second);
+      r.polygon({{-torsoW * 0.9, hipY - 1.5}, {torsoW * 0.9, hipY - 1.5}, {torsoW * 1.0, hipY + h * 0.1}, {-torsoW * 1.0, hipY + h * 0.1}});
+      break;
     case L::mortar: {
       // She rides in her mortar, floating off the ground.
       part(Material::second);
@@ -675,6 +745,7 @@ void PersonPainter::hat(double hx, double hy, double hr) {
       r.ellipse(hx - hr * 0.4, hy - hr * 0.75, hr * 0.25, hr * 0.3);
       break;
     case H::skullMask:
+    case H::feathers:
       // Feathers or bones standing up from the skull.
       part(Material::accent);
       for (int i = 0; i < 4; ++i) {
@@ -922,6 +993,12 @@ void PersonPainter::held(double sx, double sy) {
       hx = -torsoW * 2.0 - t; hy = sy + h * 0.14; break;
     case I::dagger: case I::rapier: case I::pumpkin: case I::head:
       hx = -torsoW * 2.4 - t; hy = sy + h * 0.02; break;
+    case I::bow:
+      hx = -torsoW * 2.6; hy = sy + h * 0.02; break;
+    case I::pipes:
+      hx = -torsoW * 1.2; hy = sy - h * 0.02; break;
+    case I::pick: case I::club:
+      hx = -torsoW * 1.6 - t; hy = sy - h * 0.06; break;
   }
   if (k.held == I::none) {
     // An empty hand held out, palm up.
@@ -997,6 +1074,31 @@ void PersonPainter::held(double sx, double sy) {
       break;
     case I::clawsHigh:
       claws(hx, hy - a, a * 1.4);
+      break;
+    case I::bow: {
+      // Bent towards the foe, the string drawn back to the far hand.
+      part(Material::accent);
+      const double bowH = h * 0.24;
+      curve({hx + s * 0.6, hy - bowH}, {hx - s * 2.4, hy}, {hx + s * 0.6, hy + bowH}, 0.9, 0.9, 8);
+      part(Material::glint);
+      r.capsule(hx + s * 0.6, hy - bowH, torsoW * 0.2, hy, 0.4, 0.4);
+      r.capsule(torsoW * 0.2, hy, hx + s * 0.6, hy + bowH, 0.4, 0.4);
+      r.capsule(torsoW * 0.2, hy, hx - s * 1.4, hy, 0.5, 0.5);
+      break;
+    }
+    case I::pipes:
+      part(Material::accent);
+      for (int i = 0; i < 4; ++i) r.rect(hx - s * (1.4 - 0.45 * i), hy - s * 0.6, hx - s * (1.05 - 0.45 * i), hy + s * (0.6 + 0.4 * i));
+      break;
+    case I::pick:
+      part(Material::accent);
+      r.capsule(hx, hy + s * 0.8, hx - s * 0.2, hy - s * 3.0, 0.9, 0.9);
+      part(Material::glint);
+      curve({hx - s * 2.4, hy - s * 2.0}, {hx - s * 0.3, hy - s * 3.8}, {hx + s * 1.8, hy - s * 2.2}, std::max(0.8, s * 0.35), 0.5);
+      break;
+    case I::club:
+      part(Material::accent);
+      r.capsule(hx, hy + s * 0.6, hx - s * 1.0, hy - s * 3.4, s * 0.4, s * 1.0);
       break;
     case I::head:
       // Its own head, held out by the hair.
