@@ -88,18 +88,18 @@ class FolkPainter : public FolkBrush {
   }
 
  private:
-  // A ram's horn curling round from the crown of the head: most of a
-  // circle, thinning to its tip.
-  void ramHorn(double x, double y, double radius, double thick, bool forward) {
+  // A ram's horn curling round a centre behind the eye: up from the crown,
+  // back, down and forward again under the ear, thinning to its tip.
+  void ramHorn(double cx, double cy, double radius, double thick) {
     part(Material::accent);
-    const int steps = 9;
-    const double dir = forward ? -1 : 1;
-    Point prev{x, y};
+    const int steps = 10;
+    const double start = -kPi * 0.75, sweep = kPi * 1.6;
+    Point prev{cx + radius * std::cos(start), cy + radius * std::sin(start)};
     for (int i = 1; i <= steps; ++i) {
-      const double a = -kPi / 2 + dir * (kPi * 1.5 * i / steps);
-      const Point p{x + dir * radius * 0.2 + radius * std::cos(a) * dir * dir, y + radius + radius * std::sin(a)};
-      const double t0 = thick * (1.0 - 0.6 * (i - 1) / steps), t1 = thick * (1.0 - 0.6 * i / steps);
-      r.capsule(prev.x, prev.y, p.x, p.y, t0, t1);
+      const double a = start + sweep * i / steps;
+      const double rr = radius * (1.0 - 0.35 * i / steps);
+      const Point p{cx + rr * std::cos(a), cy + rr * std::sin(a)};
+      r.capsule(prev.x, prev.y, p.x, p.y, thick * (1.0 - 0.5 * (i - 1) / steps), thick * (1.0 - 0.5 * i / steps));
       prev = p;
     }
   }
@@ -204,11 +204,11 @@ void FolkPainter::orcus() {
   r.ellipse(px(-0.03), bodyY + bodyRy * 0.25, bodyRx * 0.75, bodyRy * 0.65);
   hoofLeg(px(-0.06), legTop, thick * 1.05);
   // The ram's head, long-faced, the horns curled round beside it.
-  const double hx = px(-0.06), hy = py(0.68), hr = h * 0.07;
+  const double hx = px(-0.06), hy = py(0.68), hr = h * 0.085;
   part(Material::body);
   r.ellipse(hx, hy, hr, hr);
   r.capsule(hx - hr * 0.3, hy, hx - hr * 1.4, hy + hr * 0.6, hr * 0.65, hr * 0.4);
-  ramHorn(hx + hr * 0.1, hy - hr * 0.8, hr * 0.95, std::max(1.2, hr * 0.42), false);
+  ramHorn(hx + hr * 0.55, hy - hr * 0.1, hr * 1.0, std::max(1.3, hr * 0.5));
   eye(hx - hr * 0.4, hy - hr * 0.1);
   // The wand: a haft to a grinning skull.
   const double ax = px(-0.3) - t, ay = py(0.45);
@@ -770,6 +770,12 @@ std::optional<double> folkAspect(const CreatureSpec& creature) {
   if (const auto person = personAspect(creature)) return person;
   if (const KindRow* row = kindOf(creature)) return row->aspect;
   return std::nullopt;
+}
+
+std::vector<std::string_view> folkNames() {
+  std::vector<std::string_view> out;
+  for (const KindRow& row : kKinds) out.push_back(row.name);
+  return out;
 }
 
 }  // namespace tarnwick::artgen

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "ArtRaster.h"
 #include "CreatureArt.h"
@@ -23,5 +25,8 @@ bool drawFolk(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox
 
 // The width ÷ height such a creature is drawn at; nothing for other names.
 std::optional<double> folkAspect(const CreatureSpec& creature);
+
+// The names drawn here by their own kind, for tests and review.
+std::vector<std::string_view> folkNames();
 
 }  // namespace tarnwick::artgen

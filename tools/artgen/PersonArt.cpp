@@ -114,16 +114,10 @@ const LookRow kLooks[] = {
     {Role::caster, "Evoker", {H::pointed, I::fireball, S::none, L::straight, B::none, 0, 1.0, -0.06, 1.0}},
     {Role::caster, "Transmuter", {H::floppy, I::flask, S::none, L::knee, B::mantle, 0, 1.05, 0.0, 1.0}},
     {Role::caster, "Necromancer", {H::hood, I::skull, S::skull, L::tattered, B::none, 0, 0.9, 0.14, 1.0}},
-    {Role::caster, "Warlock", {H::hornedHood, I::orb, S::none, L::flare, B::cape, 0, 1.0, 0.0, 1.0}},
-    {Role::caster, "Witch", {H::witch, I::none, S::broom, L::tattered, B::none, 0, 0.9, 0.1, 1.0}},
     {Role::caster, "Sorceress", {H::circlet, I::orb, S::none, L::straight, B::longHair, 0, 0.8, 0.0, 1.0}},
-    {Role::caster, "Mastermind", {H::hood, I::book, S::none, L::train, B::collar, 0, 1.0, 0.12, 1.0}},
-    {Role::caster, "Weaver", {H::veil, I::spindle, S::none, L::flare, B::longHair, 0, 0.9, 0.0, 1.0}},
     {Role::caster, "Bard", {H::floppy, I::lute, S::none, L::knee, B::cape, 0, 1.0, 0.0, 1.0}},
     {Role::caster, "Spellblade", {H::none, I::blade, S::none, L::knee, B::cape, 0, 1.1, 0.0, 1.0}},
-    {Role::caster, "Shaman", {H::skullMask, I::none, S::skull, L::kilt, B::mantle, 0, 1.1, 0.0, 1.0}},
     {Role::caster, "Mage", {H::pointed, I::orb, S::orb, L::flare, B::none, 0, 1.0, 0.0, 1.0}},
-    {Role::caster, "Wizard", {H::pointed, I::orb, S::orb, L::flare, B::none, beard, 1.0, 0.0, 1.0}},
     // Priests.
     {Role::priest, "War", {H::helm, I::mace, S::none, L::knee, B::cape, 0, 1.25, 0.0, 1.0}},
     {Role::priest, "Acolyte", {H::none, I::censer, S::none, L::straight, B::none, 0, 0.9, 0.05, 0.9}},
@@ -132,9 +126,7 @@ const LookRow kLooks[] = {
     {Role::priest, "Ankou", {H::hood, I::lantern, S::scythe, L::tattered, B::none, 0, 0.9, 0.1, 1.0}},
     {Role::priest, "Chemosh", {H::skullMask, I::none, S::crook, L::flare, B::collar, 0, 1.1, 0.0, 1.0}},
     {Role::priest, "Dusk", {H::circlet, I::book, S::crescent, L::straight, B::longHair, 0, 0.85, 0.0, 1.0}},
-    {Role::priest, "Priestess", {H::circlet, I::ankh, S::none, L::flare, B::longHair, 0, 0.85, 0.0, 1.0}},
     {Role::priest, "Priest", {H::mitre, I::book, S::crook, L::flare, B::none, 0, 1.0, 0.0, 1.0}},
-    {Role::priest, "Herald", {H::hood, I::lantern, S::scythe, L::tattered, B::none, 0, 0.9, 0.1, 1.0}},
     // Hags.
     {Role::hag, "Yaga", {H::kerchief, I::none, S::pestle, L::mortar, B::none, 0, 0.9, 0.1, 1.0}},
     {Role::hag, "Annis", {H::wildHair, I::claws, S::none, L::kilt, B::none, 0, 1.35, 0.32, 1.0}},
@@ -282,18 +274,28 @@ Look defaultLook(Role role, SplitMix64& random) {
   return look;
 }
 
-std::optional<Look> lookOf(const CreatureSpec& c) {
-  if (c.plan != BodyPlan::humanoid || c.family) return std::nullopt;
-  const Role role = roleOf(c.name);
+// The row that gives a person their look; null for their role's seeded
+// look. Fiends and the rest of the families keep their own painters.
+const LookRow* rowOf(const CreatureSpec& c, Role role) {
   const std::vector<std::string> words = nameWords(c.name);
   for (const LookRow& row : kLooks) {
-    if (row.role == role && std::find(words.begin(), words.end(), row.word) != words.end()) return row.look;
+    if (row.role == role && std::find(words.begin(), words.end(), row.word) != words.end()) return &row;
   }
+  return nullptr;
+}
+
+bool drawnHere(const CreatureSpec& c, Role role) {
+  if (c.plan != BodyPlan::humanoid || c.family) return false;
+  if (rowOf(c, role)) return true;
   // The other roles keep their plain figure unless a row names them.
-  if (role != Role::caster && role != Role::priest && role != Role::hag && role != Role::commoner &&
-      role != Role::shambler) {
-    return std::nullopt;
-  }
+  return role == Role::caster || role == Role::priest || role == Role::hag || role == Role::commoner ||
+         role == Role::shambler;
+}
+
+std::optional<Look> lookOf(const CreatureSpec& c) {
+  const Role role = roleOf(c.name);
+  if (!drawnHere(c, role)) return std::nullopt;
+  if (const LookRow* row = rowOf(c, role)) return row->look;
   SplitMix64 random(c.seed ^ 0x7e11a9c3ull);
   return defaultLook(role, random);
 }
@@ -760,7 +762,7 @@ void PersonPainter::hat(double hx, double hy, double hr) {
                  {hx + hr * 2.4 + t, hy + hr * 3.4}, {hx - hr * 1.3, hy + hr * 1.6}});
       break;
     case H::kerchief:
-      part(Material::accent);
+      part(Material::second);
       r.polygon({{hx - hr * 1.0, hy - hr * 0.1}, {hx - hr * 0.6, hy - hr * 1.05}, {hx + hr * 0.7, hy - hr * 1.05},
                  {hx + hr * 1.1, hy - hr * 0.1}, {hx + hr * 1.9 + t, hy + hr * 0.9}, {hx + hr * 0.6, hy + hr * 0.6}});
       break;
@@ -1288,6 +1290,19 @@ std::optional<double> personAspect(const CreatureSpec& creature) {
                     look->staff == S::broom || look->staff == S::scythe || (look->extras & (cauldron | circle)) ||
                     look->hat == H::antlers || look->hat == H::witch;
   return wide ? 0.8 : 0.66;
+}
+
+std::optional<std::string_view> personLookWord(const CreatureSpec& creature) {
+  const Role role = roleOf(creature.name);
+  if (!drawnHere(creature, role)) return std::nullopt;
+  const LookRow* row = rowOf(creature, role);
+  return row ? row->word : std::string_view();
+}
+
+std::vector<std::pair<Role, std::string_view>> personLookRows() {
+  std::vector<std::pair<Role, std::string_view>> out;
+  for (const LookRow& row : kLooks) out.emplace_back(row.role, row.word);
+  return out;
 }
 
 }  // namespace tarnwick::artgen

@@ -9,9 +9,13 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ArtRaster.h"
 #include "CreatureArt.h"
+#include "CreatureFamily.h"
 
 namespace tarnwick::artgen {
 
@@ -20,5 +24,11 @@ bool drawPerson(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtB
 
 // The width ÷ height such a person is drawn at; nothing for other names.
 std::optional<double> personAspect(const CreatureSpec& creature);
+
+// The name word whose row gave the person their look, "" when their role's
+// seeded look did; nothing for a creature not drawn here.
+std::optional<std::string_view> personLookWord(const CreatureSpec& creature);
+// Every row's role and word, in order, for tests and review.
+std::vector<std::pair<Role, std::string_view>> personLookRows();
 
 }  // namespace tarnwick::artgen
