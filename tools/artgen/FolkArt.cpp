@@ -593,13 +593,20 @@ void FolkPainter::serpentfolk() {
   part(Material::accent);
   r.rect(-torsoW * 1.4, -2.5, torsoW * 1.3, -0.5);
   // The long neck up to the hood and the narrow head before it.
-  const double hx = px(-0.06), hy = py(0.86), hr = h * 0.05;
+  const double hx = px(-0.06), hy = py(0.86), hr = h * 0.058;
   part(Material::body);
   r.capsule(0, shoulderY, hx + hr * 0.3, hy + hr, hr * 0.8, hr * 0.7);
-  part(Material::second);
+  // Scales down the neck and the bare forearm.
+  part(Material::accent);
+  for (int i = 0; i < 3; ++i) {
+    const double f = (i + 0.5) / 3;
+    r.ellipse(hx * f + hr * 0.1, shoulderY + (hy + hr - shoulderY) * f, hr * 0.28, hr * 0.2);
+  }
+  // The hood, scaled like the head, its marking down the middle.
+  part(Material::body);
   r.ellipse(hx + hr * 0.9, hy + hr * 0.6, hr * 1.4, hr * 2.3);
   part(Material::accent);
-  r.ellipse(hx + hr * 0.9, hy + hr * 0.6, hr * 0.6, hr * 1.3);
+  r.ellipse(hx + hr * 0.9, hy + hr * 0.6, hr * 0.5, hr * 1.2);
   part(Material::body);
   r.ellipse(hx, hy, hr * 1.1, hr * 0.8);
   r.polygon({{hx, hy - hr * 0.6}, {hx - hr * 2.0, hy + hr * 0.1}, {hx - hr * 1.9, hy + hr * 0.5}, {hx, hy + hr * 0.7}});
