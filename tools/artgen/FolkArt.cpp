@@ -500,13 +500,17 @@ void FolkPainter::wereboar() {
 // knees, the fur ragged at every edge.
 void FolkPainter::quaggoth() {
   const double legTop = py(0.4), thick = std::max(1.4, h * 0.05);
-  const double shoulderY = py(0.76), torsoW = px(0.2);
-  const auto shag = [&](double x0, double y0, double x1, double y1, int count, double size) {
+  const double shoulderY = py(0.74), torsoW = px(0.2);
+  const Affine upright = r.transform();
+  r.setTransform(upright.after(Affine::rotate(-0.1)));
+  // Tufts of fur standing out of the outline, pointing along (dx, dy).
+  const auto shag = [&](double x0, double y0, double x1, double y1, int count, double size, double dx, double dy) {
     part(Material::body);
     for (int i = 0; i < count; ++i) {
       const double f = (i + 0.5) / count;
       const double x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f;
-      r.polygon({{x - size * 0.6, y - size * 0.5}, {x + size * 0.6, y - size * 0.5}, {x + size * 0.15, y + size * 1.2}});
+      r.polygon({{x - dy * size * 0.6, y + dx * size * 0.6}, {x + dx * size * 1.5, y + dy * size * 1.5},
+                 {x + dy * size * 0.6, y - dx * size * 0.6}});
     }
   };
   // The far arm, hanging long behind.
@@ -517,25 +521,25 @@ void FolkPainter::quaggoth() {
   leg(px(0.08), legTop, thick * 1.1, 1.5);
   part(Material::body);
   r.polygon({{-torsoW, shoulderY}, {torsoW, shoulderY}, {torsoW * 0.7, legTop + 2}, {-torsoW * 0.75, legTop + 2}});
-  shag(-torsoW * 0.8, legTop, torsoW * 0.8, legTop, 4, thick * 1.3);
-  shag(torsoW * 1.0, shoulderY, torsoW * 0.8, legTop, 3, thick * 1.1);
+  shag(torsoW * 0.95, shoulderY, torsoW * 0.75, legTop, 4, thick, 1, 0.3);
+  shag(-torsoW * 0.7, legTop + 1, torsoW * 0.6, legTop + 1, 4, thick, 0, 1);
   leg(px(-0.08), legTop, thick * 1.15, -1.5);
-  // A small head thrust forward, a ruff of fur beneath it.
-  const double hx = px(-0.12), hy = shoulderY - h * 0.06, hr = h * 0.07;
+  // A small ape's face thrust forward under a shaggy brow.
+  const double hx = px(-0.16), hy = shoulderY - h * 0.03, hr = h * 0.075;
   part(Material::body);
-  r.ellipse(hx, hy, hr, hr * 0.9);
-  r.ellipse(hx - hr * 0.7, hy + hr * 0.3, hr * 0.55, hr * 0.45);
-  shag(hx - hr * 0.6, hy + hr * 0.7, hx + hr * 0.9, hy + hr * 0.7, 3, hr * 0.6);
-  part(Material::second);
-  r.polygon({{hx + hr * 0.2, hy - hr * 0.7}, {hx + hr * 0.8, hy - hr * 1.5}, {hx + hr * 0.9, hy - hr * 0.4}});
-  eye(hx - hr * 0.4, hy - hr * 0.2);
-  // The near arm: down past the knee, claws out.
+  r.ellipse(hx + hr * 0.3, hy - hr * 0.2, hr * 1.1, hr);
+  shag(hx + hr * 0.6, hy - hr * 1.0, hx + hr * 1.3, hy + hr * 0.2, 3, hr * 0.5, 0.8, -0.6);
+  part(Material::accent);
+  r.ellipse(hx - hr * 0.5, hy + hr * 0.2, hr * 0.6, hr * 0.55);
+  eye(hx - hr * 0.45, hy - hr * 0.15);
+  // The near arm: down past the knee, claws out, shaggy beneath.
   part(Material::body);
   const double ex = px(-0.3), ey = py(0.5), cx = px(-0.36) - t, cy = py(0.14);
   r.capsule(-torsoW * 0.8, shoulderY + thick, ex, ey, thick * 1.05, thick * 0.9);
   r.capsule(ex, ey, cx, cy, thick * 0.9, thick * 0.75);
-  shag(-torsoW * 0.9, shoulderY + thick, ex, ey, 3, thick * 0.9);
+  shag(-torsoW * 0.9, shoulderY + thick * 1.6, ex + thick, ey + thick, 3, thick * 0.8, 0.6, 0.8);
   claws(cx, cy, thick * 1.1);
+  r.setTransform(upright);
 }
 
 // Upright on a reptile's legs with a thick tail to the ground behind, a
@@ -633,8 +637,17 @@ void FolkPainter::grimlock() {
   part(Material::second);
   r.polygon({{-px(0.14), legTop - h * 0.02}, {px(0.16), legTop - h * 0.02}, {px(0.12), legTop + h * 0.1}, {-px(0.1), legTop + h * 0.1}});
   leg(px(-0.08), legTop, thick * 1.1, -3.5);
+  // Both arms up, the club behind the head.
+  const double gx = px(0.02), gy = py(0.86) + t;
+  part(Material::body);
+  r.capsule(px(-0.06), py(0.5), gx, gy, thick, thick * 0.85);
+  r.capsule(px(0.06), py(0.5), gx + px(0.04), gy + h * 0.03, thick, thick * 0.85);
+  part(Material::accent);
+  r.capsule(gx, gy, px(0.34), py(0.96) + t, thin() * 1.3, thin() * 1.3);
+  part(Material::second);
+  r.ellipse(px(0.38), py(0.98) + t, h * 0.08, h * 0.07);
   // A bald head, no eyes, the jaw open on its teeth.
-  const double hx = px(-0.17), hy = py(0.58), hr = h * 0.09;
+  const double hx = px(-0.2), hy = py(0.58), hr = h * 0.11;
   part(Material::body);
   r.ellipse(hx, hy, hr, hr * 0.95);
   part(Material::second);
@@ -646,15 +659,6 @@ void FolkPainter::grimlock() {
   }
   part(Material::body);
   r.polygon({{hx + hr * 0.5, hy - hr * 0.3}, {hx + hr * 1.3, hy - hr * 0.2}, {hx + hr * 0.7, hy + hr * 0.3}});
-  // Both arms up, the club behind the head.
-  const double gx = px(0.02), gy = py(0.86) + t;
-  part(Material::body);
-  r.capsule(px(-0.06), py(0.5), gx, gy, thick, thick * 0.85);
-  r.capsule(px(0.06), py(0.5), gx + px(0.04), gy + h * 0.03, thick, thick * 0.85);
-  part(Material::accent);
-  r.capsule(gx, gy, px(0.34), py(0.96) + t, thin() * 1.3, thin() * 1.3);
-  part(Material::second);
-  r.ellipse(px(0.38), py(0.98) + t, h * 0.08, h * 0.07);
   r.setTransform(upright);
 }
 

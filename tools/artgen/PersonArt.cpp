@@ -367,10 +367,12 @@ void PersonPainter::paint() {
     r.ellipse(cx + cr * 0.2, -cr * 2.6 + t, cr * 0.18, cr * 0.18);
   }
   if (k.extras & circle) {
+    // A summoning circle glowing on the ground before them, sparks rising.
     part(Material::eye);
-    ring(-torsoW * 2.2, -h * 0.02, h * 0.16, h * 0.035, std::max(0.6, h * 0.012));
-    for (const double dx : {-0.12, 0.0, 0.12}) {
-      r.capsule(-torsoW * 2.2 + h * dx, -h * 0.05, -torsoW * 2.2 + h * dx * 1.2, -h * (0.16 + std::abs(dx)) - t, 0.6, 0.4);
+    const double cx = -torsoW * 3.0;
+    ring(cx, -h * 0.03, torsoW * 1.2, h * 0.03, 0.6, 16);
+    for (const double dx : {-0.7, 0.0, 0.7}) {
+      r.ellipse(cx + torsoW * dx, -h * (0.12 + 0.06 * std::abs(dx)) - t, 0.8, 0.8);
     }
   }
   if (k.extras & featherWings) {
@@ -880,7 +882,7 @@ void PersonPainter::staff(double x, double top) {
       // Slanting behind, its bristles on the ground.
       r.capsule(x - torsoW * 1.2, py(0.86), x + torsoW * 0.9, -h * 0.12, pole, pole);
       part(Material::second);
-      r.polygon({{x + torsoW * 0.6, -h * 0.14}, {x + torsoW * 1.2, -h * 0.1}, {x + torsoW * 2.0, -0.5}, {x + torsoW * 0.6, -0.5}});
+      r.polygon({{x + torsoW * 0.7, -h * 0.16}, {x + torsoW * 1.3, -h * 0.13}, {x + torsoW * 2.8, -0.5}, {x + torsoW * 0.9, -0.5}});
       return;
     case S::pestle:
       r.capsule(x, top + h * 0.2, x - torsoW * 0.3, py(0.98), pole * 1.3, pole * 2.2);
