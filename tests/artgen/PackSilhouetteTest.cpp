@@ -151,7 +151,11 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Lorelei"},
       {"Goblin", "Derro", "Domovoi", "Leprechaun", "Dullahan", "Headless Horseman", "Fallen Angel", "Harpy", "Satyr",
        "Nymph", "Ice Maiden", "Kobold", "Svirfneblin", "Xill"},
-      {"Barbarian", "Orog", "Orc", "Thug", "Amazon", "Feathered Rogue", "Bandit Captain", "Pirate Captain"},
+      {"Barbarian", "Orog", "Orc", "Thug", "Amazon", "Feathered Rogue", "Bandit Captain", "Pirate Captain", "Berserker",
+       "Gladiator", "Half-ogre", "Iron Maul Executioner", "Martial Arts Adept", "Tribal Warrior", "Scout"},
+      {"Paladin", "Champion", "Blackguard", "Warlord", "Spiked Warlord", "Deva", "Solar", "Planetar", "Battle Seraph",
+       "Hellfire Seraph", "Valkyrie", "Grove Warden", "Rime Warden", "Drow", "Voidborn Captain"},
+      {"Cult Fanatic", "Cultist", "Darkling", "Quickling", "Redcap", "Crypt King", "Duergar Despot", "Shadow Prince"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;
