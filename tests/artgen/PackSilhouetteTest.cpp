@@ -155,7 +155,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Gladiator", "Half-ogre", "Iron Maul Executioner", "Martial Arts Adept", "Tribal Warrior", "Scout"},
       {"Paladin", "Champion", "Blackguard", "Warlord", "Spiked Warlord", "Deva", "Solar", "Planetar", "Battle Seraph",
        "Hellfire Seraph", "Valkyrie", "Grove Warden", "Rime Warden", "Drow", "Voidborn Captain"},
-      {"Cult Fanatic", "Cultist", "Darkling", "Quickling", "Redcap", "Crypt King", "Duergar Despot", "Shadow Prince"},
+      {"Cult Fanatic", "Cultist", "Darkling", "Quickling", "Redcap", "Crypt King", "Duergar Despot", "Shadow Prince",
+       "Medusa", "Lamia"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

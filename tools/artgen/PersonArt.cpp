@@ -17,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 enum class Hat : std::uint8_t {
   none, pointed, tallPointed, floppy, witch, hood, hornedHood, mitre, antlers, circlet, skullMask, veil, kerchief,
   wildHair, helm, leafCrown, greatHelm, hornedHelm, wingedHelm, plumedHelm, kettleHelm, spikedHelm, tricorn, tophat,
-  qing, nemes, crownTall, feathers,
+  qing, nemes, crownTall, feathers, snakes,
 };
 enum class Held : std::uint8_t {
   none, orb, wand, crystalBall, book, skull, fireball, flask, ward, spindle, sickle, lute, blade, lightning, censer,
@@ -26,7 +26,7 @@ enum class Held : std::uint8_t {
 };
 enum class Staff : std::uint8_t { none, orb, crystal, skull, crescent, gnarled, broom, scythe, crook, ice, pestle };
 enum class Lower : std::uint8_t {
-  flare, straight, train, tattered, knee, mortar, kilt, legs, stride, crouch, fishTail, goatLegs,
+  flare, straight, train, tattered, knee, mortar, kilt, legs, stride, crouch, fishTail, goatLegs, snakeTail,
 };
 // What covers the body: the torso's and sleeves' material.
 enum class Garb : std::uint8_t { robe, plate, leather, rags, bare, wraps };
@@ -242,6 +242,9 @@ const LookRow kLooks[] = {
     {Role::merfolk, "Nereid", {H::veil, I::orb, S::none, L::fishTail, B::none, hover, 0.9, 0.0, 1.0, Garb::bare}},
     {Role::merfolk, "Siren", {H::none, I::lute, S::none, L::fishTail, B::longHair, featherWings, 0.9, 0.0, 1.0, Garb::bare}},
     {Role::merfolk, "Lorelei", {H::circlet, I::none, S::none, L::fishTail, B::longHair, rock, 0.9, 0.0, 1.0, Garb::bare}},
+    // A snake's body for legs.
+    {Role::serpentine, "Medusa", {H::snakes, I::bow, S::none, L::snakeTail, B::none, 0, 1.0, 0.0, 1.0, Garb::leather}},
+    {Role::serpentine, "Lamia", {H::circlet, I::dagger, S::none, L::snakeTail, B::longHair, 0, 1.0, 0.1, 1.0, Garb::bare}},
     // People with no role word, by what their names are.
     {Role::commoner, "Harpy", {H::wildHair, I::claws, S::none, L::crouch, B::none, featherWings, 0.85, 0.2, 1.0, Garb::bare}},
     {Role::commoner, "Satyr", {H::none, I::pipes, S::none, L::goatLegs, B::none, smallHorns | beard, 1.0, 0.05, 1.0,
@@ -703,6 +706,14 @@ void PersonPainter::lower(double hipY, double shoulderY) {
       r.polygon({{torsoW * 1.9, -h * 0.06}, {torsoW * 2.9, -h * 0.22 - t}, {torsoW * 2.6, -h * 0.06}, {torsoW * 2.9, -0.5}});
       break;
     }
+    case L::snakeTail: {
+      // Coiled on the ground from the hips, the tip raised behind.
+      part(Material::accent);
+      r.capsule(0, hipY, -torsoW * 0.3, -h * 0.1, torsoW * 0.85, torsoW * 0.7);
+      r.capsule(-torsoW * 0.3, -h * 0.1, torsoW * 1.9, -h * 0.08, torsoW * 0.7, torsoW * 0.5);
+      curve({torsoW * 1.9, -h * 0.08}, {torsoW * 3.2, -h * 0.1}, {torsoW * 2.8, -h * 0.34 + t}, torsoW * 0.5, 0.7);
+      break;
+    }
     case L::goatLegs:
       hoofLeg(torsoW * 0.4, hipY, legThick * 1.1);
       hoofLeg(-torsoW * 0.4, hipY, legThick * 1.15);
@@ -900,6 +911,16 @@ void PersonPainter::hat(double hx, double hy, double hr) {
         const double x = hx - hr * 0.9 + i * hr * 0.45;
         const double tall = (i == 2 ? 3.0 : i % 2 ? 2.2 : 1.6);
         r.polygon({{x - hr * 0.22, hy - hr * 0.6}, {x, hy - hr * tall}, {x + hr * 0.22, hy - hr * 0.6}});
+      }
+      break;
+    case H::snakes:
+      // Snakes for hair, writhing out from the head.
+      part(Material::accent);
+      for (int i = 0; i < 5; ++i) {
+        const double a = kPi * (1.1 + 0.2 * i);
+        const Point root{hx + std::cos(a) * hr * 0.7, hy + std::sin(a) * hr * 0.7};
+        const Point tip{hx + std::cos(a) * hr * 2.3, hy + std::sin(a) * hr * 2.3 + (i % 2 ? t : -t)};
+        curve(root, {hx + std::cos(a + 0.5) * hr * 1.6, hy + std::sin(a + 0.5) * hr * 1.6}, tip, hr * 0.28, hr * 0.2);
       }
       break;
     case H::leafCrown:
