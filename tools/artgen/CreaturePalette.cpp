@@ -214,6 +214,8 @@ CreaturePalette paletteFor(std::string_view name, BodyPlan plan, const Traits& t
       {"Wereboar", {18, 0.42, 0.42}, {30, 0.28, 0.68}, {40, 0.2, 0.9}},
       {"Bearfolk", {26, 0.56, 0.46}, {32, 0.36, 0.7}, {20, 0.3, 0.3}},
       {"Serpentfolk", {96, 0.5, 0.52}, {278, 0.42, 0.46}, {48, 0.6, 0.8}},
+      {"Minotaur", {22, 0.52, 0.42}, {14, 0.4, 0.32}, {42, 0.2, 0.88}},
+      {"Owlbear", {26, 0.5, 0.4}, {36, 0.34, 0.74}, {46, 0.7, 0.8}},
   };
   for (const Coat& coat : kCoats) {
     if (std::find(words.begin(), words.end(), coat.word) == words.end()) continue;

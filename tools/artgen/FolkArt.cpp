@@ -33,6 +33,8 @@ enum class Kind {
   bearfolk,
   werehyena,
   grippli,
+  minotaur,
+  owlbear,
 };
 
 // Columns: the creature's name, the kind it draws as, its width ÷ height.
@@ -50,6 +52,7 @@ const KindRow kKinds[] = {
     {"Lizardfolk", Kind::lizardfolk, 1.0},  {"Serpentfolk", Kind::serpentfolk, 0.7},
     {"Grimlock", Kind::grimlock, 1.05},     {"Bearfolk", Kind::bearfolk, 0.85},
     {"Werehyena", Kind::werehyena, 1.1},    {"Grippli", Kind::grippli, 1.2},
+    {"Minotaur", Kind::minotaur, 0.95},     {"Owlbear", Kind::owlbear, 1.1},
 };
 
 const KindRow* kindOf(const CreatureSpec& c) {
@@ -84,6 +87,8 @@ class FolkPainter : public FolkBrush {
       case Kind::bearfolk: bearfolk(); break;
       case Kind::werehyena: werehyena(); break;
       case Kind::grippli: grippli(); break;
+      case Kind::minotaur: minotaur(); break;
+      case Kind::owlbear: owlbear(); break;
     }
   }
 
@@ -156,6 +161,8 @@ class FolkPainter : public FolkBrush {
   void bearfolk();
   void werehyena();
   void grippli();
+  void minotaur();
+  void owlbear();
 
 };
 
@@ -765,6 +772,73 @@ void FolkPainter::grippli() {
   r.capsule(px(0.0), py(0.44), px(-0.2), py(0.5), thick * 0.8, thick * 0.7);
   part(Material::accent);
   r.capsule(hx - hr * 0.9, hy + hr * 0.3, px(-0.5) - t, hy + hr * 0.5, thin(), thin());
+}
+
+// A bull-headed man striding on a man's legs, bare-chested, a great
+// double axe raised in both hands.
+void FolkPainter::minotaur() {
+  const double legTop = py(0.42), thick = std::max(1.6, h * 0.06);
+  const double shoulderY = py(0.72), torsoW = px(0.2);
+  // The axe behind the head: a haft up from the hands, two crescent blades.
+  const double ax = px(0.12), ay = py(0.5);
+  part(Material::accent);
+  r.capsule(ax, ay, px(0.3), py(1.0), thin() * 1.3, thin() * 1.3);
+  part(Material::glint);
+  for (const double side : {-1.0, 1.0}) {
+    r.polygon({{px(0.29), py(0.98)}, {px(0.29) + side * px(0.14), py(1.08)}, {px(0.29) + side * px(0.17), py(0.9)},
+               {px(0.3), py(0.92)}});
+  }
+  // Legs apart, the near one forward.
+  for (const double side : {1.0, -1.0}) {
+    part(Material::second);
+    const double hip = side * torsoW * 0.4, foot = side * px(0.2);
+    r.capsule(hip, legTop, (hip + foot) / 2 - h * 0.02, legTop * 0.5, thick, thick * 0.85);
+    r.capsule((hip + foot) / 2 - h * 0.02, legTop * 0.5, foot, -thick * 0.5, thick * 0.85, thick * 0.7);
+    part(Material::accent);
+    r.ellipse(foot - thick * 0.3, -thick * 0.45, thick * 1.0, thick * 0.6);
+  }
+  part(Material::body);
+  r.polygon({{-torsoW * 1.1, shoulderY}, {torsoW * 1.1, shoulderY}, {torsoW * 0.7, legTop + 1}, {-torsoW * 0.7, legTop + 1}});
+  part(Material::second);
+  r.polygon({{-torsoW * 0.8, legTop - h * 0.03}, {torsoW * 0.8, legTop - h * 0.03}, {torsoW * 0.85, legTop + h * 0.1},
+             {-torsoW * 0.85, legTop + h * 0.1}});
+  bullHead(px(-0.06), shoulderY - h * 0.08, h * 0.08, 2.2, 2.0);
+  // Both arms up to the haft.
+  part(Material::body);
+  r.capsule(-torsoW * 0.8, shoulderY + thick, ax - px(0.04), ay + h * 0.04, thick, thick * 0.85);
+  r.ellipse(ax - px(0.04), ay + h * 0.04, thick, thick);
+}
+
+// A bear's heavy body under an owl's round face: the facial disc, a hooked
+// beak, ear tufts, feathers over the shoulders, a clawed paw raised.
+void FolkPainter::owlbear() {
+  const double thick = std::max(1.8, h * 0.075);
+  leg(px(0.16), py(0.34), thick * 1.1, 1.5);
+  part(Material::body);
+  r.ellipse(px(0.04), py(0.46), px(0.28), h * 0.26);
+  // Feathers ruffled over the shoulders.
+  part(Material::second);
+  for (int i = 0; i < 5; ++i) {
+    const double x = px(-0.18 + 0.09 * i), y = py(0.66 - 0.02 * i);
+    r.polygon({{x - thick * 0.8, y - thick * 0.3}, {x + thick * 0.8, y - thick * 0.3}, {x, y + thick * 1.4}});
+  }
+  leg(px(-0.06), py(0.34), thick * 1.2, -1.5);
+  const double hx = px(-0.2), hy = py(0.74), hr = h * 0.12;
+  part(Material::body);
+  r.ellipse(hx, hy, hr, hr);
+  r.polygon({{hx - hr * 0.8, hy - hr * 0.5}, {hx - hr * 0.6, hy - hr * 1.6}, {hx - hr * 0.1, hy - hr * 0.8}});
+  r.polygon({{hx + hr * 0.3, hy - hr * 0.8}, {hx + hr * 0.7, hy - hr * 1.7}, {hx + hr * 0.9, hy - hr * 0.4}});
+  part(Material::second);
+  r.ellipse(hx - hr * 0.3, hy, hr * 0.75, hr * 0.8);
+  part(Material::accent);
+  r.polygon({{hx - hr * 0.65, hy + hr * 0.05}, {hx - hr * 1.35, hy + hr * 0.35}, {hx - hr * 0.75, hy + hr * 0.75}});
+  eye(hx - hr * 0.55, hy - hr * 0.25, eyeSize + 1);
+  // A paw raised, claws out.
+  part(Material::body);
+  const double px0 = px(-0.38) - t, py0 = py(0.5);
+  r.capsule(px(-0.1), py(0.56), px0, py0, thick * 1.1, thick);
+  r.ellipse(px0, py0, thick * 1.1, thick * 1.1);
+  claws(px0 - thick * 0.5, py0, thick * 1.2);
 }
 
 }  // namespace
