@@ -134,7 +134,7 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Adult Silver Dragon", "Adult Bronze Dragon", "Dracolich", "Stormscale Dragon", "Ancient Time Dragon"},
       {"Baphomet", "Orcus", "Moloch", "Barlgura", "Bulezau", "Chort", "Goristro", "Three-Crowned Tyrant"},
       {"Wereboar", "Quaggoth", "Lizardfolk", "Serpentfolk", "Grimlock", "Bearfolk", "Werehyena", "Wolfwere",
-       "Grippli", "Bullywug", "Minotaur", "Owlbear"},
+       "Grippli", "Bullywug", "Minotaur", "Owlbear", "Ettercap", "Krampus"},
       {"Mage", "Apprentice Wizard", "Archmage", "Silver Archmage", "Crimson Archmage", "Hundred-Eye Archmage",
        "Abjurer", "Diviner", "Enchanter", "Illusionist", "Conjurer", "Evoker", "Transmuter", "Necromancer",
        "Archdruid", "Dead Warlock", "Hex Witch", "Blood Mage", "Sorceress", "Cult Mastermind", "Fate Weaver"},

@@ -35,6 +35,8 @@ enum class Kind {
   grippli,
   minotaur,
   owlbear,
+  ettercap,
+  krampus,
 };
 
 // Columns: the creature's name, the kind it draws as, its width ÷ height.
@@ -53,6 +55,7 @@ const KindRow kKinds[] = {
     {"Grimlock", Kind::grimlock, 1.05},     {"Bearfolk", Kind::bearfolk, 0.85},
     {"Werehyena", Kind::werehyena, 1.1},    {"Grippli", Kind::grippli, 1.2},
     {"Minotaur", Kind::minotaur, 0.95},     {"Owlbear", Kind::owlbear, 1.1},
+    {"Ettercap", Kind::ettercap, 1.15},     {"Krampus", Kind::krampus, 0.95},
 };
 
 const KindRow* kindOf(const CreatureSpec& c) {
@@ -89,6 +92,8 @@ class FolkPainter : public FolkBrush {
       case Kind::grippli: grippli(); break;
       case Kind::minotaur: minotaur(); break;
       case Kind::owlbear: owlbear(); break;
+      case Kind::ettercap: ettercap(); break;
+      case Kind::krampus: krampus(); break;
     }
   }
 
@@ -163,6 +168,8 @@ class FolkPainter : public FolkBrush {
   void grippli();
   void minotaur();
   void owlbear();
+  void ettercap();
+  void krampus();
 
 };
 
@@ -839,6 +846,82 @@ void FolkPainter::owlbear() {
   r.capsule(px(-0.1), py(0.56), px0, py0, thick * 1.1, thick);
   r.ellipse(px0, py0, thick * 1.1, thick * 1.1);
   claws(px0 - thick * 0.5, py0, thick * 1.2);
+}
+
+// Spindly and hunched, a spider's round abdomen swelling behind its hips,
+// mandibles under a cluster of eyes, long thin arms with hooked claws and a
+// strand of web from the hand.
+void FolkPainter::ettercap() {
+  const double thick = std::max(1.2, h * 0.04);
+  part(Material::second);
+  r.ellipse(px(0.28), py(0.36), px(0.2), h * 0.18);
+  part(Material::accent);
+  r.ellipse(px(0.32), py(0.38), px(0.08), h * 0.07);
+  leg(px(0.1), py(0.34), thick, -h * 0.12);
+  part(Material::body);
+  r.capsule(px(0.08), py(0.36), px(-0.12), py(0.62), thick * 1.6, thick * 1.3);
+  leg(px(0.0), py(0.34), thick * 1.05, -h * 0.15);
+  const double hx = px(-0.2), hy = py(0.66), hr = h * 0.075;
+  part(Material::body);
+  r.ellipse(hx, hy, hr, hr * 0.9);
+  part(Material::accent);
+  r.polygon({{hx - hr * 0.6, hy + hr * 0.5}, {hx - hr * 1.1, hy + hr * 1.5}, {hx - hr * 0.3, hy + hr * 0.8}});
+  r.polygon({{hx - hr * 0.1, hy + hr * 0.6}, {hx - hr * 0.4, hy + hr * 1.6}, {hx + hr * 0.2, hy + hr * 0.8}});
+  eye(hx - hr * 0.5, hy - hr * 0.3);
+  eye(hx - hr * 0.1, hy - hr * 0.55);
+  // The long arms reaching forward, one high and one low.
+  for (const double f : {0.0, 1.0}) {
+    part(Material::body);
+    const double ex = px(-0.32), ey = py(0.6 - 0.12 * f), cx = px(-0.44) - t, cy = py(0.66 - 0.34 * f);
+    r.capsule(px(-0.1), py(0.58), ex, ey, thick, thick * 0.8);
+    r.capsule(ex, ey, cx, cy, thick * 0.8, thick * 0.6);
+    claws(cx, cy, thick);
+  }
+  part(Material::glint);
+  r.capsule(px(-0.46) - t, py(0.32), px(-0.5), -0.5, 0.4, 0.4);
+}
+
+// A shaggy goat-horned devil of winter on cloven hooves: a long red tongue,
+// a basket on his back, chains hung over his shoulder and a birch switch.
+void FolkPainter::krampus() {
+  const double legTop = py(0.4), thick = std::max(1.5, h * 0.05);
+  const double shoulderY = py(0.72), torsoW = px(0.18);
+  // The basket on his back.
+  part(Material::accent);
+  r.rect(torsoW * 0.6, shoulderY - h * 0.06, torsoW * 2.2, py(0.42));
+  part(Material::second);
+  for (int i = 0; i < 3; ++i) r.rect(torsoW * 0.7, shoulderY + h * (0.02 + 0.09 * i), torsoW * 2.1, shoulderY + h * (0.04 + 0.09 * i));
+  hoofLeg(px(0.06), legTop, thick);
+  part(Material::body);
+  r.polygon({{-torsoW, shoulderY}, {torsoW, shoulderY}, {torsoW * 0.8, legTop + h * 0.04}, {-torsoW * 0.8, legTop + h * 0.04}});
+  // Shaggy fur hanging in points over the hips.
+  for (int i = 0; i < 4; ++i) {
+    const double x = -torsoW * 0.8 + i * torsoW * 0.55;
+    r.polygon({{x - torsoW * 0.3, legTop}, {x + torsoW * 0.05, legTop + h * 0.1}, {x + torsoW * 0.3, legTop}});
+  }
+  hoofLeg(px(-0.06), legTop, thick * 1.05);
+  // Chains across the chest.
+  part(Material::glint);
+  for (int i = 0; i < 4; ++i) {
+    const double f = (i + 0.5) / 4;
+    r.ellipse(-torsoW * 0.9 + torsoW * 1.8 * f, shoulderY + h * 0.04 + h * 0.18 * f, thick * 0.5, thick * 0.35);
+  }
+  const double hx = px(-0.06), hy = shoulderY - h * 0.07, hr = h * 0.07;
+  part(Material::body);
+  r.ellipse(hx, hy, hr, hr * 0.95);
+  r.capsule(hx - hr * 0.2, hy, hx - hr * 1.2, hy + hr * 0.5, hr * 0.6, hr * 0.45);
+  part(Material::eye);
+  curve({hx - hr * 1.1, hy + hr * 0.8}, {hx - hr * 1.6, hy + hr * 1.8}, {hx - hr * 1.1, hy + hr * 2.6 + t}, hr * 0.25, hr * 0.2);
+  part(Material::accent);
+  curve({hx - hr * 0.3, hy - hr * 0.8}, {hx - hr * 0.9, hy - hr * 2.4}, {hx + hr * 0.3, hy - hr * 3.4}, hr * 0.35, 0.5);
+  curve({hx + hr * 0.4, hy - hr * 0.8}, {hx + hr * 0.5, hy - hr * 2.4}, {hx + hr * 1.6, hy - hr * 3.0}, hr * 0.35, 0.5);
+  eye(hx - hr * 0.4, hy - hr * 0.2);
+  // The birch switch raised in the near hand.
+  const double ax = px(-0.3) - t, ay = py(0.6);
+  part(Material::body);
+  r.capsule(-torsoW * 0.8, shoulderY + thick, ax, ay, thick, thick * 0.85);
+  part(Material::second);
+  for (const double spread : {-0.08, 0.0, 0.08}) r.capsule(ax, ay, ax - px(0.06) + px(spread), py(0.92), thin() * 0.8, 0.5);
 }
 
 }  // namespace
