@@ -25,7 +25,8 @@ TEST(CreatureFamilyTest, NamesDrawAsTheirFamily) {
       {"Saber-Toothed Tiger", Family::feline}, {"Hell Hound", Family::canine},
       // Devils, demons and imps, whatever animal's head they wear.
       {"Imp", Family::fiend},             {"Pit Fiend", Family::fiend},         {"Glabrezu", Family::fiend},
-      {"Rakshasa", Family::fiend},        {"Marilith", Family::fiend},
+      {"Rakshasa", Family::fiend},        {"Marilith", Family::fiend},        {"Baphomet", Family::fiend},
+      {"Goristro", Family::fiend},        {"Three-Crowned Tyrant", Family::fiend},
   };
   for (const auto& c : cases) {
     const auto choice = chooseFamily(c.name);

@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.45;
+constexpr double kMostWithAnyTwin = 0.31;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -116,7 +116,11 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // mephits by their element, the genies by what they rise from and hold,
 // the floating orbs and lights by what they are made of, the birds by how
 // they stand or fly, the two-legged beasts by build and stance, the
-// dragons by the wings, horns, frills and spines of their colour.
+// dragons by the wings, horns, frills and spines of their colour, the
+// fiend lords by their heads, horns and what they hold, the beast-folk by
+// their animal's head, coat and gear, and people of every role by what they
+// wear on their heads, what they hold, their build and the cut of their
+// clothes.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -128,6 +132,31 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Tortle", "Kappa", "Monkey King", "Hook Horror", "Deep One", "Skum", "Gillfolk", "Gill-man"},
       {"Adult Red Dragon", "Adult Green Dragon", "Adult Black Dragon", "Adult White Dragon", "Adult Gold Dragon",
        "Adult Silver Dragon", "Adult Bronze Dragon", "Dracolich", "Stormscale Dragon", "Ancient Time Dragon"},
+      {"Baphomet", "Orcus", "Moloch", "Barlgura", "Bulezau", "Chort", "Goristro", "Three-Crowned Tyrant"},
+      {"Wereboar", "Quaggoth", "Lizardfolk", "Serpentfolk", "Grimlock", "Bearfolk", "Werehyena", "Wolfwere",
+       "Grippli", "Bullywug", "Minotaur", "Owlbear", "Ettercap", "Krampus"},
+      {"Mage", "Apprentice Wizard", "Archmage", "Silver Archmage", "Crimson Archmage", "Hundred-Eye Archmage",
+       "Abjurer", "Diviner", "Enchanter", "Illusionist", "Conjurer", "Evoker", "Transmuter", "Necromancer",
+       "Archdruid", "Dead Warlock", "Hex Witch", "Blood Mage", "Sorceress", "Cult Mastermind", "Fate Weaver"},
+      {"Priest", "Acolyte", "War Priest", "Oracle", "Vampire Priestess", "Ankou Soul Herald", "Chemosh",
+       "Dusk Priestess"},
+      {"Night Hag", "Annis Hag", "Baba Yaga", "Blood Hag", "Sea Hag", "Green Hag", "Bheur Hag", "Kikimora", "Rangda"},
+      {"Zombie", "Ghoul", "Ghast", "Grave Ghoul", "Bloated Ghoul", "Jiangshi", "Mummy", "Mummy Lord", "Ghoul Emperor",
+       "Wight", "Revenant", "Vampire Spawn", "Abyssal Wretch"},
+      {"Knight", "Cinder Knight", "Drakeknight Paladin", "Stormlance Knight", "Void Knight", "Duergar", "Einherjar",
+       "Guard", "Veteran", "Soldier", "Hobgoblin", "Voidborn Warrior"},
+      {"Bandit", "Bandit Captain", "Assassin", "Master Thief", "Dusk Blade", "Soul Reaper", "Doppelganger", "Spy",
+       "Swashbuckler"},
+      {"Noble", "Crimson Count", "Fey Snow Queen", "Koschei", "Vampire", "Vampire Neonate", "Naiad", "Nereid", "Siren",
+       "Lorelei"},
+      {"Goblin", "Derro", "Domovoi", "Leprechaun", "Dullahan", "Headless Horseman", "Fallen Angel", "Harpy", "Satyr",
+       "Nymph", "Ice Maiden", "Kobold", "Svirfneblin", "Xill"},
+      {"Barbarian", "Orog", "Orc", "Thug", "Amazon", "Feathered Rogue", "Bandit Captain", "Pirate Captain", "Berserker",
+       "Gladiator", "Half-ogre", "Iron Maul Executioner", "Martial Arts Adept", "Tribal Warrior", "Scout"},
+      {"Paladin", "Champion", "Blackguard", "Warlord", "Spiked Warlord", "Deva", "Solar", "Planetar", "Battle Seraph",
+       "Hellfire Seraph", "Valkyrie", "Grove Warden", "Rime Warden", "Drow", "Voidborn Captain"},
+      {"Cult Fanatic", "Cultist", "Darkling", "Quickling", "Redcap", "Crypt King", "Duergar Despot", "Shadow Prince",
+       "Medusa", "Lamia"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

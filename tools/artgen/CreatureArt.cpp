@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "FolkArt.h"
 #include "art/sprites/BossSpriteAtlas.h"
 #include "support/Random.h"
 
@@ -4261,6 +4262,7 @@ void Painter::horror() {
 }  // namespace
 
 double creatureAspect(const CreatureSpec& creature) {
+  if (const auto folk = folkAspect(creature)) return *folk;
   if (creature.family) {
     switch (*creature.family) {
       case Family::crocodilian: return 2.2;
@@ -4405,7 +4407,7 @@ ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box, cons
   }
   raster.setTransform(placement.after(posed).after(extra));
   Painter painter(raster, creature, pose, box);
-  if (drawFamily(painter, creature)) {
+  if (drawFolk(raster, creature, pose, box) || drawFamily(painter, creature)) {
     raster.finish();
     if (pose == Pose::damaged) raster.flashFacingSide(0.3, creature.facesRight);
     return raster;

@@ -24,6 +24,8 @@ const std::pair<std::string_view, Family> kKeywords[] = {
     {"Nabassu", F::fiend}, {"Pazuzu", F::fiend}, {"Bael", F::fiend}, {"Baalzebul", F::fiend},
     {"Mammon", F::fiend}, {"Mephistopheles", F::fiend}, {"Titivilus", F::fiend}, {"Arcanaloth", F::fiend},
     {"Oinoloth", F::fiend}, {"Ultroloth", F::fiend}, {"Archduke", F::fiend}, {"Geryon", F::fiend},
+    {"Baphomet", F::fiend}, {"Orcus", F::fiend}, {"Moloch", F::fiend}, {"Barlgura", F::fiend},
+    {"Bulezau", F::fiend}, {"Chort", F::fiend}, {"Goristro", F::fiend},
     {"Alligator", F::crocodilian}, {"Crocodile", F::crocodilian},
     {"Elephant", F::elephantine}, {"Mammoth", F::elephantine}, {"Mastodon", F::elephantine},
     {"Oliphaunt", F::elephantine},
@@ -56,6 +58,7 @@ const std::pair<std::string_view, Family> kKeywords[] = {
 // Names no word decides.
 const std::pair<std::string_view, Family> kExplicit[] = {
     {"Blemmyes", F::giant}, {"Xing Tian", F::giant},
+    {"Three-Crowned Tyrant", F::fiend},
 };
 
 // The body plans a family's drawing builds on: an ant lion is an insect and
