@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.45;
+constexpr double kMostWithAnyTwin = 0.43;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -116,7 +116,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // mephits by their element, the genies by what they rise from and hold,
 // the floating orbs and lights by what they are made of, the birds by how
 // they stand or fly, the two-legged beasts by build and stance, the
-// dragons by the wings, horns, frills and spines of their colour.
+// dragons by the wings, horns, frills and spines of their colour, the
+// horrors each by its own body, the one-eyed orbs by their stalks.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -128,6 +129,10 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Tortle", "Kappa", "Monkey King", "Hook Horror", "Deep One", "Skum", "Gillfolk", "Gill-man"},
       {"Adult Red Dragon", "Adult Green Dragon", "Adult Black Dragon", "Adult White Dragon", "Adult Gold Dragon",
        "Adult Silver Dragon", "Adult Bronze Dragon", "Dracolich", "Stormscale Dragon", "Ancient Time Dragon"},
+      {"Gibbering Mouther", "Troll Amalgam", "Otyugh", "Roper", "Grick", "Froghemoth", "Shoggoth", "Demogorgon", "Typhon",
+       "Hastur", "Lurker", "Dream Eater", "Draconic Amalgam", "Star-Spawn of Cthulhu", "Starspawn", "Mire Horror",
+       "Sibriex", "Gloomgrasp", "Sea Spawn"},
+      {"Orb Stalker", "Orb Warden", "Gas Spore", "Cog Eye", "Bone Orb", "Orb Mote", "Rift Orb"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

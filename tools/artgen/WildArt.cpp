@@ -1,0 +1,619 @@
+#include "WildArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "support/Random.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The drawing state of one creature in one pose, with the few strokes the
+// kinds below share.
+class Wild {
+ public:
+  Wild(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box)
+      : r(raster), c(creature), w(box.width), h(box.height), words(nameWords(creature.name)), random(creature.seed ^ 0x5eedu) {
+    t = pose == Pose::idleAlt ? 1.0 : 0.0;
+    hurt = pose == Pose::damaged;
+    down = pose == Pose::defeated;
+    eyes = hurt ? ArtRaster::EyeState::shut : down ? ArtRaster::EyeState::crossed : ArtRaster::EyeState::open;
+    eyeSize = std::clamp(static_cast<int>(std::lround(h / 20.0)), 1, 4);
+  }
+
+  bool is(std::string_view word) const { return std::find(words.begin(), words.end(), word) != words.end(); }
+  bool any(std::initializer_list<std::string_view> list) const {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view s) { return is(s); });
+  }
+  double draw(double low, double high) { return uniformDouble(low, high, random); }
+
+  void part(Material m) { r.beginPart(m); }
+  void eye(double x, double y, int size = 0) { r.eye(x, y, size > 0 ? size : eyeSize, eyes); }
+
+  // A great single eye: the white, the iris and the pupil's glint, shut or
+  // crossed like any eye when hit or beaten.
+  void greatEye(double x, double y, double radius) {
+    part(Material::glint);
+    r.ellipse(x, y, radius, radius * 0.85);
+    part(Material::accent);
+    r.ellipse(x - radius * 0.1, y, radius * 0.55, radius * 0.55);
+    eye(x - radius * 0.1, y, std::max(2, static_cast<int>(radius * 0.6)));
+  }
+
+  // A limb that waves: a chain of tapering strokes from (x0, y0) to
+  // (x1, y1), bowed sideways by `wave` pixels.
+  void tentacle(double x0, double y0, double x1, double y1, double r0, double r1, double wave, int segments = 5) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double len = std::max(1e-6, std::hypot(dx, dy));
+    const double nx = -dy / len, ny = dx / len;
+    double px = x0, py = y0;
+    for (int s = 1; s <= segments; ++s) {
+      const double f = static_cast<double>(s) / segments;
+      const double bow = std::sin(f * kPi + t * 0.6) * wave * f;
+      const double qx = x0 + dx * f + nx * bow, qy = std::min(-0.6, y0 + dy * f + ny * bow);
+      const double ra = r0 + (r1 - r0) * (f - 1.0 / segments), rb = r0 + (r1 - r0) * f;
+      r.capsule(px, py, qx, qy, std::max(0.6, ra), std::max(0.5, rb));
+      px = qx, py = qy;
+    }
+  }
+
+  // A mouth with a row of teeth.
+  void mouth(double x, double y, double halfWidth, double height) {
+    part(Material::accent);
+    r.ellipse(x, y, halfWidth, height);
+    part(Material::glint);
+    const int teeth = std::max(2, static_cast<int>(halfWidth / 1.5));
+    for (int i = 0; i < teeth; ++i) {
+      const double tx = x - halfWidth * 0.8 + i * halfWidth * 1.6 / std::max(1, teeth - 1);
+      r.polygon({{tx - 0.7, y - height * 0.7}, {tx + 0.7, y - height * 0.7}, {tx, y}});
+    }
+  }
+
+  void leg(double x, double top, double thick, double bend, Material m = Material::body) {
+    part(m);
+    const double kneeY = top * 0.5;
+    r.capsule(x, top, x + bend, kneeY, thick, thick * 0.8);
+    r.capsule(x + bend, kneeY, x, -thick * 0.5, thick * 0.8, thick * 0.65);
+    r.ellipse(x - thick * 0.5, -thick * 0.45, thick * 1.1, thick * 0.6);
+  }
+
+  bool horror();
+  bool orb();
+
+  ArtRaster& r;
+  const CreatureSpec& c;
+  double w, h;
+  std::vector<std::string> words;
+  SplitMix64 random;
+  double t = 0;
+  bool hurt = false;
+  bool down = false;
+  ArtRaster::EyeState eyes;
+  int eyeSize = 1;
+};
+
+// Horrors, each by what it is: a heap of mouths, a tower of troll limbs, a
+// three-legged dung-eater with its clubs raised, a stalagmite with one eye,
+// a worm crowned with four tentacles round a beak, a frog with tentacles at
+// its shoulders, a bubbling mountain of eyes, the twin-headed prince, the
+// titan of snakes, a robed king with tentacles at the hem, a flying carpet
+// of skin, a dream-drinker's proboscis, a heap grown dragon heads, winged
+// and wingless star-spawn, a bloated mire, a floating head dragging chains
+// and a floating brain with a beak.
+bool Wild::horror() {
+  const double ground = -0.6;
+  if (any({"Gibbering"})) {
+    // A low heap of flesh, all mouths and eyes, spreading over the ground.
+    part(Material::body);
+    r.ellipse(0, -h * 0.2, w * 0.46, h * 0.2);
+    for (int i = 0; i < 6; ++i) {
+      const double x = -w * 0.38 + i * w * 0.15;
+      const double rr = h * (0.1 + 0.05 * ((i * 7) % 3));
+      part(i % 2 ? Material::second : Material::body);
+      r.ellipse(x, -h * 0.3 - rr * 0.5 - (i % 2) * t * 0.6, rr * 1.2, rr);
+    }
+    for (int i = 0; i < 4; ++i) mouth(-w * 0.33 + i * w * 0.2, -h * (0.14 + 0.1 * (i % 2)), w * 0.06, h * 0.05);
+    for (int i = 0; i < 7; ++i) eye(-w * 0.4 + i * w * 0.13, -h * (0.34 + 0.1 * ((i * 5) % 3)));
+    return true;
+  }
+  if (any({"Troll"})) {
+    // A heap of troll bodies grown into one: lumps stacked high, arms
+    // clawing out at every side and long-nosed heads among them.
+    const Point arms[5] = {{-w * 0.46, -h * 0.55}, {-w * 0.3, -h * 0.98}, {w * 0.08, -h * 1.0}, {w * 0.42, -h * 0.8}, {w * 0.46, -h * 0.3}};
+    for (int i = 0; i < 5; ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      const double sx = (arms[i].x > 0 ? 1 : -1) * w * 0.12, sy = -h * 0.45;
+      const double ex = (sx + arms[i].x) / 2 + (i % 2 ? 2 : -2), ey = (sy + arms[i].y) / 2;
+      r.capsule(sx, sy, ex, ey, std::max(1.2, h * 0.05), std::max(1.0, h * 0.04));
+      r.capsule(ex, ey, arms[i].x, arms[i].y + t, std::max(1.0, h * 0.04), std::max(0.8, h * 0.03));
+      part(Material::accent);
+      for (int f = -1; f <= 1; ++f) r.capsule(arms[i].x, arms[i].y + t, arms[i].x + f * 1.5 + (arms[i].x < 0 ? -1.5 : 1.5), arms[i].y - 2 + t, 0.6, 0.4);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.22, w * 0.3, h * 0.22);
+    r.ellipse(w * 0.04, -h * 0.5, w * 0.22, h * 0.2);
+    r.ellipse(-w * 0.02, -h * 0.72, w * 0.14, h * 0.13);
+    for (const Point& head : {Point{-w * 0.16, -h * 0.56}, Point{w * 0.02, -h * 0.8}, Point{w * 0.2, -h * 0.36}}) {
+      part(Material::second);
+      r.ellipse(head.x, head.y, h * 0.07, h * 0.07);
+      r.polygon({{head.x - h * 0.05, head.y - h * 0.02}, {head.x - h * 0.16, head.y + h * 0.03}, {head.x - h * 0.04, head.y + h * 0.04}});
+      eye(head.x - h * 0.02, head.y - h * 0.02);
+    }
+    return true;
+  }
+  if (any({"Otyugh"})) {
+    // A round body on three stumps, two tentacles raised with spiked clubs,
+    // an eye on a stalk and a mouth full of teeth.
+    const double cy = -h * 0.38, rad = h * 0.28;
+    for (double x : {-rad * 0.6, rad * 0.1, rad * 0.7}) {
+      part(Material::second);
+      r.capsule(x, cy + rad * 0.5, x - 0.5, ground - h * 0.04, std::max(1.4, h * 0.07), std::max(1.2, h * 0.06));
+    }
+    for (double side : {-1.0, 1.0}) {
+      part(Material::second);
+      const double ex = side * w * 0.4, ey = -h * 0.9 + (side > 0 ? t : -t);
+      tentacle(side * rad * 0.6, cy - rad * 0.5, ex, ey, std::max(1.2, h * 0.045), std::max(0.9, h * 0.03), side * h * 0.12);
+      part(Material::accent);
+      r.polygon({{ex - h * 0.07, ey}, {ex, ey - h * 0.12}, {ex + h * 0.07, ey}, {ex, ey + h * 0.08}});
+      for (double a : {0.3, 1.3, 2.3, 3.6, 4.8}) r.capsule(ex, ey, ex + std::cos(a) * h * 0.1, ey + std::sin(a) * h * 0.1, 0.6, 0.3);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, rad * 1.2, rad);
+    r.capsule(rad * 0.1, cy - rad * 0.8, -rad * 0.1, -h * 0.88, 1.0, 0.9);
+    part(Material::body);
+    r.ellipse(-rad * 0.1, -h * 0.9, h * 0.05, h * 0.05);
+    eye(-rad * 0.12, -h * 0.9);
+    mouth(-rad * 0.45, cy + rad * 0.1, rad * 0.55, rad * 0.35);
+    return true;
+  }
+  if (any({"Roper"})) {
+    // A stalagmite that waits: a tall cone of stone, one eye, a mouth at
+    // its foot and long sticky strands reaching out from its sides.
+    for (int i = 0; i < 3; ++i) {
+      part(Material::second);
+      const double sy = -h * (0.45 + 0.1 * i);
+      tentacle(-w * 0.05, sy, -w * (0.45 - 0.05 * i), -h * (0.1 + 0.25 * i) + t, 0.9, 0.6, h * 0.08, 6);
+    }
+    part(Material::second);
+    tentacle(w * 0.06, -h * 0.5, w * 0.3, -h * 0.15, 0.9, 0.6, -h * 0.06, 5);
+    part(Material::body);
+    r.polygon({{-w * 0.17, ground}, {-w * 0.12, -h * 0.5}, {-w * 0.04, -h * 0.88}, {0, -h * 1.0}, {w * 0.06, -h * 0.86},
+               {w * 0.14, -h * 0.5}, {w * 0.18, ground}});
+    part(Material::second);
+    r.polygon({{-w * 0.03, -h * 0.7}, {0, -h * 0.95}, {w * 0.04, -h * 0.7}});
+    greatEye(-w * 0.04, -h * 0.62, h * 0.07);
+    mouth(-w * 0.05, -h * 0.3, w * 0.09, h * 0.07);
+    return true;
+  }
+  if (any({"Grick"})) {
+    // A worm rearing up from a coil, four tentacles splayed round a beak.
+    part(Material::body);
+    r.capsule(w * 0.4, -h * 0.08, w * 0.12, -h * 0.12, std::max(1.2, h * 0.06), std::max(1.6, h * 0.09));
+    r.capsule(w * 0.12, -h * 0.12, -w * 0.05, -h * 0.35, std::max(1.6, h * 0.09), std::max(1.6, h * 0.09));
+    r.capsule(-w * 0.05, -h * 0.35, -w * 0.08, -h * 0.62, std::max(1.6, h * 0.09), std::max(1.4, h * 0.08));
+    const double hx = -w * 0.12, hy = -h * 0.66;
+    const Point tips[4] = {{hx - w * 0.1, -h * 1.0}, {hx + w * 0.16, -h * 0.98}, {hx - w * 0.36, -h * 0.74}, {hx - w * 0.32, -h * 0.46}};
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      tentacle(hx, hy, tips[i].x, tips[i].y + (i % 2 ? t : -t), std::max(1.0, h * 0.04), 0.6, (i % 2 ? 1 : -1) * h * 0.05, 4);
+    }
+    part(Material::accent);
+    r.polygon({{hx - h * 0.03, hy - h * 0.04}, {hx - h * 0.14, hy + h * 0.02}, {hx - h * 0.03, hy + h * 0.06}});
+    return true;
+  }
+  if (any({"Froghemoth"})) {
+    // A frog the size of a house: folded hind legs, four tentacles rising
+    // from its shoulders and three eyes on a stalk.
+    const double cy = -h * 0.32;
+    part(Material::second);
+    r.ellipse(w * 0.26, -h * 0.18, w * 0.16, h * 0.18);
+    r.capsule(w * 0.3, -h * 0.05, w * 0.0, ground, 1.6, 1.2);
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::accent : Material::second);
+      const double ex = -w * 0.35 + i * w * 0.25, ey = -h * (0.85 + 0.1 * (i % 2)) + (i % 2 ? t : -t);
+      tentacle(-w * 0.05 + i * w * 0.06, cy - h * 0.1, ex, ey, std::max(1.2, h * 0.04), 0.7, (i % 2 ? 1 : -1) * h * 0.08);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, w * 0.34, h * 0.25);
+    r.ellipse(-w * 0.24, cy - h * 0.02, w * 0.17, h * 0.14);
+    part(Material::second);
+    r.capsule(-w * 0.22, -h * 0.1, -w * 0.3, ground, 1.4, 1.2);
+    part(Material::accent);
+    r.capsule(-w * 0.4, cy + h * 0.04, -w * 0.1, cy + h * 0.08, 0.8, 0.8);
+    part(Material::body);
+    r.capsule(-w * 0.16, cy - h * 0.2, -w * 0.2, -h * 0.82, 1.2, 1.0);
+    for (int i = 0; i < 3; ++i) eye(-w * 0.24 + i * w * 0.04, -h * (0.84 + 0.03 * (i % 2)));
+    return true;
+  }
+  if (any({"Shoggoth"})) {
+    // A mountain of bubbles, eyes opening and closing across it and
+    // pseudopods pushing out of its sides.
+    part(Material::body);
+    r.ellipse(0, -h * 0.35, w * 0.4, h * 0.35);
+    const double bubbles[9][3] = {{-0.3, 0.62, 0.14}, {-0.1, 0.8, 0.16}, {0.14, 0.86, 0.13}, {0.3, 0.66, 0.13}, {-0.4, 0.35, 0.12},
+                                  {0.42, 0.38, 0.12}, {0.0, 0.6, 0.18}, {-0.2, 0.95, 0.08}, {0.26, 0.95, 0.07}};
+    for (int i = 0; i < 9; ++i) {
+      part(i % 3 == 0 ? Material::second : Material::body);
+      r.ellipse(w * bubbles[i][0], -h * bubbles[i][1] + (i % 2) * t * 0.5, h * bubbles[i][2], h * bubbles[i][2]);
+    }
+    part(Material::second);
+    r.capsule(-w * 0.35, -h * 0.2, -w * 0.5, -h * 0.12 - t, 1.6, 1.0);
+    for (int i = 0; i < 9; ++i) eye(w * (-0.32 + 0.08 * i), -h * (0.25 + 0.55 * ((i * 37) % 10) / 10.0), i % 3 == 0 ? eyeSize + 1 : eyeSize);
+    return true;
+  }
+  if (any({"Demogorgon"})) {
+    // The prince of two minds: thick reptile legs, a forked tail, two long
+    // necks to two baboon heads and tentacles for arms.
+    for (double x : {-w * 0.06, w * 0.12}) leg(x, -h * 0.4, std::max(1.6, h * 0.06), w * 0.04, Material::second);
+    part(Material::second);
+    tentacle(w * 0.15, -h * 0.35, w * 0.46, -h * 0.1, 1.4, 0.6, h * 0.06, 4);
+    part(Material::body);
+    r.ellipse(w * 0.03, -h * 0.52, w * 0.14, h * 0.17);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::accent);
+      tentacle(w * 0.03 + side * w * 0.12, -h * 0.6, w * 0.03 + side * w * 0.3, -h * 0.18 + t, std::max(1.2, h * 0.04), 0.7, side * h * 0.08, 5);
+    }
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      const double hx = w * 0.03 + side * w * 0.17, hy = -h * 0.9;
+      r.capsule(w * 0.03 + side * w * 0.03, -h * 0.66, hx, hy, std::max(1.2, h * 0.045), std::max(1.0, h * 0.04));
+      r.ellipse(hx, hy, h * 0.08, h * 0.075);
+      part(Material::second);
+      r.ellipse(hx - h * 0.06, hy + h * 0.025, h * 0.05, h * 0.04);
+      eye(hx - h * 0.03, hy - h * 0.025);
+    }
+    return true;
+  }
+  if (any({"Typhon"})) {
+    // The father of monsters: a torso on two coiled serpent tails and a
+    // fan of snake heads rising from its shoulders.
+    for (double side : {-1.0, 1.0}) {
+      part(side > 0 ? Material::second : Material::body);
+      r.capsule(w * 0.02, -h * 0.38, side * w * 0.2, -h * 0.12, std::max(1.8, h * 0.07), std::max(1.6, h * 0.06));
+      r.capsule(side * w * 0.2, -h * 0.12, side * w * 0.44, -h * 0.08, std::max(1.6, h * 0.06), 0.8);
+    }
+    for (int i = 0; i < 6; ++i) {
+      const double a = kPi * (1.05 + 0.9 * i / 5.0);
+      const double ex = std::cos(a) * w * 0.36, ey = -h * 0.58 + std::sin(a) * h * 0.42;
+      part(i % 2 ? Material::second : Material::accent);
+      tentacle(0, -h * 0.6, ex, ey + (i % 2 ? t : -t), std::max(1.0, h * 0.035), std::max(0.8, h * 0.03), h * 0.05, 4);
+      part(Material::accent);
+      r.ellipse(ex, ey, h * 0.045, h * 0.035);
+      r.polygon({{ex - h * 0.02, ey - h * 0.02}, {ex - h * 0.08, ey + h * 0.01}, {ex - h * 0.02, ey + h * 0.03}});
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.5, w * 0.13, h * 0.17);
+    r.ellipse(-w * 0.01, -h * 0.72, h * 0.07, h * 0.08);
+    eye(-w * 0.04, -h * 0.73);
+    return true;
+  }
+  if (any({"Hastur"})) {
+    // The king in tatters: a tall robe widening to a torn hem, a pointed
+    // hood round a pale mask, tentacles spilling out over the ground.
+    for (int i = 0; i < 5; ++i) {
+      part(i % 2 ? Material::second : Material::accent);
+      const double sx = -w * 0.14 + i * w * 0.07;
+      tentacle(sx, -h * 0.12, sx + (i - 2) * w * 0.12, ground, std::max(1.0, h * 0.04), 0.6, (i % 2 ? 1 : -1) * h * 0.04, 4);
+    }
+    part(Material::body);
+    r.polygon({{-w * 0.08, -h * 0.8}, {w * 0.09, -h * 0.8}, {w * 0.24, -h * 0.12}, {w * 0.16, -h * 0.18}, {w * 0.1, -h * 0.08},
+               {w * 0.02, -h * 0.16}, {-w * 0.06, -h * 0.06}, {-w * 0.14, -h * 0.16}, {-w * 0.22, -h * 0.1}});
+    part(Material::second);
+    r.polygon({{-w * 0.1, -h * 0.7}, {-w * 0.02, -h * 1.0 - t * 0.5}, {w * 0.1, -h * 0.7}, {w * 0.08, -h * 0.6}, {-w * 0.1, -h * 0.6}});
+    part(Material::glint);
+    r.ellipse(-w * 0.02, -h * 0.69, h * 0.045, h * 0.06);
+    eye(-w * 0.035, -h * 0.7, 1);
+    part(Material::accent);
+    tentacle(-w * 0.06, -h * 0.56, -w * 0.3, -h * 0.5 + t, 1.2, 0.6, h * 0.05, 4);
+    return true;
+  }
+  if (any({"Lurker"})) {
+    // A flat ray of rippling skin gliding low over the ground, its edges
+    // curled down to drop on its prey.
+    const double cy = -h * 0.4 - t * 0.5;
+    part(Material::body);
+    r.polygon({{-w * 0.46, cy + h * 0.34}, {-w * 0.4, cy + h * 0.02}, {-w * 0.22, cy - h * 0.16}, {0, cy - h * 0.24},
+               {w * 0.22, cy - h * 0.16}, {w * 0.4, cy + h * 0.02}, {w * 0.46, cy + h * 0.34}, {w * 0.34, cy + h * 0.2},
+               {w * 0.18, cy + h * 0.16}, {0, cy + h * 0.08}, {-w * 0.18, cy + h * 0.16}, {-w * 0.34, cy + h * 0.2}});
+    part(Material::second);
+    r.ellipse(0, cy - h * 0.04, w * 0.14, h * 0.06);
+    eye(-w * 0.1, cy - h * 0.06);
+    eye(w * 0.1, cy - h * 0.06);
+    return true;
+  }
+  if (any({"Dream"})) {
+    // A drinker of dreams: a gaunt hunched shape trailing off into mist,
+    // a great head hung forward on a long proboscis, spindly fingers.
+    part(Material::second);
+    r.polygon({{w * 0.0, -h * 0.55}, {w * 0.3, -h * 0.2}, {w * 0.4 + t, -h * 0.02}, {w * 0.12, -h * 0.12}, {-w * 0.05, -h * 0.3}});
+    part(Material::body);
+    r.ellipse(w * 0.04, -h * 0.5, w * 0.14, h * 0.2);
+    r.ellipse(-w * 0.14, -h * 0.72, h * 0.13, h * 0.11);
+    part(Material::accent);
+    r.capsule(-w * 0.22, -h * 0.7, -w * 0.4, -h * 0.5, 1.2, 0.9);
+    r.capsule(-w * 0.4, -h * 0.5, -w * 0.42, -h * 0.3 - t, 0.9, 0.5);
+    for (double y : {-h * 0.5, -h * 0.42}) {
+      part(Material::body);
+      r.capsule(-w * 0.04, y, -w * 0.26, y + h * 0.18, 0.8, 0.6);
+      for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.26, y + h * 0.18, -w * 0.3 + f, y + h * 0.28, 0.5, 0.3);
+    }
+    eye(-w * 0.17, -h * 0.76, eyeSize + 1);
+    return true;
+  }
+  if (any({"Draconic"})) {
+    // A heap that grew dragons: three horned heads on necks reaching out
+    // of one mound and a torn wing on its back.
+    part(Material::second);
+    r.polygon({{w * 0.05, -h * 0.5}, {w * 0.3, -h * 1.0}, {w * 0.36, -h * 0.8}, {w * 0.46, -h * 0.72}, {w * 0.36, -h * 0.6},
+               {w * 0.4, -h * 0.5}, {w * 0.2, -h * 0.42}});
+    const Point heads[3] = {{-w * 0.42, -h * 0.6}, {-w * 0.18, -h * 0.88}, {w * 0.44, -h * 0.34}};
+    for (int i = 0; i < 3; ++i) {
+      part(i == 1 ? Material::second : Material::body);
+      const double sx = i == 2 ? w * 0.2 : -w * 0.08, sy = -h * 0.38;
+      tentacle(sx, sy, heads[i].x, heads[i].y + (i % 2 ? t : 0), std::max(1.4, h * 0.055), std::max(1.2, h * 0.045), h * 0.05, 4);
+      const double dir = heads[i].x < 0 ? -1 : 1;
+      part(Material::body);
+      r.ellipse(heads[i].x, heads[i].y, h * 0.065, h * 0.05);
+      r.polygon({{heads[i].x, heads[i].y - h * 0.03}, {heads[i].x + dir * h * 0.14, heads[i].y + h * 0.01},
+                 {heads[i].x, heads[i].y + h * 0.04}});
+      part(Material::accent);
+      r.polygon({{heads[i].x - dir * h * 0.02, heads[i].y - h * 0.03}, {heads[i].x - dir * h * 0.1, heads[i].y - h * 0.11},
+                 {heads[i].x - dir * h * 0.05, heads[i].y - h * 0.02}});
+      eye(heads[i].x + dir * h * 0.02, heads[i].y - h * 0.015);
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.2, w * 0.34, h * 0.2);
+    r.ellipse(w * 0.05, -h * 0.36, w * 0.2, h * 0.16);
+    return true;
+  }
+  if (any({"Star", "Starspawn"})) {
+    const bool cthulhu = c.name.find("Cthulhu") != std::string::npos;
+    const double k = cthulhu ? 1.0 : 0.8;
+    if (cthulhu) {
+      // A god's spawn: upright on clawed legs, great skin wings spread
+      // behind, an octopus head whose face is a beard of tentacles.
+      drawMembraneWing(r, {{w * 0.06, -h * 0.7}, w * 0.42, h * 0.3, 0.7, true, false}, down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+      drawMembraneWing(r, {{w * 0.1, -h * 0.66}, w * 0.4, h * 0.22, 0.6, false, false}, down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+      for (double x : {-w * 0.04, w * 0.1}) leg(x, -h * 0.36, std::max(1.6, h * 0.055), w * 0.03, Material::second);
+      part(Material::body);
+      r.ellipse(w * 0.03, -h * 0.5, w * 0.12, h * 0.16);
+      part(Material::body);
+      r.capsule(-w * 0.06, -h * 0.6, -w * 0.2, -h * 0.4 - t, 1.4, 1.1);
+      const double hx = -w * 0.02, hy = -h * 0.76;
+      for (int i = 0; i < 4; ++i) {
+        part(i % 2 ? Material::second : Material::accent);
+        tentacle(hx - h * 0.03 + i * h * 0.025, hy + h * 0.04, hx - h * 0.08 + i * h * 0.04, hy + h * 0.22, 1.0, 0.5, (i % 2 ? 1 : -1) * 1.5, 3);
+      }
+      part(Material::body);
+      r.ellipse(hx, hy, h * 0.08, h * 0.1);
+      eye(hx - h * 0.04, hy);
+      return true;
+    }
+    // The lesser star-spawn: no wings, hunched low on long arms like an
+    // ape, its octopus head hung forward with the face-tentacles dragging.
+    for (double x : {w * 0.12, w * 0.24}) leg(x, -h * 0.32 * k, std::max(1.4, h * 0.05), w * 0.03, Material::second);
+    part(Material::body);
+    r.ellipse(w * 0.12, -h * 0.42, w * 0.18, h * 0.14);
+    for (double x : {-w * 0.16, -w * 0.24}) {
+      part(Material::second);
+      r.capsule(-w * 0.02, -h * 0.46, x, -h * 0.24, 1.4, 1.2);
+      r.capsule(x, -h * 0.24, x - w * 0.04, ground, 1.2, 1.0);
+    }
+    const double hx = -w * 0.12, hy = -h * 0.54;
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::second : Material::accent);
+      tentacle(hx - h * 0.04 + i * h * 0.03, hy + h * 0.05, hx - h * 0.12 + i * h * 0.05, hy + h * 0.3, 1.0, 0.5, (i % 2 ? 1 : -1) * 1.5, 3);
+    }
+    part(Material::body);
+    r.ellipse(hx, hy, h * 0.1, h * 0.09);
+    r.polygon({{hx, hy - h * 0.08}, {hx + h * 0.16, hy - h * 0.18}, {hx + h * 0.08, hy - h * 0.02}});
+    eye(hx - h * 0.05, hy);
+    return true;
+  }
+  if (any({"Mire"})) {
+    // A bloated heap of the swamp sagging into its own pool: a pear of
+    // rotten flesh, arms hung to the water, a slack dripping face.
+    part(Material::second);
+    r.ellipse(0, -h * 0.04, w * 0.48, h * 0.06);
+    part(Material::body);
+    r.ellipse(0, -h * 0.3, w * 0.3, h * 0.28);
+    r.ellipse(-w * 0.02, -h * 0.66, w * 0.16, h * 0.16);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      r.capsule(side * w * 0.22, -h * 0.5, side * w * 0.38, -h * 0.2, 1.8, 1.4);
+      r.capsule(side * w * 0.38, -h * 0.2, side * w * 0.4, -h * 0.06, 1.4, 1.6);
+    }
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) {
+      const double x = -w * 0.22 + i * w * 0.11;
+      r.capsule(x, -h * 0.2, x, -h * (0.06 + 0.04 * (i % 2)) + t * 0.5, 0.8, 0.5);
+    }
+    mouth(-w * 0.06, -h * 0.58, w * 0.06, h * 0.04);
+    eye(-w * 0.1, -h * 0.7);
+    eye(w * 0.03, -h * 0.7);
+    return true;
+  }
+  if (any({"Sibriex"})) {
+    // A vast head afloat over a wasted body, chains and strands of flesh
+    // hanging from it to the ground.
+    const double cy = -h * 0.7 - t * 0.6;
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double x = -w * 0.22 + i * w * 0.15;
+      for (int link = 0; link < 5; ++link) {
+        const double y = cy + h * 0.1 + link * h * 0.11;
+        r.ellipse(x + (link % 2) * 0.5, y, 1.0, h * 0.045);
+      }
+    }
+    part(Material::second);
+    r.polygon({{-w * 0.1, cy + h * 0.1}, {w * 0.12, cy + h * 0.1}, {w * 0.06, -h * 0.28}, {w * 0.02, -h * 0.36}, {-w * 0.04, -h * 0.28}});
+    part(Material::body);
+    r.ellipse(0, cy, w * 0.3, h * 0.24);
+    part(Material::second);
+    r.ellipse(w * 0.05, cy - h * 0.12, w * 0.2, h * 0.08);
+    mouth(-w * 0.14, cy + h * 0.1, w * 0.08, h * 0.05);
+    for (int i = 0; i < 3; ++i) eye(-w * 0.22 + i * w * 0.08, cy - h * 0.02 - (i % 2) * h * 0.04);
+    return true;
+  }
+  if (any({"Gloomgrasp"})) {
+    // A floating brain with a hooked beak, its long thin tentacles hung
+    // below to grasp.
+    const double cy = -h * 0.72 - t * 0.6;
+    for (int i = 0; i < 8; ++i) {
+      part(i % 2 ? Material::second : Material::accent);
+      const double x = -w * 0.22 + i * w * 0.065;
+      tentacle(x, cy + h * 0.08, x + (i - 3.5) * w * 0.05, -h * (0.04 + 0.1 * (i % 3)), 0.8, 0.5, (i % 2 ? 1 : -1) * h * 0.06, 5);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, w * 0.26, h * 0.17);
+    part(Material::second);
+    r.capsule(-w * 0.18, cy - h * 0.05, w * 0.18, cy - h * 0.08, 0.6, 0.6);
+    r.capsule(-w * 0.12, cy + h * 0.05, w * 0.2, cy + h * 0.03, 0.6, 0.6);
+    r.capsule(w * 0.02, cy - h * 0.15, w * 0.02, cy + h * 0.1, 0.5, 0.5);
+    part(Material::accent);
+    r.polygon({{-w * 0.22, cy - h * 0.02}, {-w * 0.36, cy + h * 0.06}, {-w * 0.3, cy + h * 0.14}, {-w * 0.2, cy + h * 0.08}});
+    return true;
+  }
+  if (any({"Sea"})) {
+    // A drowned thing come ashore: hunched, a finned crest down its back,
+    // one arm a claw and the other grown into a tentacle.
+    for (double x : {w * 0.02, w * 0.14}) leg(x, -h * 0.4, std::max(1.4, h * 0.05), -w * 0.04, Material::second);
+    part(Material::second);
+    r.polygon({{w * 0.0, -h * 0.78}, {w * 0.22, -h * 0.9}, {w * 0.3, -h * 0.6}, {w * 0.26, -h * 0.42}, {w * 0.12, -h * 0.5}});
+    part(Material::body);
+    r.ellipse(w * 0.06, -h * 0.56, w * 0.14, h * 0.2);
+    part(Material::accent);
+    tentacle(-w * 0.04, -h * 0.62, -w * 0.38, -h * 0.42 + t, std::max(1.2, h * 0.045), 0.6, h * 0.1, 5);
+    part(Material::body);
+    r.capsule(w * 0.0, -h * 0.5, -w * 0.16, -h * 0.3, 1.4, 1.2);
+    part(Material::accent);
+    r.polygon({{-w * 0.16, -h * 0.3}, {-w * 0.26, -h * 0.36}, {-w * 0.2, -h * 0.26}, {-w * 0.26, -h * 0.2}, {-w * 0.14, -h * 0.24}});
+    part(Material::body);
+    r.ellipse(-w * 0.08, -h * 0.78, h * 0.1, h * 0.08);
+    r.polygon({{-w * 0.1, -h * 0.74}, {-w * 0.24, -h * 0.72}, {-w * 0.1, -h * 0.68}});
+    eye(-w * 0.12, -h * 0.8, eyeSize + 1);
+    return true;
+  }
+  return false;
+}
+
+// The orbs of one great eye, each its own: the eye tyrant crowned with ten
+// eyes on writhing stalks over a mouth of teeth, the warden with four stout
+// stalks and a small mouth, the gas spore a sagging bag with limp stalks.
+bool Wild::orb() {
+  const double bob = down ? 0 : t * 1.2;
+  const double radius = std::min(w, h) * 0.36;
+  const double cy = -h * 0.55 - bob;
+  if (is("Stalker")) {
+    for (int i = 0; i < 10; ++i) {
+      const double a = kPi * (1.08 + 0.84 * i / 9.0);
+      const double bx = std::cos(a) * radius * 0.85, by = cy + std::sin(a) * radius * 0.85;
+      const double ex = std::cos(a) * radius * 1.6 + std::sin(i * 1.3 + t) * 1.5, ey = cy + std::sin(a) * radius * 1.65;
+      part(Material::second);
+      r.capsule(bx, by, (bx + ex) / 2 + (i % 2 ? 1.2 : -1.2), (by + ey) / 2, 0.9, 0.7);
+      r.capsule((bx + ex) / 2 + (i % 2 ? 1.2 : -1.2), (by + ey) / 2, ex, ey, 0.7, 0.6);
+      part(Material::body);
+      r.ellipse(ex, ey, 1.3, 1.3);
+      eye(ex, ey, 1);
+    }
+    part(Material::body);
+    r.ellipse(0, cy, radius, radius * 0.95);
+    mouth(-radius * 0.05, cy + radius * 0.55, radius * 0.6, radius * 0.22);
+    greatEye(-radius * 0.2, cy - radius * 0.12, radius * 0.42);
+    return true;
+  }
+  if (is("Warden")) {
+    const double rad = radius * 0.8, oy = cy + radius * 0.3;
+    for (int i = 0; i < 4; ++i) {
+      const double a = kPi * (1.2 + 0.6 * i / 3.0);
+      const double ex = std::cos(a) * rad * 1.9, ey = oy + std::sin(a) * rad * 1.5 - (i % 2 ? t : 0);
+      part(Material::second);
+      r.capsule(std::cos(a) * rad * 0.7, oy + std::sin(a) * rad * 0.7, ex, ey, 1.6, 1.1);
+      part(Material::body);
+      r.ellipse(ex, ey, 2.0, 1.8);
+      eye(ex - 0.5, ey, 1);
+    }
+    part(Material::body);
+    r.ellipse(0, oy, rad * 1.15, rad * 0.9);
+    part(Material::second);
+    r.ellipse(0, oy + rad * 0.75, rad * 0.5, rad * 0.25);
+    mouth(-rad * 0.2, oy + rad * 0.5, rad * 0.3, rad * 0.15);
+    greatEye(-rad * 0.2, oy - rad * 0.1, rad * 0.45);
+    return true;
+  }
+  if (any({"Gas"})) {
+    // Thin stalks hanging limp round a saggy bag, one dull eye.
+    for (int i = 0; i < 6; ++i) {
+      const double a = kPi * (1.15 + 0.7 * i / 5.0);
+      const double bx = std::cos(a) * radius * 0.8, by = cy + std::sin(a) * radius * 0.8;
+      part(Material::second);
+      r.capsule(bx, by, bx * 1.5, by - radius * 0.15, 0.8, 0.7);
+      r.capsule(bx * 1.5, by - radius * 0.15, bx * 1.7, by + radius * 0.25 + t, 0.7, 0.9);
+    }
+    part(Material::body);
+    r.polygon({{-radius, cy}, {-radius * 0.7, cy - radius * 0.75}, {0, cy - radius}, {radius * 0.7, cy - radius * 0.75}, {radius, cy},
+               {radius * 0.8, cy + radius * 0.8}, {0, cy + radius * 1.05}, {-radius * 0.8, cy + radius * 0.8}});
+    part(Material::second);
+    r.capsule(-radius * 0.5, cy + radius * 0.5, radius * 0.5, cy + radius * 0.6, 0.6, 0.6);
+    greatEye(-radius * 0.2, cy - radius * 0.1, radius * 0.32);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
+  const double beat = pose == Pose::idleAlt ? 0.8 : pose == Pose::defeated ? 0.35 : 1.0;
+  const double span = wing.span * (wing.far ? 0.85 : 1.0);
+  const double lift = wing.lift * beat * (wing.far ? 1.15 : 1.0);
+  const double x = wing.root.x + (wing.far ? -span * 0.08 : 0), y = wing.root.y;
+  // The wrist high over the shoulder; four fingers fan from it, the first
+  // reaching up and forward, the last back and down towards the flank.
+  const Point wrist{x + span * 0.32, y - lift * 0.75};
+  const double fan = 0.6 + 0.4 * std::clamp(wing.fan, 0.0, 1.0);
+  Point tips[4];
+  for (int i = 0; i < 4; ++i) {
+    // Measured from straight up towards the tail.
+    const double a = kPi * (0.08 + i * 0.21 * fan);
+    const double len = span * (i == 0 ? 0.5 : i == 1 ? 0.7 : i == 2 ? 0.64 : 0.52);
+    tips[i] = {wrist.x + std::sin(a) * len, wrist.y - std::cos(a) * len};
+  }
+  std::vector<Point> skin{{x - span * 0.06, y + span * 0.02}, {wing.root.x + span * 0.05, y - lift * 0.5}, wrist, tips[0]};
+  for (int i = 1; i < 4; ++i) {
+    // The scallop: the skin between two fingers sags back towards the wrist.
+    const Point a = tips[i - 1], b = tips[i];
+    const double sag = wing.torn ? (i == 2 ? 0.65 : 0.45) : 0.25;
+    skin.push_back({a.x + (b.x - a.x) * 0.5 + (wrist.x - (a.x + b.x) * 0.5) * sag, a.y + (b.y - a.y) * 0.5 + (wrist.y - (a.y + b.y) * 0.5) * sag});
+    skin.push_back(b);
+  }
+  skin.push_back({x + span * 0.35, y + span * 0.06});
+  r.beginPart(wing.far ? Material::accent : Material::second);
+  r.polygon(skin);
+  r.beginPart(Material::accent);
+  r.capsule(x, y, wrist.x, wrist.y, 1.3, 1.0);
+  for (const Point& tip : tips) r.capsule(wrist.x, wrist.y, tip.x, tip.y, 0.8, 0.45);
+  r.polygon({{wrist.x - 1, wrist.y}, {wrist.x - 2.5, wrist.y - 2.5}, {wrist.x + 0.5, wrist.y - 0.8}});
+  if (wing.torn) {
+    r.beginPart(Material::none);
+    r.ellipse((tips[1].x + tips[2].x) * 0.5, (tips[1].y + tips[2].y) * 0.5, span * 0.06, span * 0.08);
+  }
+}
+
+bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box) {
+  if (creature.family) return false;
+  Wild wild(raster, creature, pose, box);
+  switch (creature.plan) {
+    case BodyPlan::horror: return wild.horror();
+    case BodyPlan::floater: return wild.orb();
+    default: return false;
+  }
+}
+
+}  // namespace tarnwick::artgen
