@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.43;
+constexpr double kMostWithAnyTwin = 0.42;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -117,7 +117,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // the floating orbs and lights by what they are made of, the birds by how
 // they stand or fly, the two-legged beasts by build and stance, the
 // dragons by the wings, horns, frills and spines of their colour, the
-// horrors each by its own body, the one-eyed orbs by their stalks.
+// horrors each by its own body, the one-eyed orbs by their stalks, the
+// great birds and the phoenixes by how they hold their wings and tails.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -133,6 +134,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Hastur", "Lurker", "Dream Eater", "Draconic Amalgam", "Star-Spawn of Cthulhu", "Starspawn", "Mire Horror",
        "Sibriex", "Gloomgrasp", "Sea Spawn"},
       {"Orb Stalker", "Orb Warden", "Gas Spore", "Cog Eye", "Bone Orb", "Orb Mote", "Rift Orb"},
+      {"Giant Eagle", "Roc", "Ember Roc", "Blood Hawk", "Anzu", "Simurg", "Phoenix", "Firebird", "Young Phoenix",
+       "Undead Phoenix", "Sunbird", "Giant Owl", "Cockatrice", "Pyrolisk"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -85,6 +85,12 @@ class Wild {
 
   bool horror();
   bool orb();
+  bool bird();
+  void birdHead(double x, double y, double radius, double beak, bool hooked);
+  void talons(double x, double top, double bottom);
+  // A feathered wing from the shoulder to its tip, the primaries split
+  // into fingers along the trailing edge back towards `elbow`.
+  void featherWing(Point shoulder, Point wrist, Point tip, Point trail, int fingers, Material m);
 
   ArtRaster& r;
   const CreatureSpec& c;
@@ -567,6 +573,268 @@ bool Wild::orb() {
   return false;
 }
 
+
+void Wild::birdHead(double x, double y, double radius, double beak, bool hooked) {
+  part(Material::body);
+  r.ellipse(x, y, radius, radius * 0.9);
+  part(Material::accent);
+  if (hooked) {
+    r.polygon({{x - radius * 0.6, y - radius * 0.45}, {x - radius * (0.9 + beak), y - radius * 0.1}, {x - radius * (0.8 + beak), y + radius * 0.5},
+               {x - radius * 0.55, y + radius * 0.35}});
+  } else {
+    r.polygon({{x - radius * 0.6, y - radius * 0.3}, {x - radius * (0.8 + beak), y + radius * 0.1}, {x - radius * 0.55, y + radius * 0.4}});
+  }
+  eye(x - radius * 0.25, y - radius * 0.25);
+}
+
+void Wild::talons(double x, double top, double bottom) {
+  part(Material::accent);
+  r.capsule(x, top, x - 0.5, bottom, 0.9, 0.8);
+  for (int f = -1; f <= 1; ++f) r.capsule(x - 0.5, bottom, x - 0.5 + f * 1.5 - 0.8, bottom + 1.2, 0.5, 0.4);
+}
+
+void Wild::featherWing(Point shoulder, Point wrist, Point tip, Point trail, int fingers, Material m) {
+  part(m);
+  std::vector<Point> outline{shoulder, wrist, tip};
+  for (int i = 1; i <= fingers; ++i) {
+    const double f = static_cast<double>(i) / (fingers + 1);
+    const Point edge{tip.x + (trail.x - tip.x) * f, tip.y + (trail.y - tip.y) * f};
+    const Point inward{edge.x + (wrist.x - edge.x) * 0.18, edge.y + (wrist.y - edge.y) * 0.18};
+    outline.push_back(inward);
+    const double g = (i + 0.5) / (fingers + 1);
+    outline.push_back({tip.x + (trail.x - tip.x) * g, tip.y + (trail.y - tip.y) * g});
+  }
+  outline.push_back(trail);
+  r.polygon(outline);
+}
+
+// Birds whose kind shows in how they hold their wings: the eagle's raised
+// V, the roc's gull-winged glide with a boulder in its talons, the ember
+// roc beating down through its own flames, the blood hawk stooping on its
+// prey, the lion-headed Anzu rearing with its wings straight up, the
+// simurg trailing a peacock's train, the owl perched on its branch, the
+// phoenixes by age and fire and the pyrolisk flaring its wings.
+bool Wild::bird() {
+  const double flap = down ? 0 : t * h * 0.06;
+  const double U = std::min(w, h * 1.25);
+  if (is("Owl")) {
+    // Perched on a branch, wings folded into a teardrop body, a round face
+    // disc, a hooked beak and thin tufts of feathers leaning out from the
+    // brow.
+    part(Material::accent);
+    r.capsule(-U * 0.42, -1.4, U * 0.42, -2.0, 1.4, 1.2);
+    r.capsule(U * 0.3, -1.8, U * 0.42, -h * 0.1, 0.9, 0.6);
+    for (double x : {-U * 0.08, U * 0.08}) talons(x, -h * 0.12, -2.6);
+    part(Material::body);
+    r.polygon({{-U * 0.2, -h * 0.5}, {-U * 0.22, -h * 0.3}, {-U * 0.12, -h * 0.1}, {U * 0.12, -h * 0.08}, {U * 0.24, -h * 0.04},
+               {U * 0.22, -h * 0.3}, {U * 0.2, -h * 0.55}});
+    part(Material::second);
+    r.polygon({{U * 0.06, -h * 0.5}, {U * 0.24, -h * 0.5}, {U * 0.28, -h * 0.02}, {U * 0.12, -h * 0.12}});
+    part(Material::second);
+    r.ellipse(-U * 0.04, -h * 0.32, U * 0.12, h * 0.17);
+    const double hy = -h * 0.68, headR = h * 0.2;
+    part(Material::body);
+    r.ellipse(0, hy, headR * 1.15, headR);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      const double bx = side * headR * 0.55, by = hy - headR * 0.75;
+      r.polygon({{bx - side * headR * 0.2, by + headR * 0.1}, {bx + side * headR * 0.55, by - headR * 0.75 - flap * 0.3},
+                 {bx + side * headR * 0.35, by - headR * 0.2}, {bx + side * headR * 0.7, by - headR * 0.45}, {bx + side * headR * 0.3, by + headR * 0.2}});
+    }
+    part(Material::glint);
+    r.ellipse(-headR * 0.42, hy + headR * 0.05, headR * 0.42, headR * 0.45);
+    r.ellipse(headR * 0.42, hy + headR * 0.05, headR * 0.42, headR * 0.45);
+    part(Material::accent);
+    r.polygon({{-headR * 0.14, hy + headR * 0.15}, {headR * 0.14, hy + headR * 0.15}, {-headR * 0.02, hy + headR * 0.65}});
+    eye(-headR * 0.42, hy + headR * 0.02, eyeSize + 1);
+    eye(headR * 0.42, hy + headR * 0.02, eyeSize + 1);
+    return true;
+  }
+  if (is("Eagle")) {
+    // The raised V: both wings up and out from the shoulders, fingered at
+    // the tips, a fanned tail below and the talons hanging.
+    const double cy = -h * 0.45;
+    featherWing({U * 0.04, cy - h * 0.1}, {U * 0.26, cy - h * 0.32 + flap * 0.5}, {U * 0.48, -h * 0.98 + flap}, {U * 0.1, cy + h * 0.05}, 4, Material::second);
+    featherWing({-U * 0.04, cy - h * 0.1}, {-U * 0.22, cy - h * 0.3 + flap * 0.5}, {-U * 0.44, -h * 0.92 + flap}, {-U * 0.08, cy + h * 0.05}, 4, Material::body);
+    part(Material::second);
+    r.polygon({{-U * 0.04, cy + h * 0.1}, {-U * 0.14, cy + h * 0.34}, {U * 0.14, cy + h * 0.34}, {U * 0.04, cy + h * 0.1}});
+    for (double x : {-U * 0.05, U * 0.05}) talons(x, cy + h * 0.1, -1.6);
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.09, h * 0.16);
+    part(Material::glint);
+    r.ellipse(-U * 0.02, cy - h * 0.2, U * 0.07, h * 0.07);
+    birdHead(-U * 0.03, cy - h * 0.22, std::max(2.2, h * 0.075), 0.9, true);
+    return true;
+  }
+  if (is("Roc") && !is("Ember")) {
+    // Gliding on gull wings, arms up to the wrists and the hands swept down,
+    // a boulder clutched below.
+    const double cy = -h * 0.55;
+    featherWing({U * 0.04, cy - h * 0.05}, {U * 0.22, cy - h * 0.32 + flap}, {U * 0.5, cy - h * 0.02 + flap}, {U * 0.08, cy + h * 0.08}, 4, Material::second);
+    featherWing({-U * 0.04, cy - h * 0.05}, {-U * 0.2, cy - h * 0.36 + flap}, {-U * 0.5, cy - h * 0.08 + flap}, {-U * 0.08, cy + h * 0.08}, 4, Material::body);
+    part(Material::second);
+    r.polygon({{U * 0.08, cy}, {U * 0.3, cy - h * 0.04}, {U * 0.3, cy + h * 0.08}, {U * 0.08, cy + h * 0.06}});
+    for (double x : {-U * 0.04, U * 0.04}) talons(x, cy + h * 0.05, -h * 0.2);
+    part(Material::accent);
+    r.ellipse(0, -h * 0.12, U * 0.12, h * 0.12);
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.14, h * 0.1);
+    birdHead(-U * 0.16, cy - h * 0.08, std::max(2.4, h * 0.08), 1.0, true);
+    return true;
+  }
+  if (is("Ember")) {
+    // Beating down: both wings swept below the body at the bottom of the
+    // stroke, the flames of its passing streaming up behind.
+    const double cy = -h * 0.62;
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) {
+      const double x = U * (0.05 + 0.14 * i);
+      r.polygon({{x - U * 0.08, cy}, {x + U * 0.12 - t, -h * (0.98 - 0.1 * i)}, {x + U * 0.08, cy + h * 0.04}});
+    }
+    featherWing({U * 0.04, cy}, {U * 0.26, cy + h * 0.14 - flap}, {U * 0.42, -h * 0.08 - flap}, {U * 0.06, cy + h * 0.12}, 3, Material::second);
+    featherWing({-U * 0.04, cy}, {-U * 0.24, cy + h * 0.12 - flap}, {-U * 0.4, -h * 0.12 - flap}, {-U * 0.06, cy + h * 0.12}, 3, Material::body);
+    part(Material::body);
+    r.ellipse(0, cy, U * 0.15, h * 0.1);
+    birdHead(-U * 0.17, cy - h * 0.1, std::max(2.4, h * 0.08), 1.0, true);
+    part(Material::accent);
+    r.polygon({{-U * 0.14, cy - h * 0.16}, {-U * 0.02, cy - h * 0.34 - t}, {-U * 0.08, cy - h * 0.12}});
+    return true;
+  }
+  if (is("Hawk")) {
+    // Stooping: the wings folded back into an arrowhead, the body diving
+    // down towards its prey and the talons thrown forward.
+    part(Material::second);
+    r.polygon({{-U * 0.2, -h * 0.4}, {U * 0.3, -h * 0.95 - flap}, {U * 0.16, -h * 0.62}, {U * 0.42, -h * 0.78 - flap}, {U * 0.1, -h * 0.38}});
+    part(Material::second);
+    r.polygon({{U * 0.14, -h * 0.66}, {U * 0.36, -h * 0.98}, {U * 0.26, -h * 0.62}});
+    for (double dx : {0.0, U * 0.06}) {
+      part(Material::accent);
+      r.capsule(-U * 0.06 + dx, -h * 0.32, -U * 0.3 + dx, -h * 0.14, 0.9, 0.7);
+      for (int f = -1; f <= 1; ++f) r.capsule(-U * 0.3 + dx, -h * 0.14, -U * 0.34 + dx + f, -h * 0.08, 0.5, 0.4);
+    }
+    part(Material::body);
+    r.capsule(U * 0.2, -h * 0.62, -U * 0.12, -h * 0.36, std::max(2.0, h * 0.09), std::max(2.2, h * 0.1));
+    birdHead(-U * 0.2, -h * 0.32, std::max(2.2, h * 0.08), 0.9, true);
+    return true;
+  }
+  if (is("Anzu")) {
+    // Rearing upright on its talons, both wings raised straight up behind,
+    // a maned lion's head with a beak.
+    featherWing({U * 0.06, -h * 0.55}, {U * 0.2, -h * 0.85 + flap}, {U * 0.16, -h * 1.0 + flap}, {U * 0.14, -h * 0.45}, 3, Material::second);
+    featherWing({U * 0.0, -h * 0.55}, {U * 0.06, -h * 0.9 + flap}, {-U * 0.04, -h * 1.0 + flap}, {U * 0.04, -h * 0.5}, 3, Material::body);
+    for (double x : {-U * 0.04, U * 0.08}) talons(x, -h * 0.3, -1.6);
+    part(Material::body);
+    r.ellipse(U * 0.03, -h * 0.42, U * 0.12, h * 0.17);
+    part(Material::second);
+    r.polygon({{U * 0.1, -h * 0.3}, {U * 0.34, -h * 0.12}, {U * 0.3, -h * 0.04}, {U * 0.08, -h * 0.22}});
+    const double hx = -U * 0.07, hy = -h * 0.64, headR = std::max(2.4, h * 0.08);
+    part(Material::accent);
+    for (int i = 0; i < 7; ++i) {
+      const double a = kPi * (0.6 + i * 0.25);
+      r.polygon({{hx + std::cos(a - 0.25) * headR, hy + std::sin(a - 0.25) * headR}, {hx + std::cos(a) * headR * 2.0, hy + std::sin(a) * headR * 2.0},
+                 {hx + std::cos(a + 0.25) * headR, hy + std::sin(a + 0.25) * headR}});
+    }
+    birdHead(hx, hy, headR * 1.1, 0.6, true);
+    return true;
+  }
+  if (is("Simurg")) {
+    // Standing tall with a crest, its wings half raised and a peacock's
+    // train sweeping back to the ground behind it, eyed with spots.
+    part(Material::second);
+    r.polygon({{U * 0.05, -h * 0.42}, {U * 0.3, -h * 0.55}, {U * 0.5, -h * 0.3}, {U * 0.5, -h * 0.04}, {U * 0.2, -h * 0.04}, {U * 0.02, -h * 0.3}});
+    part(Material::glint);
+    for (const Point& spot : {Point{U * 0.3, -h * 0.38}, Point{U * 0.42, -h * 0.2}, Point{U * 0.26, -h * 0.14}, Point{U * 0.42, -h * 0.08}}) {
+      r.ellipse(spot.x, spot.y, 1.3, 1.3);
+    }
+    featherWing({U * 0.02, -h * 0.55}, {U * 0.18, -h * 0.8 + flap}, {U * 0.32, -h * 0.86 + flap}, {U * 0.12, -h * 0.45}, 3, Material::accent);
+    for (double x : {-U * 0.06, U * 0.02}) talons(x, -h * 0.36, -1.6);
+    part(Material::body);
+    r.ellipse(-U * 0.02, -h * 0.46, U * 0.11, h * 0.13);
+    r.capsule(-U * 0.06, -h * 0.54, -U * 0.14, -h * 0.76, 1.8, 1.5);
+    birdHead(-U * 0.15, -h * 0.78, std::max(2.2, h * 0.07), 0.8, false);
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.capsule(-U * 0.14, -h * 0.84, -U * (0.1 - 0.05 * i), -h * (0.98 - 0.02 * i) - flap * 0.3, 0.5, 0.9);
+    return true;
+  }
+  if (any({"Phoenix", "Firebird"})) {
+    const bool undead = is("Undead"), young = is("Young"), firebird = is("Firebird");
+    if (firebird) {
+      // A pheasant of fire standing on the ground: wings folded, a crest
+      // of three plumes and the long tail sweeping back in arcs.
+      for (int i = 0; i < 3; ++i) {
+        part(i % 2 ? Material::accent : Material::second);
+        r.capsule(U * 0.1, -h * 0.4, U * (0.3 + 0.08 * i), -h * (0.5 - 0.1 * i) - t, 1.6, 1.2);
+        r.capsule(U * (0.3 + 0.08 * i), -h * (0.5 - 0.1 * i) - t, U * (0.5 - 0.02 * i), -h * (0.25 - 0.1 * i), 1.2, 0.6);
+      }
+      for (double x : {-U * 0.04, U * 0.06}) talons(x, -h * 0.3, -1.6);
+      part(Material::body);
+      r.ellipse(0, -h * 0.42, U * 0.14, h * 0.13);
+      part(Material::second);
+      r.ellipse(U * 0.03, -h * 0.44, U * 0.1, h * 0.08);
+      part(Material::body);
+      r.capsule(-U * 0.08, -h * 0.48, -U * 0.13, -h * 0.64, 1.7, 1.4);
+      birdHead(-U * 0.14, -h * 0.66, std::max(2.2, h * 0.07), 0.6, false);
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) r.capsule(-U * 0.13, -h * 0.7, -U * (0.08 - 0.06 * i), -h * (0.86 - 0.04 * i), 0.5, 1.0);
+      return true;
+    }
+    if (young) {
+      // A fledgling: a round chick on its legs, stubby wings held up and a
+      // single tuft of flame on its big head.
+      for (double x : {-U * 0.05, U * 0.06}) talons(x, -h * 0.26, -1.6);
+      for (double side : {-1.0, 1.0}) {
+        part(side > 0 ? Material::second : Material::accent);
+        r.polygon({{side * U * 0.1, -h * 0.44}, {side * U * 0.3, -h * 0.62 - flap}, {side * U * 0.26, -h * 0.42}, {side * U * 0.14, -h * 0.32}});
+      }
+      part(Material::body);
+      r.ellipse(0, -h * 0.38, U * 0.16, h * 0.16);
+      birdHead(-U * 0.06, -h * 0.6, std::max(2.5, h * 0.12), 0.4, false);
+      part(Material::accent);
+      r.polygon({{-U * 0.1, -h * 0.68}, {-U * 0.02, -h * 0.9 - t}, {U * 0.04, -h * 0.66}});
+      return true;
+    }
+    if (undead) {
+      // Bare bones of wings held out level, tattered, the tail a single
+      // drooping plume and the head hung low.
+      const double cy = -h * 0.5;
+      for (double side : {1.0, -1.0}) {
+        part(Material::accent);
+        r.capsule(0, cy, side * U * 0.24, cy - h * 0.2 + flap, 1.0, 0.8);
+        for (int i = 0; i < 4; ++i) {
+          r.capsule(side * U * 0.24, cy - h * 0.2 + flap, side * U * (0.3 + 0.05 * i), cy + h * (0.02 + 0.08 * i), 0.6, 0.4);
+        }
+        part(side > 0 ? Material::second : Material::body);
+        r.polygon({{side * U * 0.04, cy}, {side * U * 0.24, cy - h * 0.2 + flap}, {side * U * 0.3, cy + h * 0.02}, {side * U * 0.2, cy - h * 0.02},
+                   {side * U * 0.16, cy + h * 0.1}});
+      }
+      part(Material::second);
+      r.capsule(U * 0.06, cy + h * 0.06, U * 0.2, -h * 0.08, 1.4, 0.8);
+      part(Material::body);
+      r.ellipse(0, cy, U * 0.1, h * 0.12);
+      birdHead(-U * 0.08, cy - h * 0.02, std::max(2.2, h * 0.075), 0.8, true);
+      return true;
+    }
+    return false;
+  }
+  if (is("Pyrolisk")) {
+    // Flaring: wings thrown wide and low like a fire, the comb high and
+    // the serpent tail lashing up behind.
+    part(Material::body);
+    r.capsule(U * 0.12, -h * 0.3, U * 0.3, -h * 0.55, 1.8, 1.2);
+    r.capsule(U * 0.3, -h * 0.55, U * 0.26, -h * 0.86 - t, 1.2, 0.5);
+    for (double x : {-U * 0.04, U * 0.06}) talons(x, -h * 0.2, -1.6);
+    featherWing({U * 0.02, -h * 0.42}, {U * 0.26, -h * 0.56 + flap}, {U * 0.46, -h * 0.36 + flap}, {U * 0.1, -h * 0.26}, 3, Material::accent);
+    featherWing({-U * 0.02, -h * 0.42}, {-U * 0.24, -h * 0.52 + flap}, {-U * 0.42, -h * 0.3 + flap}, {-U * 0.08, -h * 0.26}, 3, Material::second);
+    part(Material::body);
+    r.ellipse(0, -h * 0.35, U * 0.14, h * 0.15);
+    birdHead(-U * 0.1, -h * 0.58, std::max(2.2, h * 0.09), 0.5, false);
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.polygon({{-U * (0.14 - 0.04 * i), -h * 0.64}, {-U * (0.12 - 0.05 * i), -h * (0.84 - 0.05 * (i % 2))}, {-U * (0.1 - 0.04 * i), -h * 0.64}});
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -612,6 +880,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
   switch (creature.plan) {
     case BodyPlan::horror: return wild.horror();
     case BodyPlan::floater: return wild.orb();
+    case BodyPlan::bird: return wild.bird();
     default: return false;
   }
 }
