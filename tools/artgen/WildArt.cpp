@@ -86,6 +86,7 @@ class Wild {
   bool horror();
   bool orb();
   bool bird();
+  bool blob();
   void birdHead(double x, double y, double radius, double beak, bool hooked);
   void talons(double x, double top, double bottom);
   // A feathered wing from the shoulder to its tip, the primaries split
@@ -835,6 +836,91 @@ bool Wild::bird() {
   return false;
 }
 
+
+// Heaps that flow each their own way: the gray ooze a puddle spreading
+// over the floor with a low dome and a wave of itself rearing forward, the
+// ooze lord a towering mound of slime running down into its own pool, a
+// mustard jelly splitting in two, a slime mold a mat of veins with
+// fruiting stalks.
+bool Wild::blob() {
+  const double breathe = t * 1.2;
+  if (is("Ooze") && is("Gray")) {
+    part(Material::body);
+    r.polygon({{-w * 0.46, -0.5}, {-w * 0.4, -h * 0.1}, {-w * 0.2, -h * 0.12}, {0, -h * 0.16}, {w * 0.24, -h * 0.12}, {w * 0.44, -h * 0.14},
+               {w * 0.48, -0.5}});
+    part(Material::body);
+    r.polygon({{-w * 0.12, -h * 0.1}, {-w * 0.02, -h * 0.36 - breathe * 0.3}, {w * 0.14, -h * 0.44 - breathe * 0.3}, {w * 0.3, -h * 0.36},
+               {w * 0.4, -h * 0.18}, {w * 0.36, -h * 0.08}});
+    // The wave: a lobe of the ooze rearing up and curling over at its lip.
+    r.polygon({{-w * 0.06, -h * 0.14}, {-w * 0.12, -h * 0.5}, {-w * 0.22, -h * 0.78 - t}, {-w * 0.36, -h * 0.8 - t}, {-w * 0.44, -h * 0.66 - t},
+               {-w * 0.38, -h * 0.62}, {-w * 0.3, -h * 0.5}, {-w * 0.3, -h * 0.14}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) {
+      const double x = -w * (0.42 - 0.04 * i);
+      r.capsule(x, -h * 0.64 - t, x + 0.3, -h * (0.48 - 0.1 * i), 0.9, 0.6);
+    }
+    part(Material::glint);
+    r.ellipse(w * 0.16, -h * 0.3, w * 0.05, h * 0.04);
+    r.ellipse(w * 0.28, -h * 0.2, w * 0.03, h * 0.03);
+    eye(-w * 0.22, -h * 0.58);
+    eye(-w * 0.12, -h * 0.56);
+    return true;
+  }
+  if (is("Ooze") && is("Lord")) {
+    part(Material::second);
+    r.ellipse(0, -h * 0.06, w * 0.48, h * 0.07);
+    part(Material::body);
+    r.polygon({{-w * 0.36, -h * 0.08}, {-w * 0.26, -h * 0.5}, {-w * 0.16, -h * 0.86 + breathe}, {0, -h * 0.98 + breathe},
+               {w * 0.16, -h * 0.86 + breathe}, {w * 0.26, -h * 0.5}, {w * 0.36, -h * 0.08}});
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      r.capsule(side * w * 0.2, -h * 0.6, side * w * 0.42, -h * 0.38 - (side < 0 ? t : 0), 2.0, 1.4);
+      r.capsule(side * w * 0.42, -h * 0.38 - (side < 0 ? t : 0), side * w * 0.44, -h * 0.12, 1.4, 1.8);
+    }
+    part(Material::second);
+    for (int i = 0; i < 5; ++i) {
+      const double x = -w * 0.2 + i * w * 0.1;
+      r.capsule(x, -h * (0.5 + 0.06 * (i % 2)), x, -h * (0.2 + 0.06 * (i % 3)), 1.0, 0.6);
+    }
+    part(Material::accent);
+    r.polygon({{-w * 0.1, -h * 0.9 + breathe}, {-w * 0.08, -h * 1.04 + breathe}, {-w * 0.03, -h * 0.96 + breathe}, {0, -h * 1.08 + breathe},
+               {w * 0.03, -h * 0.96 + breathe}, {w * 0.08, -h * 1.04 + breathe}, {w * 0.1, -h * 0.9 + breathe}});
+    for (int i = 0; i < 4; ++i) eye(-w * 0.16 + i * w * 0.07, -h * (0.66 + 0.05 * (i % 2)));
+    return true;
+  }
+  if (is("Mustard")) {
+    // A jelly caught splitting: two domes pulling apart over one foot.
+    part(Material::body);
+    r.ellipse(0, -h * 0.1, w * 0.46, h * 0.1);
+    r.ellipse(-w * 0.2 - t * 0.5, -h * 0.42, w * 0.22, h * 0.36);
+    r.ellipse(w * 0.22 + t * 0.5, -h * 0.34, w * 0.2, h * 0.3);
+    part(Material::second);
+    r.ellipse(-w * 0.22, -h * 0.48, w * 0.12, h * 0.18);
+    r.ellipse(w * 0.22, -h * 0.38, w * 0.1, h * 0.14);
+    eye(-w * 0.3, -h * 0.6);
+    eye(-w * 0.18, -h * 0.6);
+    return true;
+  }
+  if (is("Mold") && is("Slime")) {
+    // A mat of slimy veins over the floor, fruiting stalks standing from it.
+    part(Material::body);
+    r.ellipse(0, -h * 0.12, w * 0.48, h * 0.12);
+    for (int i = 0; i < 5; ++i) {
+      const double x = -w * 0.34 + i * w * 0.17, top = -h * (0.55 + 0.2 * ((i * 3) % 4) / 3.0) + (i % 2) * breathe;
+      part(Material::second);
+      r.capsule(x, -h * 0.14, x + (i % 2 ? 1 : -1), top, 1.0, 0.8);
+      part(Material::accent);
+      r.ellipse(x + (i % 2 ? 1 : -1), top, h * 0.08, h * 0.08);
+    }
+    part(Material::accent);
+    r.capsule(-w * 0.4, -h * 0.1, w * 0.4, -h * 0.14, 0.7, 0.7);
+    eye(-w * 0.3, -h * 0.16);
+    eye(-w * 0.2, -h * 0.16);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -881,6 +967,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::horror: return wild.horror();
     case BodyPlan::floater: return wild.orb();
     case BodyPlan::bird: return wild.bird();
+    case BodyPlan::blob: return wild.blob();
     default: return false;
   }
 }
