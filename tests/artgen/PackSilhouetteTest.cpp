@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.41;
+constexpr double kMostWithAnyTwin = 0.39;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -119,7 +119,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // dragons by the wings, horns, frills and spines of their colour, the
 // horrors each by its own body, the one-eyed orbs by their stalks, the
 // great birds and the phoenixes by how they hold their wings and tails,
-// the oozes, jellies and slimes by how they heap, flow and split.
+// the oozes, jellies and slimes by how they heap, flow and split, the
+// spirits by what the dead became.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -139,6 +140,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Undead Phoenix", "Sunbird", "Giant Owl", "Cockatrice", "Pyrolisk"},
       {"Gray Ooze", "Ooze Lord", "Ochre Jelly", "Mustard Jelly", "Black Pudding", "Green Slime", "Purple Slime",
        "Slime Mold", "Gelatinous Cube", "Mimic", "Dune Mimic", "Trapper"},
+      {"Ghost", "Banshee", "Gaki", "Hantu Penanggal", "Shadow", "Shadow Demon", "Wraith", "Wraith Bear", "Storm Spirit",
+       "Spectral Cloud", "Rusalka", "Nightwalker", "Eidolon", "Allip", "Geist", "Phantom", "Soul Thief", "Specter"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

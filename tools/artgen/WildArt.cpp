@@ -87,6 +87,10 @@ class Wild {
   bool orb();
   bool bird();
   bool blob();
+  bool spirit();
+  // A body of mist from a waist at (x, y) of half-width `half` thinning
+  // into a tail that curls back and down to `tip`.
+  void mistTail(double x, double y, double half, Point tip, Material m);
   void birdHead(double x, double y, double radius, double beak, bool hooked);
   void talons(double x, double top, double bottom);
   // A feathered wing from the shoulder to its tip, the primaries split
@@ -921,6 +925,333 @@ bool Wild::blob() {
   return false;
 }
 
+
+void Wild::mistTail(double x, double y, double half, Point tip, Material m) {
+  part(m);
+  const double sway = t * 1.2;
+  r.polygon({{x - half, y}, {x + half, y}, {x + half * 0.9 + sway, (y + tip.y) * 0.5}, {tip.x + sway, tip.y},
+             {x + half * 0.1 + sway * 0.5, (y + tip.y) * 0.5 + 1}, {x - half * 0.7, y + (tip.y - y) * 0.35}});
+}
+
+// Spirits, each its own shape in the dark: the sheet of a ghost with its
+// arms hung out, the wailing banshee's streaming hair, the hungry ghost's
+// swollen belly on stick limbs, the head that flies trailing its innards,
+// the stretched shadow of a man, the winged shadow demon, the wraith's
+// tattered cloak and raised claw, a storm funnel, a cloud of faces, the
+// drowned maiden standing in her pool, the ghost bear.
+bool Wild::spirit() {
+  const double sway = t * 1.2;
+  const double headR = std::max(2.5, h * 0.11);
+  if (is("Ghost")) {
+    part(Material::body);
+    r.ellipse(0, -h * 0.72, w * 0.3, h * 0.26);
+    r.polygon({{-w * 0.3, -h * 0.72}, {w * 0.3, -h * 0.72}, {w * 0.36 + sway, -h * 0.12}, {w * 0.22 + sway, -h * 0.2},
+               {w * 0.1 + sway, -h * 0.06}, {-w * 0.04 + sway, -h * 0.18}, {-w * 0.18 + sway, -h * 0.06}, {-w * 0.34, -h * 0.2}});
+    for (double y : {-h * 0.58, -h * 0.5}) {
+      part(Material::body);
+      r.capsule(-w * 0.2, y, -w * 0.44 - t, y + h * 0.06, std::max(1.2, h * 0.04), std::max(1.0, h * 0.035));
+    }
+    part(Material::accent);
+    r.ellipse(-w * 0.14, -h * 0.58, w * 0.05, h * 0.05);
+    eye(-w * 0.16, -h * 0.76, eyeSize + 1);
+    eye(w * 0.0, -h * 0.76, eyeSize + 1);
+    return true;
+  }
+  if (is("Banshee")) {
+    // Hair streaming back in a mane longer than she is, her mouth open in
+    // the wail, arms thrown back.
+    part(Material::second);
+    r.polygon({{-w * 0.02, -h * 0.9}, {w * 0.46 + sway, -h * 0.86}, {w * 0.34 + sway, -h * 0.74}, {w * 0.48 + sway, -h * 0.62},
+               {w * 0.3 + sway, -h * 0.56}, {w * 0.38 + sway, -h * 0.4}, {w * 0.06, -h * 0.62}});
+    mistTail(w * 0.0, -h * 0.5, w * 0.12, {w * 0.3, -h * 0.04}, Material::body);
+    part(Material::body);
+    r.ellipse(0, -h * 0.6, w * 0.11, h * 0.14);
+    for (double side : {1.0, 0.6}) r.capsule(w * 0.04, -h * 0.68, w * 0.36 * side, -h * 0.76 + side * h * 0.08, 1.0, 0.8);
+    r.ellipse(-w * 0.06, -h * 0.84, headR, headR * 1.1);
+    part(Material::accent);
+    r.ellipse(-w * 0.06 - headR * 0.5, -h * 0.8, headR * 0.3, headR * 0.45);
+    eye(-w * 0.06 - headR * 0.6, -h * 0.88);
+    return true;
+  }
+  if (is("Gaki")) {
+    // A hungry ghost: a swollen belly on stick-thin limbs, stooped, its
+    // neck thin as a needle.
+    for (double x : {-w * 0.06, w * 0.12}) {
+      part(Material::second);
+      r.capsule(x, -h * 0.3, x - w * 0.06, -h * 0.14, 0.8, 0.7);
+      r.capsule(x - w * 0.06, -h * 0.14, x, -0.6, 0.7, 0.6);
+    }
+    part(Material::body);
+    r.ellipse(w * 0.04, -h * 0.4, w * 0.24, h * 0.17);
+    r.ellipse(w * 0.1, -h * 0.6, w * 0.14, h * 0.1);
+    part(Material::second);
+    r.capsule(-w * 0.02, -h * 0.66, -w * 0.14, -h * 0.74, 0.8, 0.7);
+    r.capsule(-w * 0.1, -h * 0.55, -w * 0.34, -h * 0.42 - t, 0.7, 0.6);
+    part(Material::body);
+    r.ellipse(-w * 0.2, -h * 0.78, headR, headR);
+    eye(-w * 0.24, -h * 0.8);
+    return true;
+  }
+  if (is("Penanggal")) {
+    // A woman's head flying free, her innards hanging below it.
+    const double cy = -h * 0.8 - sway * 0.5;
+    for (int i = 0; i < 5; ++i) {
+      part(i % 2 ? Material::accent : Material::second);
+      const double x = -w * 0.12 + i * w * 0.06;
+      tentacle(x, cy + headR, x + (i - 2) * w * 0.04, -h * (0.22 + 0.1 * (i % 3)), 1.1, 0.7, (i % 2 ? 1 : -1) * h * 0.05, 5);
+    }
+    part(Material::second);
+    r.polygon({{-w * 0.04, cy - headR * 1.1}, {w * 0.3 + sway, cy - headR * 0.6}, {w * 0.2, cy + headR * 0.8}, {w * 0.02, cy + headR * 0.4}});
+    part(Material::body);
+    r.ellipse(-w * 0.04, cy, headR * 1.3, headR * 1.3);
+    part(Material::accent);
+    r.ellipse(-w * 0.04 - headR * 0.7, cy + headR * 0.55, headR * 0.3, headR * 0.25);
+    eye(-w * 0.04 - headR * 0.7, cy - headR * 0.2);
+    return true;
+  }
+  if (is("Shadow") && !is("Demon")) {
+    // A man's shadow come loose from the ground: long, thin, leaning.
+    for (double x : {-w * 0.02, w * 0.12}) {
+      part(Material::body);
+      r.capsule(x + w * 0.08, -h * 0.5, x, -0.6, 1.4, 1.1);
+    }
+    part(Material::body);
+    r.polygon({{-w * 0.08, -h * 0.5}, {w * 0.22, -h * 0.5}, {w * 0.1, -h * 0.84}, {-w * 0.06, -h * 0.84}});
+    r.ellipse(-w * 0.02, -h * 0.92, headR * 0.9, headR);
+    r.capsule(-w * 0.04, -h * 0.8, -w * 0.34 - t, -h * 0.62, 1.1, 0.9);
+    r.capsule(w * 0.16, -h * 0.8, w * 0.36, -h * 0.56, 1.1, 0.9);
+    eye(-w * 0.06, -h * 0.93);
+    return true;
+  }
+  if (is("Demon")) {
+    // A shadow with bat wings and claws, crouched low to spring.
+    part(Material::second);
+    r.polygon({{w * 0.04, -h * 0.6}, {w * 0.2, -h * 0.98 - sway}, {w * 0.3, -h * 0.8}, {w * 0.46, -h * 0.86 - sway}, {w * 0.4, -h * 0.6},
+               {w * 0.48, -h * 0.44}, {w * 0.18, -h * 0.42}});
+    mistTail(w * 0.06, -h * 0.36, w * 0.14, {w * 0.34, -h * 0.04}, Material::body);
+    part(Material::body);
+    r.ellipse(w * 0.02, -h * 0.48, w * 0.16, h * 0.16);
+    r.ellipse(-w * 0.12, -h * 0.64, headR, headR);
+    part(Material::accent);
+    r.polygon({{-w * 0.14, -h * 0.7}, {-w * 0.1, -h * 0.84}, {-w * 0.08, -h * 0.68}});
+    r.polygon({{-w * 0.2, -h * 0.7}, {-w * 0.24, -h * 0.84}, {-w * 0.16, -h * 0.7}});
+    part(Material::body);
+    r.capsule(-w * 0.08, -h * 0.5, -w * 0.36 - t, -h * 0.36, 1.3, 1.0);
+    part(Material::accent);
+    for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.36 - t, -h * 0.36, -w * 0.44 - t, -h * 0.34 + f * 1.5, 0.5, 0.3);
+    eye(-w * 0.16, -h * 0.65);
+    eye(-w * 0.1, -h * 0.65);
+    return true;
+  }
+  if (is("Wraith") && !is("Bear")) {
+    // A tall hooded cloak, tattered into points, one clawed hand raised.
+    part(Material::body);
+    r.polygon({{-w * 0.14, -h * 0.8}, {w * 0.14, -h * 0.8}, {w * 0.34 + sway, -h * 0.1}, {w * 0.24 + sway, -h * 0.24}, {w * 0.14 + sway, -h * 0.02},
+               {w * 0.04, -h * 0.2}, {-w * 0.08, -h * 0.04}, {-w * 0.14, -h * 0.22}, {-w * 0.28, -h * 0.08}});
+    part(Material::second);
+    r.polygon({{-w * 0.16, -h * 0.72}, {-w * 0.02, -h * 1.0}, {w * 0.16, -h * 0.74}, {w * 0.12, -h * 0.64}, {-w * 0.14, -h * 0.62}});
+    part(Material::accent);
+    r.ellipse(-w * 0.04, -h * 0.76, headR * 0.75, headR * 0.8);
+    part(Material::body);
+    r.capsule(-w * 0.1, -h * 0.62, -w * 0.3, -h * 0.8 - t, 1.3, 1.0);
+    part(Material::accent);
+    for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.3, -h * 0.8 - t, -w * 0.34 + f * 1.4, -h * 0.9 - t, 0.5, 0.3);
+    eye(-w * 0.08, -h * 0.77);
+    eye(-w * 0.01, -h * 0.77);
+    return true;
+  }
+  if (is("Bear")) {
+    // A bear's ghost on all fours, its hindquarters fading into mist.
+    part(Material::second);
+    r.polygon({{w * 0.1, -h * 0.55}, {w * 0.46 + sway, -h * 0.5}, {w * 0.36 + sway, -h * 0.34}, {w * 0.48 + sway, -h * 0.16}, {w * 0.1, -h * 0.2}});
+    for (double x : {-w * 0.24, -w * 0.1}) {
+      part(Material::body);
+      r.capsule(x, -h * 0.4, x - 0.5, -1.5, std::max(1.6, h * 0.07), std::max(1.4, h * 0.06));
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.02, -h * 0.45, w * 0.26, h * 0.2);
+    r.ellipse(-w * 0.22, -h * 0.58, w * 0.14, h * 0.16);
+    r.ellipse(-w * 0.36, -h * 0.5, w * 0.12, h * 0.12);
+    r.ellipse(-w * 0.3, -h * 0.68, h * 0.05, h * 0.05);
+    part(Material::accent);
+    r.ellipse(-w * 0.46, -h * 0.5, h * 0.04, h * 0.035);
+    eye(-w * 0.38, -h * 0.56);
+    return true;
+  }
+  if (is("Storm")) {
+    // A whirlwind with a face near its top and a bolt thrown out of it.
+    part(Material::body);
+    r.polygon({{-w * 0.4, -h * 0.9}, {w * 0.4, -h * 0.94}, {w * 0.2, -h * 0.6}, {w * 0.1 + sway, -h * 0.3}, {w * 0.04 + sway, -0.6},
+               {-w * 0.04 + sway, -0.6}, {-w * 0.06 + sway, -h * 0.3}, {-w * 0.18, -h * 0.6}});
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) r.capsule(-w * (0.32 - 0.08 * i), -h * (0.84 - 0.2 * i), w * (0.3 - 0.08 * i), -h * (0.8 - 0.2 * i), 0.7, 0.7);
+    part(Material::glint);
+    r.polygon({{-w * 0.2, -h * 0.62}, {-w * 0.36, -h * 0.42}, {-w * 0.28, -h * 0.42}, {-w * 0.44, -h * 0.18}, {-w * 0.24, -h * 0.46},
+               {-w * 0.3, -h * 0.46}, {-w * 0.14, -h * 0.62}});
+    eye(-w * 0.12, -h * 0.8);
+    eye(w * 0.04, -h * 0.8);
+    return true;
+  }
+  if (is("Cloud")) {
+    // A drifting cloud of pale puffs, faces forming and fading in it.
+    const double cy = -h * 0.55 - sway * 0.5;
+    const double puffs[6][3] = {{-0.3, 0.0, 0.16}, {-0.1, -0.12, 0.2}, {0.14, -0.08, 0.18}, {0.32, 0.04, 0.14}, {0.0, 0.12, 0.18}, {0.22, 0.14, 0.14}};
+    for (int i = 0; i < 6; ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      r.ellipse(w * puffs[i][0], cy + h * puffs[i][1], h * puffs[i][2] * 1.2, h * puffs[i][2]);
+    }
+    part(Material::second);
+    r.capsule(w * 0.0, cy + h * 0.2, w * 0.06 + sway, -h * 0.1, 1.6, 0.6);
+    for (const Point& face : {Point{-w * 0.2, cy}, Point{w * 0.16, cy - h * 0.06}}) {
+      eye(face.x - 1.5, face.y - 1);
+      eye(face.x + 1.5, face.y - 1);
+      part(Material::accent);
+      r.ellipse(face.x, face.y + h * 0.05, 1.2, 1.5);
+    }
+    return true;
+  }
+  if (is("Rusalka")) {
+    // A drowned maiden standing in her pool, hair hung wet to her knees.
+    part(Material::second);
+    r.ellipse(0, -h * 0.04, w * 0.42, h * 0.05);
+    part(Material::body);
+    r.polygon({{-w * 0.1, -h * 0.66}, {w * 0.1, -h * 0.66}, {w * 0.16, -h * 0.06}, {-w * 0.16, -h * 0.06}});
+    part(Material::accent);
+    r.polygon({{-w * 0.12, -h * 0.9}, {w * 0.14, -h * 0.92}, {w * 0.22 + sway * 0.3, -h * 0.3}, {w * 0.08, -h * 0.4}, {-w * 0.02, -h * 0.7}});
+    part(Material::body);
+    r.ellipse(-w * 0.02, -h * 0.82, headR, headR * 1.1);
+    r.capsule(-w * 0.08, -h * 0.62, -w * 0.2, -h * 0.36, 1.0, 0.8);
+    part(Material::accent);
+    r.polygon({{-w * 0.06, -h * 0.94}, {w * 0.12, -h * 0.92}, {w * 0.06, -h * 0.82}, {-w * 0.08, -h * 0.86}});
+    eye(-w * 0.06, -h * 0.82);
+    return true;
+  }
+  if (is("Nightwalker")) {
+    // A giant of living darkness, gaunt, hunched, arms hanging to the floor.
+    for (double x : {w * 0.02, w * 0.18}) {
+      part(Material::body);
+      r.capsule(x, -h * 0.45, x + w * 0.04, -0.6, std::max(1.4, h * 0.045), std::max(1.2, h * 0.04));
+    }
+    part(Material::body);
+    r.polygon({{-w * 0.06, -h * 0.45}, {w * 0.24, -h * 0.45}, {w * 0.2, -h * 0.82}, {-w * 0.14, -h * 0.86}});
+    r.ellipse(-w * 0.2, -h * 0.82, headR, headR * 1.1);
+    for (double x : {-w * 0.08, w * 0.18}) {
+      part(Material::second);
+      r.capsule(x, -h * 0.8, x - w * 0.2, -h * 0.4, 1.3, 1.1);
+      r.capsule(x - w * 0.2, -h * 0.4, x - w * 0.26 - t, -h * 0.04, 1.1, 0.8);
+      part(Material::accent);
+      for (int f = -1; f <= 1; ++f) r.capsule(x - w * 0.26 - t, -h * 0.04, x - w * 0.3 - t + f, -0.6, 0.5, 0.3);
+    }
+    part(Material::accent);
+    r.polygon({{-w * 0.24, -h * 0.78}, {-w * 0.16, -h * 0.78}, {-w * 0.2, -h * 0.74}});
+    eye(-w * 0.24, -h * 0.84);
+    eye(-w * 0.16, -h * 0.84);
+    return true;
+  }
+  if (is("Eidolon")) {
+    // A spirit asleep in a statue: a stiff figure on its plinth, glowing
+    // at the seams.
+    part(Material::second);
+    r.rect(-w * 0.26, -h * 0.16, w * 0.26, -0.5);
+    r.rect(-w * 0.3, -h * 0.2, w * 0.3, -h * 0.14);
+    part(Material::body);
+    r.rect(-w * 0.14, -h * 0.72, w * 0.14, -h * 0.2);
+    r.rect(-w * 0.22, -h * 0.7, -w * 0.14, -h * 0.36);
+    r.rect(w * 0.14, -h * 0.7, w * 0.22, -h * 0.36);
+    r.ellipse(0, -h * 0.82, headR, headR);
+    part(Material::glint);
+    r.capsule(0, -h * 0.68, 0, -h * 0.24, 0.5, 0.5);
+    r.capsule(-w * 0.14, -h * 0.46, w * 0.14, -h * 0.46, 0.5, 0.5);
+    eye(-w * 0.04, -h * 0.83);
+    eye(w * 0.03, -h * 0.83);
+    return true;
+  }
+  if (is("Allip")) {
+    // A spirit gone mad: clutching its head in both hands, its body
+    // twisting away into a corkscrew of mist.
+    part(Material::body);
+    for (int i = 0; i < 4; ++i) {
+      const double y = -h * (0.52 - 0.12 * i), x = (i % 2 ? 1 : -1) * w * 0.1 + sway * 0.5;
+      r.ellipse(x, y, w * (0.18 - 0.035 * i), h * 0.07);
+    }
+    r.ellipse(0, -h * 0.62, w * 0.16, h * 0.14);
+    r.ellipse(-w * 0.02, -h * 0.84, headR, headR);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::second);
+      r.capsule(side * w * 0.14, -h * 0.66, side * w * 0.26, -h * 0.84, 1.1, 0.9);
+      r.capsule(side * w * 0.26, -h * 0.84, side * w * 0.12, -h * 0.92, 0.9, 0.8);
+    }
+    part(Material::accent);
+    r.ellipse(-w * 0.06, -h * 0.78, 1.2, 1.4);
+    eye(-w * 0.07, -h * 0.86);
+    eye(w * 0.02, -h * 0.86);
+    return true;
+  }
+  if (is("Geist")) {
+    // A poltergeist: a small face at the heart of a whirl of thrown things.
+    const double cy = -h * 0.55;
+    part(Material::second);
+    r.ellipse(0, cy, w * 0.34, h * 0.16);
+    part(Material::body);
+    r.ellipse(0, cy, w * 0.2, h * 0.22);
+    mistTail(0, cy + h * 0.15, w * 0.08, {w * 0.1, -h * 0.04}, Material::body);
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) {
+      const double a = i * 2 * kPi / 5 + t * 0.4;
+      const double x = std::cos(a) * w * 0.36, y = cy + std::sin(a) * h * 0.18;
+      if (i % 2) r.rect(x - 1.5, y - 1.5, x + 1.5, y + 1.5);
+      else r.polygon({{x - 2, y + 1.5}, {x, y - 2}, {x + 2, y + 1.5}});
+    }
+    eye(-w * 0.08, cy - h * 0.04);
+    eye(w * 0.04, cy - h * 0.04);
+    return true;
+  }
+  if (any({"Soul", "Phantom", "Specter"})) {
+    const bool soul = is("Soul"), phantom = is("Phantom");
+    if (phantom) {
+      // A cloaked figure with a white mask, its cape flung out behind.
+      part(Material::second);
+      r.polygon({{-w * 0.02, -h * 0.74}, {w * 0.42 + sway, -h * 0.6}, {w * 0.36 + sway, -h * 0.3}, {w * 0.46 + sway, -h * 0.12}, {w * 0.1, -h * 0.14}});
+      mistTail(-w * 0.02, -h * 0.4, w * 0.12, {w * 0.1, -h * 0.02}, Material::body);
+      part(Material::body);
+      r.ellipse(-w * 0.02, -h * 0.55, w * 0.14, h * 0.18);
+      r.polygon({{-w * 0.16, -h * 0.8}, {-w * 0.04, -h * 0.98}, {w * 0.1, -h * 0.82}, {w * 0.08, -h * 0.7}, {-w * 0.14, -h * 0.7}});
+      part(Material::glint);
+      r.ellipse(-w * 0.07, -h * 0.79, headR * 0.7, headR * 0.85);
+      eye(-w * 0.1, -h * 0.8, 1);
+      return true;
+    }
+    // A hooded shape with no legs, both arms out: the specter reaching
+    // with its claws, the soul thief holding up a stolen soul.
+    mistTail(w * 0.02, -h * 0.42, w * 0.14, {w * 0.26, -h * 0.04}, Material::body);
+    part(Material::body);
+    r.ellipse(w * 0.02, -h * 0.56, w * 0.16, h * 0.18);
+    part(Material::second);
+    r.polygon({{-w * 0.14, -h * 0.72}, {w * 0.0, -h * 0.96}, {w * 0.14, -h * 0.72}, {w * 0.1, -h * 0.64}, {-w * 0.12, -h * 0.64}});
+    part(Material::accent);
+    r.ellipse(-w * 0.02, -h * 0.76, headR * 0.7, headR * 0.75);
+    if (soul) {
+      part(Material::body);
+      r.capsule(-w * 0.08, -h * 0.58, -w * 0.26, -h * 0.84, 1.2, 1.0);
+      part(Material::glint);
+      r.ellipse(-w * 0.28, -h * 0.92 - t * 0.5, h * 0.07, h * 0.07);
+      part(Material::second);
+      r.capsule(-w * 0.28, -h * 0.98, -w * 0.22, -h * 1.04 - t, 0.6, 0.4);
+    } else {
+      for (double y : {-h * 0.6, -h * 0.5}) {
+        part(Material::body);
+        r.capsule(-w * 0.06, y, -w * 0.4 - t, y + h * 0.02, 1.2, 0.9);
+        part(Material::accent);
+        for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.4 - t, y + h * 0.02, -w * 0.46 - t, y + h * 0.02 + f * 1.3, 0.5, 0.3);
+      }
+    }
+    eye(-w * 0.06, -h * 0.77);
+    eye(w * 0.01, -h * 0.77);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -968,6 +1299,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::floater: return wild.orb();
     case BodyPlan::bird: return wild.bird();
     case BodyPlan::blob: return wild.blob();
+    case BodyPlan::spectral: return wild.spirit();
     default: return false;
   }
 }
