@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.39;
+constexpr double kMostWithAnyTwin = 0.36;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -120,7 +120,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // horrors each by its own body, the one-eyed orbs by their stalks, the
 // great birds and the phoenixes by how they hold their wings and tails,
 // the oozes, jellies and slimes by how they heap, flow and split, the
-// spirits by what the dead became.
+// spirits by what the dead became, the skeletons by what they were and
+// what they carry.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -142,6 +143,9 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Slime Mold", "Gelatinous Cube", "Mimic", "Dune Mimic", "Trapper"},
       {"Ghost", "Banshee", "Gaki", "Hantu Penanggal", "Shadow", "Shadow Demon", "Wraith", "Wraith Bear", "Storm Spirit",
        "Spectral Cloud", "Rusalka", "Nightwalker", "Eidolon", "Allip", "Geist", "Phantom", "Soul Thief", "Specter"},
+      {"Skeleton", "Skeletal Knight", "Bone Knight Captain", "Giant Skeleton", "Ogre Skeleton", "Minotaur Skeleton",
+       "Bone Devil", "Bone Golem", "Bloody Bones", "Bodak", "Boneclaw", "Demilich", "Conquest", "War", "Famine",
+       "Mari Lwyd", "Bone Ravager", "Archlich", "Ashen God-Lich", "Lich"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -88,6 +88,17 @@ class Wild {
   bool bird();
   bool blob();
   bool spirit();
+  bool bones();
+  // A standing skeleton: legs (unless `legs` is false), spine, ribs and
+  // skull, the skull's top at `height` × h, the shoulders leaning forward by
+  // `hunch` × w and the ribs `bulk` times the plain width.
+  struct Skeleton {
+    Point hip, shoulder, skull;
+    double bone, skullR;
+  };
+  Skeleton skeleton(double height, double hunch, double bulk, bool legs = true, double x = 0);
+  // A skeletal horse (or beast) on four legs, its skull `snout` long.
+  Point boneSteed(double height, double length, double snout, bool spined);
   // A body of mist from a waist at (x, y) of half-width `half` thinning
   // into a tail that curls back and down to `tip`.
   void mistTail(double x, double y, double half, Point tip, Material m);
@@ -1252,6 +1263,334 @@ bool Wild::spirit() {
   return false;
 }
 
+
+Wild::Skeleton Wild::skeleton(double height, double hunch, double bulk, bool legs, double x) {
+  Skeleton s;
+  s.bone = std::max(1.0, h * 0.028 * std::sqrt(bulk));
+  s.skullR = std::max(2.5, h * 0.09 * std::sqrt(bulk * 0.8));
+  const double top = -h * height;
+  const double legTop = top * 0.48;
+  s.hip = {x, legTop};
+  s.shoulder = {x - w * hunch, top + s.skullR * 2.0};
+  s.skull = {s.shoulder.x - s.skullR * 0.3, top + s.skullR};
+  if (legs) {
+    for (double dx : {h * 0.05 * bulk, -h * 0.05 * bulk}) {
+      part(Material::body);
+      r.capsule(x + dx, legTop, x + dx + (dx > 0 ? 1 : -1), legTop * 0.5, s.bone * 1.1, s.bone);
+      r.capsule(x + dx + (dx > 0 ? 1 : -1), legTop * 0.5, x + dx, -1, s.bone, s.bone);
+      r.ellipse(x + dx - s.bone, -0.8, s.bone * 1.8, 1.0);
+    }
+    part(Material::body);
+    r.ellipse(x, legTop, h * 0.07 * bulk, h * 0.035);
+  }
+  part(Material::body);
+  r.capsule(x, legTop, s.shoulder.x, s.shoulder.y, s.bone, s.bone);
+  for (int i = 0; i < 3; ++i) {
+    const double f = 0.25 + i * 0.22;
+    const double cx = x + (s.shoulder.x - x) * (1 - f), cy = legTop + (s.shoulder.y - legTop) * (1 - f);
+    const double half = h * 0.085 * bulk * (1.0 - 0.15 * (2 - i));
+    part(Material::body);
+    r.capsule(cx - half, cy + 1, cx + half, cy, s.bone * 0.8, s.bone * 0.8);
+  }
+  part(Material::body);
+  r.capsule(s.shoulder.x - h * 0.09 * bulk, s.shoulder.y, s.shoulder.x + h * 0.09 * bulk, s.shoulder.y, s.bone, s.bone);
+  r.ellipse(s.skull.x, s.skull.y, s.skullR * 0.9, s.skullR);
+  r.ellipse(s.skull.x - s.skullR * 0.2, s.skull.y + s.skullR * 0.8, s.skullR * 0.55, s.skullR * 0.4);
+  eye(s.skull.x - s.skullR * 0.45, s.skull.y);
+  return s;
+}
+
+Point Wild::boneSteed(double height, double length, double snout, bool spined) {
+  const double back = -h * height;
+  const double front = -length * 0.5, rear = length * 0.5;
+  const double bone = std::max(1.1, h * 0.03);
+  for (double x : {front + w * 0.04, rear - w * 0.02, front + w * 0.1, rear + w * 0.04}) {
+    part(Material::body);
+    r.capsule(x, back, x + (x > 0 ? 1.5 : -1), back * 0.5, bone * 1.1, bone);
+    r.capsule(x + (x > 0 ? 1.5 : -1), back * 0.5, x, -1, bone, bone * 0.9);
+  }
+  part(Material::body);
+  r.capsule(front, back - h * 0.04, rear, back, bone * 1.2, bone * 1.2);
+  for (int i = 0; i < 5; ++i) {
+    const double x = front + w * 0.02 + i * (rear - front - w * 0.04) / 4;
+    r.capsule(x, back - h * 0.03, x + 0.5, back + h * 0.1, bone * 0.7, bone * 0.5);
+  }
+  if (spined) {
+    part(Material::accent);
+    for (int i = 0; i < 6; ++i) {
+      const double x = front + i * (rear - front) / 5;
+      r.polygon({{x - 1.5, back - h * 0.03}, {x + 1, back - h * (0.14 + 0.04 * (i % 2))}, {x + 2, back - h * 0.03}});
+    }
+    part(Material::body);
+    r.capsule(rear, back, rear + w * 0.2, back + h * 0.12 - t, bone, 0.6);
+  } else {
+    part(Material::body);
+    r.capsule(rear, back, rear + w * 0.08, back + h * 0.2 - t, bone * 0.8, 0.5);
+  }
+  const Point head{front - w * 0.06, back - h * 0.3};
+  part(Material::body);
+  r.capsule(front, back - h * 0.04, head.x, head.y, bone * 1.1, bone);
+  r.ellipse(head.x, head.y, h * 0.06, h * 0.05);
+  r.polygon({{head.x, head.y - h * 0.04}, {head.x - snout, head.y + h * 0.02}, {head.x - snout * 0.9, head.y + h * 0.06}, {head.x, head.y + h * 0.04}});
+  eye(head.x - h * 0.01, head.y - h * 0.01);
+  return {front + w * 0.04, back - h * 0.04};
+}
+
+// The skeletons by what they were: a swordsman with his round shield,
+// the knight and the captain in their helms, giants and ogres stooped under
+// clubs, the minotaur's horned skull, the winged and tailed bone devil, the
+// heaped bone golem, the crouching bloody bones, the gaunt bodak, the long
+// claws of the boneclaw, the demilich's skull afloat over its dust, the
+// horsemen riding bone horses, the Mari Lwyd's horse skull over its sheet,
+// the spined bone ravager and the liches raised up in their robes.
+bool Wild::bones() {
+  const auto raise = [&](Point from, Point to, double thick) {
+    part(Material::body);
+    r.capsule(from.x, from.y, to.x, to.y, thick, thick);
+  };
+  if (is("Demilich")) {
+    const double cy = -h * 0.55 - t;
+    part(Material::second);
+    r.ellipse(0, -h * 0.05, w * 0.36, h * 0.06);
+    r.ellipse(w * 0.05, -h * 0.1, w * 0.18, h * 0.06);
+    // The dust it rose from, still swirling up to it.
+    r.polygon({{-w * 0.12, -h * 0.1}, {w * 0.1, -h * 0.1}, {w * 0.04, cy + h * 0.1}, {-w * 0.06, cy + h * 0.1}});
+    part(Material::body);
+    r.ellipse(0, cy, h * 0.16, h * 0.15);
+    r.ellipse(-h * 0.03, cy + h * 0.13, h * 0.09, h * 0.06);
+    part(Material::accent);
+    r.ellipse(-h * 0.07, cy, h * 0.04, h * 0.04);
+    r.ellipse(h * 0.03, cy, h * 0.04, h * 0.04);
+    eye(-h * 0.07, cy);
+    return true;
+  }
+  if (any({"Conquest", "War", "Famine"})) {
+    const Point saddle = boneSteed(0.45, w * 0.56, w * 0.12, false);
+    const Skeleton s = skeleton(0.98, 0.02, 0.9, false, saddle.x + w * 0.12);
+    part(Material::body);
+    r.capsule(s.hip.x, saddle.y, s.hip.x - w * 0.02, saddle.y + h * 0.12, s.bone, s.bone);
+    const Point hand{s.shoulder.x - w * 0.14, s.shoulder.y + h * 0.04 - t};
+    raise(s.shoulder, hand, s.bone);
+    part(Material::accent);
+    if (is("War")) {
+      r.capsule(hand.x, hand.y, hand.x - w * 0.02, hand.y - h * 0.36, 1.2, 0.8);
+      r.rect(hand.x - 2.5, hand.y - 1, hand.x + 2, hand.y + 0.5);
+    } else if (is("Famine")) {
+      r.capsule(hand.x, hand.y, hand.x, hand.y - h * 0.12, 0.6, 0.6);
+      r.capsule(hand.x - w * 0.08, hand.y - h * 0.12, hand.x + w * 0.08, hand.y - h * 0.12, 0.6, 0.6);
+      for (double dx : {-w * 0.08, w * 0.08}) {
+        r.capsule(hand.x + dx, hand.y - h * 0.12, hand.x + dx, hand.y - h * 0.02, 0.4, 0.4);
+        r.ellipse(hand.x + dx, hand.y - h * 0.01, w * 0.035, h * 0.015);
+      }
+    } else {
+      r.polygon({{hand.x + 1, hand.y - h * 0.22}, {hand.x - w * 0.06, hand.y}, {hand.x + 1, hand.y + h * 0.22}, {hand.x - w * 0.02, hand.y}});
+    }
+    if (is("Conquest")) {
+      part(Material::accent);
+      const double cw = s.skullR * 1.4, cy0 = s.skull.y - s.skullR * 0.8;
+      r.polygon({{s.skull.x - cw / 2, cy0}, {s.skull.x - cw / 2, cy0 - cw * 0.5}, {s.skull.x, cy0 - cw * 0.25}, {s.skull.x + cw / 2, cy0 - cw * 0.5},
+                 {s.skull.x + cw / 2, cy0}});
+    }
+    return true;
+  }
+  if (is("Lwyd")) {
+    // A horse's skull on a pole over a white sheet, ribbons hung from it.
+    part(Material::second);
+    r.polygon({{-w * 0.12, -h * 0.68}, {w * 0.14, -h * 0.68}, {w * 0.3 + t, -h * 0.1}, {-w * 0.22, -h * 0.1}});
+    for (double x : {-w * 0.06, w * 0.1}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.12, x, -1, 1.0, 0.9);
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.04, -h * 0.78, h * 0.09, h * 0.08);
+    r.polygon({{-w * 0.04, -h * 0.84}, {-w * 0.34, -h * 0.74}, {-w * 0.34, -h * 0.66}, {-w * 0.04, -h * 0.7}});
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) r.capsule(w * 0.0 + i * w * 0.04, -h * 0.8, w * 0.04 + i * w * 0.06 + t, -h * (0.5 - 0.05 * i), 0.6, 0.5);
+    eye(-w * 0.1, -h * 0.8);
+    return true;
+  }
+  if (is("Ravager")) {
+    const Point shoulder = boneSteed(0.5, w * 0.62, w * 0.2, true);
+    part(Material::accent);
+    r.polygon({{shoulder.x - w * 0.12, -h * 0.8}, {shoulder.x - w * 0.3, -h * 0.66}, {shoulder.x - w * 0.16, -h * 0.72}});
+    return true;
+  }
+  if (is("Golem")) {
+    // A heap of bones bound into a hulk: column legs, a barrel of ribs,
+    // bundled arms to the ground and a small skull sunk between shoulders.
+    for (double x : {-w * 0.12, w * 0.12}) {
+      part(Material::body);
+      r.capsule(x, -h * 0.4, x, -1.2, std::max(1.8, h * 0.07), std::max(1.6, h * 0.06));
+    }
+    part(Material::body);
+    r.ellipse(0, -h * 0.58, w * 0.3, h * 0.22);
+    part(Material::second);
+    for (int i = 0; i < 4; ++i) r.capsule(-w * 0.24, -h * (0.7 - 0.08 * i), w * 0.24, -h * (0.72 - 0.08 * i), 0.8, 0.8);
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      r.capsule(side * w * 0.3, -h * 0.7, side * w * 0.42, -h * 0.35, 2.0, 1.8);
+      r.capsule(side * w * 0.42, -h * 0.35, side * w * 0.4 - (side < 0 ? t : 0), -h * 0.08, 1.8, 2.2);
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.04, -h * 0.84, h * 0.08, h * 0.08);
+    eye(-w * 0.07, -h * 0.85);
+    return true;
+  }
+  if (is("Devil")) {
+    drawMembraneWing(r, {{w * 0.04, -h * 0.66}, w * 0.4, h * 0.28, 0.6, false, false}, down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+    const Skeleton s = skeleton(0.86, 0.04, 1.0);
+    part(Material::body);
+    r.capsule(s.hip.x, s.hip.y, w * 0.3, -h * 0.45, s.bone, s.bone);
+    r.capsule(w * 0.3, -h * 0.45, w * 0.3, -h * 0.9 - t, s.bone, s.bone * 0.8);
+    r.capsule(w * 0.3, -h * 0.9 - t, w * 0.14, -h * 1.0 - t, s.bone * 0.8, 0.6);
+    part(Material::accent);
+    r.polygon({{w * 0.14, -h * 1.0 - t}, {w * 0.04, -h * 0.94 - t}, {w * 0.12, -h * 0.9 - t}});
+    raise(s.shoulder, {s.shoulder.x - w * 0.2, s.shoulder.y + h * 0.12}, s.bone);
+    return true;
+  }
+  if (is("Minotaur")) {
+    const Skeleton s = skeleton(0.92, 0.03, 1.3);
+    part(Material::body);
+    r.polygon({{s.skull.x, s.skull.y - s.skullR * 0.5}, {s.skull.x - s.skullR * 2.2, s.skull.y + s.skullR * 0.5}, {s.skull.x, s.skull.y + s.skullR}});
+    part(Material::accent);
+    for (double side : {-1.0, 1.0}) {
+      r.capsule(s.skull.x + side * s.skullR * 0.6, s.skull.y - s.skullR * 0.6, s.skull.x + side * s.skullR * 2.2, s.skull.y - s.skullR * 1.0, 1.2, 0.8);
+      r.capsule(s.skull.x + side * s.skullR * 2.2, s.skull.y - s.skullR * 1.0, s.skull.x + side * s.skullR * 2.4, s.skull.y - s.skullR * 2.0, 0.8, 0.4);
+    }
+    const Point hand{s.shoulder.x - w * 0.16, s.shoulder.y - h * 0.02 - t};
+    raise(s.shoulder, hand, s.bone);
+    part(Material::accent);
+    r.capsule(hand.x, hand.y + h * 0.3, hand.x, hand.y - h * 0.3, 0.9, 0.9);
+    for (double side : {-1.0, 1.0}) {
+      r.polygon({{hand.x, hand.y - h * 0.28}, {hand.x + side * w * 0.14, hand.y - h * 0.38}, {hand.x + side * w * 0.14, hand.y - h * 0.14}});
+    }
+    return true;
+  }
+  if (any({"Ogre", "Giant"})) {
+    const bool ogre = is("Ogre");
+    const Skeleton s = skeleton(ogre ? 0.82 : 1.0, ogre ? 0.16 : 0.06, ogre ? 1.9 : 1.4);
+    const Point hand{s.shoulder.x - w * (ogre ? 0.16 : 0.08), ogre ? -h * 0.14 : s.shoulder.y + h * 0.12};
+    raise(s.shoulder, hand, s.bone * 1.2);
+    part(Material::accent);
+    if (ogre) {
+      // The club dragged along the ground.
+      r.capsule(hand.x, hand.y, hand.x - w * 0.3, -h * 0.04, 1.2, std::max(2.0, h * 0.06));
+    } else {
+      // The club over its shoulder.
+      r.capsule(hand.x, hand.y, s.shoulder.x + w * 0.3, s.shoulder.y - h * 0.26 - t, 1.2, std::max(2.0, h * 0.06));
+    }
+    raise({s.shoulder.x + h * 0.08, s.shoulder.y}, {s.shoulder.x + w * 0.14, s.hip.y + h * 0.1}, s.bone);
+    return true;
+  }
+  if (any({"Knight", "Captain"})) {
+    const bool captain = is("Captain");
+    if (captain) {
+      part(Material::second);
+      r.polygon({{w * 0.02, -h * 0.78}, {w * 0.14, -h * 0.78}, {w * 0.34 + t, -h * 0.04}, {w * 0.06, -h * 0.1}});
+    }
+    const Skeleton s = skeleton(captain ? 1.0 : 0.95, 0.02, 1.15);
+    part(Material::accent);
+    r.rect(s.skull.x - s.skullR, s.skull.y - s.skullR * 1.1, s.skull.x + s.skullR, s.skull.y + s.skullR * 0.3);
+    if (captain) {
+      part(Material::second);
+      r.polygon({{s.skull.x - 1, s.skull.y - s.skullR * 1.1}, {s.skull.x + s.skullR * 2.2, s.skull.y - s.skullR * 2.2 - t}, {s.skull.x + s.skullR, s.skull.y - s.skullR * 0.6}});
+      // A greatsword held point down before him in both hands.
+      const Point hands{s.shoulder.x - w * 0.12, s.hip.y + h * 0.02};
+      raise(s.shoulder, hands, s.bone);
+      part(Material::accent);
+      r.capsule(hands.x, hands.y - h * 0.06, hands.x, -1.5, 1.3, 0.6);
+      r.rect(hands.x - w * 0.07, hands.y - 1, hands.x + w * 0.07, hands.y + 0.5);
+    } else {
+      // A kite shield in front and the sword raised behind the head.
+      const Point hand{s.shoulder.x + w * 0.08, s.skull.y - s.skullR * 1.2 - t};
+      raise({s.shoulder.x + h * 0.08, s.shoulder.y}, hand, s.bone);
+      part(Material::accent);
+      r.capsule(hand.x, hand.y, hand.x + w * 0.14, hand.y - h * 0.2, 1.0, 0.6);
+      part(Material::second);
+      r.polygon({{s.shoulder.x - w * 0.22, s.shoulder.y}, {s.shoulder.x - w * 0.04, s.shoulder.y}, {s.shoulder.x - w * 0.06, s.hip.y},
+                 {s.shoulder.x - w * 0.13, s.hip.y + h * 0.12}, {s.shoulder.x - w * 0.2, s.hip.y}});
+    }
+    eye(s.skull.x - s.skullR * 0.45, s.skull.y - s.skullR * 0.1);
+    return true;
+  }
+  if (is("Boneclaw")) {
+    const Skeleton s = skeleton(1.0, 0.12, 0.9);
+    for (double dy : {0.0, h * 0.08}) {
+      const Point hand{s.shoulder.x - w * 0.14, s.shoulder.y + h * 0.14 + dy};
+      raise(s.shoulder, hand, s.bone);
+      part(Material::accent);
+      for (int f = 0; f < 3; ++f) r.capsule(hand.x, hand.y, hand.x - w * 0.3 - t, hand.y + h * (0.1 + 0.08 * f), 0.7, 0.3);
+    }
+    return true;
+  }
+  if (any({"Bloody", "Bodak"})) {
+    if (is("Bodak")) {
+      // Gaunt and slouched, head tipped, long arms hanging empty.
+      const Skeleton s = skeleton(0.92, 0.1, 1.1);
+      part(Material::second);
+      r.ellipse(s.skull.x - s.skullR * 0.45, s.skull.y, s.skullR * 0.35, s.skullR * 0.4);
+      raise(s.shoulder, {s.shoulder.x - w * 0.06, -h * 0.16 - t}, s.bone);
+      raise({s.shoulder.x + h * 0.07, s.shoulder.y}, {s.shoulder.x + w * 0.1, -h * 0.2}, s.bone);
+      return true;
+    }
+    // Crouched low on bent legs, a hook in its hand, dripping.
+    const Skeleton s = skeleton(0.62, 0.16, 1.0);
+    const Point hand{s.shoulder.x - w * 0.22, s.shoulder.y - h * 0.05 - t};
+    raise(s.shoulder, hand, s.bone);
+    part(Material::accent);
+    r.capsule(hand.x, hand.y, hand.x, hand.y - h * 0.14, 0.8, 0.8);
+    r.capsule(hand.x, hand.y - h * 0.14, hand.x - w * 0.06, hand.y - h * 0.1, 0.8, 0.5);
+    for (int i = 0; i < 3; ++i) r.capsule(s.hip.x - w * (0.06 - 0.06 * i), s.hip.y, s.hip.x - w * (0.06 - 0.06 * i), s.hip.y + h * 0.12, 0.6, 0.4);
+    return true;
+  }
+  if (is("Skeleton") && c.traits.features == 0) {
+    const Skeleton s = skeleton(0.9, 0.02, 1.0);
+    const Point hand{s.shoulder.x - w * 0.18 - t, s.shoulder.y + h * 0.1};
+    raise(s.shoulder, hand, s.bone);
+    part(Material::accent);
+    r.capsule(hand.x, hand.y, hand.x - w * 0.04, hand.y - h * 0.28, 0.9, 0.6);
+    part(Material::second);
+    r.ellipse(s.shoulder.x + w * 0.14, s.hip.y - h * 0.06, w * 0.12, h * 0.12);
+    return true;
+  }
+  if (any({"Archlich", "God"})) {
+    // Risen off the ground in a long robe: the archlich with both hands
+    // raised round a floating book, the ashen god-lich hooded, one-eyed,
+    // holding up its withered hand.
+    const bool god = is("God");
+    const double lift = h * 0.1 + t;
+    part(Material::second);
+    r.polygon({{-w * 0.14, -h * 0.72 - lift}, {w * 0.14, -h * 0.72 - lift}, {w * 0.3, -h * 0.06 - lift * 0.3}, {w * 0.1, -h * 0.12 - lift * 0.3},
+               {-w * 0.06, -h * 0.04 - lift * 0.3}, {-w * 0.26, -h * 0.1 - lift * 0.3}});
+    part(Material::body);
+    const Point skull{-w * 0.02, -h * 0.82 - lift};
+    const double sr = std::max(2.5, h * 0.09);
+    r.ellipse(skull.x, skull.y, sr * 0.9, sr);
+    if (god) {
+      part(Material::second);
+      r.polygon({{skull.x - sr * 1.3, skull.y + sr}, {skull.x - sr * 0.4, skull.y - sr * 1.7}, {skull.x + sr * 1.5, skull.y + sr * 1.1}});
+      part(Material::body);
+      r.capsule(-w * 0.08, -h * 0.62 - lift, -w * 0.3, -h * 0.86 - lift, 1.1, 0.9);
+      part(Material::accent);
+      for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.3, -h * 0.86 - lift, -w * 0.32 + f * 1.3, -h * 0.96 - lift, 0.5, 0.3);
+      eye(skull.x - sr * 0.45, skull.y, eyeSize + 1);
+      return true;
+    }
+    for (double side : {-1.0, 1.0}) {
+      part(Material::body);
+      r.capsule(side * w * 0.12, -h * 0.66 - lift, side * w * 0.3, -h * 0.92 - lift, 1.0, 0.8);
+    }
+    part(Material::accent);
+    r.rect(-w * 0.1, -h * 1.04 - lift, w * 0.1, -h * 0.96 - lift);
+    const double cw = sr * 1.6, cy0 = skull.y - sr * 0.8;
+    r.polygon({{skull.x - cw / 2, cy0}, {skull.x - cw / 2, cy0 - cw * 0.5}, {skull.x, cy0 - cw * 0.25}, {skull.x + cw / 2, cy0 - cw * 0.5}, {skull.x + cw / 2, cy0}});
+    eye(skull.x - sr * 0.45, skull.y);
+    eye(skull.x + sr * 0.1, skull.y);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -1300,6 +1639,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::bird: return wild.bird();
     case BodyPlan::blob: return wild.blob();
     case BodyPlan::spectral: return wild.spirit();
+    case BodyPlan::skeletal: return wild.bones();
     default: return false;
   }
 }
