@@ -89,6 +89,7 @@ class Wild {
   bool blob();
   bool spirit();
   bool bones();
+  bool dog();
   // A standing skeleton: legs (unless `legs` is false), spine, ribs and
   // skull, the skull's top at `height` × h, the shoulders leaning forward by
   // `hunch` × w and the ribs `bulk` times the plain width.
@@ -1591,6 +1592,184 @@ bool Wild::bones() {
   return false;
 }
 
+
+// The dogs, wolves and hyenas by their build and how they stand: a wolf
+// trotting with its tail low, the winter wolf howling in its ruff, the dire
+// wolf and the worg stalking low under raised hackles, hyenas sloping from
+// high shoulders to a low rump, the big-eared blink dog mid-leap, the
+// burrow hound digging with its mole's snout, the foo dog sitting with its
+// curled tail and mane, the fox spirit's fan of tails, the hell hound in
+// its flames, the angular hound of Tindalos, the dhole's bushy tail, the
+// death dog's two heads and the crocotta's wide jaws.
+bool Wild::dog() {
+  struct Build {
+    double legs = 0.34, length = 0.62, thick = 0.17, slope = 0.0;  // slope: shoulders above the rump
+    double headUp = 0.0;   // -1 hung low, 0 level, 1 raised to howl
+    double headSize = 1.0;
+    int ears = 0;          // 0 pointed, 1 round, 2 great
+    int tail = 0;          // 0 low, 1 bushy, 2 curled, 3 many, 4 stub
+    bool sitting = false, leaping = false, ruff = false, hackles = false, flames = false, twoHeads = false, digging = false;
+    bool gaunt = false;
+  } b;
+  if (is("Winter")) b.headUp = 1, b.ruff = true, b.tail = 1;
+  else if (is("Dire")) b.headUp = -0.6, b.hackles = true, b.thick = 0.2, b.length = 0.68;
+  else if (is("Worg")) b.headUp = -1, b.hackles = true, b.headSize = 1.3, b.legs = 0.3, b.thick = 0.21;
+  else if (is("Lord") && is("Hyena")) b.slope = 0.18, b.ears = 1, b.tail = 4, b.headSize = 1.35, b.ruff = true, b.headUp = 0.5, b.thick = 0.22;
+  else if (is("Giant") && is("Hyena")) b.slope = 0.16, b.ears = 1, b.tail = 4, b.headSize = 1.2, b.thick = 0.2, b.headUp = -0.5;
+  else if (is("Hyena")) b.slope = 0.14, b.ears = 1, b.tail = 4, b.legs = 0.36;
+  else if (is("Blink")) b.leaping = true, b.ears = 2, b.legs = 0.36, b.thick = 0.14;
+  else if (is("Burrow")) b.digging = true, b.legs = 0.18, b.thick = 0.22, b.ears = 1, b.tail = 4, b.headUp = -1;
+  else if (is("Foo")) b.sitting = true, b.ruff = true, b.tail = 2, b.ears = 1, b.headSize = 1.3;
+  else if (is("Kitsune")) b.tail = 3, b.ears = 2, b.thick = 0.14, b.legs = 0.3, b.headUp = 0.3;
+  else if (is("Hell")) b.flames = true, b.headUp = -0.3, b.thick = 0.19, b.length = 0.66;
+  else if (is("Tindalos")) b.gaunt = true, b.legs = 0.42, b.thick = 0.12, b.headUp = -0.6, b.tail = 4;
+  else if (is("Deathwolf")) b.gaunt = true, b.hackles = true, b.headUp = 1, b.tail = 0;
+  else if (is("Dhole")) b.tail = 1, b.ears = 1, b.legs = 0.3, b.length = 0.58;
+  else if (is("Death") && is("Dog")) b.twoHeads = true, b.thick = 0.18, b.ears = 0;
+  else if (is("Crocotta")) b.slope = 0.12, b.headSize = 1.25, b.ears = 1, b.tail = 1, b.headUp = 0.2;
+  else if (is("Wolf")) b.tail = 0;
+  else return false;
+
+  const double legH = h * b.legs * (down ? 0.3 : 1.0);
+  const double thick = h * b.thick;
+  const double len = w * b.length;
+  const double lift = b.leaping && !down ? h * 0.14 : 0.0;
+  Point shoulder{-len * 0.32, -(legH + thick + lift + (b.slope * h) * 0.5)};
+  Point hip{len * 0.32, -(legH + thick + lift - (b.slope * h) * 0.5)};
+  if (b.sitting && !down) {
+    shoulder = {-len * 0.2, -(legH * 1.25 + thick)};
+    hip = {len * 0.22, -thick * 1.1};
+  }
+  if (b.digging) shoulder.y += thick * 0.4;
+  const double leg = std::max(1.2, thick * (b.gaunt ? 0.28 : 0.36));
+  // A leg from its joint to the ground, or stretched out when leaping.
+  const auto limb = [&](Point top, double reach, Material m) {
+    part(m);
+    if (b.leaping && !down) {
+      const Point foot{top.x + reach, top.y + legH * 0.7};
+      r.capsule(top.x, top.y, foot.x, foot.y, leg, leg * 0.7);
+      return;
+    }
+    const Point knee{top.x + reach * 0.3 + 0.5, top.y + (0 - top.y) * 0.5};
+    r.capsule(top.x, top.y, knee.x, knee.y, leg, leg * 0.85);
+    r.capsule(knee.x, knee.y, top.x + reach * 0.2, -leg * 0.6, leg * 0.85, leg * 0.7);
+    r.ellipse(top.x + reach * 0.2 - leg * 0.6, -leg * 0.5, leg * 1.2, leg * 0.6);
+  };
+  // The tail from the rump.
+  const Point rump{hip.x + thick * 0.7, hip.y - thick * 0.2};
+  switch (b.tail) {
+    case 0:
+      part(Material::body);
+      r.capsule(rump.x, rump.y, rump.x + w * 0.16, rump.y + h * 0.16 - t, leg * 1.1, leg * 0.5);
+      break;
+    case 1:
+      part(Material::body);
+      r.capsule(rump.x, rump.y, rump.x + w * 0.12, rump.y + h * 0.04 - t, leg * 1.2, thick * 0.45);
+      r.ellipse(rump.x + w * 0.14, rump.y + h * 0.08 - t, thick * 0.5, thick * 0.38);
+      break;
+    case 2:
+      part(Material::second);
+      r.capsule(rump.x, rump.y, rump.x + w * 0.04, rump.y - h * 0.24 - t, leg, thick * 0.4);
+      r.ellipse(rump.x - w * 0.02, rump.y - h * 0.28 - t, thick * 0.55, thick * 0.45);
+      break;
+    case 3:
+      for (int i = 0; i < 5; ++i) {
+        part(i % 2 ? Material::second : Material::body);
+        const double a = -0.2 + i * 0.32;
+        const Point tip{rump.x + std::cos(a) * w * 0.26, rump.y - std::sin(a) * h * 0.4 - t * (i % 2)};
+        r.capsule(rump.x, rump.y, tip.x, tip.y, leg, thick * 0.32);
+        part(Material::glint);
+        r.ellipse(tip.x, tip.y, thick * 0.2, thick * 0.2);
+      }
+      break;
+    default:
+      part(Material::body);
+      r.capsule(rump.x, rump.y, rump.x + w * 0.06, rump.y + h * 0.06, leg, leg * 0.7);
+      break;
+  }
+  // Far legs first, the near ones over the body's edge.
+  limb({shoulder.x + leg * 1.5, shoulder.y + thick * 0.5}, b.leaping ? -w * 0.16 : -1.0, Material::second);
+  if (!b.sitting) limb({hip.x + leg * 1.5, hip.y + thick * 0.5}, b.leaping ? w * 0.18 : 1.0, Material::second);
+  part(Material::body);
+  r.capsule(shoulder.x, shoulder.y, hip.x, hip.y, thick, thick * 0.9);
+  if (b.sitting) {
+    part(Material::body);
+    r.ellipse(hip.x, hip.y, thick * 1.3, thick);
+  }
+  if (b.hackles || b.gaunt) {
+    part(b.gaunt ? Material::accent : Material::body);
+    for (int i = 0; i < 4; ++i) {
+      const double f = 0.1 + i * 0.18;
+      const double x = shoulder.x + (hip.x - shoulder.x) * f, y = shoulder.y + (hip.y - shoulder.y) * f - thick * 0.8;
+      r.polygon({{x - thick * 0.3, y + thick * 0.3}, {x + thick * 0.15, y - thick * 0.55}, {x + thick * 0.4, y + thick * 0.3}});
+    }
+  }
+  if (b.gaunt) {
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) {
+      const double x = shoulder.x + (hip.x - shoulder.x) * (0.2 + 0.15 * i);
+      r.capsule(x, shoulder.y - thick * 0.3, x + 0.5, shoulder.y + thick * 0.6, 0.5, 0.4);
+    }
+  }
+  if (b.flames) {
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) {
+      const double x = shoulder.x + (hip.x - shoulder.x) * (0.05 + 0.22 * i);
+      const double y = shoulder.y + (hip.y - shoulder.y) * (0.05 + 0.22 * i) - thick * 0.6;
+      r.polygon({{x - thick * 0.4, y + thick * 0.4}, {x + thick * 0.3 + (i % 2 ? t : -t), y - thick * (1.4 + 0.5 * (i % 2))}, {x + thick * 0.5, y + thick * 0.4}});
+    }
+  }
+  limb({shoulder.x, shoulder.y + thick * 0.5}, b.leaping ? -w * 0.2 : b.digging ? -w * 0.1 : -1.5, Material::body);
+  if (!b.sitting) limb({hip.x, hip.y + thick * 0.5}, b.leaping ? w * 0.2 : 1.5, Material::body);
+  else {
+    part(Material::body);
+    r.ellipse(hip.x - thick * 0.6, -leg * 0.6, thick * 0.9, leg * 0.7);
+  }
+  if (b.digging) {
+    part(Material::accent);
+    for (int f = -1; f <= 1; ++f) r.capsule(shoulder.x - w * 0.1, -leg, shoulder.x - w * 0.14 + f, 0.0 - 0.6, 0.5, 0.3);
+    part(Material::second);
+    r.ellipse(shoulder.x - w * 0.2, -h * 0.04, w * 0.07, h * 0.04);
+  }
+  // The neck and head: level, hung low, or raised to howl.
+  const double hr = std::max(2.2, thick * 0.75 * b.headSize);
+  const auto head = [&](Point at, double up) {
+    part(Material::body);
+    r.capsule(shoulder.x + thick * 0.2, shoulder.y, at.x, at.y, thick * 0.75, hr * 0.7);
+    r.ellipse(at.x, at.y, hr, hr * 0.85);
+    // The muzzle points forward, down or up with the head.
+    const double ang = up * 0.9;
+    const double mx = at.x - std::cos(ang) * hr * 1.9, my = at.y - std::sin(ang) * hr * 1.9;
+    r.capsule(at.x - std::cos(ang) * hr * 0.4, at.y - std::sin(ang) * hr * 0.4, mx, my + hr * 0.2, hr * 0.55,
+              hr * (b.digging ? 0.25 : is("Crocotta") ? 0.55 : 0.38));
+    part(Material::accent);
+    r.ellipse(mx, my + hr * 0.1, hr * 0.22, hr * 0.2);
+    part(b.ears == 2 ? Material::second : Material::body);
+    if (b.ears == 1) {
+      r.ellipse(at.x + hr * 0.3, at.y - hr * 0.85, hr * 0.38, hr * 0.38);
+    } else {
+      const double eh = b.ears == 2 ? 2.4 : 1.7;
+      r.polygon({{at.x - hr * 0.05, at.y - hr * 0.5}, {at.x + hr * 0.35, at.y - hr * eh}, {at.x + hr * 0.8, at.y - hr * 0.35}});
+    }
+    if (b.ruff) {
+      part(Material::second);
+      r.ellipse(at.x + hr * 0.8, at.y + hr * 0.4, hr * 0.9, hr * 1.1);
+      part(Material::body);
+      r.ellipse(at.x, at.y, hr, hr * 0.85);
+    }
+    eye(at.x - hr * 0.4, at.y - hr * 0.25);
+  };
+  const double up = down ? -0.3 : b.headUp;
+  const Point neck{shoulder.x - thick * 0.9 - hr * 0.4, shoulder.y - thick * 0.6 - up * h * 0.16};
+  if (b.twoHeads) {
+    head({neck.x + hr * 0.6, neck.y - hr * 0.9}, 0.3);
+    head({neck.x - hr * 0.2, neck.y + hr * 0.5}, -0.3);
+  } else {
+    head(neck, up);
+  }
+  return true;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -1631,8 +1810,9 @@ void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
 }
 
 bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box) {
-  if (creature.family) return false;
   Wild wild(raster, creature, pose, box);
+  if (creature.family == Family::canine && creature.plan == BodyPlan::quadruped) return wild.dog();
+  if (creature.family) return false;
   switch (creature.plan) {
     case BodyPlan::horror: return wild.horror();
     case BodyPlan::floater: return wild.orb();
