@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.34;
+constexpr double kMostWithAnyTwin = 0.32;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -121,7 +121,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // great birds and the phoenixes by how they hold their wings and tails,
 // the oozes, jellies and slimes by how they heap, flow and split, the
 // spirits by what the dead became, the skeletons by what they were and
-// what they carry, the dogs, wolves and hyenas by build and stance.
+// what they carry, the dogs, wolves and hyenas by build and stance, the
+// insects by their segments, legs, wings and jaws.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -148,6 +149,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Mari Lwyd", "Bone Ravager", "Archlich", "Ashen God-Lich", "Lich"},
       {"Wolf", "Winter Wolf", "Dire Wolf", "Worg", "Hyena", "Hyena Lord", "Giant Hyena", "Blink Dog", "Burrow Hound",
        "Foo Dog", "Kitsune", "Hell Hound", "Hound of Tindalos", "Deathwolf", "Dhole Adult", "Death Dog", "Crocotta"},
+      {"Giant Fire Beetle", "Rust Monster", "Stirge", "Hellwasp", "Giant Centipede", "Megapede", "Spine Reaver", "Ankheg",
+       "Giant Ant", "Ant Lion", "Carrion Beetle", "Mi-Go", "Chasme", "Mezzoloth", "Chitin Colossus"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -90,6 +90,10 @@ class Wild {
   bool spirit();
   bool bones();
   bool dog();
+  bool bug();
+  // Jointed legs from under a body between x0 and x1 at height y, splayed
+  // out to the ground.
+  void bugLegs(int count, double x0, double x1, double y, double rise, double thick);
   // A standing skeleton: legs (unless `legs` is false), spine, ribs and
   // skull, the skull's top at `height` × h, the shoulders leaning forward by
   // `hunch` × w and the ribs `bulk` times the plain width.
@@ -1770,6 +1774,273 @@ bool Wild::dog() {
   return true;
 }
 
+
+void Wild::bugLegs(int count, double x0, double x1, double y, double rise, double thick) {
+  for (int i = 0; i < count; ++i) {
+    const double f = count == 1 ? 0.5 : static_cast<double>(i) / (count - 1);
+    const double x = x0 + (x1 - x0) * f;
+    const double out = (f - 0.5) * w * 0.24;
+    const double kneeY = std::min(y, -h * rise) * (down ? 0.3 : 1.0);
+    part(Material::accent);
+    r.capsule(x, y, x + out, kneeY, thick, thick * 0.9);
+    r.capsule(x + out, kneeY, x + out * 1.6, -0.5, thick * 0.9, thick * 0.6);
+  }
+}
+
+// Insects and their kin by their own build: the glowing fire beetle, the
+// rust monster's feathered feelers and propeller tail, the stirge's beak
+// and bat wings, the wasp's waist and sting, centipedes low, rearing or
+// hooded with scythes, the ankheg's mandibles, the ant's three beads, the
+// ant lion's jaws, the horned carrion beetle, the winged fungus walker,
+// the fly with a face, the four-armed insect soldier and the colossus with
+// its two scythes.
+bool Wild::bug() {
+  const double cy = -h * (down ? 0.22 : 0.38);
+  if (is("Fire") && is("Beetle")) {
+    bugLegs(3, -w * 0.2, w * 0.16, cy, 0.3, 1.1);
+    part(Material::body);
+    r.ellipse(w * 0.06, cy - h * 0.06, w * 0.3, h * 0.26);
+    part(Material::second);
+    r.capsule(w * 0.06, cy - h * 0.3, w * 0.1, cy + h * 0.18, 0.6, 0.6);
+    part(Material::body);
+    r.ellipse(-w * 0.28, cy, w * 0.1, h * 0.12);
+    part(Material::glint);
+    r.ellipse(-w * 0.3, cy - h * 0.08, w * 0.04, h * 0.04);
+    r.ellipse(w * 0.2, cy + h * 0.06, w * 0.05, h * 0.05);
+    part(Material::accent);
+    r.polygon({{-w * 0.36, cy}, {-w * 0.46, cy + h * 0.06}, {-w * 0.36, cy + h * 0.08}});
+    eye(-w * 0.32, cy - h * 0.02);
+    return true;
+  }
+  if (is("Rust")) {
+    // High on four legs, long feathered feelers swept forward and a tail
+    // ending in a propeller of plates.
+    for (double x : {-w * 0.14, -w * 0.04, w * 0.1, w * 0.2}) {
+      part(Material::accent);
+      r.capsule(x, cy, x + (x < 0 ? -w * 0.04 : w * 0.04), -h * 0.14, 1.1, 1.0);
+      r.capsule(x + (x < 0 ? -w * 0.04 : w * 0.04), -h * 0.14, x, -0.5, 1.0, 0.8);
+    }
+    part(Material::body);
+    r.capsule(w * 0.2, cy - h * 0.04, w * 0.42, cy - h * 0.22, std::max(1.2, h * 0.05), 0.8);
+    part(Material::second);
+    r.polygon({{w * 0.38, cy - h * 0.22}, {w * 0.48, cy - h * 0.34 - t}, {w * 0.46, cy - h * 0.16}, {w * 0.48, cy - h * 0.06 + t}});
+    part(Material::body);
+    r.ellipse(w * 0.04, cy - h * 0.08, w * 0.2, h * 0.16);
+    r.ellipse(-w * 0.22, cy - h * 0.08, w * 0.08, h * 0.1);
+    for (double dy : {0.0, h * 0.06}) {
+      part(Material::second);
+      r.capsule(-w * 0.26, cy - h * 0.14 + dy, -w * 0.44, cy - h * 0.5 + dy - t, 0.6, 0.5);
+      for (int i = 0; i < 3; ++i) {
+        const double f = 0.4 + 0.2 * i;
+        const double x = -w * 0.26 - w * 0.18 * f, y = cy - h * 0.14 + dy - h * 0.36 * f - t * f;
+        r.capsule(x, y, x - w * 0.05, y + h * 0.02, 0.5, 0.4);
+      }
+    }
+    eye(-w * 0.24, cy - h * 0.1);
+    return true;
+  }
+  if (is("Stirge")) {
+    const double by = down ? -h * 0.2 : -h * 0.5 - t;
+    const double span = down ? 0.1 : 0.34;
+    for (double side : {1.0, -1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      r.polygon({{0, by}, {side * w * 0.34, by - h * span}, {side * w * 0.3, by - h * 0.12}, {side * w * 0.4, by + h * 0.02}, {side * w * 0.12, by + h * 0.08}});
+    }
+    for (double x : {-w * 0.02, w * 0.06}) {
+      part(Material::accent);
+      r.capsule(x, by + h * 0.08, x + w * 0.02, -h * 0.06, 0.6, 0.5);
+    }
+    part(Material::body);
+    r.ellipse(w * 0.04, by, w * 0.12, h * 0.1);
+    r.ellipse(-w * 0.1, by - h * 0.04, h * 0.07, h * 0.07);
+    part(Material::accent);
+    r.capsule(-w * 0.14, by - h * 0.03, -w * 0.44, by + h * 0.14, 0.8, 0.4);
+    eye(-w * 0.12, by - h * 0.06);
+    return true;
+  }
+  if (is("Hellwasp")) {
+    const double by = -h * 0.5 - t;
+    part(Material::second);
+    r.ellipse(w * 0.0, by - h * 0.3, w * 0.1, h * 0.22);
+    r.ellipse(w * 0.12, by - h * 0.26, w * 0.1, h * 0.2);
+    bugLegs(3, -w * 0.08, w * 0.02, by + h * 0.04, 0.3, 0.8);
+    part(Material::body);
+    r.ellipse(w * 0.24, by + h * 0.06, w * 0.16, h * 0.12);
+    part(Material::second);
+    for (int i = 0; i < 2; ++i) r.capsule(w * (0.18 + 0.08 * i), by - h * 0.04, w * (0.18 + 0.08 * i), by + h * 0.16, 0.7, 0.7);
+    part(Material::accent);
+    r.polygon({{w * 0.38, by + h * 0.06}, {w * 0.48, by + h * 0.26}, {w * 0.36, by + h * 0.14}});
+    part(Material::body);
+    r.ellipse(-w * 0.04, by, w * 0.08, h * 0.08);
+    r.ellipse(-w * 0.16, by - h * 0.02, h * 0.07, h * 0.07);
+    eye(-w * 0.18, by - h * 0.04);
+    return true;
+  }
+  if (any({"Centipede", "Megapede", "Spine"})) {
+    // Low and winding, or rearing its front half, or hooded with scythes.
+    const bool rear = is("Megapede"), reaver = is("Spine");
+    const int segments = 8;
+    Point last{};
+    for (int i = segments - 1; i >= 0; --i) {
+      const double f = static_cast<double>(i) / (segments - 1);
+      double x = w * 0.42 - f * w * 0.78, y = cy - std::sin(i * 0.9 + t) * h * 0.05;
+      if ((rear || reaver) && f > 0.5 && !down) {
+        const double g = (f - 0.5) * 2;
+        x = w * 0.03 - g * w * (reaver ? 0.14 : 0.2);
+        y = cy - g * h * (reaver ? 0.55 : 0.45);
+      }
+      part(Material::accent);
+      if (!((rear || reaver) && f > 0.55)) r.capsule(x, y, x - 2, -0.5, 0.9, 0.7);
+      else r.capsule(x, y, x - w * 0.06, y + h * 0.06, 0.7, 0.5);
+      part(i % 2 ? Material::body : Material::second);
+      r.ellipse(x, y, w * 0.065, h * 0.12);
+      last = {x, y};
+    }
+    if (reaver) {
+      part(Material::second);
+      r.polygon({{last.x + w * 0.02, last.y}, {last.x + w * 0.2, last.y - h * 0.2}, {last.x + w * 0.16, last.y + h * 0.16}});
+      part(Material::accent);
+      for (double dy : {h * 0.1, h * 0.2}) {
+        r.capsule(last.x, last.y + dy, last.x - w * 0.14, last.y + dy - h * 0.16 - t, 1.0, 0.8);
+        r.capsule(last.x - w * 0.14, last.y + dy - h * 0.16 - t, last.x - w * 0.22, last.y + dy + h * 0.06, 0.8, 0.3);
+      }
+    }
+    part(Material::accent);
+    r.capsule(last.x - w * 0.04, last.y - h * 0.06, last.x - w * 0.12, last.y - h * 0.24 - t, 0.6, 0.5);
+    eye(last.x - w * 0.03, last.y - h * 0.03);
+    return true;
+  }
+  if (any({"Ankheg", "Lion", "Ant", "Carrion"})) {
+    const bool ankheg = is("Ankheg"), lion = is("Lion"), carrion = is("Carrion");
+    if (is("Ant") && !lion) {
+      // Three beads on six bent legs, feelers elbowed, jaws open.
+      bugLegs(3, -w * 0.1, w * 0.04, cy, 0.34, 0.9);
+      part(Material::body);
+      r.ellipse(w * 0.26, cy - h * 0.04, w * 0.18, h * 0.16);
+      r.ellipse(-w * 0.03, cy - h * 0.02, w * 0.1, h * 0.08);
+      r.ellipse(-w * 0.24, cy - h * 0.08, w * 0.09, h * 0.11);
+      part(Material::accent);
+      r.capsule(-w * 0.26, cy - h * 0.16, -w * 0.3, cy - h * 0.38 - t, 0.6, 0.5);
+      r.capsule(-w * 0.3, cy - h * 0.38 - t, -w * 0.42, cy - h * 0.32 - t, 0.5, 0.4);
+      r.polygon({{-w * 0.32, cy - h * 0.04}, {-w * 0.44, cy}, {-w * 0.34, cy + h * 0.04}});
+      eye(-w * 0.27, cy - h * 0.1);
+      return true;
+    }
+    bugLegs(3, -w * 0.14, w * 0.14, cy, lion ? 0.22 : 0.34, 1.0);
+    part(Material::body);
+    if (lion) {
+      r.ellipse(w * 0.14, cy + h * 0.04, w * 0.3, h * 0.2);
+    } else if (carrion) {
+      r.ellipse(w * 0.08, cy - h * 0.02, w * 0.34, h * 0.15);
+    } else {
+      r.polygon({{-w * 0.16, cy - h * 0.1}, {w * 0.02, cy - h * 0.24}, {w * 0.4, cy - h * 0.1}, {w * 0.44, cy + h * 0.02}, {-w * 0.12, cy + h * 0.1}});
+    }
+    part(Material::second);
+    r.ellipse(-w * 0.22, cy - h * 0.02, w * 0.1, h * 0.11);
+    part(Material::accent);
+    if (carrion) {
+      r.capsule(-w * 0.3, cy - h * 0.06, -w * 0.42, cy - h * 0.4 - t, 1.4, 0.6);
+    } else {
+      const double jaw = lion ? 0.22 : 0.14;
+      for (double side : {-1.0, 1.0}) {
+        r.capsule(-w * 0.28, cy + side * h * 0.04, -w * (0.3 + jaw), cy + side * h * 0.1 - (side < 0 ? t : 0), 1.1, 0.9);
+        r.capsule(-w * (0.3 + jaw), cy + side * h * 0.1 - (side < 0 ? t : 0), -w * (0.34 + jaw), cy - side * h * 0.02, 0.9, 0.4);
+      }
+    }
+    if (ankheg) {
+      part(Material::accent);
+      r.capsule(-w * 0.26, cy - h * 0.12, -w * 0.34, cy - h * 0.34 - t, 0.6, 0.4);
+    }
+    eye(-w * 0.24, cy - h * 0.06);
+    return true;
+  }
+  if (is("Mi")) {
+    // A fungus crab walking upright on jointed legs: two pairs of skin
+    // wings, pincers held up and a head that is a knot of feelers.
+    part(Material::second);
+    r.ellipse(w * 0.16, -h * 0.7 - t, w * 0.16, h * 0.2);
+    r.ellipse(w * 0.26, -h * 0.6 - t, w * 0.14, h * 0.16);
+    for (double x : {-w * 0.02, w * 0.08}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.4, x - w * 0.06, -h * 0.2, 1.0, 0.9);
+      r.capsule(x - w * 0.06, -h * 0.2, x, -0.5, 0.9, 0.6);
+    }
+    part(Material::body);
+    r.ellipse(w * 0.04, -h * 0.5, w * 0.1, h * 0.16);
+    part(Material::accent);
+    r.capsule(-w * 0.04, -h * 0.56, -w * 0.22, -h * 0.68, 1.0, 0.8);
+    r.polygon({{-w * 0.22, -h * 0.68}, {-w * 0.32, -h * 0.78}, {-w * 0.28, -h * 0.66}, {-w * 0.34, -h * 0.62}});
+    part(Material::second);
+    r.ellipse(-w * 0.02, -h * 0.72, w * 0.07, h * 0.08);
+    for (int i = 0; i < 4; ++i) {
+      part(Material::accent);
+      r.capsule(-w * 0.02, -h * 0.76, -w * (0.1 - 0.05 * i), -h * (0.9 + 0.02 * (i % 2)) - t, 0.5, 0.4);
+    }
+    return true;
+  }
+  if (is("Chasme")) {
+    // A great fly on long legs with a man's face, wings up behind.
+    part(Material::second);
+    r.ellipse(w * 0.12, -h * 0.72 - t, w * 0.1, h * 0.24);
+    r.ellipse(w * 0.24, -h * 0.66 - t, w * 0.09, h * 0.2);
+    bugLegs(3, -w * 0.06, w * 0.1, -h * 0.46, 0.36, 0.8);
+    part(Material::body);
+    r.ellipse(w * 0.22, -h * 0.44, w * 0.16, h * 0.12);
+    r.ellipse(-w * 0.02, -h * 0.5, w * 0.1, h * 0.12);
+    part(Material::glint);
+    r.ellipse(-w * 0.16, -h * 0.58, h * 0.08, h * 0.09);
+    part(Material::accent);
+    r.capsule(-w * 0.2, -h * 0.52, -w * 0.26, -h * 0.36, 0.7, 0.5);
+    eye(-w * 0.2, -h * 0.6);
+    eye(-w * 0.13, -h * 0.6);
+    return true;
+  }
+  if (is("Mezzoloth")) {
+    // Upright on two legs, four arms, a trident held out.
+    for (double x : {-w * 0.02, w * 0.1}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.42, x - w * 0.04, -h * 0.2, 1.2, 1.0);
+      r.capsule(x - w * 0.04, -h * 0.2, x + w * 0.02, -0.5, 1.0, 0.8);
+    }
+    part(Material::body);
+    r.ellipse(w * 0.04, -h * 0.56, w * 0.12, h * 0.18);
+    r.ellipse(w * 0.0, -h * 0.8, h * 0.08, h * 0.08);
+    for (double y : {-h * 0.66, -h * 0.5}) {
+      part(Material::accent);
+      r.capsule(-w * 0.04, y, -w * 0.22, y + h * 0.08 - (y < -h * 0.6 ? t : 0), 1.0, 0.8);
+    }
+    part(Material::second);
+    r.capsule(-w * 0.22, -h * 0.1, -w * 0.26, -h * 0.98, 0.7, 0.7);
+    for (int i = -1; i <= 1; ++i) r.capsule(-w * 0.26 + i * w * 0.04, -h * 0.9, -w * 0.26 + i * w * 0.05, -h * 1.0, 0.5, 0.4);
+    part(Material::accent);
+    r.polygon({{-w * 0.04, -h * 0.78}, {-w * 0.12, -h * 0.82}, {-w * 0.05, -h * 0.86}});
+    eye(-w * 0.03, -h * 0.82);
+    return true;
+  }
+  if (is("Chitin")) {
+    // A beetle the size of a hall on four thick legs, two long scythes
+    // swept up from its shoulders over a low head.
+    for (double x : {-w * 0.2, -w * 0.08, w * 0.14, w * 0.26}) {
+      part(Material::accent);
+      r.capsule(x, cy, x + (x < 0 ? -w * 0.04 : w * 0.04), -h * 0.16, 1.8, 1.6);
+      r.capsule(x + (x < 0 ? -w * 0.04 : w * 0.04), -h * 0.16, x, -0.5, 1.6, 1.2);
+    }
+    part(Material::body);
+    r.ellipse(w * 0.06, cy - h * 0.06, w * 0.32, h * 0.22);
+    for (double side : {0.0, 1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      const double sx = -w * 0.06 + side * w * 0.06;
+      r.capsule(sx, cy - h * 0.2, sx - w * 0.1, -h * 0.92 - t, 1.6, 1.2);
+      r.capsule(sx - w * 0.1, -h * 0.92 - t, sx - w * 0.36, -h * 0.62 - t, 1.2, 0.4);
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.3, cy + h * 0.02, w * 0.1, h * 0.1);
+    eye(-w * 0.33, cy);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -1820,6 +2091,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::blob: return wild.blob();
     case BodyPlan::spectral: return wild.spirit();
     case BodyPlan::skeletal: return wild.bones();
+    case BodyPlan::insect: return wild.bug();
     default: return false;
   }
 }
