@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.32;
+constexpr double kMostWithAnyTwin = 0.30;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -122,7 +122,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // the oozes, jellies and slimes by how they heap, flow and split, the
 // spirits by what the dead became, the skeletons by what they were and
 // what they carry, the dogs, wolves and hyenas by build and stance, the
-// insects by their segments, legs, wings and jaws.
+// insects by their segments, legs, wings and jaws, the worms and
+// burrowers by how they come out of the ground.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -151,6 +152,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Foo Dog", "Kitsune", "Hell Hound", "Hound of Tindalos", "Deathwolf", "Dhole Adult", "Death Dog", "Crocotta"},
       {"Giant Fire Beetle", "Rust Monster", "Stirge", "Hellwasp", "Giant Centipede", "Megapede", "Spine Reaver", "Ankheg",
        "Giant Ant", "Ant Lion", "Carrion Beetle", "Mi-Go", "Chasme", "Mezzoloth", "Chitin Colossus"},
+      {"Purple Worm", "Sandwyrm", "Graknork", "Remorhaz", "Wurm", "Mindmaw Worm", "Rift Burrower", "Sand Maw",
+       "Maw Lurker", "Grave Grub", "Riftfrog Tadpole", "Thought Leech", "Thought Leech Seer", "Thought Leech Revenant"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

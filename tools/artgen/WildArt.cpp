@@ -91,6 +91,10 @@ class Wild {
   bool bones();
   bool dog();
   bool bug();
+  bool wormKind();
+  // A worm's body as rings along a path of points, thickening from the
+  // first to the last.
+  void rings(const std::vector<Point>& path, double r0, double r1);
   // Jointed legs from under a body between x0 and x1 at height y, splayed
   // out to the ground.
   void bugLegs(int count, double x0, double x1, double y, double rise, double thick);
@@ -2041,6 +2045,244 @@ bool Wild::bug() {
   return false;
 }
 
+
+void Wild::rings(const std::vector<Point>& path, double r0, double r1) {
+  const int steps = static_cast<int>(path.size()) * 3;
+  for (int i = 0; i <= steps; ++i) {
+    const double f = static_cast<double>(i) / steps;
+    const double at = f * (path.size() - 1);
+    const std::size_t k = std::min(path.size() - 2, static_cast<std::size_t>(at));
+    const double u = at - k;
+    const double x = path[k].x + (path[k + 1].x - path[k].x) * u, y = path[k].y + (path[k + 1].y - path[k].y) * u;
+    part((i / 2) % 2 ? Material::body : Material::second);
+    r.ellipse(x, std::min(y, -(r0 + (r1 - r0) * f) * 0.6), r0 + (r1 - r0) * f, r0 + (r1 - r0) * f);
+  }
+}
+
+// The worms and burrowers by how they come out of the ground: the purple
+// worm towering from its hole with its sting rising behind, the sandwyrm's
+// maw opening in petals, the hump of the graknork, the remorhaz's burning
+// back on many legs, the legless wurm coiled with its horns up, the
+// mindmaw's tentacled maw, the rift burrower standing with its claws, the
+// sand maw's floating funnel, the maw lurker's gape on four limbs, the
+// grave grub's feelers, the tadpole and the thought leeches in their robes.
+bool Wild::wormKind() {
+  const double th = std::max(2.0, w * 0.1);
+  if (is("Purple") || is("Sandwyrm")) {
+    const bool sand = is("Sandwyrm");
+    part(Material::second);
+    r.ellipse(-w * 0.05, -h * 0.05, w * 0.3, h * 0.07);
+    if (!sand) {
+      part(Material::second);
+      r.ellipse(w * 0.36, -h * 0.04, w * 0.1, h * 0.04);
+      part(Material::body);
+      r.capsule(w * 0.36, -h * 0.06, w * 0.4, -h * 0.42 - t, th * 0.6, th * 0.3);
+      part(Material::accent);
+      r.polygon({{w * 0.37, -h * 0.42 - t}, {w * 0.34, -h * 0.58 - t}, {w * 0.44, -h * 0.44 - t}});
+    }
+    rings({{-w * 0.05, -h * 0.08}, {-w * 0.02, -h * 0.4}, {-w * 0.1, -h * 0.7 + t}, {-w * 0.14, -h * 0.82 + t}}, th * 1.2, th * 1.5);
+    const Point maw{-w * 0.16, -h * 0.86 + t};
+    if (sand) {
+      part(Material::accent);
+      for (int i = 0; i < 4; ++i) {
+        const double a = kPi * (1.1 + i * 0.27);
+        r.polygon({{maw.x + std::cos(a - 0.3) * th, maw.y + std::sin(a - 0.3) * th}, {maw.x + std::cos(a) * th * 3.0, maw.y + std::sin(a) * th * 3.0},
+                   {maw.x + std::cos(a + 0.3) * th, maw.y + std::sin(a + 0.3) * th}});
+      }
+    }
+    part(Material::accent);
+    r.ellipse(maw.x - th * 0.3, maw.y, th * 0.9, th * 1.1);
+    part(Material::glint);
+    for (int i = 0; i < 5; ++i) {
+      const double a = i * 2 * kPi / 5;
+      r.ellipse(maw.x - th * 0.3 + std::cos(a) * th * 0.6, maw.y + std::sin(a) * th * 0.75, 0.7, 0.7);
+    }
+    return true;
+  }
+  if (is("Graknork")) {
+    // A hump of worm arched out of the ice, its head dived back down.
+    part(Material::second);
+    r.ellipse(0, -h * 0.04, w * 0.46, h * 0.05);
+    rings({{w * 0.36, -h * 0.06}, {w * 0.22, -h * 0.6}, {-w * 0.02, -h * 0.78 - t}, {-w * 0.24, -h * 0.56}, {-w * 0.32, -h * 0.2}}, th * 1.1, th * 1.3);
+    part(Material::body);
+    r.ellipse(-w * 0.34, -h * 0.16, th * 1.5, th * 1.2);
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) r.polygon({{w * (0.16 - 0.12 * i), -h * 0.7}, {w * (0.12 - 0.12 * i), -h * 0.92 - t}, {w * (0.06 - 0.12 * i), -h * 0.72}});
+    eye(-w * 0.38, -h * 0.2, eyeSize + 1);
+    return true;
+  }
+  if (is("Remorhaz")) {
+    // A long many-legged body raised at the front, its back a row of
+    // glowing fins.
+    std::vector<Point> path{{w * 0.42, -h * 0.26}, {w * 0.2, -h * 0.3}, {-w * 0.04, -h * 0.38}, {-w * 0.22, -h * 0.58 + t}};
+    for (int i = 0; i < 6; ++i) {
+      const double x = w * 0.38 - i * w * 0.1;
+      part(Material::accent);
+      r.capsule(x, -h * 0.28, x - w * 0.04, -0.5, 0.9, 0.7);
+    }
+    rings(path, th * 1.0, th * 1.2);
+    part(Material::glint);
+    for (int i = 0; i < 5; ++i) {
+      const double x = w * 0.36 - i * w * 0.12, y = -h * (0.36 + 0.05 * i);
+      r.polygon({{x - th * 0.6, y}, {x + th * 0.1, y - h * 0.18 - (i % 2) * t}, {x + th * 0.6, y}});
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.3, -h * 0.6 + t, th * 1.3, th * 1.1);
+    part(Material::accent);
+    for (double side : {-1.0, 1.0}) r.capsule(-w * 0.36, -h * 0.6 + t, -w * 0.46, -h * 0.6 + side * h * 0.06 + t, 0.9, 0.5);
+    eye(-w * 0.32, -h * 0.66 + t);
+    return true;
+  }
+  if (is("Wurm")) {
+    rings({{w * 0.44, -h * 0.08}, {w * 0.1, -h * 0.1}, {-w * 0.2, -h * 0.16}, {-w * 0.1, -h * 0.4}, {-w * 0.16, -h * 0.64 + t}}, th * 0.7, th * 1.2);
+    const Point hd{-w * 0.22, -h * 0.72 + t};
+    part(Material::body);
+    r.ellipse(hd.x, hd.y, th * 1.3, th);
+    r.polygon({{hd.x, hd.y - th * 0.6}, {hd.x - th * 2.6, hd.y + th * 0.2}, {hd.x - th * 2.4, hd.y + th * 0.7}, {hd.x, hd.y + th * 0.8}});
+    part(Material::accent);
+    r.capsule(hd.x + th * 0.5, hd.y - th * 0.6, hd.x + th * 1.8, hd.y - th * 2.2, 1.0, 0.5);
+    eye(hd.x - th * 0.5, hd.y - th * 0.3);
+    return true;
+  }
+  if (is("Mindmaw")) {
+    rings({{w * 0.44, -h * 0.06}, {w * 0.2, -h * 0.1}, {w * 0.02, -h * 0.3}, {-w * 0.06, -h * 0.6 + t}}, th * 0.8, th * 1.3);
+    const Point maw{-w * 0.1, -h * 0.66 + t};
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::second : Material::accent);
+      const double a = kPi * (0.8 + i * 0.3);
+      tentacle(maw.x, maw.y, maw.x + std::cos(a) * w * 0.36, maw.y + std::sin(a) * h * 0.3 - (i % 2) * t, 1.1, 0.5, (i % 2 ? 1 : -1) * h * 0.05, 4);
+    }
+    part(Material::accent);
+    r.ellipse(maw.x - th * 0.3, maw.y, th * 0.8, th);
+    return true;
+  }
+  if (is("Burrower")) {
+    // Standing like a hulking ape of shell: great claws, mandibles and
+    // a row of eyes.
+    for (double x : {-w * 0.04, w * 0.14}) {
+      part(Material::second);
+      r.capsule(x, -h * 0.42, x - w * 0.02, -1.0, std::max(1.6, h * 0.06), std::max(1.4, h * 0.05));
+    }
+    part(Material::body);
+    r.ellipse(w * 0.06, -h * 0.6, w * 0.22, h * 0.24);
+    for (double y : {-h * 0.7, -h * 0.56}) {
+      part(Material::accent);
+      r.capsule(-w * 0.06, y, -w * 0.26, y + h * 0.2 - (y < -h * 0.65 ? t : 0), 1.6, 1.3);
+      for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.26, y + h * 0.2, -w * 0.36, y + h * 0.2 + f * h * 0.06, 1.0, 0.5);
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.1, -h * 0.84, h * 0.1, h * 0.09);
+    part(Material::accent);
+    r.polygon({{-w * 0.16, -h * 0.8}, {-w * 0.3, -h * 0.72}, {-w * 0.18, -h * 0.74}});
+    for (int i = 0; i < 4; ++i) eye(-w * (0.18 - 0.04 * i), -h * (0.88 - 0.02 * (i % 2)), 1);
+    return true;
+  }
+  if (is("Sand") && is("Maw")) {
+    // A floating funnel, point down, four small arms round its open top
+    // and a tail hung below.
+    const double top = -h * 0.9 - t;
+    part(Material::second);
+    r.capsule(w * 0.0, -h * 0.34 - t, w * 0.16, -h * 0.06 - t, 1.4, 0.6);
+    part(Material::body);
+    r.polygon({{-w * 0.3, top}, {w * 0.3, top}, {w * 0.04, -h * 0.3 - t}, {-w * 0.04, -h * 0.3 - t}});
+    part(Material::accent);
+    r.ellipse(0, top, w * 0.3, h * 0.06);
+    for (int i = 0; i < 4; ++i) {
+      part(Material::body);
+      const double x = -w * 0.24 + i * w * 0.16;
+      r.capsule(x, top + h * 0.04, x + (i < 2 ? -1 : 1) * w * 0.16, top + h * 0.22, 0.9, 0.7);
+    }
+    return true;
+  }
+  if (is("Lurker")) {
+    // A gape on four thick limbs: a mouth as wide as the body at its front
+    // and two tentacles curling over it.
+    for (double x : {-w * 0.22, -w * 0.1, w * 0.12, w * 0.24}) {
+      part(Material::second);
+      r.capsule(x, -h * 0.3, x, -1, std::max(1.6, h * 0.06), std::max(1.4, h * 0.05));
+    }
+    part(Material::body);
+    r.ellipse(w * 0.02, -h * 0.42, w * 0.32, h * 0.22);
+    mouth(-w * 0.2, -h * 0.44, w * 0.14, h * 0.14);
+    for (double side : {0.0, 1.0}) {
+      part(side > 0 ? Material::second : Material::accent);
+      tentacle(w * 0.0 + side * w * 0.1, -h * 0.6, -w * 0.3 + side * w * 0.1, -h * 0.9 - t * side, 1.2, 0.6, h * 0.08, 4);
+    }
+    return true;
+  }
+  if (is("Grub")) {
+    // A grub on many legs, its head a bunch of long feelers.
+    for (int i = 0; i < 7; ++i) {
+      part(Material::accent);
+      const double x = w * 0.36 - i * w * 0.1;
+      r.capsule(x, -h * 0.2, x - w * 0.02, -0.5, 0.8, 0.6);
+    }
+    rings({{w * 0.4, -h * 0.24}, {w * 0.1, -h * 0.3}, {-w * 0.14, -h * 0.4 + t}}, th * 0.9, th * 1.1);
+    const Point hd{-w * 0.22, -h * 0.44 + t};
+    for (int i = 0; i < 6; ++i) {
+      part(i % 2 ? Material::second : Material::accent);
+      const double a = kPi * (0.85 + i * 0.1);
+      r.capsule(hd.x, hd.y, hd.x + std::cos(a) * w * 0.26, hd.y + std::sin(a) * h * 0.3 * (i % 2 ? 1 : -1) - t, 0.6, 0.4);
+    }
+    part(Material::body);
+    r.ellipse(hd.x, hd.y, th, th);
+    eye(hd.x - th * 0.3, hd.y - th * 0.4);
+    return true;
+  }
+  if (is("Tadpole")) {
+    part(Material::second);
+    r.polygon({{w * 0.0, -h * 0.4}, {w * 0.44, -h * 0.5 - t}, {w * 0.4, -h * 0.3 + t}, {w * 0.0, -h * 0.2}});
+    for (double x : {-w * 0.1, w * 0.06}) {
+      part(Material::accent);
+      r.capsule(x, -h * 0.2, x - w * 0.02, -0.5, 0.8, 0.6);
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.1, -h * 0.32, w * 0.22, h * 0.2);
+    part(Material::accent);
+    r.capsule(-w * 0.3, -h * 0.26, -w * 0.2, -h * 0.24, 0.7, 0.7);
+    eye(-w * 0.22, -h * 0.4, eyeSize + 1);
+    return true;
+  }
+  if (is("Thought")) {
+    // A gaunt figure in a high-collared robe whose head is an octopus's,
+    // four tentacles hung from its face: the seer with a book and a floating
+    // orb, the revenant wasted and crowned with a staff.
+    const bool seer = is("Seer"), dead = is("Revenant");
+    part(Material::second);
+    r.polygon({{-w * 0.1, -h * 0.7}, {w * 0.12, -h * 0.7}, {w * 0.24, -0.5}, {-w * 0.2, -0.5}});
+    if (dead) {
+      part(Material::none);
+      for (double x : {-w * 0.12, w * 0.04, w * 0.18}) r.polygon({{x - 1.5, -0.5}, {x, -h * 0.12}, {x + 1.5, -0.5}});
+    }
+    part(Material::accent);
+    r.polygon({{-w * 0.14, -h * 0.78}, {-w * 0.08, -h * 0.64}, {w * 0.1, -h * 0.64}, {w * 0.16, -h * 0.8}, {w * 0.04, -h * 0.7}});
+    part(Material::body);
+    r.ellipse(-w * 0.02, -h * 0.84, h * 0.1, h * 0.11);
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::body : Material::second);
+      tentacle(-w * 0.08 + i * w * 0.03, -h * 0.78, -w * 0.12 + i * w * 0.035, -h * 0.56 + (i % 2) * t, 0.8, 0.5, (i % 2 ? 1 : -1) * 1.2, 3);
+    }
+    part(Material::body);
+    r.capsule(-w * 0.06, -h * 0.6, -w * 0.26, -h * (seer ? 0.5 : 0.72) - t, 1.0, 0.8);
+    if (seer) {
+      part(Material::accent);
+      r.rect(-w * 0.34, -h * 0.54, -w * 0.22, -h * 0.44);
+      part(Material::glint);
+      r.ellipse(-w * 0.3, -h * 0.72 - t, h * 0.05, h * 0.05);
+    } else if (dead) {
+      part(Material::accent);
+      r.capsule(-w * 0.26, -0.5, -w * 0.26, -h * 0.96, 0.8, 0.8);
+      part(Material::glint);
+      r.ellipse(-w * 0.26, -h * 0.98, h * 0.04, h * 0.04);
+      part(Material::accent);
+      r.polygon({{-w * 0.08, -h * 0.92}, {-w * 0.06, -h * 1.0}, {-w * 0.02, -h * 0.94}, {w * 0.02, -h * 1.02}, {w * 0.04, -h * 0.92}});
+    }
+    eye(-w * 0.07, -h * 0.86);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -2092,6 +2334,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::spectral: return wild.spirit();
     case BodyPlan::skeletal: return wild.bones();
     case BodyPlan::insect: return wild.bug();
+    case BodyPlan::worm: return wild.wormKind();
     default: return false;
   }
 }
