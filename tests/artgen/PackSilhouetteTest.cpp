@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.30;
+constexpr double kMostWithAnyTwin = 0.29;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -123,7 +123,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // spirits by what the dead became, the skeletons by what they were and
 // what they carry, the dogs, wolves and hyenas by build and stance, the
 // insects by their segments, legs, wings and jaws, the worms and
-// burrowers by how they come out of the ground.
+// burrowers by how they come out of the ground, the many-armed by body
+// and how they rise from the sea.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -154,6 +155,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Giant Ant", "Ant Lion", "Carrion Beetle", "Mi-Go", "Chasme", "Mezzoloth", "Chitin Colossus"},
       {"Purple Worm", "Sandwyrm", "Graknork", "Remorhaz", "Wurm", "Mindmaw Worm", "Rift Burrower", "Sand Maw",
        "Maw Lurker", "Grave Grub", "Riftfrog Tadpole", "Thought Leech", "Thought Leech Seer", "Thought Leech Revenant"},
+      {"Aboleth", "Stonewing Octopus", "Kraken", "Giant Octopus", "Cloaker", "Flying Polyp", "Morkoth", "Dagon",
+       "Father Dagon", "Deep Tentacle Horror"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

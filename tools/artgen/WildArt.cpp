@@ -92,6 +92,7 @@ class Wild {
   bool dog();
   bool bug();
   bool wormKind();
+  bool tentacledKind();
   // A worm's body as rings along a path of points, thickening from the
   // first to the last.
   void rings(const std::vector<Point>& path, double r0, double r1);
@@ -2283,6 +2284,169 @@ bool Wild::wormKind() {
   return false;
 }
 
+
+// The many-armed by their own outline: the aboleth's long fish body with
+// its stacked eyes, the winged stone octopus, the kraken rising from the
+// sea and its young, the octopus sprawled on the floor, the cloaker spread
+// like a cape, the tall flying polyp, the shelled morkoth, the fish-men
+// of the deep with and without their crown, and the tentacles that rise
+// from the water round a maw.
+bool Wild::tentacledKind() {
+  const double sea = -h * 0.06;
+  const auto water = [&]() {
+    part(Material::second);
+    r.polygon({{-w * 0.48, -0.5}, {-w * 0.48, sea}, {-w * 0.3, sea - h * 0.03}, {-w * 0.1, sea}, {w * 0.1, sea - h * 0.03}, {w * 0.3, sea},
+               {w * 0.48, sea - h * 0.03}, {w * 0.48, -0.5}});
+  };
+  if (is("Aboleth")) {
+    const double cy = -h * 0.42;
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::second : Material::accent);
+      tentacle(-w * 0.1 + i * w * 0.06, cy + h * 0.1, -w * 0.2 + i * w * 0.1, -h * 0.04, 1.2, 0.6, (i % 2 ? 1 : -1) * h * 0.06, 4);
+    }
+    part(Material::body);
+    r.polygon({{w * 0.3, cy - h * 0.04}, {w * 0.48, cy - h * 0.2 - t}, {w * 0.46, cy + h * 0.14 + t}, {w * 0.3, cy + h * 0.04}});
+    r.ellipse(0, cy, w * 0.34, h * 0.14);
+    part(Material::second);
+    r.polygon({{-w * 0.1, cy - h * 0.12}, {w * 0.06, cy - h * 0.3}, {w * 0.16, cy - h * 0.12}});
+    for (int i = 0; i < 3; ++i) eye(-w * (0.24 - 0.02 * i), cy - h * (0.08 - 0.06 * i));
+    return true;
+  }
+  if (is("Stonewing")) {
+    drawMembraneWing(r, {{w * 0.06, -h * 0.62}, w * 0.4, h * 0.3, 0.5, true, false}, down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+    drawMembraneWing(r, {{w * 0.1, -h * 0.6}, w * 0.4, h * 0.26, 0.5, false, false}, down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+    for (int i = 0; i < 6; ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      const double x0 = -w * 0.14 + i * w * 0.05;
+      tentacle(x0, -h * 0.44, x0 + (i - 2.5) * w * 0.1, -h * 0.04, 1.3, 0.6, (i % 2 ? 1 : -1) * h * 0.06, 4);
+    }
+    part(Material::body);
+    r.ellipse(-w * 0.02, -h * 0.56, w * 0.18, h * 0.18);
+    eye(-w * 0.12, -h * 0.54, eyeSize + 1);
+    return true;
+  }
+  if (is("Kraken")) {
+    // A long mantle rising from the sea, arms lashing up round it.
+    const bool young = is("Juvenile");
+    const double k = young ? 0.7 : 1.0;
+    water();
+    for (int i = 0; i < (young ? 4 : 6); ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      const double x0 = -w * 0.2 + i * w * 0.08;
+      const double tip = -h * (0.5 + 0.4 * ((i * 5) % 3) / 2.0) * k;
+      tentacle(x0, sea, x0 + (i - 2.5) * w * 0.07 - w * 0.1, tip - (i % 2) * t, std::max(1.4, h * 0.04 * k), 0.6, (i % 2 ? 1 : -1) * h * 0.08, 5);
+    }
+    part(Material::body);
+    r.polygon({{-w * 0.14, sea}, {-w * 0.12, -h * 0.5 * k}, {w * 0.02, -h * 0.98 * k}, {w * 0.14, -h * 0.5 * k}, {w * 0.16, sea}});
+    eye(-w * 0.08, -h * 0.3 * k, eyeSize + 1);
+    return true;
+  }
+  if (is("Octopus")) {
+    // Sprawled on the floor, its arms curling out to both sides.
+    for (int i = 0; i < 8; ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      const double side = i < 4 ? -1 : 1, j = i % 4;
+      tentacle(side * w * 0.06, -h * 0.2, side * w * (0.2 + 0.08 * j), -h * (0.04 + 0.12 * (j == 3)) - (i % 2) * t, std::max(1.4, h * 0.05), 0.6,
+               side * h * 0.06, 4);
+    }
+    part(Material::body);
+    r.ellipse(w * 0.06, -h * 0.5, w * 0.2, h * 0.26);
+    r.ellipse(0, -h * 0.24, w * 0.16, h * 0.12);
+    eye(-w * 0.08, -h * 0.3, eyeSize + 1);
+    eye(w * 0.06, -h * 0.3, eyeSize + 1);
+    return true;
+  }
+  if (is("Cloaker")) {
+    // A cape of skin spread wide, scalloped at its edge, a face in its
+    // neck and a tail hung below.
+    const double cy = -h * 0.6 - t;
+    part(Material::second);
+    r.capsule(0, cy, w * 0.06, -h * 0.08, 1.2, 0.5);
+    part(Material::body);
+    r.polygon({{-w * 0.46, cy + h * 0.3}, {-w * 0.36, cy - h * 0.16}, {0, cy - h * 0.3}, {w * 0.36, cy - h * 0.16}, {w * 0.46, cy + h * 0.3},
+               {w * 0.3, cy + h * 0.18}, {w * 0.16, cy + h * 0.28}, {0, cy + h * 0.16}, {-w * 0.16, cy + h * 0.28}, {-w * 0.3, cy + h * 0.18}});
+    part(Material::accent);
+    r.ellipse(0, cy - h * 0.12, w * 0.08, h * 0.08);
+    eye(-w * 0.03, cy - h * 0.14);
+    eye(w * 0.03, cy - h * 0.14);
+    return true;
+  }
+  if (is("Polyp")) {
+    // A tall pale polyp hanging in the air, its skin puckered into holes.
+    const double cy = -h * 0.6 - t;
+    part(Material::body);
+    r.polygon({{-w * 0.16, cy - h * 0.36}, {w * 0.12, cy - h * 0.38}, {w * 0.2, cy + h * 0.1}, {w * 0.06, cy + h * 0.5}, {-w * 0.1, cy + h * 0.46},
+               {-w * 0.2, cy + h * 0.06}});
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) r.ellipse(-w * 0.08 + (i % 2) * w * 0.12, cy - h * 0.26 + i * h * 0.15, w * 0.04, h * 0.03);
+    part(Material::second);
+    for (double side : {-1.0, 1.0}) tentacle(side * w * 0.16, cy, side * w * 0.4, cy + h * 0.2 + t, 1.0, 0.5, h * 0.05, 4);
+    return true;
+  }
+  if (is("Morkoth")) {
+    // A fish in a spiral shell, arms reaching from its mouth.
+    const double cy = -h * 0.42;
+    part(Material::second);
+    r.ellipse(w * 0.16, cy, w * 0.24, h * 0.24);
+    part(Material::accent);
+    r.ellipse(w * 0.18, cy, w * 0.13, h * 0.13);
+    part(Material::second);
+    r.ellipse(w * 0.2, cy, w * 0.05, h * 0.05);
+    part(Material::body);
+    r.ellipse(-w * 0.1, cy + h * 0.04, w * 0.14, h * 0.12);
+    for (int i = 0; i < 4; ++i) {
+      part(i % 2 ? Material::accent : Material::body);
+      tentacle(-w * 0.2, cy + h * 0.06, -w * 0.46, cy - h * 0.2 + i * h * 0.14 - (i % 2) * t, 0.9, 0.5, h * 0.04, 4);
+    }
+    eye(-w * 0.14, cy);
+    return true;
+  }
+  if (is("Dagon")) {
+    // A fish-man of the deep standing in the surf, webbed and finned; the
+    // father crowned and holding his trident.
+    const bool father = is("Father");
+    water();
+    for (double x : {-w * 0.04, w * 0.1}) {
+      part(Material::body);
+      r.capsule(x, -h * 0.42, x, sea, std::max(1.4, h * 0.05), std::max(1.2, h * 0.045));
+    }
+    part(Material::second);
+    r.polygon({{w * 0.06, -h * 0.8}, {w * 0.24, -h * 0.74}, {w * 0.28, -h * 0.5}, {w * 0.12, -h * 0.44}});
+    part(Material::body);
+    r.ellipse(w * 0.03, -h * 0.58, w * 0.13, h * 0.18);
+    r.ellipse(-w * 0.04, -h * 0.82, h * 0.08, h * 0.09);
+    r.polygon({{-w * 0.06, -h * 0.78}, {-w * 0.18, -h * 0.78}, {-w * 0.06, -h * 0.72}});
+    part(Material::body);
+    r.capsule(-w * 0.06, -h * 0.64, -w * 0.22, -h * 0.5 - t, 1.3, 1.1);
+    if (father) {
+      part(Material::accent);
+      r.capsule(-w * 0.24, -h * 0.1, -w * 0.24, -h * 1.0, 0.8, 0.8);
+      for (int i = -1; i <= 1; ++i) r.capsule(-w * 0.24 + i * w * 0.05, -h * 0.92, -w * 0.24 + i * w * 0.06, -h * 1.02, 0.5, 0.4);
+      const double cx = -w * 0.04, cw = h * 0.14, cy0 = -h * 0.88;
+      r.polygon({{cx - cw / 2, cy0}, {cx - cw / 2, cy0 - cw * 0.5}, {cx, cy0 - cw * 0.25}, {cx + cw / 2, cy0 - cw * 0.5}, {cx + cw / 2, cy0}});
+    } else {
+      part(Material::accent);
+      for (int f = -1; f <= 1; ++f) r.capsule(-w * 0.22, -h * 0.5 - t, -w * 0.28, -h * 0.48 + f * 1.4 - t, 0.6, 0.4);
+    }
+    eye(-w * 0.08, -h * 0.84);
+    return true;
+  }
+  if (is("Deep") && is("Horror")) {
+    water();
+    for (int i = 0; i < 7; ++i) {
+      part(i % 2 ? Material::second : Material::body);
+      const double x0 = -w * 0.36 + i * w * 0.12;
+      tentacle(x0, sea, x0 + (i % 2 ? w * 0.06 : -w * 0.06), -h * (0.4 + 0.5 * ((i * 3) % 4) / 3.0) - (i % 2) * t, std::max(1.4, h * 0.045), 0.6,
+               (i % 2 ? 1 : -1) * h * 0.07, 5);
+    }
+    part(Material::body);
+    r.ellipse(0, sea - h * 0.04, w * 0.2, h * 0.1);
+    mouth(0, sea - h * 0.06, w * 0.12, h * 0.06);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -2335,6 +2499,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::skeletal: return wild.bones();
     case BodyPlan::insect: return wild.bug();
     case BodyPlan::worm: return wild.wormKind();
+    case BodyPlan::tentacled: return wild.tentacledKind();
     default: return false;
   }
 }
