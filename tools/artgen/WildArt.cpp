@@ -654,18 +654,24 @@ bool Wild::bird() {
     part(Material::body);
     r.polygon({{-U * 0.2, -h * 0.5}, {-U * 0.22, -h * 0.3}, {-U * 0.12, -h * 0.1}, {U * 0.12, -h * 0.08}, {U * 0.24, -h * 0.04},
                {U * 0.22, -h * 0.3}, {U * 0.2, -h * 0.55}});
-    part(Material::second);
+    part(Material::body);
     r.polygon({{U * 0.06, -h * 0.5}, {U * 0.24, -h * 0.5}, {U * 0.28, -h * 0.02}, {U * 0.12, -h * 0.12}});
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.capsule(U * (0.12 + 0.04 * i), -h * 0.44, U * (0.16 + 0.04 * i), -h * 0.12, 0.4, 0.4);
     part(Material::second);
     r.ellipse(-U * 0.04, -h * 0.32, U * 0.12, h * 0.17);
     const double hy = -h * 0.68, headR = h * 0.2;
     part(Material::body);
     r.ellipse(0, hy, headR * 1.15, headR);
+    // Tufts of feathers, not ears: thin plumes swept out sideways from
+    // above the eyes, drooping at their tips.
     for (double side : {-1.0, 1.0}) {
-      part(Material::body);
-      const double bx = side * headR * 0.55, by = hy - headR * 0.75;
-      r.polygon({{bx - side * headR * 0.2, by + headR * 0.1}, {bx + side * headR * 0.55, by - headR * 0.75 - flap * 0.3},
-                 {bx + side * headR * 0.35, by - headR * 0.2}, {bx + side * headR * 0.7, by - headR * 0.45}, {bx + side * headR * 0.3, by + headR * 0.2}});
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) {
+        const double bx = side * headR * (0.35 + 0.12 * i), by = hy - headR * (0.7 - 0.08 * i);
+        const double tx = side * headR * (1.25 + 0.12 * i), ty = hy - headR * (1.25 - 0.15 * i) - flap * 0.3;
+        r.capsule(bx, by, tx, ty, std::max(0.6, headR * 0.12), 0.4);
+      }
     }
     part(Material::glint);
     r.ellipse(-headR * 0.42, hy + headR * 0.05, headR * 0.42, headR * 0.45);
