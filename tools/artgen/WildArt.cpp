@@ -93,6 +93,11 @@ class Wild {
   bool bug();
   bool wormKind();
   bool tentacledKind();
+  bool snake();
+  // A snake's body along a path, tapering from the tail (first point) to
+  // the neck (last), one stroke of body colour with a lighter belly.
+  void coil(const std::vector<Point>& path, double tail, double neck);
+  void snakeHead(Point at, double size, bool hood);
   // A worm's body as rings along a path of points, thickening from the
   // first to the last.
   void rings(const std::vector<Point>& path, double r0, double r1);
@@ -2453,6 +2458,176 @@ bool Wild::tentacledKind() {
   return false;
 }
 
+
+void Wild::coil(const std::vector<Point>& path, double tail, double neck) {
+  for (int pass = 0; pass < 2; ++pass) {
+    part(pass == 0 ? Material::body : Material::second);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const double f0 = static_cast<double>(i - 1) / (path.size() - 1), f1 = static_cast<double>(i) / (path.size() - 1);
+      const double r0 = tail + (neck - tail) * f0, r1 = tail + (neck - tail) * f1;
+      const double k = pass == 0 ? 1.0 : 0.45;
+      const double dy = pass == 0 ? 0.0 : r0 * 0.45;
+      r.capsule(path[i - 1].x, std::min(-r0 * 0.6, path[i - 1].y + dy), path[i].x, std::min(-r1 * 0.6, path[i].y + dy), r0 * k, r1 * k);
+    }
+  }
+}
+
+void Wild::snakeHead(Point at, double size, bool hood) {
+  if (hood) {
+    part(Material::body);
+    r.ellipse(at.x + size * 0.5, at.y + size * 1.4, size * 1.4, size * 1.8);
+  }
+  part(Material::body);
+  r.ellipse(at.x, at.y, size * 1.1, size * 0.8);
+  r.ellipse(at.x - size * 0.9, at.y + size * 0.15, size * 0.7, size * 0.5);
+  if (!hurt && !down) {
+    part(Material::accent);
+    r.capsule(at.x - size * 1.5, at.y + size * 0.4, at.x - size * 2.1, at.y + size * 0.7 + t, 0.6, 0.5);
+  }
+  eye(at.x - size * 0.5, at.y - size * 0.3);
+}
+
+// Serpents by how they lie and what they are: the iron cobra's plated
+// hood, the giant snake coiled to strike, the gulper eel all mouth, the
+// naga's human head on its coils, the feathered couatl on its wings, the
+// ouroboros biting its own tail, the sky leviathan swimming the air on
+// fins, the many-legged behir, the bakunawa rising at the moon and the void
+// leviathan's great jawed head.
+bool Wild::snake() {
+  const double th = std::max(2.0, h * 0.13);
+  if (is("Ouroboros")) {
+    const double cy = -h * 0.5, rad = h * 0.4;
+    part(Material::body);
+    for (int i = 0; i < 20; ++i) {
+      const double a0 = -kPi * 0.4 + i * kPi * 1.8 / 20, a1 = a0 + kPi * 1.8 / 20;
+      const double r0 = th * (0.5 + 0.5 * i / 20.0), r1 = th * (0.5 + 0.5 * (i + 1) / 20.0);
+      r.capsule(std::cos(a0) * rad, cy + std::sin(a0) * rad, std::cos(a1) * rad, cy + std::sin(a1) * rad, r0 * 0.8, r1 * 0.8);
+    }
+    const Point hd{std::cos(-kPi * 0.45) * rad - th * 0.4, cy + std::sin(-kPi * 0.45) * rad - th * 0.3};
+    part(Material::body);
+    r.ellipse(hd.x, hd.y, th * 1.1, th * 0.85);
+    part(Material::accent);
+    r.polygon({{hd.x + th * 0.2, hd.y + th * 0.1}, {hd.x + th * 1.4, hd.y - th * 0.3}, {hd.x + th * 1.4, hd.y + th * 0.7}});
+    eye(hd.x - th * 0.2, hd.y - th * 0.3);
+    return true;
+  }
+  if (is("Iron") || is("Guardian") || is("Bone") || is("Moon")) {
+    // Reared high on a coil: a plated hood, a skull, or a human face.
+    const bool iron = is("Iron"), bone = is("Bone"), moon = is("Moon");
+    coil({{w * 0.42, -th}, {w * 0.2, -th * 0.8}, {-w * 0.02, -th}, {w * 0.12, -h * 0.3}, {w * 0.02, -h * 0.6}, {-w * 0.12, -h * 0.76}}, th * 0.5, th);
+    const Point hd{-w * 0.16, -h * 0.82};
+    if (iron) {
+      part(Material::accent);
+      for (int i = 0; i < 4; ++i) r.capsule(w * (0.3 - 0.12 * i), -th * 1.6, w * (0.3 - 0.12 * i), -th * 0.3, 0.6, 0.6);
+      snakeHead(hd, th * 0.8, true);
+      part(Material::accent);
+      r.rect(hd.x + th * 0.2, hd.y + th * 0.6, hd.x + th * 1.6, hd.y + th * 0.9);
+      return true;
+    }
+    part(Material::body);
+    if (!bone) r.ellipse(hd.x + th * 0.3, hd.y + th * 0.8, th * 1.2, th * 1.4);
+    part(bone ? Material::glint : Material::second);
+    r.ellipse(hd.x, hd.y, th * 0.8, th * 0.95);
+    if (moon) {
+      part(Material::accent);
+      r.polygon({{hd.x - th * 0.6, hd.y - th * 0.9}, {hd.x + th * 0.1, hd.y - th * 2.0}, {hd.x + th * 0.4, hd.y - th * 0.8}});
+      part(Material::body);
+      r.capsule(hd.x + th * 0.2, hd.y + th * 1.6, hd.x - th * 1.8, hd.y + th * 1.2 - t, 0.9, 0.7);
+    }
+    eye(hd.x - th * 0.35, hd.y - th * 0.1);
+    eye(hd.x + th * 0.15, hd.y - th * 0.1);
+    return true;
+  }
+  if (is("Poisonous")) {
+    // Coiled in a heap, the neck drawn back in an S to strike.
+    part(Material::body);
+    r.ellipse(w * 0.12, -th * 0.9, w * 0.26, th * 1.0);
+    part(Material::second);
+    r.ellipse(w * 0.12, -th * 1.3, w * 0.16, th * 0.6);
+    coil({{w * 0.05, -th * 1.4}, {w * 0.16, -h * 0.45}, {w * 0.02, -h * 0.6}, {-w * 0.12, -h * 0.5}}, th * 0.8, th * 0.8);
+    snakeHead({-w * 0.22, -h * 0.52}, th * 0.8, false);
+    return true;
+  }
+  if (is("Gulper")) {
+    // A thin eel behind a mouth as big as the rest of it, gaping.
+    coil({{w * 0.46, -h * 0.42 - t}, {w * 0.3, -h * 0.3}, {w * 0.1, -h * 0.4 + t}, {-w * 0.04, -h * 0.36}}, th * 0.2, th * 0.6);
+    part(Material::body);
+    r.polygon({{-w * 0.02, -h * 0.42}, {-w * 0.44, -h * 0.8}, {-w * 0.3, -h * 0.4}, {-w * 0.44, -h * 0.08}, {-w * 0.02, -h * 0.3}});
+    part(Material::accent);
+    r.polygon({{-w * 0.06, -h * 0.38}, {-w * 0.38, -h * 0.7}, {-w * 0.28, -h * 0.4}, {-w * 0.38, -h * 0.16}, {-w * 0.06, -h * 0.34}});
+    eye(-w * 0.06, -h * 0.46);
+    return true;
+  }
+  if (is("Couatl")) {
+    // A feathered serpent aloft on spread wings, a crest of plumes.
+    const double cy = -h * 0.5 - t;
+    featherWing({-w * 0.02, cy}, {w * 0.12, cy - h * 0.3}, {w * 0.28, cy - h * 0.46}, {w * 0.1, cy + h * 0.02}, 3, Material::second);
+    coil({{w * 0.44, cy + h * 0.3}, {w * 0.26, cy + h * 0.1}, {w * 0.06, cy + h * 0.14}, {-w * 0.1, cy - h * 0.04}, {-w * 0.24, cy - h * 0.1}}, th * 0.4, th * 0.8);
+    featherWing({-w * 0.06, cy}, {-w * 0.02, cy - h * 0.34}, {w * 0.1, cy - h * 0.48}, {w * 0.04, cy + h * 0.02}, 3, Material::accent);
+    snakeHead({-w * 0.3, cy - h * 0.14}, th * 0.75, false);
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.capsule(-w * 0.28, cy - h * 0.2, -w * (0.22 - 0.05 * i), cy - h * (0.32 + 0.03 * i), 0.5, 0.9);
+    return true;
+  }
+  if (is("Sky")) {
+    // Swimming the air in long waves, fins along its back.
+    std::vector<Point> path;
+    for (int i = 0; i <= 8; ++i) path.push_back({w * 0.46 - i * w * 0.1, -h * 0.5 - std::sin(i * 0.9 + t) * h * 0.22});
+    part(Material::accent);
+    for (int i = 1; i < 8; i += 2) r.polygon({{path[i].x - th * 0.6, path[i].y - th * 0.4}, {path[i].x + th * 0.4, path[i].y - th * 1.8}, {path[i].x + th * 0.8, path[i].y - th * 0.4}});
+    coil(path, th * 0.4, th * 0.9);
+    snakeHead({path.back().x - th * 0.4, path.back().y - th * 0.2}, th * 0.85, false);
+    return true;
+  }
+  if (is("Behir")) {
+    // A long serpent walking on a dozen short legs, a horn swept back.
+    for (int i = 0; i < 6; ++i) {
+      part(Material::accent);
+      const double x = w * 0.36 - i * w * 0.12;
+      r.capsule(x, -th * 1.1, x - w * 0.03, -0.5, 0.9, 0.7);
+    }
+    coil({{w * 0.46, -th * 1.6}, {w * 0.2, -th * 1.3}, {-w * 0.1, -th * 1.4}, {-w * 0.26, -h * 0.42}}, th * 0.5, th * 0.85);
+    const Point hd{-w * 0.32, -h * 0.5};
+    snakeHead(hd, th * 0.85, false);
+    part(Material::accent);
+    r.capsule(hd.x + th * 0.3, hd.y - th * 0.6, hd.x + th * 1.8, hd.y - th * 1.8, 1.0, 0.4);
+    return true;
+  }
+  if (is("Bakunawa")) {
+    // A sea serpent rising from the waves, jaws open at the moon above it.
+    part(Material::glint);
+    r.ellipse(-w * 0.34, -h * 0.88, h * 0.1, h * 0.1);
+    part(Material::second);
+    r.ellipse(0, -h * 0.04, w * 0.46, h * 0.05);
+    coil({{w * 0.4, -h * 0.06}, {w * 0.22, -h * 0.3}, {w * 0.04, -h * 0.1}, {-w * 0.1, -h * 0.42}, {-w * 0.14, -h * 0.66}}, th * 0.5, th * 1.0);
+    const Point hd{-w * 0.18, -h * 0.72};
+    part(Material::body);
+    r.ellipse(hd.x, hd.y, th * 1.1, th * 0.9);
+    r.polygon({{hd.x, hd.y - th * 0.4}, {hd.x - th * 1.8, hd.y - th * 1.6}, {hd.x - th * 1.4, hd.y - th * 0.6}});
+    r.polygon({{hd.x, hd.y + th * 0.3}, {hd.x - th * 1.9, hd.y + th * 0.2}, {hd.x - th * 1.5, hd.y + th * 0.8}});
+    eye(hd.x - th * 0.1, hd.y - th * 0.4);
+    return true;
+  }
+  if (is("Void")) {
+    // A head like a hull and a tail trailing far behind it, two claws
+    // reaching forward under the jaw.
+    const double cy = -h * 0.52 - t;
+    coil({{w * 0.48, cy + h * 0.2}, {w * 0.3, cy + h * 0.02}, {w * 0.1, cy + h * 0.08}}, th * 0.3, th * 1.4);
+    part(Material::body);
+    r.polygon({{w * 0.14, cy - h * 0.34}, {-w * 0.3, cy - h * 0.16}, {-w * 0.44, cy + h * 0.04}, {-w * 0.2, cy + h * 0.08}, {w * 0.14, cy + h * 0.24}});
+    part(Material::accent);
+    r.polygon({{-w * 0.2, cy + h * 0.02}, {-w * 0.42, cy + h * 0.08}, {-w * 0.36, cy + h * 0.18}, {-w * 0.04, cy + h * 0.2}});
+    for (double x : {-w * 0.02, w * 0.08}) {
+      part(Material::second);
+      r.capsule(x, cy + h * 0.2, x - w * 0.16, cy + h * 0.42, 1.3, 1.0);
+      for (int f = -1; f <= 1; ++f) r.capsule(x - w * 0.16, cy + h * 0.42, x - w * 0.2 + f, cy + h * 0.48, 0.6, 0.3);
+    }
+    eye(-w * 0.18, cy - h * 0.08, eyeSize + 1);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -2506,6 +2681,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::insect: return wild.bug();
     case BodyPlan::worm: return wild.wormKind();
     case BodyPlan::tentacled: return wild.tentacledKind();
+    case BodyPlan::serpent: return wild.snake();
     default: return false;
   }
 }
