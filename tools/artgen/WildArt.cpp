@@ -94,6 +94,7 @@ class Wild {
   bool wormKind();
   bool tentacledKind();
   bool snake();
+  bool spider();
   // A snake's body along a path, tapering from the tail (first point) to
   // the neck (last), one stroke of body colour with a lighter belly.
   void coil(const std::vector<Point>& path, double tail, double neck);
@@ -2628,6 +2629,107 @@ bool Wild::snake() {
   return false;
 }
 
+
+// Spiders by build and stance: the giant spider's great abdomen, the phase
+// spider rearing with its forelegs up, the furred snow spider crouched
+// wide, the sand spider half sunk in its pit, the bebilith's barbed
+// forelegs over an armoured back, the cave fisher's pincers and long
+// snout, the wolf spider low and long-legged, the darkweaver hung from its
+// thread, the matriarch's woman's body and crown, the wolf-headed lord.
+bool Wild::spider() {
+  struct Build {
+    double cy = 0.42, abd = 1.0, ceph = 1.0, reach = 1.0, front = 0.0;  // front: the first pair raised
+    bool buried = false, hanging = false, furred = false, barbs = false, pincers = false, woman = false, wolf = false;
+  } b;
+  if (is("Giant") && is("Spider") && !is("Wolf")) b.abd = 1.4, b.cy = 0.46;
+  else if (is("Phase")) b.front = 1.0, b.abd = 0.8;
+  else if (is("Snow")) b.furred = true, b.cy = 0.3, b.reach = 1.25;
+  else if (is("Sand")) b.buried = true;
+  else if (is("Bebilith")) b.barbs = true, b.front = 0.7, b.abd = 1.2, b.ceph = 1.2;
+  else if (is("Fisher")) b.pincers = true, b.abd = 0.9, b.cy = 0.36;
+  else if (is("Wolf") && is("Lord")) b.wolf = true, b.abd = 1.1;
+  else if (is("Wolf")) b.cy = 0.3, b.reach = 1.35, b.abd = 0.75, b.furred = true;
+  else if (is("Darkweaver")) b.hanging = true, b.abd = 1.1;
+  else if (is("Matriarch")) b.woman = true, b.abd = 1.1;
+  else return false;
+  const double cy = b.hanging ? -h * 0.55 - t : -h * (down ? 0.22 : b.cy);
+  const double abdR = w * 0.18 * b.abd, cephR = w * 0.1 * b.ceph;
+  const double sink = b.buried ? h * 0.16 : 0.0;
+  if (b.hanging) {
+    part(Material::glint);
+    r.capsule(w * 0.04, -h * 1.0, w * 0.04, cy - abdR * 0.8, 0.4, 0.4);
+  }
+  for (int i = 0; i < 4; ++i) {
+    for (int side = 0; side < 2; ++side) {
+      part(side == 0 ? Material::second : Material::body);
+      const double x = -cephR * 0.8 + i * cephR * 0.5 + side * 1.5;
+      const bool raised = i == 0 && b.front > 0 && !down;
+      const double kneeX = x + (-w * 0.22 + i * w * 0.15) * b.reach;
+      const double kneeY = raised ? cy - h * 0.5 * b.front : cy - h * 0.3 * (down ? 0.2 : 1.0);
+      const double footX = raised ? kneeX - w * 0.12 : kneeX + (-w * 0.06 + i * w * 0.04) * b.reach;
+      const double footY = raised ? kneeY + h * 0.1 : b.hanging ? cy + h * 0.3 : sink > 0 ? -sink : -0.5;
+      r.capsule(x, cy, kneeX, kneeY, b.furred ? 1.6 : 1.2, 1.0);
+      r.capsule(kneeX, kneeY, footX, footY, 1.0, 0.6);
+      if (raised && b.barbs) {
+        part(Material::accent);
+        r.polygon({{footX, footY}, {footX - w * 0.06, footY + h * 0.04}, {footX + 1, footY + 1.5}});
+      }
+      if (b.furred && side == 1) {
+        part(Material::accent);
+        r.capsule(kneeX, kneeY, kneeX + 1, kneeY - 1.5, 0.6, 0.3);
+      }
+    }
+  }
+  part(Material::body);
+  r.ellipse(abdR * 1.3, cy - abdR * 0.2, abdR, abdR * (b.barbs ? 0.8 : 0.9));
+  if (b.barbs) {
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.polygon({{abdR * (0.7 + 0.4 * i), cy - abdR * 0.9}, {abdR * (0.9 + 0.4 * i), cy - abdR * 1.5}, {abdR * (1.1 + 0.4 * i), cy - abdR * 0.9}});
+  }
+  if (b.furred) {
+    part(Material::second);
+    for (int i = 0; i < 4; ++i) r.capsule(abdR * (0.7 + 0.35 * i), cy - abdR * 0.9, abdR * (0.8 + 0.35 * i), cy - abdR * 1.25, 0.6, 0.3);
+  }
+  part(Material::body);
+  r.ellipse(0, cy, cephR, cephR * 0.85);
+  if (b.pincers) {
+    part(Material::accent);
+    for (double dy : {-h * 0.06, h * 0.04}) {
+      r.capsule(-cephR, cy + dy, -w * 0.34, cy + dy - h * 0.1 - t, 1.1, 0.9);
+      r.polygon({{-w * 0.34, cy + dy - h * 0.1 - t}, {-w * 0.44, cy + dy - h * 0.16 - t}, {-w * 0.4, cy + dy - h * 0.04 - t}});
+    }
+    r.capsule(-cephR * 0.6, cy - cephR * 0.6, -w * 0.3, cy - h * 0.4, 0.5, 0.4);
+  }
+  if (b.woman) {
+    part(Material::body);
+    r.capsule(-cephR * 0.3, cy - cephR * 0.6, -cephR * 0.6, cy - h * 0.4, std::max(1.4, h * 0.05), std::max(1.2, h * 0.04));
+    r.ellipse(-cephR * 0.7, cy - h * 0.46, h * 0.06, h * 0.065);
+    r.capsule(-cephR * 0.5, cy - h * 0.3, -w * 0.3, cy - h * 0.4 - t, 0.9, 0.7);
+    part(Material::accent);
+    r.polygon({{-cephR * 0.7 - h * 0.05, cy - h * 0.5}, {-cephR * 0.7 - h * 0.05, cy - h * 0.58}, {-cephR * 0.7, cy - h * 0.54},
+               {-cephR * 0.7 + h * 0.05, cy - h * 0.58}, {-cephR * 0.7 + h * 0.05, cy - h * 0.5}});
+    part(Material::second);
+    r.polygon({{-cephR * 0.6, cy - h * 0.5}, {cephR * 0.6, cy - h * 0.3}, {cephR * 0.2, cy - h * 0.1}});
+    eye(-cephR * 0.7 - h * 0.02, cy - h * 0.47);
+    return true;
+  }
+  if (b.wolf) {
+    part(Material::body);
+    const Point hd{-cephR * 1.1, cy - cephR * 0.9};
+    r.ellipse(hd.x, hd.y, cephR * 0.9, cephR * 0.75);
+    r.capsule(hd.x - cephR * 0.4, hd.y + cephR * 0.1, hd.x - cephR * 1.9, hd.y + cephR * 0.3, cephR * 0.45, cephR * 0.3);
+    r.polygon({{hd.x, hd.y - cephR * 0.5}, {hd.x + cephR * 0.3, hd.y - cephR * 1.6}, {hd.x + cephR * 0.7, hd.y - cephR * 0.3}});
+    eye(hd.x - cephR * 0.4, hd.y - cephR * 0.25);
+    return true;
+  }
+  for (int i = 0; i < 4; ++i) eye(-cephR * (0.7 - 0.15 * (i % 2)), cy - cephR * (0.35 - 0.25 * (i / 2)), 1);
+  if (b.buried) {
+    part(Material::second);
+    r.ellipse(w * 0.08, -h * 0.06, w * 0.46, h * 0.1 + sink * 0.5);
+  }
+  return true;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -2682,6 +2784,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::worm: return wild.wormKind();
     case BodyPlan::tentacled: return wild.tentacledKind();
     case BodyPlan::serpent: return wild.snake();
+    case BodyPlan::arachnid: return wild.spider();
     default: return false;
   }
 }
