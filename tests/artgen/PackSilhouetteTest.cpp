@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.26;
+constexpr double kMostWithAnyTwin = 0.25;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -125,7 +125,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // insects by their segments, legs, wings and jaws, the worms and
 // burrowers by how they come out of the ground, the many-armed by body
 // and how they rise from the sea, the serpents by how they coil, rear
-// and fly, the spiders by build and stance.
+// and fly, the spiders by build and stance, the winged beasts by their
+// heads and how they hold their wings.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -162,6 +163,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Guardian Naga", "Sky Leviathan", "Behir", "Bakunawa", "Void Leviathan"},
       {"Giant Spider", "Phase Spider", "Snow Spider", "Sand Spider", "Bebilith", "Cave Fisher", "Giant Wolf Spider",
        "Darkweaver", "Spider Matriarch", "Wolf-Spider Lord"},
+      {"Gynosphinx", "Criosphinx", "Gypsosphinx", "Lamassu", "Manticore", "Griffon", "Buraq", "Shantak", "Night-Gaunt",
+       "Nightgaunt"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

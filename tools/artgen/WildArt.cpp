@@ -95,6 +95,10 @@ class Wild {
   bool tentacledKind();
   bool snake();
   bool spider();
+  bool wingedBeast();
+  // A four-legged body (a lion's unless `hooves`), lying down when
+  // `couchant`; returns the front of the shoulders.
+  Point fourLegs(double legs, double thick, bool couchant, bool hooves, Material tailMaterial, bool tuft);
   // A snake's body along a path, tapering from the tail (first point) to
   // the neck (last), one stroke of body colour with a lighter belly.
   void coil(const std::vector<Point>& path, double tail, double neck);
@@ -2730,6 +2734,168 @@ bool Wild::spider() {
   return true;
 }
 
+
+Point Wild::fourLegs(double legs, double thick, bool couchant, bool hooves, Material tailMaterial, bool tuft) {
+  const double legH = (couchant || down) ? thick * 0.2 : h * legs;
+  const Point shoulder{-w * 0.16, -(legH + thick)}, hip{w * 0.2, -(legH + thick * 0.9)};
+  const double leg = std::max(1.2, thick * 0.34);
+  part(tailMaterial);
+  r.capsule(hip.x + thick * 0.6, hip.y - thick * 0.2, hip.x + w * 0.2, hip.y + thick * 0.6 - t, leg * 0.7, leg * 0.5);
+  if (tuft) r.ellipse(hip.x + w * 0.21, hip.y + thick * 0.7 - t, leg * 1.2, leg * 1.2);
+  for (int pass = 0; pass < 2; ++pass) {
+    const Material m = pass == 0 ? Material::second : Material::body;
+    for (const Point& top : {shoulder, hip}) {
+      part(m);
+      const double x = top.x + (pass == 0 ? leg * 1.5 : 0);
+      if (couchant || down) {
+        r.capsule(x, -leg, x - thick * 1.2, -leg * 0.8, leg, leg * 0.8);
+      } else {
+        r.capsule(x, top.y + thick * 0.5, x + (top.x > 0 ? 1.5 : -0.5), top.y * 0.45, leg, leg * 0.85);
+        r.capsule(x + (top.x > 0 ? 1.5 : -0.5), top.y * 0.45, x, -leg * 0.6, leg * 0.85, leg * 0.7);
+        if (hooves) {
+          part(Material::accent);
+          r.rect(x - leg, -leg * 0.9, x + leg * 0.8, -0.5);
+        } else {
+          r.ellipse(x - leg * 0.5, -leg * 0.5, leg * 1.2, leg * 0.6);
+        }
+      }
+    }
+    if (pass == 0) {
+      part(Material::body);
+      r.capsule(shoulder.x, shoulder.y, hip.x, hip.y, thick, thick * 0.9);
+    }
+  }
+  return shoulder;
+}
+
+// The winged beasts by their heads and how they hold their wings: the
+// gynosphinx lying in her headdress, the ram-headed criosphinx, the
+// vulture-headed gypsosphinx with wings raised, the crowned and bearded
+// lamassu with its wings swept back, the manticore's sting curled over its
+// back, the griffon's eagle front, the buraq's slender stride and plumed
+// tail, the horse-headed shantak and the faceless night-gaunts, one perched
+// and one in flight.
+bool Wild::wingedBeast() {
+  const double thick = h * 0.13;
+  const auto wingsOf = [&](Point root, double span, double lift, bool feathered) {
+    if (feathered) {
+      featherWing(root, {root.x + span * 0.3, root.y - lift}, {root.x + span * 0.7, root.y - lift * 1.1}, {root.x + span * 0.4, root.y + h * 0.04}, 3, Material::second);
+    } else {
+      drawMembraneWing(r, {root, span, lift, 0.6, false, false}, down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+    }
+  };
+  const auto face = [&](Point at, double size) {
+    part(Material::body);
+    r.ellipse(at.x, at.y, size * 0.8, size);
+    eye(at.x - size * 0.35, at.y - size * 0.15);
+  };
+  if (is("Gaunt") || is("Nightgaunt")) {
+    const bool flying = is("Nightgaunt");
+    const double base = flying ? -h * 0.35 - t : 0.0;
+    drawMembraneWing(r, {{w * 0.02, base - h * 0.5}, w * 0.5, h * (flying ? 0.32 : 0.42), flying ? 1.0 : 0.2, false, false},
+                     down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle);
+    part(Material::body);
+    r.capsule(w * 0.04, base - h * 0.3, w * 0.36, base - h * (flying ? 0.2 : 0.06), 1.0, 0.5);
+    part(Material::accent);
+    r.polygon({{w * 0.36, base - h * (flying ? 0.2 : 0.06)}, {w * 0.44, base - h * (flying ? 0.26 : 0.02)}, {w * 0.4, base - h * (flying ? 0.14 : 0.12)}});
+    for (double x : {-w * 0.02, w * 0.08}) {
+      part(Material::body);
+      if (flying) r.capsule(x, base - h * 0.3, x + w * 0.1, base - h * 0.04, 1.0, 0.7);
+      else {
+        r.capsule(x, -h * 0.32, x - w * 0.08, -h * 0.16, 1.1, 0.9);
+        r.capsule(x - w * 0.08, -h * 0.16, x, -0.6, 0.9, 0.7);
+      }
+    }
+    part(Material::body);
+    r.ellipse(w * 0.02, base - h * 0.44, w * 0.08, h * 0.16);
+    r.ellipse(-w * 0.04, base - h * 0.64, h * 0.06, h * 0.07);
+    part(Material::accent);
+    for (double side : {-1.0, 1.0}) r.capsule(-w * 0.04 + side * h * 0.03, base - h * 0.68, -w * 0.04 + side * h * 0.07, base - h * 0.8, 0.7, 0.3);
+    part(Material::body);
+    r.capsule(-w * 0.02, base - h * 0.52, -w * 0.2, base - h * (flying ? 0.6 : 0.3), 0.9, 0.7);
+    return true;
+  }
+  if (is("Gynosphinx")) {
+    // Lying on her forepaws, wings folded up, her head high in its
+    // headdress.
+    wingsOf({w * 0.02, -thick * 1.6}, w * 0.34, h * 0.46, true);
+    const Point sh = fourLegs(0.3, thick, true, false, Material::body, true);
+    const Point hd{sh.x - w * 0.04, sh.y - h * 0.3};
+    part(Material::body);
+    r.capsule(sh.x, sh.y, hd.x, hd.y, thick * 0.8, thick * 0.6);
+    part(Material::accent);
+    r.polygon({{hd.x - h * 0.08, hd.y - h * 0.1}, {hd.x + h * 0.1, hd.y - h * 0.1}, {hd.x + h * 0.13, hd.y + h * 0.2}, {hd.x - h * 0.04, hd.y + h * 0.12}});
+    face(hd, h * 0.09);
+    return true;
+  }
+  if (any({"Criosphinx", "Gypsosphinx", "Manticore", "Griffon"})) {
+    const bool ram = is("Criosphinx"), vulture = is("Gypsosphinx"), manticore = is("Manticore"), griffon = is("Griffon");
+    wingsOf({w * 0.0, -h * 0.5}, w * (vulture ? 0.46 : 0.36), h * (vulture ? 0.5 : 0.36), !manticore);
+    const Point sh = fourLegs(0.34, thick, false, false, Material::body, !griffon && !manticore);
+    if (manticore) {
+      part(Material::body);
+      r.capsule(w * 0.3, -h * 0.52, w * 0.34, -h * 0.9 - t, 1.2, 1.0);
+      r.capsule(w * 0.34, -h * 0.9 - t, w * 0.14, -h * 0.98 - t, 1.0, 0.8);
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) r.polygon({{w * (0.16 + 0.06 * i), -h * 0.98 - t}, {w * (0.14 + 0.06 * i), -h * 1.06 - t}, {w * (0.2 + 0.06 * i), -h * 0.98 - t}});
+    }
+    const Point hd{sh.x - w * 0.1, sh.y - h * 0.2};
+    part(Material::body);
+    r.capsule(sh.x, sh.y, hd.x, hd.y, thick * 0.8, thick * 0.6);
+    if (manticore || ram) {
+      part(Material::accent);
+      r.ellipse(hd.x + h * 0.03, hd.y, h * 0.12, h * 0.13);
+    }
+    face(hd, h * 0.08);
+    part(Material::accent);
+    if (ram) {
+      r.capsule(hd.x + h * 0.04, hd.y - h * 0.05, hd.x + h * 0.12, hd.y + h * 0.02, 1.4, 1.2);
+      r.capsule(hd.x + h * 0.12, hd.y + h * 0.02, hd.x + h * 0.06, hd.y + h * 0.1, 1.2, 0.6);
+    } else if (vulture || griffon) {
+      r.polygon({{hd.x - h * 0.05, hd.y - h * 0.04}, {hd.x - h * 0.16, hd.y + h * 0.01}, {hd.x - h * 0.13, hd.y + h * 0.06}, {hd.x - h * 0.04, hd.y + h * 0.04}});
+      if (griffon) r.polygon({{hd.x + h * 0.02, hd.y - h * 0.06}, {hd.x + h * 0.1, hd.y - h * 0.14}, {hd.x + h * 0.06, hd.y - h * 0.02}});
+    }
+    return true;
+  }
+  if (is("Lamassu")) {
+    wingsOf({w * 0.02, -h * 0.52}, w * 0.5, h * 0.2, true);
+    const Point sh = fourLegs(0.36, thick * 1.15, false, true, Material::body, true);
+    const Point hd{sh.x - w * 0.04, sh.y - h * 0.22};
+    part(Material::body);
+    r.capsule(sh.x, sh.y, hd.x, hd.y, thick * 0.8, thick * 0.6);
+    face(hd, h * 0.08);
+    part(Material::accent);
+    r.polygon({{hd.x - h * 0.06, hd.y + h * 0.04}, {hd.x + h * 0.02, hd.y + h * 0.04}, {hd.x - h * 0.01, hd.y + h * 0.2}});
+    r.rect(hd.x - h * 0.06, hd.y - h * 0.22, hd.x + h * 0.06, hd.y - h * 0.06);
+    return true;
+  }
+  if (is("Buraq")) {
+    wingsOf({w * 0.02, -h * 0.5}, w * 0.3, h * 0.42, true);
+    const Point sh = fourLegs(0.42, thick * 0.8, false, true, Material::second, false);
+    part(Material::second);
+    r.polygon({{w * 0.26, -h * 0.48}, {w * 0.5, -h * 0.5 - t}, {w * 0.46, -h * 0.2}, {w * 0.28, -h * 0.38}});
+    const Point hd{sh.x - w * 0.08, sh.y - h * 0.24};
+    part(Material::body);
+    r.capsule(sh.x, sh.y, hd.x, hd.y, thick * 0.55, thick * 0.45);
+    face(hd, h * 0.07);
+    return true;
+  }
+  if (is("Shantak")) {
+    wingsOf({w * 0.0, -h * 0.52}, w * 0.5, h * 0.4, false);
+    const Point sh = fourLegs(0.3, thick * 1.2, false, false, Material::body, false);
+    const Point hd{sh.x - w * 0.14, sh.y - h * 0.12};
+    part(Material::body);
+    r.capsule(sh.x, sh.y, hd.x, hd.y, thick * 0.8, thick * 0.6);
+    r.ellipse(hd.x, hd.y, h * 0.07, h * 0.06);
+    r.polygon({{hd.x, hd.y - h * 0.05}, {hd.x - h * 0.2, hd.y + h * 0.03}, {hd.x - h * 0.18, hd.y + h * 0.09}, {hd.x, hd.y + h * 0.05}});
+    part(Material::accent);
+    r.polygon({{hd.x + h * 0.02, hd.y - h * 0.05}, {hd.x + h * 0.04, hd.y - h * 0.14}, {hd.x + h * 0.07, hd.y - h * 0.04}});
+    eye(hd.x - h * 0.03, hd.y - h * 0.02);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void drawMembraneWing(ArtRaster& r, const MembraneWing& wing, Pose pose) {
@@ -2785,6 +2951,7 @@ bool drawWildKind(ArtRaster& raster, const CreatureSpec& creature, Pose pose, Ar
     case BodyPlan::tentacled: return wild.tentacledKind();
     case BodyPlan::serpent: return wild.snake();
     case BodyPlan::arachnid: return wild.spider();
+    case BodyPlan::wingedBeast: return wild.wingedBeast();
     default: return false;
   }
 }
