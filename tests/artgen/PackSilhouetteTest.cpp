@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.31;
+constexpr double kMostWithAnyTwin = 0.25;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -118,9 +118,18 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // they stand or fly, the two-legged beasts by build and stance, the
 // dragons by the wings, horns, frills and spines of their colour, the
 // fiend lords by their heads, horns and what they hold, the beast-folk by
-// their animal's head, coat and gear, and people of every role by what they
+// their animal's head, coat and gear, people of every role by what they
 // wear on their heads, what they hold, their build and the cut of their
-// clothes.
+// clothes, the horrors each by its own body, the one-eyed orbs by their stalks, the
+// great birds and the phoenixes by how they hold their wings and tails,
+// the oozes, jellies and slimes by how they heap, flow and split, the
+// spirits by what the dead became, the skeletons by what they were and
+// what they carry, the dogs, wolves and hyenas by build and stance, the
+// insects by their segments, legs, wings and jaws, the worms and
+// burrowers by how they come out of the ground, the many-armed by body
+// and how they rise from the sea, the serpents by how they coil, rear
+// and fly, the spiders by build and stance, and the winged beasts by their
+// heads and how they hold their wings.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -157,6 +166,33 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Hellfire Seraph", "Valkyrie", "Grove Warden", "Rime Warden", "Drow", "Voidborn Captain"},
       {"Cult Fanatic", "Cultist", "Darkling", "Quickling", "Redcap", "Crypt King", "Duergar Despot", "Shadow Prince",
        "Medusa", "Lamia"},
+      {"Gibbering Mouther", "Troll Amalgam", "Otyugh", "Roper", "Grick", "Froghemoth", "Shoggoth", "Demogorgon", "Typhon",
+       "Hastur", "Lurker", "Dream Eater", "Draconic Amalgam", "Star-Spawn of Cthulhu", "Starspawn", "Mire Horror",
+       "Sibriex", "Gloomgrasp", "Sea Spawn"},
+      {"Orb Stalker", "Orb Warden", "Gas Spore", "Cog Eye", "Bone Orb", "Orb Mote", "Rift Orb"},
+      {"Giant Eagle", "Roc", "Ember Roc", "Blood Hawk", "Anzu", "Simurg", "Phoenix", "Firebird", "Young Phoenix",
+       "Undead Phoenix", "Sunbird", "Giant Owl", "Cockatrice", "Pyrolisk"},
+      {"Gray Ooze", "Ooze Lord", "Ochre Jelly", "Mustard Jelly", "Black Pudding", "Green Slime", "Purple Slime",
+       "Slime Mold", "Gelatinous Cube", "Mimic", "Dune Mimic", "Trapper"},
+      {"Ghost", "Banshee", "Gaki", "Hantu Penanggal", "Shadow", "Shadow Demon", "Wraith", "Wraith Bear", "Storm Spirit",
+       "Spectral Cloud", "Rusalka", "Nightwalker", "Eidolon", "Allip", "Geist", "Phantom", "Soul Thief", "Specter"},
+      {"Skeleton", "Skeletal Knight", "Bone Knight Captain", "Giant Skeleton", "Ogre Skeleton", "Minotaur Skeleton",
+       "Bone Devil", "Bone Golem", "Bloody Bones", "Bodak", "Boneclaw", "Demilich", "Conquest", "War", "Famine",
+       "Mari Lwyd", "Bone Ravager", "Archlich", "Ashen God-Lich", "Lich"},
+      {"Wolf", "Winter Wolf", "Dire Wolf", "Worg", "Hyena", "Hyena Lord", "Giant Hyena", "Blink Dog", "Burrow Hound",
+       "Foo Dog", "Kitsune", "Hell Hound", "Hound of Tindalos", "Deathwolf", "Dhole Adult", "Death Dog", "Crocotta"},
+      {"Giant Fire Beetle", "Rust Monster", "Stirge", "Hellwasp", "Giant Centipede", "Megapede", "Spine Reaver", "Ankheg",
+       "Giant Ant", "Ant Lion", "Carrion Beetle", "Mi-Go", "Chasme", "Mezzoloth", "Chitin Colossus"},
+      {"Purple Worm", "Sandwyrm", "Graknork", "Remorhaz", "Wurm", "Mindmaw Worm", "Rift Burrower", "Sand Maw",
+       "Maw Lurker", "Grave Grub", "Riftfrog Tadpole", "Thought Leech", "Thought Leech Seer", "Thought Leech Revenant"},
+      {"Aboleth", "Stonewing Octopus", "Kraken", "Giant Octopus", "Cloaker", "Flying Polyp", "Morkoth", "Dagon",
+       "Father Dagon", "Deep Tentacle Horror"},
+      {"Iron Cobra", "Giant Poisonous Snake", "Gulper Eel", "Bone Naga", "Couatl", "Moon Naga", "Ouroboros",
+       "Guardian Naga", "Sky Leviathan", "Behir", "Bakunawa", "Void Leviathan"},
+      {"Giant Spider", "Phase Spider", "Snow Spider", "Sand Spider", "Bebilith", "Cave Fisher", "Giant Wolf Spider",
+       "Darkweaver", "Spider Matriarch", "Wolf-Spider Lord"},
+      {"Gynosphinx", "Criosphinx", "Gypsosphinx", "Lamassu", "Manticore", "Griffon", "Buraq", "Shantak", "Night-Gaunt",
+       "Nightgaunt"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -7,6 +7,7 @@
 #include "FolkArt.h"
 #include "art/sprites/BossSpriteAtlas.h"
 #include "support/Random.h"
+#include "WildArt.h"
 
 namespace tarnwick::artgen {
 namespace {
@@ -200,6 +201,8 @@ class Painter {
 // ancient spread theirs wide.
 struct DragonLook {
   double span = 0.55, lift = 0.55, neck = 1.0, hornSize = 0.9, hornLean = 0.6;
+  // How wide the wing's fingers fan: 0 swept close, 1 spread full.
+  double fan = 0.5;
   bool noseHorn = false, neckFrill = false, headFrill = false, barbels = false, tailFin = false, ragged = false;
   double bodyScale = 1.0;
 };
@@ -207,22 +210,23 @@ struct DragonLook {
 DragonLook dragonLook(const CreatureSpec& c) {
   DragonLook d;
   const auto is = [&](std::string_view word) { return hasWord(c, word); };
-  if (is("Red")) d.span = 0.66, d.lift = 0.68, d.hornSize = 1.2, d.hornLean = 1.0;
-  else if (is("Blue")) d.span = 0.5, d.lift = 0.5, d.noseHorn = true, d.hornSize = 0.5;
-  else if (is("Green")) d.span = 0.48, d.lift = 0.4, d.neckFrill = true, d.hornSize = 0.6;
-  else if (is("Black")) d.span = 0.62, d.lift = 0.3, d.hornLean = -0.7, d.hornSize = 1.1, d.neck = 0.7;
-  else if (is("White")) d.span = 0.42, d.lift = 0.46, d.bodyScale = 1.15, d.neck = 0.6, d.headFrill = true;
-  else if (is("Gold")) d.span = 0.44, d.lift = 0.36, d.neck = 1.25, d.barbels = true, d.neckFrill = true;
-  else if (is("Silver")) d.span = 0.56, d.lift = 0.6, d.headFrill = true, d.hornSize = 0.5;
+  if (is("Red")) d.fan = 1.0, d.span = 0.66, d.lift = 0.68, d.hornSize = 1.2, d.hornLean = 1.0;
+  else if (is("Blue")) d.fan = 0.65, d.span = 0.5, d.lift = 0.5, d.noseHorn = true, d.hornSize = 0.5;
+  else if (is("Green")) d.fan = 0.35, d.span = 0.48, d.lift = 0.4, d.neckFrill = true, d.hornSize = 0.6;
+  else if (is("Black")) d.fan = 0.25, d.span = 0.62, d.lift = 0.3, d.hornLean = -0.7, d.hornSize = 1.1, d.neck = 0.7;
+  else if (is("White")) d.fan = 0.15, d.span = 0.42, d.lift = 0.46, d.bodyScale = 1.15, d.neck = 0.6, d.headFrill = true;
+  else if (is("Gold")) d.fan = 0.8, d.span = 0.44, d.lift = 0.36, d.neck = 1.25, d.barbels = true, d.neckFrill = true;
+  else if (is("Silver")) d.fan = 0.0, d.span = 0.56, d.lift = 0.6, d.headFrill = true, d.hornSize = 0.5;
   else if (is("Bronze")) d.span = 0.52, d.lift = 0.38, d.tailFin = true, d.headFrill = true;
-  else if (is("Time")) d.span = 0.7, d.lift = 0.25, d.neck = 1.2, d.hornLean = 0.2;
-  else if (is("Stormscale")) d.span = 0.6, d.lift = 0.7, d.noseHorn = true, d.neckFrill = true;
+  else if (is("Time")) d.fan = 0.9, d.span = 0.7, d.lift = 0.25, d.neck = 1.2, d.hornLean = 0.2;
+  else if (is("Stormscale")) d.fan = 0.75, d.span = 0.6, d.lift = 0.7, d.noseHorn = true, d.neckFrill = true;
   else if (is("Dracolich") || is("Ghost")) d.span = 0.6, d.lift = 0.62, d.ragged = true, d.neck = 0.85;
   else if (is("Gem")) d.span = 0.5, d.lift = 0.5, d.headFrill = true, d.noseHorn = true;
   else if (is("Metallic")) d.span = 0.68, d.lift = 0.45, d.barbels = true;
   else if (is("Queen")) d.span = 0.64, d.lift = 0.62, d.neckFrill = true, d.hornSize = 1.1;
   else if (is("Wyvern")) d.span = 0.7, d.lift = 0.58, d.hornSize = 0.5, d.tailFin = true;
   else if (is("Jabberwock")) d.span = 0.4, d.lift = 0.5, d.neck = 1.35, d.barbels = true, d.hornLean = -0.3;
+  if (is("Dracolich") || is("Ghost")) d.ragged = true;
   const int age = c.traits.age;
   d.span *= 0.7 + 0.12 * age;
   d.lift *= 0.7 + 0.12 * age;
@@ -255,12 +259,15 @@ void Painter::quadruped(bool winged, bool dragon) {
 
   const DragonLook look = dragon ? dragonLook(c) : DragonLook{};
   if (winged) {
-    drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * look.span, h * look.lift, !dragon && chance(0.6),
-              Material::second);
-    if (look.ragged) {
-      // Torn wings: ragged gaps bitten from the skin's trailing edge.
-      part(Material::none);
-      for (double f : {0.35, 0.6}) r.ellipse(bodyCx + w * look.span * f, bodyCy - bodyH * 0.35 - h * look.lift * 0.25, w * 0.04, h * 0.06);
+    if (dragon) {
+      // Both wings of skin, the far one behind; torn for the undead.
+      const Pose pose = down ? Pose::defeated : t > 0 ? Pose::idleAlt : Pose::idle;
+      const Point shoulder{bodyCx - bodyLen * 0.1, bodyCy - bodyH * 0.35};
+      const double fan = look.fan;
+      drawMembraneWing(r, {{shoulder.x + w * 0.05, shoulder.y - h * 0.03}, w * look.span, h * look.lift, fan, true, look.ragged}, pose);
+      drawMembraneWing(r, {shoulder, w * look.span, h * look.lift, fan, false, look.ragged}, pose);
+    } else {
+      drawWings(bodyCx + bodyLen * 0.05, bodyCy - bodyH * 0.35, w * look.span, h * look.lift, chance(0.6), Material::second);
     }
   }
   // Far legs, a shade behind the near ones.
@@ -4407,7 +4414,8 @@ ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box, cons
   }
   raster.setTransform(placement.after(posed).after(extra));
   Painter painter(raster, creature, pose, box);
-  if (drawFolk(raster, creature, pose, box) || drawFamily(painter, creature)) {
+  if (drawFolk(raster, creature, pose, box) || drawWildKind(raster, creature, pose, box) ||
+      drawFamily(painter, creature)) {
     raster.finish();
     if (pose == Pose::damaged) raster.flashFacingSide(0.3, creature.facesRight);
     return raster;

@@ -68,7 +68,8 @@ TEST_F(BossFamilyShotsTest, BossesOfManyFamiliesOnTheBattleTab) {
                            "Night Hag", "Treant", "Fire Elemental", "Iron Golem", "Black Pudding", "Efreeti",
                            "Giant Owl", "Roc", "Cog Eye", "Ice Mephit", "Tyrannosaurus Rex", "Girallon",
                            "Adult Red Dragon", "Adult Gold Dragon",
-                           "Baphomet", "Orcus", "Archmage", "Baba Yaga", "Zombie", "Lizardfolk"}) {
+                           "Baphomet", "Orcus", "Archmage", "Baba Yaga", "Zombie", "Lizardfolk", "Orb Stalker", "Otyugh",
+                           "Banshee", "Hell Hound", "Phoenix", "Gray Ooze"}) {
     // The boss of level 1 in the roster, so the header names it too.
     std::vector<std::string> roster = m.encounterNames.peek();
     ASSERT_FALSE(roster.empty());
