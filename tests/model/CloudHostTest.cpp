@@ -7,6 +7,7 @@
 #include "ModelFixture.h"
 #include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
+#include "progress/CreatureBestiary.h"
 
 namespace tarnwick::testing_model {
 namespace {

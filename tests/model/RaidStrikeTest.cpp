@@ -7,6 +7,7 @@
 #include "../raid/RunFightFixture.h"
 #include "LoggedSounds.h"
 #include "ModelFixture.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Calendar.h"
 
