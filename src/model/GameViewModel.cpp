@@ -5,6 +5,8 @@
 
 #include "art/store/ArtworkStore.h"
 #include "cloudsave/ComputerName.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 #include "support/Random.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/GameViewModel.h"
+#include "model/SavedGame.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "support/Analytics.h"

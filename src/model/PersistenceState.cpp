@@ -7,6 +7,8 @@
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 #include "support/NumberFormat.h"

@@ -10,6 +10,7 @@
 
 #include "leaderboard/InviteCodes.h"
 #include "model/ModelFixture.h"
+#include "model/SavedGame.h"
 #include "support/Hashing.h"
 #include "ui/shell/AppLifecycle.h"
 

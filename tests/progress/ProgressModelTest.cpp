@@ -2,6 +2,7 @@
 // virtual time.
 #include "model/ModelFixture.h"
 #include "progress/CreatureBestiary.h"
+#include "progress/MissionBoard.h"
 
 namespace tarnwick::testing_model {
 namespace {
