@@ -44,6 +44,8 @@
 
 namespace tarnwick {
 
+class WorldEventTransport;
+
 class GameViewModel final : public SaveSyncHost,
                             public PersistenceState,
                             public ClassicState,

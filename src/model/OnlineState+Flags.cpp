@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 
 namespace tarnwick {

@@ -4,6 +4,7 @@
 
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
+#include "server/LeaderboardBatcher.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {

@@ -8,6 +8,7 @@
 #include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
 #include "progress/CreatureBestiary.h"
+#include "server/FeatureFlags.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "OnlineFixture.h"
 #include "RaidRuns.h"
+#include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 
 namespace tarnwick::testing_model {

@@ -5,6 +5,7 @@
 #include "OnlineFixture.h"
 #include "common/ScratchFolder.h"
 #include "common/UnansweredKeyring.h"
+#include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {
 namespace {

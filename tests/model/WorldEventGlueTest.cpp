@@ -12,6 +12,8 @@
 #include "WorldEventScript.h"
 #include "common/FakeSaveTransport.h"
 #include "common/RunAsync.h"
+#include "leaderboard/LeaderboardGroups.h"
+#include "server/FeatureFlags.h"
 
 namespace tarnwick::testing_model {
 namespace {
