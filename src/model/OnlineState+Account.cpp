@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "cloudsave/SaveSyncService.h"
 #include "leaderboard/LeaderboardGroups.h"
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"

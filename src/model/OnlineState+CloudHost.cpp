@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cloudsave/SaveSyncService.h"
 #include "model/GameViewModel.h"
 #include "model/SavedGame.h"
 #include "progress/CreatureBestiary.h"

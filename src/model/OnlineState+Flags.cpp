@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cloudsave/SaveSyncService.h"
 #include "model/GameViewModel.h"
 #include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"

@@ -1,10 +1,12 @@
 // The model's side of the online services: the state read back at
 // construction, the start of the online services and the cloud-save switch.
 
+#include "cloudsave/SaveSyncService.h"
 #include "leaderboard/LeaderboardGroups.h"
 #include "model/GameViewModel.h"
 #include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"
+#include "server/LeaderboardService.h"
 #include "social/WorldEventService.h"
 
 namespace tarnwick {

@@ -17,11 +17,10 @@
 #include <string_view>
 
 #include "cloudsave/SaveConflict.h"
-#include "cloudsave/SaveTransport.h"
-#include "cloudsave/SaveSyncService.h"
 #include "server/FlagRecords.h"
+#include "server/LeaderboardAccount.h"
 #include "server/LeaderboardBatch.h"
-#include "server/LeaderboardService.h"
+#include "server/WebURL.h"
 #include "social/RunShareOutcome.h"
 #include "social/WorldEventSnapshot.h"
 #include "social/WorldEventTag.h"
@@ -36,7 +35,10 @@ class FeatureFlags;
 class GameViewModel;
 class LeaderboardBatcher;
 class LeaderboardGroups;
+class LeaderboardService;
+class SaveSyncService;
 class WorldEventService;
+enum class SaveSyncError;
 
 inline constexpr std::string_view kLeaderboardStandingKey = "Mirefold.leaderboardStanding.v1";
 inline constexpr std::string_view kLeaderboardStandingDismissedKey = "Mirefold.leaderboardStandingDismissed.v1";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cloudsave/SaveSyncService.h"
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "classic/ClassicLadder.h"
+#include "cloudsave/SaveSyncService.h"
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "progress/CreatureBestiary.h"

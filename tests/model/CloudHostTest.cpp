@@ -5,6 +5,7 @@
 
 #include "../raid/RunFightFixture.h"
 #include "ModelFixture.h"
+#include "cloudsave/SaveSyncService.h"
 #include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
 #include "progress/CreatureBestiary.h"

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "cloudsave/SaveSyncService.h"
 #include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {

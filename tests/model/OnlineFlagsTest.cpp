@@ -3,6 +3,7 @@
 
 #include "OnlineFixture.h"
 #include "RaidRuns.h"
+#include "cloudsave/SaveSyncService.h"
 #include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 

@@ -5,6 +5,7 @@
 
 #include "ModelFixture.h"
 #include "WorldEventScript.h"
+#include "cloudsave/SaveSyncService.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/orchestration/RaidAnalytics.h"
 

@@ -10,6 +10,7 @@
 #include "LoggedSounds.h"
 #include "ModelFixture.h"
 #include "WorldEventScript.h"
+#include "cloudsave/SaveSyncService.h"
 #include "common/FakeSaveTransport.h"
 #include "common/RunAsync.h"
 #include "leaderboard/LeaderboardGroups.h"
