@@ -28,6 +28,7 @@
 #include "platform/posix/Relaunch.h"
 #include "platform/qt/PointerInsideWindows.h"
 #include "platform/x11/KeyboardInputMonitor.h"
+#include "server/LeaderboardBatcher.h"
 #include "services/AppUpdateManager.h"
 #include "services/HttpAnalyticsClient.h"
 #include "support/Analytics.h"

@@ -1,6 +1,8 @@
 #include "mainwindow/BossFightState.h"
 
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
 #include "support/Analytics.h"
 #include "support/Random.h"
 #include "support/WindowVisibility.h"

@@ -20,8 +20,8 @@
 #include "classic/Achievements.h"
 #include "classic/ClassicLadder.h"
 #include "classic/Weapons.h"
+#include "model/ClassicHeroRecord.h"
 #include "model/ModelRecords.h"
-#include "model/SavedGame.h"
 #include "classic/ClassicHero.h"
 #include "support/Observable.h"
 

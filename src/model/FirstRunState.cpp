@@ -5,11 +5,18 @@
 
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 #include "support/Calendar.h"
 
 namespace tarnwick {
+
+FirstRunState::FirstRunState()
+    : missionsHeld_(std::make_unique<Observable<MissionBoard>>()), missions(*missionsHeld_) {}
+
+FirstRunState::~FirstRunState() = default;
 
 GameViewModel& FirstRunState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& FirstRunState::self() const { return static_cast<const GameViewModel&>(*this); }

@@ -3,19 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/ModelRecords.h"
-#include "progress/MissionBoard.h"
 #include "support/Date.h"
 #include "support/Observable.h"
 
 namespace tarnwick {
 
 class GameViewModel;
+struct MissionBoard;
 
 inline constexpr std::string_view kFirstRunCompleteKey = "Mirefold.firstRunComplete";
 inline constexpr std::string_view kLegacyInstallKey = "Mirefold.legacyInstall";
@@ -27,9 +28,17 @@ inline constexpr std::string_view kLeaderboardPromptSnoozesKey = "Mirefold.leade
 inline constexpr std::string_view kUnreadDefeatsKey = "Mirefold.unreadDefeats";
 
 class FirstRunState {
+  // The board is held apart, so that only its readers need its header.
+  std::unique_ptr<Observable<MissionBoard>> missionsHeld_;
+
  public:
+  FirstRunState();
+  ~FirstRunState();
+  FirstRunState(const FirstRunState&) = delete;
+  FirstRunState& operator=(const FirstRunState&) = delete;
+
   // --- missions
-  Observable<MissionBoard> missions;  // every write recounts missionsReady
+  Observable<MissionBoard>& missions;  // every write recounts missionsReady
   Observable<int> missionsReady{0};
   WallClock missionDate;  // the model's clock; const after construction
 

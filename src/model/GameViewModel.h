@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "cloudsave/SaveSyncHost.h"
 #include "model/ClassicState.h"
 #include "model/CombatState.h"
 #include "model/FirstRunState.h"
@@ -43,6 +44,13 @@
 #include "support/Scheduler.h"
 
 namespace tarnwick {
+
+class LeaderboardBatcher;
+class LeaderboardService;
+class NetworkPathSource;
+class SaveSyncTransport;
+class WakeSource;
+class WorldEventTransport;
 
 class GameViewModel final : public SaveSyncHost,
                             public PersistenceState,

@@ -2,6 +2,7 @@
 
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "server/LeaderboardBatcher.h"
 
 namespace tarnwick {
 

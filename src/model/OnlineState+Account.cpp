@@ -4,8 +4,13 @@
 
 #include <cstdlib>
 
+#include "cloudsave/SaveSyncService.h"
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
+#include "server/LeaderboardBatcher.h"
+#include "social/WorldEventService.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "cloudsave/SaveSyncService.h"
 #include "model/GameViewModel.h"
+#include "model/SavedGame.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "support/Analytics.h"
 

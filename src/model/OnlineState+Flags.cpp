@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "cloudsave/SaveSyncService.h"
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 
 namespace tarnwick {

@@ -4,6 +4,8 @@
 
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
+#include "server/LeaderboardBatcher.h"
+#include "server/LeaderboardService.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {

@@ -8,8 +8,11 @@
 #include <limits>
 
 #include "heroes/RoguelikeHero.h"
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
+#include "social/WorldEventService.h"
 
 namespace tarnwick {
 

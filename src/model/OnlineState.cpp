@@ -1,9 +1,18 @@
 // The model's side of the online services: the state read back at
 // construction, the start of the online services and the cloud-save switch.
 
+#include "cloudsave/SaveSyncService.h"
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
+#include "server/LeaderboardBatcher.h"
+#include "server/LeaderboardService.h"
+#include "social/WorldEventService.h"
 
 namespace tarnwick {
+
+OnlineState::OnlineState() = default;
+OnlineState::~OnlineState() = default;
 
 GameViewModel& OnlineState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& OnlineState::self() const { return static_cast<const GameViewModel&>(*this); }

@@ -16,15 +16,14 @@
 #include <string>
 #include <string_view>
 
-#include "leaderboard/LeaderboardGroups.h"
 #include "cloudsave/SaveConflict.h"
-#include "cloudsave/SaveTransport.h"
-#include "cloudsave/SaveSyncService.h"
-#include "social/WorldEventService.h"
-#include "server/FeatureFlags.h"
-#include "server/LeaderboardBatcher.h"
-#include "server/LeaderboardService.h"
+#include "server/FlagRecords.h"
+#include "server/LeaderboardAccount.h"
+#include "server/LeaderboardBatch.h"
+#include "server/WebURL.h"
 #include "social/RunShareOutcome.h"
+#include "social/WorldEventSnapshot.h"
+#include "social/WorldEventTag.h"
 #include "support/Date.h"
 #include "support/Observable.h"
 #include "support/Result.h"
@@ -32,13 +31,24 @@
 
 namespace tarnwick {
 
+class FeatureFlags;
 class GameViewModel;
+class LeaderboardBatcher;
+class LeaderboardGroups;
+class LeaderboardService;
+class SaveSyncService;
+class WorldEventService;
+enum class SaveSyncError;
 
 inline constexpr std::string_view kLeaderboardStandingKey = "Mirefold.leaderboardStanding.v1";
 inline constexpr std::string_view kLeaderboardStandingDismissedKey = "Mirefold.leaderboardStandingDismissed.v1";
 
 class OnlineState {
  public:
+  // Out of line, where the services held by pointer are complete.
+  OnlineState();
+  ~OnlineState();
+
   // Services, const after construction. All of them share `leaderboard`.
   std::shared_ptr<LeaderboardService> leaderboard;
   std::unique_ptr<LeaderboardGroups> leaderboardGroups;

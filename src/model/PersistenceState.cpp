@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "cloudsave/SaveSyncService.h"
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 #include "support/NumberFormat.h"

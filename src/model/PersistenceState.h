@@ -26,7 +26,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/SavedGame.h"
 #include "support/Observable.h"
 #include "support/PreferencesStore.h"
 #include "support/Scheduler.h"
@@ -36,6 +35,7 @@
 namespace tarnwick {
 
 class GameViewModel;
+struct SavedGame;
 
 // Raw preference bytes as the model handles them.
 using StoredBytes = std::string;

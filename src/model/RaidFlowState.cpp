@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/GameViewModel.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/orchestration/RaidAnalytics.h"
 #include "raid/pets/RaidPets.h"

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "classic/ClassicLadder.h"
+#include "cloudsave/SaveSyncService.h"
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "support/Analytics.h"
@@ -31,6 +33,12 @@ bool isSoundRun(const RoguelikeRun& run) {
 }
 
 }  // namespace
+
+RaidState::RaidState()
+    : creatureBestiaryHeld_(std::make_unique<Observable<CreatureBestiary>>()),
+      creatureBestiary(*creatureBestiaryHeld_) {}
+
+RaidState::~RaidState() = default;
 
 GameViewModel& RaidState::self() { return static_cast<GameViewModel&>(*this); }
 const GameViewModel& RaidState::self() const { return static_cast<const GameViewModel&>(*this); }
@@ -391,6 +399,18 @@ void RaidState::saveCreatureBestiary() {
   if (m.storedBytes(kCreatureBestiaryKey) == encoded) return;
   m.storedData.erase(std::string(kCreatureBestiaryKey));
   m.writeStoredData(std::move(encoded), kCreatureBestiaryKey);
+}
+
+bool RaidState::editCreatureRecordWith(std::string_view name, bool (*call)(void*, CreatureBestiary&), void* edit) {
+  bool changed = false;
+  editingCreatureRecord_ = true;
+  creatureBestiary.mutate([&](CreatureBestiary& bestiary) {
+    changed = call(edit, bestiary);
+    return changed;
+  });
+  editingCreatureRecord_ = false;
+  if (changed) saveCreatureRecord(name);
+  return changed;
 }
 
 void RaidState::saveCreatureRecord(std::string_view name) {

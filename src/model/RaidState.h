@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,7 +18,6 @@
 
 #include "classic/AbilityMeterReading.h"
 #include "model/ModelRecords.h"
-#include "progress/CreatureBestiary.h"
 #include "raid/engine/RoguelikeLegacy.h"
 #include "raid/engine/RoguelikeRun.h"
 #include "support/Date.h"
@@ -28,6 +28,7 @@
 namespace tarnwick {
 
 class GameViewModel;
+struct CreatureBestiary;
 
 inline constexpr std::string_view kModeKey = "Mirefold.mode";
 inline constexpr std::string_view kAdventureSetupKey = "Mirefold.adventureSetup.v1";
@@ -37,7 +38,15 @@ inline constexpr std::string_view kLegacyConcludedKey = "Mirefold.roguelike.lega
 inline constexpr std::string_view kCreatureBestiaryKey = "Mirefold.creatureBestiary.v1";
 
 class RaidState {
+  // The bestiary is held apart, so that only its readers need its header.
+  std::unique_ptr<Observable<CreatureBestiary>> creatureBestiaryHeld_;
+
  public:
+  RaidState();
+  ~RaidState();
+  RaidState(const RaidState&) = delete;
+  RaidState& operator=(const RaidState&) = delete;
+
   Observable<AdventureSetupDraft> setupDraft;  // did-set stores a changed draft
   Observable<GameMode> mode{GameMode::free};   // did-set rebuilds the stage
   Observable<bool> needsModeSelection{false};
@@ -53,7 +62,7 @@ class RaidState {
   Observable<bool> runAwaitsChoice{false};
   Observable<RoguelikeLegacy> legacy;  // did-set rebuilds the stage when the chosen pet changed
 
-  Observable<CreatureBestiary> creatureBestiary;
+  Observable<CreatureBestiary>& creatureBestiary;
   Observable<std::optional<Date>> concludedRunStart;
   // The concluded-run date last written in this process; the outer none
   // means not yet written.
@@ -119,15 +128,9 @@ class RaidState {
   // encoded again, and the stored copy is not read back.
   template <class Edit>
   bool editCreatureRecord(std::string_view name, Edit&& edit) {
-    bool changed = false;
-    editingCreatureRecord_ = true;
-    creatureBestiary.mutate([&](CreatureBestiary& bestiary) {
-      changed = edit(bestiary);
-      return changed;
-    });
-    editingCreatureRecord_ = false;
-    if (changed) saveCreatureRecord(name);
-    return changed;
+    return editCreatureRecordWith(
+        name, [](void* e, CreatureBestiary& bestiary) -> bool { return (*static_cast<decltype(&edit)>(e))(bestiary); },
+        const_cast<void*>(static_cast<const void*>(&edit)));
   }
 
   // ---- publication and presentation cues
@@ -205,6 +208,8 @@ class RaidState {
   Async<void> flagPattern(Observable<bool>* flag, std::vector<bool> values, double step);
   Async<void> clearLitFoeSkillsWhenDue();
 
+  // editCreatureRecord's work, with the edit called through `call(edit, bestiary)`.
+  bool editCreatureRecordWith(std::string_view name, bool (*call)(void*, CreatureBestiary&), void* edit);
   // Stores the bestiary after a change of `name`'s record alone.
   void saveCreatureRecord(std::string_view name);
   // Encodes every record again; false when one does not encode.

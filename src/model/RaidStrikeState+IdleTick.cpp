@@ -11,6 +11,7 @@
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
 #include "raid/pets/RaidPets.h"
+#include "social/WorldEventService.h"
 
 namespace tarnwick {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "classic/ClassicHero.h"
+#include "model/ClassicHeroRecord.h"
 #include "progress/MissionBoard.h"
 #include "support/Date.h"
 #include "support/Json.h"
@@ -25,16 +26,6 @@ namespace tarnwick {
 inline constexpr std::string_view kSavedGameKey = "Mirefold.savedGame.v1";
 inline constexpr std::string_view kSavedGameTestKey = "Mirefold.savedGame.test";
 inline constexpr std::string_view kDeviceIDKey = "Mirefold.leaderboard.deviceID";
-
-// One hero's classic results over the whole game.
-struct ClassicHeroRecord {
-  std::int64_t best = 0;    // highest classic level defeated with the hero
-  std::int64_t clears = 0;  // times the hero defeated the level-99 boss
-  std::int64_t slain = 0;   // classic bosses defeated with the hero
-  friend bool operator==(const ClassicHeroRecord&, const ClassicHeroRecord&) = default;
-};
-void toJson(Json& out, const ClassicHeroRecord& record);
-bool fromJson(const Json& in, ClassicHeroRecord& record, JsonDecoder& d);
 
 struct SavedGame {
   std::int64_t version = 1;

@@ -5,6 +5,8 @@
 
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
 #include "raid/catalogue/Bestiary.h"
 #include "support/Analytics.h"
 

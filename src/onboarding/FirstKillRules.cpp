@@ -1,6 +1,8 @@
 #include "onboarding/FirstKillRules.h"
 
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick::onboarding {

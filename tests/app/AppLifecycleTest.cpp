@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "leaderboard/InviteCodes.h"
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/ModelFixture.h"
+#include "model/SavedGame.h"
+#include "server/FeatureFlags.h"
 #include "support/Hashing.h"
 #include "ui/shell/AppLifecycle.h"
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "model/GameViewModel.h"
+#include "server/FeatureFlags.h"
 #include "server/TokenStores.h"
 #include "support/ManualScheduler.h"
 #include "support/PreferencesStore.h"

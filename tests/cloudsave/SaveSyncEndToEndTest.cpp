@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "cloudsave/SaveSyncService.h"
 #include "common/ScopedEnv.h"
 #include "common/TempDir.h"
 #include "common/server/TestSaveRoutes.h"

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "leaderboard/LeaderboardGroups.h"
 #include "mainwindow/BossFightState.h"
 #include "model/ModelFixture.h"
 #include "model/RaidRuns.h"
+#include "server/FeatureFlags.h"
 #include "support/WindowVisibility.h"
 
 namespace tarnwick::mainwindow {

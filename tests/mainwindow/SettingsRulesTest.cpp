@@ -6,6 +6,7 @@
 
 #include "mainwindow/SettingsRules.h"
 #include "model/ModelFixture.h"
+#include "model/SavedGame.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "raid/engine/RoguelikeRun.h"
 

@@ -4,6 +4,7 @@
 // restarts, old stored forms and writes of the bestiary from elsewhere (a
 // load after the cloud copy, a reset).
 #include "ModelFixture.h"
+#include "progress/CreatureBestiary.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -44,6 +45,25 @@ TEST_F(BestiaryStoreTest, EveryChangeStoresTheWholeBestiaryAndARestartReadsItBac
   EXPECT_EQ(kobold.biomeIDs, (std::set<std::string>{"classic-1", "classic-2"}));
   ASSERT_TRUE(next.recordCreatureDefeat("Goblin"));
   expectStoredAs(next.creatureBestiary.peek());
+}
+
+// The Bestiary tab redraws on the model's notice: each edit that changes a
+// record gives one, an edit that changes nothing gives none and stores nothing.
+TEST_F(BestiaryStoreTest, AChangedRecordNotifiesTheReadersOnceAndAnUnchangedOneNotAtAll) {
+  GameViewModel& m = build();
+  int notices = 0;
+  const Subscription watch = m.creatureBestiary.observe([&] { ++notices; });
+  ASSERT_TRUE(m.recordCreatureEncounter("Kobold", "classic-1", 10));
+  EXPECT_EQ(notices, 1);
+  const std::optional<std::string> stored = data(kKey);
+  EXPECT_FALSE(m.recordCreatureEncounter("Kobold", "classic-1", 10));
+  EXPECT_FALSE(m.recordCreatureDefeat("Goblin"));  // never met
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(data(kKey), stored);
+  ASSERT_TRUE(m.recordCreatureDefeat("Kobold"));
+  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(m.creatureBestiary.get().discoveries.at("Kobold").defeats, 1);
+  expectStoredAs(m.creatureBestiary.peek());
 }
 
 TEST_F(BestiaryStoreTest, AnOldStoredFormLoadsAndItsFirstChangeStoresEveryRecord) {

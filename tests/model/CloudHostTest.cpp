@@ -5,8 +5,11 @@
 
 #include "../raid/RunFightFixture.h"
 #include "ModelFixture.h"
+#include "cloudsave/SaveSyncService.h"
 #include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
+#include "progress/CreatureBestiary.h"
+#include "server/FeatureFlags.h"
 
 namespace tarnwick::testing_model {
 namespace {

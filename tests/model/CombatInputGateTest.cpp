@@ -2,6 +2,7 @@
 
 #include "ModelFixture.h"
 #include "classic/CombatInputGate.h"
+#include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -1,4 +1,6 @@
 #include "ModelFixture.h"
+#include "cloudsave/SaveSyncService.h"
+#include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "ModelFixture.h"
 #include "classic/ClassicHero.h"
+#include "model/SavedGame.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ModelFixture.h"
+#include "model/SavedGame.h"
 
 namespace tarnwick::testing_model {
 namespace {

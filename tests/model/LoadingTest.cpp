@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "ModelFixture.h"
+#include "progress/MissionBoard.h"
 #include "raid/catalogue/Bestiary.h"
 
 namespace tarnwick::testing_model {

@@ -4,8 +4,11 @@
 #include "OnlineFixture.h"
 #include "WorldEventScript.h"
 #include "common/ScopedEnv.h"
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/SavedGame.h"
+#include "server/FeatureFlags.h"
 #include "server/LeaderboardBatcher.h"
+#include "social/WorldEventService.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "OnlineFixture.h"
 #include "RaidRuns.h"
+#include "cloudsave/SaveSyncService.h"
+#include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 
 namespace tarnwick::testing_model {

@@ -3,8 +3,10 @@
 // the standing notice its answer brings.
 
 #include "OnlineFixture.h"
+#include "cloudsave/SaveSyncService.h"
 #include "common/ScratchFolder.h"
 #include "common/UnansweredKeyring.h"
+#include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "ModelFixture.h"
 #include "WorldEventScript.h"
+#include "cloudsave/SaveSyncService.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/orchestration/RaidAnalytics.h"
 
 namespace tarnwick::testing_model {

@@ -1,6 +1,8 @@
 #include <limits>
 
 #include "ModelFixture.h"
+#include "cloudsave/SaveSyncService.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
 
 namespace tarnwick::testing_model {

@@ -7,7 +7,9 @@
 #include "../raid/RunFightFixture.h"
 #include "LoggedSounds.h"
 #include "ModelFixture.h"
+#include "progress/CreatureBestiary.h"
 #include "raid/catalogue/Bestiary.h"
+#include "social/WorldEventService.h"
 #include "support/Calendar.h"
 
 namespace tarnwick::testing_model {

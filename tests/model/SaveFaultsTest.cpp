@@ -13,6 +13,7 @@
 #include "InputAccessFixture.h"
 #include "ModelFixture.h"
 #include "RaidRuns.h"
+#include "cloudsave/SaveSyncService.h"
 #include "common/FailingStore.h"
 #include "support/SqlitePreferencesStore.h"
 

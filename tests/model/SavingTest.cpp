@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "ModelFixture.h"
+#include "cloudsave/SaveSyncService.h"
 
 namespace tarnwick::testing_model {
 namespace {

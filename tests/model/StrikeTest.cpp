@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "ModelFixture.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
+#include "server/LeaderboardBatcher.h"
 #include "support/Random.h"
 
 namespace tarnwick::testing_model {

@@ -1,6 +1,8 @@
 // Starting a rush, the test rush and its end, and the new game.
 
 #include "ModelFixture.h"
+#include "model/SavedGame.h"
+#include "progress/MissionBoard.h"
 #include "support/Random.h"
 
 namespace tarnwick::testing_model {

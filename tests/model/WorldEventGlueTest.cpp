@@ -10,8 +10,11 @@
 #include "LoggedSounds.h"
 #include "ModelFixture.h"
 #include "WorldEventScript.h"
+#include "cloudsave/SaveSyncService.h"
 #include "common/FakeSaveTransport.h"
 #include "common/RunAsync.h"
+#include "leaderboard/LeaderboardGroups.h"
+#include "server/FeatureFlags.h"
 
 namespace tarnwick::testing_model {
 namespace {

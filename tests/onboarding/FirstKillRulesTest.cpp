@@ -5,8 +5,10 @@
 // from its keyboard part after a restart.
 #include <gtest/gtest.h>
 
+#include "leaderboard/LeaderboardGroups.h"
 #include "model/ModelFixture.h"
 #include "onboarding/FirstKillRules.h"
+#include "server/FeatureFlags.h"
 
 namespace tarnwick::onboarding {
 namespace {

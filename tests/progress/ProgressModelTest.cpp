@@ -1,6 +1,8 @@
 // The game model's missions and bestiary records, over a memory store in
 // virtual time.
 #include "model/ModelFixture.h"
+#include "progress/CreatureBestiary.h"
+#include "progress/MissionBoard.h"
 
 namespace tarnwick::testing_model {
 namespace {

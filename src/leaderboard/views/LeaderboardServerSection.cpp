@@ -14,6 +14,7 @@
 #include "mainwindow/views/SettingsControls.h"
 #include "model/GameViewModel.h"
 #include "raid/views/PixelControls.h"
+#include "server/LeaderboardService.h"
 #include "server/ServerAddress.h"
 
 namespace tarnwick::leaderboard {

@@ -17,6 +17,7 @@
 #include "model/GameViewModel.h"
 #include "onboarding/views/IconTextRow.h"
 #include "raid/views/PixelControls.h"
+#include "server/LeaderboardService.h"
 #include "support/Task.h"
 
 namespace tarnwick::leaderboard {

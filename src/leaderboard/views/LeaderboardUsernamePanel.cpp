@@ -14,6 +14,7 @@
 #include "model/GameViewModel.h"
 #include "onboarding/views/IconTextRow.h"
 #include "raid/views/PixelControls.h"
+#include "server/LeaderboardService.h"
 #include "support/Task.h"
 #include "ui/main/FullRowDisclosure.h"
 

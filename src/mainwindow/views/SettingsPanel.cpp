@@ -22,6 +22,7 @@
 #include "mainwindow/views/SettingsControls.h"
 #include "mainwindow/views/WindowParts.h"
 #include "model/GameViewModel.h"
+#include "server/LeaderboardService.h"
 #include "server/ServerAddress.h"
 #include "services/AppUpdateManager.h"
 #include "services/LaunchAtLogin.h"

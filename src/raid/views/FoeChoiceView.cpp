@@ -24,6 +24,7 @@
 #include "mainwindow/views/ScreenParts.h"
 #include "mainwindow/views/ScrollWheelStepper.h"
 #include "model/GameViewModel.h"
+#include "progress/CreatureBestiary.h"
 #include "progress/CreatureSize.h"
 #include "raid/catalogue/RealmCatalogue.h"
 #include "raid/screens/RaidPalette.h"

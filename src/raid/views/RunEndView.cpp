@@ -31,6 +31,7 @@
 #include "raid/views/RelicShelf.h"
 #include "raid/views/RunInventoryViews.h"
 #include "raid/views/StatRowView.h"
+#include "server/FeatureFlags.h"
 #include "social/views/ShareSections.h"
 #include "support/Text.h"
 #include "ui/main/FullRowDisclosure.h"

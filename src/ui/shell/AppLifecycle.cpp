@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "leaderboard/LeaderboardGroups.h"
+#include "server/FeatureFlags.h"
 #include "support/Analytics.h"
 #include "wardrobe/PetWardrobe.h"
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/AppTestSupport.h"
+#include "cloudsave/SaveSyncService.h"
 #include "cloudsave/views/SaveConflictWindow.h"
 #include "common/ScopedEnv.h"
 #include "common/SharedArtworkOnClock.h"

@@ -29,6 +29,7 @@
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "model/OnlineFixture.h"
+#include "model/SavedGame.h"
 #include "server/ServerAddress.h"
 #include "ui/main/FullRowDisclosure.h"
 

@@ -17,6 +17,7 @@
 #include "leaderboard/views/LeaderboardView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "server/HttpTransport.h"
+#include "server/LeaderboardBatcher.h"
 #include "server/ServerDate.h"
 
 namespace tarnwick::leaderboard {

@@ -33,6 +33,7 @@
 #include "mainwindow/views/WindowParts.h"
 #include "model/ModelFixture.h"
 #include "model/RaidRuns.h"
+#include "model/SavedGame.h"
 #include "raid/catalogue/RelicCatalogue.h"
 #include "services/AppUpdateManager.h"
 #include "services/LaunchAtLogin.h"

@@ -16,6 +16,7 @@
 #include "model/ModelFixture.h"
 #include "platform/evdev/EvdevInputMonitor.h"
 #include "platform/evdev/EvdevReaderSupport.h"
+#include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::platform::testing {
 namespace {

@@ -21,6 +21,7 @@
 
 #include "art/sprites/BossSpriteView.h"
 #include "battle/views/BattlefieldView.h"
+#include "leaderboard/LeaderboardGroups.h"
 #include "raid/views/HeroVitalityBar.h"
 #include "common/WidgetKinds.h"
 #include "art/store/ArtworkStore.h"
@@ -33,6 +34,7 @@
 #include "raid/views/RaidScreenFixture.h"
 #include "raid/views/RoguelikeStageView.h"
 #include "raid/views/WorldEventPartyStrip.h"
+#include "server/FeatureFlags.h"
 #include "support/Text.h"
 
 namespace tarnwick::ui {

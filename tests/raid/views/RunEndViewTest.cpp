@@ -30,6 +30,7 @@
 #include "raid/views/RelicShelf.h"
 #include "raid/views/RoguelikeStageView.h"
 #include "raid/views/RunEndView.h"
+#include "server/FeatureFlags.h"
 #include "ui/main/FullRowDisclosure.h"
 
 namespace tarnwick::ui {

@@ -16,6 +16,7 @@
 #include "common/server/TestServerService.h"
 #include "mainwindow/views/FreeModeVictoryView.h"
 #include "mainwindow/views/ScreenTestFixture.h"
+#include "server/FeatureFlags.h"
 #include "server/HttpTransport.h"
 #include "support/Base64.h"
 #include "ui/share/Pasteboard.h"

@@ -12,6 +12,7 @@
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "model/RaidRuns.h"
 #include "raid/views/RunEndView.h"
+#include "server/FeatureFlags.h"
 #include "server/HttpTransport.h"
 #include "ui/share/Pasteboard.h"
 
