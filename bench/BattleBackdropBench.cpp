@@ -12,25 +12,18 @@
 #include <vector>
 
 #include "BenchGuiApp.h"
+#include "BenchPictures.h"
 #include "art/scenery/views/FightBackgroundViews.h"
 
 namespace {
 
 using namespace tarnwick;
 
-BitmapRef scenePicture() {
-  const int width = 640, height = 360;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24);
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  return Bitmap::make(width, height, std::move(pixels));
-}
-
 void repaint(benchmark::State& state, const QRect& exposed) {
   bench::guiApp();
   render::FightBackgroundImage view([] { return false; });
   view.resize(450, 446);
-  view.set(scenePicture(), 0.78, 300, false);
+  view.set(bench::noisyScenePicture(), 0.78, 300, false);
   QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);
   const QRegion region(exposed);
   view.render(&target, QPoint(), region);  // the first paint composes

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BenchGuiApp.h"
+#include "BenchPictures.h"
 #include "KeystrokeGame.h"
 #include "art/layers/MediaClock.h"
 #include "art/layers/Presentation.h"
@@ -30,14 +31,6 @@
 namespace {
 
 using namespace tarnwick;
-
-BitmapRef scenePicture() {
-  const int width = 640, height = 360;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24);
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  return Bitmap::make(width, height, std::move(pixels));
-}
 
 // The scene's shading: a translucent gradient over all of it.
 class Shading final : public QWidget {
@@ -81,7 +74,7 @@ void BM_BattleTabStrokeEffectFrames(benchmark::State& state) {
   window.resize(450, 446);
   auto* backdrop = new render::FightBackgroundImage([] { return false; }, &window);
   backdrop->setGeometry(window.rect());
-  backdrop->set(scenePicture(), 0.78, 300, false);
+  backdrop->set(bench::noisyScenePicture(), 0.78, 300, false);
   (new Shading(&window))->setGeometry(window.rect());
   auto* effects = new render::CombatEffectsView(*game.model, &window, {media, scheduler});
   effects->setGeometry(window.rect());
