@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,13 +84,23 @@ std::string startTrayDesktop(std::string& display) {
   return {};
 }
 
-TEST(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame) {
+// The game's status item shown on a private desktop with a tray host.
+class TrayWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string whyNot = startTrayDesktop(display);
+    if (!whyNot.empty()) GTEST_SKIP() << whyNot;
+    shown.emplace(campfireIcon());
+    shown->show();
+    ASSERT_TRUE(shown->usesTray());
+  }
+
   std::string display;
-  const std::string whyNot = startTrayDesktop(display);
-  if (!whyNot.empty()) GTEST_SKIP() << whyNot;
-  StatusItem item(campfireIcon());
-  item.show();
-  ASSERT_TRUE(item.usesTray());
+  std::optional<StatusItem> shown;
+};
+
+TEST_F(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGame) {
+  StatusItem& item = *shown;
   // The launch work waits for the loop to put the icon up, and runs once.
   int launches = 0;
   item.afterIconShown([&] { ++launches; });
@@ -157,13 +168,8 @@ QImage solidScene(QColor colour) {
   return scene;
 }
 
-TEST(TrayWindowsTest, SwingFramesReachTheTrayWithoutQtsRepaintAndSurviveAnExposure) {
-  std::string display;
-  const std::string whyNot = startTrayDesktop(display);
-  if (!whyNot.empty()) GTEST_SKIP() << whyNot;
-  StatusItem item(campfireIcon());
-  item.show();
-  ASSERT_TRUE(item.usesTray());
+TEST_F(TrayWindowsTest, SwingFramesReachTheTrayWithoutQtsRepaintAndSurviveAnExposure) {
+  StatusItem& item = *shown;
   bool shown = false;
   item.afterIconShown([&] { shown = true; });
   ASSERT_TRUE(spinUntil([&] { return shown && item.isShown(); })) << "the tray gave the icon no place";
