@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <malloc.h>
+
 #include "art/MenuBarArtFixture.h"
 #include "art/menubar/MenuBarPictures.h"
 #include "ui/shell/StatusItem.h"
@@ -129,5 +131,50 @@ void BM_MenuBarIconSizes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuBarIconSizes)->Unit(benchmark::kMicrosecond);
+
+// A long day's fights with the window closed: each new foe brings frames of
+// its own (the store lets the last foe's go), the artwork revision moves on
+// now and then, and the tray draws the foe's stills, its hurt pictures, the
+// swing's frames of three moves, the win and a camp, each also as a 22 px
+// icon. Reports what the pictures still hold once the day is over: the
+// cached pictures and the heap kept, which must not grow with the foes met.
+void BM_MenuBarPicturesAcrossManyFoes(benchmark::State& state) {
+  const int foes = static_cast<int>(state.range(0));
+  std::size_t cached = 0;
+  double keptMiB = 0;
+  for (auto _ : state) {
+    FakeArt art = packArt();
+    const std::size_t before = mallinfo2().uordblks;
+    {
+      MenuBarPictures pictures(art);
+      BitmapRef shown;
+      for (int foe = 0; foe < foes; ++foe) {
+        const BossSpriteSheet::Frame frame{sprite(160, 140, {30, 180, 40, 255}), 1, {160, 140}, {160, 140}};
+        art.boss = frame;
+        art.cached = {frame, frame, frame, frame};
+        const std::int64_t revision = 1 + foe / 3;
+        const std::string name = "Foe " + std::to_string(foe);
+        const auto icon = [&](const BitmapRef& picture) { benchmark::DoNotOptimize(pictures.iconPicture(picture, 22)); };
+        for (bool hurt : {false, true}) {
+          shown = pictures.battle(revision, name, "knight", false, hurt, false);
+          icon(shown);
+          icon(pictures.attackStill(revision, name, "knight", hurt));
+        }
+        for (const char* clip : {"attack", "slash", "thrust"})
+          for (int index = 0; index < 4; ++index) icon(pictures.attackFrame(revision, name, "knight", clip, index));
+        icon(pictures.battle(revision, name, "knight", true, false, false));
+        icon(pictures.battle(revision, name, "knight", true, false, true));
+        icon(pictures.camp(std::string("knight"), foe % 4, foe % 5 == 0));
+      }
+      art.boss.reset();
+      art.cached.clear();
+      cached = pictures.cachedCount();
+      keptMiB = static_cast<double>(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+    }
+  }
+  state.counters["cached_pictures"] = static_cast<double>(cached);
+  state.counters["kept_MiB"] = keptMiB;
+}
+BENCHMARK(BM_MenuBarPicturesAcrossManyFoes)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

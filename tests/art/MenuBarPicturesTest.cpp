@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "art/menubar/MenuBarPictures.h"
 #include "MenuBarArtFixture.h"
 #include "progress/CreatureSize.h"
@@ -134,6 +137,75 @@ TEST_F(MenuBarPicturesTest, VictoryStillIsClampedAndStandsAloneInTheMiddle) {
   const BitmapRef waiting = pictures.battle(1, "", "knight", false, false, true);
   EXPECT_EQ(at(waiting, 8, 4), kBlue);
   EXPECT_EQ(at(waiting, 30, 2), kClear);
+}
+
+// A long day of fights: the pictures of foes gone by (and the cut frames
+// their scenes hold) are let go once the next foe's are drawn, whatever the
+// number of foes; a picture still held outside the cache keeps its scene, so
+// its square icons are composed as before rather than shrunk; a camp between
+// two pictures of one fight keeps the fight's pictures.
+TEST_F(MenuBarPicturesTest, PicturesOfFoesGoneByAreLetGoUnlessStillHeld) {
+  art.hero["idle"] = {heroFrame(kBlue)};
+  art.hero["attack"] = {heroFrame(kBlue), heroFrame(kGreen), heroFrame(kBlue)};
+  art.fires = {solid(6, 6, kGreen)};
+  const auto fightOf = [&](int foe) {
+    const std::string name = "Foe " + std::to_string(foe);
+    const std::int64_t revision = 1 + foe / 2;  // new artwork now and then
+    std::vector<BitmapRef> drawn;
+    for (bool hurt : {false, true}) {
+      drawn.push_back(pictures.battle(revision, name, "knight", false, hurt, false));
+      drawn.push_back(pictures.attackStill(revision, name, "knight", hurt));
+    }
+    for (int index = 0; index < 3; ++index) drawn.push_back(pictures.attackFrame(revision, name, "knight", "attack", index));
+    drawn.push_back(pictures.battle(revision, name, "knight", true, false, false));
+    for (const BitmapRef& picture : drawn) EXPECT_TRUE(pictures.iconPicture(picture, 22)) << foe;
+    return drawn;
+  };
+
+  std::vector<std::weak_ptr<const Bitmap>> foeFrames;
+  const auto meet = [&](int foe) {
+    const BossSpriteSheet::Frame frame{solid(10, 12, foe % 2 ? kGreen : kBlue), 1, {10, 12}, {10, 12}};
+    art.boss = frame;
+    art.cached = {frame, frame, frame, frame};
+    foeFrames.push_back(frame.image);
+    auto drawn = fightOf(foe);
+    art.boss.reset();  // the store keeps only the current foe's frames
+    art.cached.clear();
+    return drawn;
+  };
+
+  const BitmapRef held = meet(0).front();
+  const BitmapRef heldSquare = pictures.iconPicture(held, 22);
+  const std::size_t oneFight = pictures.cachedCount();
+  ASSERT_GE(oneFight, 16u);
+
+  // A camp in between keeps the fight's pictures: the same ones come back.
+  EXPECT_TRUE(pictures.camp(std::string("knight"), 0, false));
+  EXPECT_EQ(pictures.battle(1, "Foe 0", "knight", false, false, false), held);
+
+  for (int foe = 1; foe < 60; ++foe) {
+    meet(foe);
+    // The current fight, the camp picture, and the held picture with its square.
+    EXPECT_EQ(pictures.cachedCount(), oneFight + 3) << foe;
+  }
+  // Only the held picture's foe and the current foe keep their frames.
+  EXPECT_FALSE(foeFrames.front().expired());
+  EXPECT_FALSE(foeFrames.back().expired());
+  for (std::size_t foe = 1; foe + 1 < foeFrames.size(); ++foe) EXPECT_TRUE(foeFrames[foe].expired()) << foe;
+
+  // The held picture's squares: the one drawn before, and a new size composed
+  // from its scene exactly as a fresh cache composes it.
+  EXPECT_EQ(pictures.iconPicture(held, 22), heldSquare);
+  FakeArt again;
+  again.hero = art.hero;
+  again.boss = BossSpriteSheet::Frame{foeFrames.front().lock(), 1, {10, 12}, {10, 12}};
+  MenuBarPictures fresh(again);
+  const BitmapRef freshSquare = fresh.iconPicture(fresh.battle(1, "Foe 0", "knight", false, false, false), 30);
+  const BitmapRef square = pictures.iconPicture(held, 30);
+  ASSERT_TRUE(square && freshSquare);
+  ASSERT_EQ(square->width(), freshSquare->width());
+  ASSERT_EQ(square->height(), freshSquare->height());
+  EXPECT_TRUE(std::ranges::equal(square->bytes(), freshSquare->bytes()));
 }
 
 TEST_F(MenuBarPicturesTest, CampPictures) {

@@ -12,6 +12,12 @@ namespace {
 
 std::string flag(bool b) { return b ? "true" : "false"; }
 
+std::string fightGroup(std::int64_t revision, std::string_view name, std::string_view heroID) {
+  std::string group = std::to_string(revision);
+  group.append(1, '-').append(name).append(1, '-').append(heroID);
+  return group;
+}
+
 std::string joined(std::initializer_list<std::string> parts) {
   std::string out;
   for (const std::string& p : parts) {
@@ -97,32 +103,50 @@ std::optional<UnitRect> bossRect(const BossSpriteSheet::Frame& frame, std::strin
 }
 
 template <typename Draw>
-BitmapRef MenuBarPictures::drawn(const std::string& key, const IconScene& scene, Draw draw) {
+BitmapRef MenuBarPictures::drawn(const std::string& key, const Group& group, const IconScene& scene, Draw draw) {
+  enter(group);
   UnitCanvas canvas(kMenuBarPixelWidth, kMenuBarPixelHeight, kMenuBarUnit);
   draw(canvas);
   const BitmapRef drawn = canvas.toBitmap();
   BitmapRef picture = drawn ? outlined(*drawn, kOutlineColour) : nullptr;
   if (!picture) return nullptr;
-  keep(key, picture);
-  scenes_.emplace(picture.get(), Composed{key, scene});
+  keep(key, picture, group);
+  scenes_.emplace(picture.get(), Composed{key, group, scene});
   return picture;
 }
 
 BitmapRef MenuBarPictures::lookup(const std::string& key) const {
   const auto it = cache_.find(key);
-  return it == cache_.end() ? nullptr : it->second;
+  return it == cache_.end() ? nullptr : it->second.picture;
 }
 
-void MenuBarPictures::keep(const std::string& key, const BitmapRef& picture) {
+void MenuBarPictures::keep(const std::string& key, const BitmapRef& picture, const Group& group) {
   if (cache_.size() >= kCacheLimit) {
     if (auto oldest = cache_.find(order_.front()); oldest != cache_.end()) {
-      scenes_.erase(oldest->second.get());
+      scenes_.erase(oldest->second.picture.get());
       cache_.erase(oldest);
     }
     order_.pop_front();
   }
-  cache_.emplace(key, picture);
+  cache_.emplace(key, Entry{picture, group});
   order_.push_back(key);
+}
+
+void MenuBarPictures::enter(const Group& group) {
+  std::string& current = group.camp ? camp_ : fight_;
+  if (current == group.name) return;
+  current = group.name;
+  std::erase_if(order_, [&](const std::string& key) {
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) return true;
+    const Entry& entry = it->second;
+    // Held by the cache alone: nobody can show it again.
+    if (entry.group.camp != group.camp || entry.group.name == group.name || entry.picture.use_count() > 1)
+      return false;
+    scenes_.erase(entry.picture.get());
+    cache_.erase(it);
+    return true;
+  });
 }
 
 BitmapRef MenuBarPictures::iconPicture(const BitmapRef& picture, int side) {
@@ -137,8 +161,9 @@ BitmapRef MenuBarPictures::iconPicture(const BitmapRef& picture, int side) {
   if (BitmapRef hit = lookup(key)) return hit;
   // Drawing may evict the picture itself; the scene is copied first.
   const IconScene scene = composed->second.scene;
+  const Group group = composed->second.group;
   BitmapRef icon = drawIconScene(scene, side);
-  if (icon) keep(key, icon);
+  if (icon) keep(key, icon, group);
   return icon;
 }
 
@@ -189,6 +214,7 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
   const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), heroPose.rawValue,
                                   slain ? "defeated" : "idle", flag(hurt), flag(won), "-1"});
   if (BitmapRef hit = lookup(key)) return hit;
+  const Group group{fightGroup(revision, name, heroID)};
   IconScene scene;
   const auto victory = won ? heroStill(HeroPose::victory(), heroID) : std::nullopt;
   const bool alone = victory && victory->image;
@@ -199,7 +225,7 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
   }
   const auto foe = won ? std::nullopt : art_.bossFrame(name, slain ? BossPose::defeated : BossPose::idle);
   if (!won) scene.foe = IconScene::Foe{foe, std::string(name), hurt};
-  return drawn(key, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
     if (alone) {
       canvas.drawImage(*victory->image, heroRect(*victory).offsetBy(10, 0));
       return;
@@ -216,9 +242,11 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
 BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int campfireFrame, bool chest) {
   const auto& fires = art_.campfireFrames();
   const int index = fires.empty() ? 0 : std::clamp(campfireFrame, 0, static_cast<int>(fires.size()) - 1);
-  const std::string key = "camp-" + std::to_string(art_.revision()) + "-" + heroID.value_or("alone") + "-" +
-                          std::to_string(index) + "-" + flag(chest);
+  const std::string revision = std::to_string(art_.revision());
+  const std::string key = "camp-" + revision + "-" + heroID.value_or("alone") + "-" + std::to_string(index) + "-" +
+                          flag(chest);
   if (BitmapRef hit = lookup(key)) return hit;
+  const Group group{revision, true};
   const auto hero = heroID ? heroStill(HeroPose::idle(), *heroID) : std::nullopt;
   IconScene scene;
   scene.camp = true;
@@ -227,7 +255,7 @@ BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int ca
     scene.chest = art_.lootChest();
   else if (!fires.empty())
     scene.fire = fires[static_cast<std::size_t>(index)];
-  return drawn(key, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
     if (hero) {
       canvas.setClip({0, 0, 19, 16});
       drawHero(canvas, *hero, 0, false);
@@ -254,13 +282,14 @@ BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view n
   const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), "attack",
                                   "damaged", flag(hurt), "false", "-1"});
   if (BitmapRef hit = lookup(key)) return hit;
+  const Group group{fightGroup(revision, name, heroID)};
   const auto hero = heroStill(HeroPose::attack(), heroID);
   const auto foe = damagedFrame(name);
   IconScene scene;
   scene.strike = true;
   if ((scene.hero = iconHero(hero, heroID))) scene.hero->hurt = hurt;
   scene.foe = IconScene::Foe{foe, std::string(name), hurt};
-  return drawn(key, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
     const double shift = hurt ? -1 : 0;
     if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
@@ -275,6 +304,7 @@ BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view n
   const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), std::string(clip),
                                   "damaged", "false", "false", std::to_string(index)});
   if (BitmapRef hit = lookup(key)) return hit;
+  const Group group{fightGroup(revision, name, heroID)};
   const auto frames = art_.heroFrames(HeroPose{std::string(clip)}, heroID);
   const auto hero = frames.empty() ? std::nullopt
                                    : std::optional(frames[std::min(static_cast<std::size_t>(std::max(index, 0)),
@@ -284,7 +314,7 @@ BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view n
   scene.strike = true;
   scene.hero = iconHero(hero, heroID);
   scene.foe = IconScene::Foe{foe, std::string(name), false};
-  return drawn(key, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
     if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
       drawHero(canvas, *hero, 0, false);

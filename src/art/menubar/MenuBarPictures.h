@@ -99,11 +99,29 @@ class MenuBarPictures {
   std::size_t cachedCount() const { return cache_.size(); }
 
  private:
+  // Which scene a picture belongs to: a fight (its artwork revision, foe and
+  // hero) or a camp (its revision). Once a picture of another scene of the
+  // same kind is drawn, the earlier scene's pictures are never asked for
+  // again (the revision only moves on), and they alone would hold the frames
+  // of foes long gone.
+  struct Group {
+    std::string name;
+    bool camp = false;
+  };
+  struct Entry {
+    BitmapRef picture;
+    Group group;
+  };
+
   BitmapRef lookup(const std::string& key) const;
   // Draws a picture, outlines it and keeps it with its scene.
   template <typename Draw>
-  BitmapRef drawn(const std::string& key, const IconScene& scene, Draw draw);
-  void keep(const std::string& key, const BitmapRef& picture);
+  BitmapRef drawn(const std::string& key, const Group& group, const IconScene& scene, Draw draw);
+  void keep(const std::string& key, const BitmapRef& picture, const Group& group);
+  // Lets go of the pictures of every other scene of `group`'s kind, except
+  // those still held outside the cache (a picture on show, a swing's frames),
+  // whose square icons may yet be asked for.
+  void enter(const Group& group);
   std::optional<IconScene::Hero> iconHero(const std::optional<HeroSpriteSheet::Frame>& frame,
                                           std::string_view heroID) const;
   void drawHero(UnitCanvas& canvas, const HeroSpriteSheet::Frame& frame, double shift, bool tint) const;
@@ -114,11 +132,13 @@ class MenuBarPictures {
   std::optional<BossSpriteSheet::Frame> damagedFrame(std::string_view name) const;
 
   const MenuBarArt& art_;
-  std::unordered_map<std::string, BitmapRef> cache_;
+  std::unordered_map<std::string, Entry> cache_;
   std::deque<std::string> order_;  // oldest first, for eviction past the limit
+  std::string fight_, camp_;       // the scenes whose pictures were drawn last
   // Each cached picture's key and scene, for its square icons.
   struct Composed {
     std::string key;
+    Group group;
     IconScene scene;
   };
   std::unordered_map<const Bitmap*, Composed> scenes_;
