@@ -1,0 +1,455 @@
+#include "KinArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "CreatureFamily.h"
+#include "CreaturePlan.h"
+
+namespace tarnwick::artgen {
+namespace {
+
+// The drawing state of one creature in one pose.
+class Kin {
+ public:
+  Kin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box)
+      : r(raster), w(box.width), h(box.height), words(nameWords(creature.name)) {
+    t = pose == Pose::idleAlt ? 1.0 : 0.0;
+    down = pose == Pose::defeated;
+    eyes = pose == Pose::damaged ? ArtRaster::EyeState::shut : down ? ArtRaster::EyeState::crossed : ArtRaster::EyeState::open;
+    eyeSize = std::clamp(static_cast<int>(std::lround(h / 20.0)), 1, 4);
+  }
+
+  bool is(std::string_view word) const { return std::find(words.begin(), words.end(), word) != words.end(); }
+  void part(Material m) { r.beginPart(m); }
+  void eye(double x, double y, int size = 0) { r.eye(x, y, size > 0 ? size : eyeSize, eyes); }
+
+  // A leg from its joint to the ground, the knee bent by `bend`, ending in
+  // a paw or a hoof.
+  void leg(Point top, double thick, double bend, bool hoof, Material m) {
+    part(m);
+    const Point knee{top.x + bend, top.y * 0.5};
+    r.capsule(top.x, top.y, knee.x, knee.y, thick, thick * 0.8);
+    r.capsule(knee.x, knee.y, top.x, -thick * 0.5, thick * 0.8, thick * 0.65);
+    if (hoof) {
+      part(Material::accent);
+      r.rect(top.x - thick * 0.7, -thick * 0.8, top.x + thick * 0.7, 0);
+    } else {
+      r.ellipse(top.x - thick * 0.4, -thick * 0.45, thick * 1.1, thick * 0.55);
+    }
+  }
+
+  bool frog();
+  bool bovine();
+  bool feline();
+
+  ArtRaster& r;
+  double w, h;
+  std::vector<std::string> words;
+  double t = 0;
+  bool down = false;
+  ArtRaster::EyeState eyes;
+  int eyeSize = 1;
+};
+
+// Frogs and toads by how they sit: the giant frog crouched on folded
+// haunches, the dart frog tall on straight front legs, the toad squat and
+// warty, and the riftfrogs each caught in their own act (a leap, a call
+// with the throat blown up, a tongue lashing out, a hunch under crystals,
+// a starved frame of ribs).
+bool Kin::frog() {
+  enum class Act { crouch, tall, squat, leap, call, tongue, hunch, starved } act;
+  if (is("Dart")) act = Act::tall;
+  else if (is("Toad")) act = Act::squat;
+  else if (is("Red")) act = Act::leap;
+  else if (is("Blue")) act = Act::call;
+  else if (is("Green")) act = Act::tongue;
+  else if (is("Gray")) act = Act::hunch;
+  else if (is("Death")) act = Act::starved;
+  else if (is("Frog")) act = Act::crouch;
+  else return false;
+  if (down) act = act == Act::leap ? Act::squat : act;
+
+  double bodyH = h * 0.34, bodyW = w * 0.34, rise = 0.0, tilt = 0.25;
+  if (act == Act::tall) bodyH = h * 0.28, bodyW = w * 0.26, tilt = 0.7;
+  if (act == Act::squat) bodyH = h * 0.3, bodyW = w * 0.44, tilt = 0.05;
+  if (act == Act::leap) bodyH = h * 0.24, bodyW = w * 0.36, rise = h * 0.34, tilt = -0.15;
+  if (act == Act::call) tilt = 0.55;
+  if (act == Act::hunch) bodyH = h * 0.3, bodyW = w * 0.4, tilt = 0.0;
+  if (act == Act::starved) bodyH = h * 0.22, bodyW = w * 0.3, tilt = 0.3;
+  const Point mid{w * 0.05, -(bodyH + rise) - t * 0.5};
+  const Point head{mid.x - bodyW * 0.8, mid.y - bodyH * (0.3 + tilt * 0.8)};
+  const double hr = bodyH * (act == Act::squat ? 0.75 : 0.7);
+
+  // The hind legs: folded haunches, or stretched back in the leap.
+  part(Material::second);
+  if (act == Act::leap) {
+    // Pushing off: the hind leg unfolds from the raised body to the ground.
+    const Point hipJ{mid.x + bodyW * 0.6, mid.y + bodyH * 0.2}, knee{mid.x + w * 0.34, mid.y * 0.5}, foot{mid.x + w * 0.44, -0.6};
+    r.capsule(hipJ.x, hipJ.y, knee.x, knee.y, bodyH * 0.32, bodyH * 0.18);
+    r.capsule(knee.x, knee.y, foot.x, foot.y, bodyH * 0.18, bodyH * 0.14);
+    r.polygon({{foot.x - 0.5, -1.2}, {foot.x + w * 0.08, -0.3}, {foot.x - 0.5, -0.2}});
+  } else {
+    const double haunch = act == Act::squat ? bodyH * 0.75 : act == Act::starved ? bodyH * 0.45 : bodyH * 0.65;
+    r.ellipse(mid.x + bodyW * 0.55, -haunch, haunch * 1.1, haunch);
+    r.capsule(mid.x + bodyW * 0.2, -haunch * 0.2, mid.x + bodyW * 1.25, -haunch * 0.15, haunch * 0.35, haunch * 0.3);
+    part(Material::accent);
+    r.polygon({{mid.x + bodyW * 1.2, -haunch * 0.4}, {mid.x + bodyW * 1.55, -0.4}, {mid.x + bodyW * 1.0, -0.4}});
+  }
+  // The body, its back rising to the head.
+  part(Material::body);
+  r.ellipse(mid.x, mid.y, bodyW, bodyH);
+  r.capsule(mid.x, mid.y, head.x + hr * 0.3, head.y + hr * 0.2, bodyH * 0.8, hr);
+  if (act == Act::squat) {
+    // Warts along the back.
+    for (int i = 0; i < 5; ++i) {
+      const double a = 0.35 + i * 0.5;
+      r.ellipse(mid.x + std::cos(a) * bodyW * 0.85, mid.y - std::sin(a) * bodyH * 0.95, bodyH * 0.16, bodyH * 0.14);
+    }
+  }
+  if (act == Act::hunch) {
+    // Rift crystals grown through the back.
+    part(Material::glint);
+    for (int i = 0; i < 3; ++i) {
+      const double x = mid.x - bodyW * 0.3 + i * bodyW * 0.45, y = mid.y - bodyH * 0.8;
+      r.polygon({{x - bodyH * 0.22, y + bodyH * 0.3}, {x + i * 0.6 - 0.5, y - bodyH * (0.9 + 0.3 * (i % 2))}, {x + bodyH * 0.22, y + bodyH * 0.3}});
+    }
+  }
+  if (act == Act::starved) {
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double x = mid.x - bodyW * 0.45 + i * bodyW * 0.3;
+      r.capsule(x, mid.y - bodyH * 0.6, x + 0.4, mid.y + bodyH * 0.5, 0.5, 0.4);
+    }
+    // A spine of bone along the back.
+    part(Material::glint);
+    for (int i = 0; i < 4; ++i) {
+      const double x = mid.x - bodyW * 0.5 + i * bodyW * 0.35;
+      r.polygon({{x - 0.9, mid.y - bodyH * 0.8}, {x, mid.y - bodyH * 1.45}, {x + 0.9, mid.y - bodyH * 0.8}});
+    }
+  }
+  // The front legs: straight and tall, splayed, or reaching forward.
+  part(Material::body);
+  const double fl = std::max(1.0, bodyH * (act == Act::starved ? 0.14 : 0.2));
+  const Point shoulder{mid.x - bodyW * 0.6, mid.y + bodyH * 0.3};
+  if (act == Act::leap) {
+    // The front legs reach ahead to land.
+    r.capsule(shoulder.x, shoulder.y, shoulder.x - w * 0.18, shoulder.y - h * 0.02, fl, fl * 0.8);
+  } else {
+    const double reach = act == Act::tall ? -0.5 : act == Act::squat || act == Act::hunch ? -bodyW * 0.45 : -bodyW * 0.25;
+    r.capsule(shoulder.x, shoulder.y, shoulder.x + reach, -fl * 0.6, fl, fl * 0.8);
+    part(Material::accent);
+    for (int k = -1; k <= 1; ++k) r.capsule(shoulder.x + reach, -fl * 0.5, shoulder.x + reach - fl * 1.6 + k * fl, -0.3, 0.5, 0.4);
+  }
+  // The throat blown up into a round sac.
+  if (act == Act::call && !down) {
+    part(Material::second);
+    r.ellipse(head.x + hr * 0.2, head.y + hr * 1.1, hr * 0.95, hr * 0.85);
+  }
+  // The head: wide mouth, eyes bulging on top.
+  part(Material::body);
+  r.ellipse(head.x, head.y, hr * 1.15, hr * 0.8);
+  part(Material::accent);
+  r.capsule(head.x - hr * 1.05, head.y + hr * 0.25, head.x + hr * 0.5, head.y + hr * 0.35, 0.5, 0.5);
+  if (act == Act::tongue && !down) {
+    part(Material::accent);
+    const double reach = w * 0.36 + t;
+    r.capsule(head.x - hr, head.y + hr * 0.3, head.x - hr - reach, head.y + hr * 0.6, 0.9, 0.7);
+    r.ellipse(head.x - hr - reach, head.y + hr * 0.6, hr * 0.35, hr * 0.3);
+  }
+  const double bulge = hr * (act == Act::starved ? 0.42 : 0.5);
+  part(Material::body);
+  r.ellipse(head.x - hr * 0.2, head.y - hr * 0.7, bulge, bulge);
+  r.ellipse(head.x + hr * 0.55, head.y - hr * 0.75, bulge * 0.85, bulge * 0.85);
+  eye(head.x - hr * 0.25, head.y - hr * 0.75);
+  if (act == Act::squat) {
+    part(Material::second);
+    r.ellipse(head.x + hr * 0.8, head.y - hr * 0.25, hr * 0.4, hr * 0.25);
+  }
+  return true;
+}
+
+// Cattle and their like by horns, hump and coat: the bull's forward horns
+// over a high shoulder, the catoblepas's heavy head hung to the ground on
+// a thin neck, the iron gorgon breathing a cloud, the rhinoceros's nose
+// horn, the titanothere's forked blunt horn on its hump, the
+// brontotherium's tall paddle horns and the woolly rhinoceros's shaggy
+// coat under a long sweeping horn.
+bool Kin::bovine() {
+  enum class Kind { bull, catoblepas, gorgon, rhino, titanothere, bronto, woolly } kind;
+  if (is("Catoblepas")) kind = Kind::catoblepas;
+  else if (is("Gorgon")) kind = Kind::gorgon;
+  else if (is("Woolly")) kind = Kind::woolly;
+  else if (is("Rhinoceros")) kind = Kind::rhino;
+  else if (is("Titanothere")) kind = Kind::titanothere;
+  else if (is("Brontotherium")) kind = Kind::bronto;
+  else if (is("Bull")) kind = Kind::bull;
+  else return false;
+
+  double legs = 0.36, thick = 0.2, hump = 0.08, len = 0.6;
+  if (kind == Kind::catoblepas) legs = 0.24, thick = 0.24, hump = 0.02, len = 0.56;
+  if (kind == Kind::gorgon) legs = 0.38, thick = 0.19, hump = 0.05;
+  if (kind == Kind::rhino) legs = 0.26, thick = 0.24, hump = 0.02, len = 0.62;
+  if (kind == Kind::titanothere) legs = 0.34, thick = 0.21, hump = 0.16, len = 0.56;
+  if (kind == Kind::bronto) legs = 0.42, thick = 0.18, hump = 0.1, len = 0.52;
+  if (kind == Kind::woolly) legs = 0.24, thick = 0.25, hump = 0.1, len = 0.6;
+  const double legH = h * legs * (down ? 0.35 : 1.0);
+  const double th = h * thick;
+  const Point shoulder{-w * len * 0.3, -(legH + th + h * hump)};
+  const Point hip{w * len * 0.35, -(legH + th)};
+  const double lt = std::max(1.3, th * 0.38);
+  const bool hoof = kind != Kind::rhino && kind != Kind::woolly && kind != Kind::titanothere;
+
+  // Tail.
+  part(Material::body);
+  if (kind == Kind::catoblepas) {
+    r.capsule(hip.x + th * 0.8, hip.y, hip.x + w * 0.2, hip.y - h * 0.1, lt * 0.8, lt * 0.6);
+    r.ellipse(hip.x + w * 0.22, hip.y - h * 0.12, th * 0.4, th * 0.4);
+  } else if (kind == Kind::bull) {
+    r.capsule(hip.x + th * 0.8, hip.y - th * 0.3, hip.x + w * 0.14, hip.y + h * 0.2 - t, 0.7, 0.5);
+    part(Material::second);
+    r.ellipse(hip.x + w * 0.14, hip.y + h * 0.22 - t, th * 0.22, th * 0.35);
+  } else {
+    r.capsule(hip.x + th * 0.8, hip.y - th * 0.2, hip.x + th * 1.3, hip.y + th * 0.6, 0.7, 0.5);
+  }
+  leg({shoulder.x + lt * 1.6, shoulder.y + th}, lt, -1.0, hoof, Material::second);
+  leg({hip.x + lt * 1.6, hip.y + th * 0.4}, lt, 1.0, hoof, Material::second);
+  part(Material::body);
+  r.capsule(shoulder.x, shoulder.y, hip.x, hip.y, th * (kind == Kind::catoblepas ? 1.05 : 1.15), th);
+  if (hump > 0.05) r.ellipse(shoulder.x + th * 0.3, shoulder.y - th * 0.4, th * 0.9, th * 0.8);
+  if (kind == Kind::gorgon) {
+    // Iron plates along the back.
+    part(Material::second);
+    for (int i = 0; i < 4; ++i) {
+      const double f = 0.1 + i * 0.26;
+      const double x = shoulder.x + (hip.x - shoulder.x) * f, y = shoulder.y + (hip.y - shoulder.y) * f - th * 1.0;
+      r.polygon({{x - th * 0.4, y + th * 0.35}, {x + th * 0.1, y - th * 0.35}, {x + th * 0.5, y + th * 0.35}});
+    }
+  }
+  if (kind == Kind::woolly) {
+    // The shaggy coat hanging in locks below the belly.
+    part(Material::second);
+    for (int i = 0; i < 7; ++i) {
+      const double x = shoulder.x - th * 0.4 + i * (hip.x - shoulder.x + th) / 6.0;
+      r.polygon({{x - th * 0.35, shoulder.y}, {x + th * 0.35, shoulder.y}, {x + (i % 2 ? 0.4 : -0.4), -legH * 0.35}});
+    }
+    r.ellipse(shoulder.x + th * 0.2, shoulder.y - th * 0.5, th * 1.0, th * 0.8);
+  }
+  leg({shoulder.x, shoulder.y + th}, lt, -1.3, hoof, kind == Kind::woolly ? Material::second : Material::body);
+  leg({hip.x, hip.y + th * 0.4}, lt, 1.3, hoof, kind == Kind::woolly ? Material::second : Material::body);
+
+  // Neck and head.
+  double hr = th * 0.75;
+  Point head{shoulder.x - th * 1.3, shoulder.y + th * 0.3};
+  if (kind == Kind::bull) head = {shoulder.x - th * 1.2, shoulder.y + th * 0.6};
+  if (kind == Kind::catoblepas) head = {shoulder.x - th * 1.9, -th * 0.7}, hr = th * 0.85;
+  if (kind == Kind::rhino || kind == Kind::woolly) head = {shoulder.x - th * 1.5, shoulder.y + th * 1.1};
+  if (kind == Kind::bronto) head = {shoulder.x - th * 1.2, shoulder.y - th * 0.2};
+  if (down) head.y = std::min(-hr * 0.8, head.y + th * 0.6);
+  part(Material::body);
+  if (kind == Kind::catoblepas) {
+    // A thin neck bowed down to the heavy head.
+    r.capsule(shoulder.x, shoulder.y + th * 0.2, shoulder.x - th * 1.1, shoulder.y + th * 0.2, th * 0.35, th * 0.3);
+    r.capsule(shoulder.x - th * 1.1, shoulder.y + th * 0.2, head.x + hr * 0.3, head.y - hr * 0.4, th * 0.3, th * 0.35);
+  } else {
+    r.capsule(shoulder.x, shoulder.y, head.x + hr * 0.4, head.y, th * 0.8, hr * 0.8);
+  }
+  r.ellipse(head.x, head.y, hr * 1.1, hr * 0.85);
+  const double snout = kind == Kind::rhino || kind == Kind::woolly ? 1.5 : 1.1;
+  r.capsule(head.x, head.y, head.x - hr * snout, head.y + hr * 0.35, hr * 0.7, hr * 0.5);
+  part(Material::accent);
+  r.ellipse(head.x - hr * snout, head.y + hr * 0.4, hr * 0.25, hr * 0.22);
+
+  // Horns.
+  part(Material::glint);
+  switch (kind) {
+    case Kind::bull:
+      for (int side = 0; side < 2; ++side) {
+        const double x = head.x + hr * (0.1 + side * 0.5);
+        r.capsule(x, head.y - hr * 0.6, x - hr * 0.9, head.y - hr * 1.3, hr * 0.3, hr * 0.2);
+        r.capsule(x - hr * 0.9, head.y - hr * 1.3, x - hr * 1.1, head.y - hr * 2.1, hr * 0.2, hr * 0.08);
+      }
+      break;
+    case Kind::gorgon:
+      r.capsule(head.x + hr * 0.2, head.y - hr * 0.6, head.x + hr * 1.2, head.y - hr * 1.6, hr * 0.3, hr * 0.1);
+      r.capsule(head.x + hr * 0.7, head.y - hr * 0.6, head.x + hr * 1.7, head.y - hr * 1.4, hr * 0.3, hr * 0.1);
+      if (!down) {
+        // The breath: a cloud rolling out of the mouth.
+        part(Material::glint);
+        for (int i = 0; i < 3; ++i) {
+          r.ellipse(head.x - hr * (2.0 + i * 1.1), head.y + hr * (0.4 - i * 0.25) - t * 0.5, hr * (0.6 + i * 0.2), hr * (0.5 + i * 0.2));
+        }
+      }
+      break;
+    case Kind::catoblepas:
+      r.capsule(head.x + hr * 0.4, head.y - hr * 0.7, head.x + hr * 1.1, head.y - hr * 1.0, hr * 0.22, hr * 0.1);
+      break;
+    case Kind::rhino:
+      r.polygon({{head.x - hr * 1.55, head.y - hr * 0.1}, {head.x - hr * 1.6, head.y - hr * 1.5}, {head.x - hr * 1.0, head.y - hr * 0.2}});
+      r.polygon({{head.x - hr * 0.8, head.y - hr * 0.4}, {head.x - hr * 0.7, head.y - hr * 1.0}, {head.x - hr * 0.4, head.y - hr * 0.5}});
+      break;
+    case Kind::woolly:
+      r.polygon({{head.x - hr * 1.6, head.y + hr * 0.0}, {head.x - hr * 2.7, head.y - hr * 2.0}, {head.x - hr * 1.0, head.y - hr * 0.3}});
+      break;
+    case Kind::titanothere:
+      // A blunt forked horn on the nose.
+      r.capsule(head.x - hr * 0.9, head.y - hr * 0.3, head.x - hr * 1.1, head.y - hr * 1.1, hr * 0.3, hr * 0.28);
+      r.capsule(head.x - hr * 1.1, head.y - hr * 1.1, head.x - hr * 1.6, head.y - hr * 1.7, hr * 0.25, hr * 0.22);
+      r.capsule(head.x - hr * 1.1, head.y - hr * 1.1, head.x - hr * 0.6, head.y - hr * 1.8, hr * 0.25, hr * 0.22);
+      break;
+    case Kind::bronto:
+      // Two tall paddles spreading apart.
+      r.capsule(head.x - hr * 0.9, head.y - hr * 0.4, head.x - hr * 1.8, head.y - hr * 2.4, hr * 0.3, hr * 0.45);
+      r.capsule(head.x - hr * 0.6, head.y - hr * 0.4, head.x - hr * 0.1, head.y - hr * 2.5, hr * 0.3, hr * 0.45);
+      break;
+  }
+  eye(head.x - hr * 0.1, head.y - hr * 0.2);
+  return true;
+}
+
+// The great cats by mane, tail, fangs and stance: the tiger striding, the
+// lion standing maned with a tufted tail, the spotted lion roaring with its
+// head thrown up, the panther stalking low with its tail in a hook, the
+// snow leopard leaping with its heavy tail streaming, the sabre-tooth on
+// short heavy legs with its fangs and bob tail, and the mirage prowler's
+// two barbed tentacles over its back.
+bool Kin::feline() {
+  enum class Kind { tiger, lion, spotted, panther, snow, saber, mirage } kind;
+  if (is("Saber") || is("Saber-Toothed")) kind = Kind::saber;
+  else if (is("Spotted")) kind = Kind::spotted;
+  else if (is("Snow")) kind = Kind::snow;
+  else if (is("Mirage")) kind = Kind::mirage;
+  else if (is("Panther")) kind = Kind::panther;
+  else if (is("Lion")) kind = Kind::lion;
+  else if (is("Tiger")) kind = Kind::tiger;
+  else return false;
+
+  double legs = 0.34, thick = 0.16, len = 0.56, lift = 0, slope = 0;
+  if (kind == Kind::panther) legs = 0.2, thick = 0.14, len = 0.62;
+  if (kind == Kind::snow) legs = 0.26, thick = 0.14, len = 0.6, lift = 0.2;
+  if (kind == Kind::saber) legs = 0.28, thick = 0.21, len = 0.5, slope = 0.08;
+  if (kind == Kind::lion) legs = 0.36, thick = 0.17;
+  if (kind == Kind::spotted) legs = 0.32, thick = 0.17, slope = 0.1;
+  if (kind == Kind::mirage) legs = 0.32, thick = 0.15, len = 0.52;
+  if (down) lift = 0;
+  const double legH = h * legs * (down ? 0.35 : 1.0);
+  const double th = h * thick;
+  const Point shoulder{-w * len * 0.32, -(legH + th + h * lift + h * slope)};
+  const Point hip{w * len * 0.34, -(legH + th + h * lift)};
+  const double lt = std::max(1.2, th * 0.36);
+  const bool leaping = lift > 0;
+  const auto limb = [&](Point top, double reach, Material m) {
+    if (!leaping) return leg(top, lt, reach > 0 ? 1.0 : -1.0, false, m);
+    part(m);
+    r.capsule(top.x, top.y, top.x + reach, top.y + legH * 0.8, lt, lt * 0.7);
+  };
+
+  // Tail.
+  const Point rump{hip.x + th * 0.8, hip.y - th * 0.2};
+  part(Material::body);
+  switch (kind) {
+    case Kind::tiger:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.14, rump.y + h * 0.14, lt * 0.7, lt * 0.6);
+      r.capsule(rump.x + w * 0.14, rump.y + h * 0.14, rump.x + w * 0.22, rump.y + h * 0.02 - t, lt * 0.6, lt * 0.5);
+      break;
+    case Kind::lion:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.16, rump.y + h * 0.22 - t, lt * 0.5, lt * 0.4);
+      part(Material::second);
+      r.ellipse(rump.x + w * 0.17, rump.y + h * 0.24 - t, th * 0.3, th * 0.35);
+      break;
+    case Kind::spotted:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.18, rump.y - h * 0.06 - t, lt * 0.5, lt * 0.4);
+      break;
+    case Kind::panther:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.2, rump.y - h * 0.06, lt * 0.6, lt * 0.5);
+      r.capsule(rump.x + w * 0.2, rump.y - h * 0.06, rump.x + w * 0.2, rump.y - h * 0.3 - t, lt * 0.5, lt * 0.5);
+      r.capsule(rump.x + w * 0.2, rump.y - h * 0.3 - t, rump.x + w * 0.14, rump.y - h * 0.36 - t, lt * 0.5, lt * 0.4);
+      break;
+    case Kind::snow:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.26, rump.y - h * 0.14 - t, th * 0.45, th * 0.5);
+      r.ellipse(rump.x + w * 0.27, rump.y - h * 0.15 - t, th * 0.5, th * 0.45);
+      break;
+    case Kind::saber:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.05, rump.y + h * 0.04, lt * 0.8, lt * 0.6);
+      break;
+    case Kind::mirage:
+      r.capsule(rump.x, rump.y, rump.x + w * 0.16, rump.y + h * 0.12, lt * 0.5, lt * 0.4);
+      break;
+  }
+  limb({shoulder.x + lt * 1.5, shoulder.y + th * 0.5}, -w * 0.18, Material::second);
+  limb({hip.x + lt * 1.5, hip.y + th * 0.5}, w * 0.18, Material::second);
+  part(Material::body);
+  r.capsule(shoulder.x, shoulder.y, hip.x, hip.y, th * (kind == Kind::saber ? 1.15 : 1.0), th * 0.85);
+  if (kind == Kind::tiger || kind == Kind::spotted || kind == Kind::snow) {
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) {
+      const double x = shoulder.x + (hip.x - shoulder.x) * (0.15 + i * 0.22);
+      const double y = shoulder.y + (hip.y - shoulder.y) * (0.15 + i * 0.22);
+      if (kind == Kind::tiger) r.capsule(x, y - th * 0.9, x + th * 0.2, y + th * 0.2, 0.6, 0.4);
+      else r.ellipse(x, y - th * 0.2, th * 0.2, th * 0.18);
+    }
+  }
+  limb({shoulder.x, shoulder.y + th * 0.5}, -w * 0.22, Material::body);
+  limb({hip.x, hip.y + th * 0.5}, w * 0.22, Material::body);
+
+  if (kind == Kind::mirage && !down) {
+    // Two tentacles from the shoulders arching forward over the head, barbed
+    // pads at their ends.
+    part(Material::second);
+    for (int i = 0; i < 2; ++i) {
+      const double x0 = shoulder.x + th * (0.6 + i * 0.6), y0 = shoulder.y - th * 0.6;
+      const Point top{x0 + w * 0.06, y0 - h * (0.3 + i * 0.06)};
+      const Point tip{x0 - w * (0.16 + i * 0.06), y0 - h * (0.36 + i * 0.04) - t};
+      r.capsule(x0, y0, top.x, top.y, lt * 0.6, lt * 0.5);
+      r.capsule(top.x, top.y, tip.x, tip.y, lt * 0.5, lt * 0.4);
+      part(Material::accent);
+      r.ellipse(tip.x, tip.y, th * 0.4, th * 0.3);
+      part(Material::second);
+    }
+  }
+
+  // Head: round, ears up; the lion's mane, the sabre-tooth's fangs.
+  const double hr = th * (kind == Kind::saber ? 0.85 : 0.75);
+  Point head{shoulder.x - th * 1.1, shoulder.y - th * 0.5};
+  if (kind == Kind::panther) head = {shoulder.x - th * 1.3, shoulder.y + th * 0.1};
+  if (kind == Kind::spotted && !down) head = {shoulder.x - th * 0.8, shoulder.y - th * 1.4};
+  if (kind == Kind::snow) head = {shoulder.x - th * 1.2, shoulder.y - th * 0.1};
+  if (kind == Kind::lion || kind == Kind::spotted) {
+    part(Material::second);
+    const double mane = kind == Kind::lion ? 1.9 : 1.45;
+    r.ellipse(head.x + hr * 0.5, head.y + hr * 0.2, hr * mane, hr * mane * 1.05);
+  }
+  part(Material::body);
+  r.capsule(shoulder.x, shoulder.y, head.x, head.y, th * 0.7, hr * 0.8);
+  r.ellipse(head.x, head.y, hr, hr * 0.9);
+  r.ellipse(head.x - hr * 0.75, head.y + hr * 0.3, hr * 0.5, hr * 0.42);
+  r.polygon({{head.x - hr * 0.1, head.y - hr * 0.6}, {head.x + hr * 0.15, head.y - hr * 1.45}, {head.x + hr * 0.55, head.y - hr * 0.5}});
+  if (kind == Kind::spotted && !down) {
+    part(Material::accent);
+    r.ellipse(head.x - hr * 0.8, head.y + hr * 0.55, hr * 0.35, hr * 0.3);
+  }
+  if (kind == Kind::saber) {
+    part(Material::glint);
+    r.polygon({{head.x - hr * 0.95, head.y + hr * 0.5}, {head.x - hr * 0.55, head.y + hr * 0.5}, {head.x - hr * 0.8, head.y + hr * 1.7}});
+  }
+  eye(head.x - hr * 0.35, head.y - hr * 0.15);
+  return true;
+}
+
+}  // namespace
+
+bool drawKin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box) {
+  if (!creature.family || creature.plan != BodyPlan::quadruped) return false;
+  Kin kin(raster, creature, pose, box);
+  switch (*creature.family) {
+    case Family::frogFolk: return kin.frog();
+    case Family::bovine: return kin.bovine();
+    case Family::feline: return kin.feline();
+    default: return false;
+  }
+}
+
+}  // namespace tarnwick::artgen
