@@ -45,6 +45,10 @@ class Kin {
   bool frog();
   bool bovine();
   bool feline();
+  bool shark();
+  bool elementalKin();
+  // A fish's or whale's tail: a shark's crescent or a whale's level flukes.
+  void tailFin(Point root, double size, bool flukes, double lift);
 
   ArtRaster& r;
   double w, h;
@@ -439,11 +443,313 @@ bool Kin::feline() {
   return true;
 }
 
+
+void Kin::tailFin(Point root, double size, bool flukes, double lift) {
+  part(Material::second);
+  if (flukes) {
+    // Seen from the side the flukes are a spread fork lifted behind.
+    r.polygon({{root.x - size * 0.2, root.y}, {root.x + size * 1.1, root.y - size * (0.55 + lift)}, {root.x + size * 0.6, root.y - lift * size * 0.3},
+               {root.x + size * 1.1, root.y + size * (0.4 - lift * 0.5)}, {root.x - size * 0.2, root.y + size * 0.15}});
+  } else {
+    r.polygon({{root.x - size * 0.3, root.y - size * 0.1}, {root.x + size * 0.9, root.y - size * (1.1 + lift)}, {root.x + size * 0.45, root.y},
+               {root.x + size * 0.75, root.y + size * 0.7}, {root.x - size * 0.3, root.y + size * 0.15}});
+  }
+}
+
+// Sharks and whales by build, fins and jaws: the slim reef shark cruising
+// level, the hunter shark diving with its jaws open, the giant shark's
+// gape wider than its body is deep, the killer whale's tall straight fin
+// and round head, the sperm whale's great block of a head with its flukes
+// raised, and the isonade rearing out of the sea on its barbed tail.
+bool Kin::shark() {
+  enum class Kind { reef, hunter, giant, orca, sperm, isonade } kind;
+  if (is("Reef")) kind = Kind::reef;
+  else if (is("Hunter")) kind = Kind::hunter;
+  else if (is("Giant") && is("Shark")) kind = Kind::giant;
+  else if (is("Killer")) kind = Kind::orca;
+  else if (is("Sperm")) kind = Kind::sperm;
+  else if (is("Isonade")) kind = Kind::isonade;
+  else return false;
+
+  if (kind == Kind::isonade && !down) {
+    // A body rising from the waves in an arc, the hooked tail fin high and
+    // barbed, the head plunging forward.
+    part(Material::accent);
+    for (int i = 0; i < 4; ++i) r.ellipse(-w * 0.3 + i * w * 0.2, -h * 0.05, w * 0.1, h * 0.06);
+    const std::vector<Point> spine{{w * 0.2, -h * 0.08}, {w * 0.16, -h * 0.5}, {-w * 0.02, -h * 0.72}, {-w * 0.2, -h * 0.62}, {-w * 0.3, -h * 0.4}};
+    part(Material::body);
+    const double th = h * 0.16;
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+      const double f0 = static_cast<double>(i - 1) / (spine.size() - 1), f1 = static_cast<double>(i) / (spine.size() - 1);
+      r.capsule(spine[i - 1].x, spine[i - 1].y, spine[i].x, spine[i].y, th * (0.5 + f0 * 0.6), th * (0.5 + f1 * 0.6));
+    }
+    part(Material::second);
+    r.polygon({{-w * 0.04, -h * 0.78}, {w * 0.06, -h * 0.98}, {w * 0.08, -h * 0.7}});
+    // The barbed tail: hooks along the fin's edge.
+    tailFin({w * 0.24, -h * 0.12}, h * 0.3, false, 0.4 + t * 0.05);
+    part(Material::glint);
+    for (int i = 0; i < 4; ++i) {
+      const double y = -h * (0.2 + i * 0.1);
+      r.polygon({{w * 0.28 + i * 1.2, y}, {w * 0.36 + i * 1.5, y - h * 0.04}, {w * 0.3 + i * 1.2, y + h * 0.04}});
+    }
+    const Point head = spine.back();
+    part(Material::body);
+    r.ellipse(head.x - th * 0.4, head.y + th * 0.3, th * 1.1, th * 0.8);
+    part(Material::accent);
+    r.polygon({{head.x - th * 1.4, head.y + th * 0.5}, {head.x - th * 0.2, head.y + th * 0.2}, {head.x - th * 0.2, head.y + th * 0.9}});
+    eye(head.x - th * 0.5, head.y);
+    return true;
+  }
+
+  // Build along the body: length, depth, where the deepest point sits and
+  // how the body leans (a dive tips the head down).
+  double len = 0.82, depth = 0.26, lean = 0.0;
+  if (kind == Kind::reef) len = 0.78, depth = 0.2;
+  if (kind == Kind::hunter) lean = 0.22, depth = 0.24;
+  if (kind == Kind::giant) len = 0.86, depth = 0.34;
+  if (kind == Kind::orca) len = 0.8, depth = 0.3;
+  if (kind == Kind::sperm) len = 0.9, depth = 0.34;
+  if (down) lean = -0.15;
+  const double bl = w * len, bd = h * depth;
+  const double cy = -h * 0.45;
+  const Point nose{-bl * 0.5, cy + lean * h * 0.5}, tail{bl * 0.42, cy - lean * h * 0.5};
+  const auto along = [&](double f) { return Point{nose.x + (tail.x - nose.x) * f, nose.y + (tail.y - nose.y) * f}; };
+
+  // Far pectoral fin.
+  part(Material::second);
+  const Point fin = along(0.3);
+  r.polygon({{fin.x - bd * 0.2, fin.y}, {fin.x + bd * 0.9, fin.y + bd * 1.1}, {fin.x + bd * 0.5, fin.y}});
+  tailFin({tail.x, tail.y}, bd * (kind == Kind::giant ? 1.2 : 1.0), kind == Kind::orca || kind == Kind::sperm,
+          kind == Kind::sperm ? 0.8 + t * 0.1 : t * 0.1);
+  part(Material::body);
+  if (kind == Kind::sperm) {
+    // A block of a head a third of the body long, then a tapering back.
+    r.rect(nose.x, nose.y - bd * 0.9, nose.x + bl * 0.38, nose.y + bd * 0.6);
+    r.capsule(along(0.3).x, along(0.3).y - bd * 0.1, tail.x, tail.y, bd * 0.8, bd * 0.2);
+    // The knobbly hump in place of a fin.
+    for (int i = 0; i < 3; ++i) r.ellipse(along(0.6 + i * 0.1).x, along(0.6 + i * 0.1).y - bd * (0.55 - i * 0.1), bd * 0.2, bd * 0.15);
+  } else {
+    r.capsule(along(0.12).x, along(0.12).y, along(0.45).x, along(0.45).y, bd * (kind == Kind::orca ? 0.85 : 0.7), bd);
+    r.capsule(along(0.45).x, along(0.45).y, tail.x, tail.y, bd, bd * 0.22);
+    r.ellipse(along(0.1).x, along(0.1).y, bd * (kind == Kind::orca ? 0.8 : 0.9), bd * (kind == Kind::orca ? 0.75 : 0.55));
+    if (kind != Kind::orca) {
+      // The pointed snout.
+      r.polygon({{nose.x - bd * 0.5, nose.y - bd * 0.05}, {along(0.1).x, along(0.1).y - bd * 0.6}, {along(0.12).x, along(0.12).y + bd * 0.4}});
+    }
+  }
+  // The dorsal fin: a shark's swept triangle, the orca's tall blade.
+  part(Material::second);
+  const Point dorsal = along(0.45);
+  if (kind == Kind::orca) {
+    r.polygon({{dorsal.x - bd * 0.4, dorsal.y - bd * 0.8}, {dorsal.x - bd * 0.05, dorsal.y - bd * 2.6}, {dorsal.x + bd * 0.4, dorsal.y - bd * 0.8}});
+  } else if (kind != Kind::sperm) {
+    const double fh = kind == Kind::reef ? 1.0 : 1.5;
+    r.polygon({{dorsal.x - bd * 0.5, dorsal.y - bd * 0.8}, {dorsal.x + bd * 0.35, dorsal.y - bd * (0.8 + fh)}, {dorsal.x + bd * 0.5, dorsal.y - bd * 0.8}});
+  }
+  // Near pectoral fin.
+  part(Material::second);
+  const double flip = kind == Kind::orca ? 1.4 : 1.0;
+  r.polygon({{fin.x, fin.y + bd * 0.3}, {fin.x + bd * 0.6 * flip, fin.y + bd * 1.3 * flip}, {fin.x + bd * 0.8, fin.y + bd * 0.3}});
+  if (kind == Kind::orca) {
+    part(Material::glint);
+    r.ellipse(along(0.12).x + bd * 0.3, along(0.12).y - bd * 0.25, bd * 0.3, bd * 0.14);
+    r.ellipse(along(0.35).x, along(0.35).y + bd * 0.55, bd * 0.9, bd * 0.25);
+  }
+  // Jaws: open wide on the giant shark, open on the diving hunter.
+  const Point jaw = along(0.1);
+  const double gape = kind == Kind::giant && !down ? 1.0 : kind == Kind::hunter && !down ? 0.6 : 0.0;
+  if (gape > 0) {
+    part(Material::accent);
+    r.polygon({{nose.x - bd * 0.4, jaw.y + bd * 0.1}, {jaw.x + bd * 0.6, jaw.y + bd * 0.2}, {nose.x - bd * 0.2, jaw.y + bd * (0.2 + gape * 1.1)}});
+    part(Material::body);
+    r.polygon({{nose.x - bd * 0.1, jaw.y + bd * (0.25 + gape * 1.1)}, {jaw.x + bd * 0.7, jaw.y + bd * 0.35}, {jaw.x + bd * 0.6, jaw.y + bd * (0.6 + gape * 0.8)}});
+    part(Material::glint);
+    for (int i = 0; i < 4; ++i) {
+      const double x = nose.x - bd * 0.2 + i * bd * 0.22;
+      r.polygon({{x - 0.6, jaw.y + bd * 0.15}, {x + 0.6, jaw.y + bd * 0.15}, {x, jaw.y + bd * 0.45}});
+    }
+  } else if (kind == Kind::sperm) {
+    part(Material::accent);
+    r.capsule(nose.x + bd * 0.2, nose.y + bd * 0.55, nose.x + bl * 0.3, nose.y + bd * 0.5, 0.6, 0.6);
+  } else {
+    part(Material::accent);
+    r.capsule(nose.x + bd * 0.1, jaw.y + bd * 0.35, jaw.x + bd * 0.4, jaw.y + bd * 0.3, 0.5, 0.5);
+  }
+  if (kind != Kind::orca && kind != Kind::sperm) {
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) {
+      const double x = jaw.x + bd * (0.8 + i * 0.25);
+      r.capsule(x, jaw.y - bd * 0.2, x - 0.3, jaw.y + bd * 0.3, 0.4, 0.4);
+    }
+  }
+  eye(kind == Kind::sperm ? nose.x + bl * 0.32 : jaw.x - bd * 0.1, jaw.y - bd * (kind == Kind::sperm ? 0.0 : 0.2));
+  return true;
+}
+
+// Elementals that share an element told apart by build: the magmin a squat
+// molten ball on stubby legs with a flame on its crown, the azer a stocky
+// smith with a flaming beard and his hammer raised, the cinder hulk on its
+// knuckles under a column of smoke, the gale sovereign crowned with arms
+// spread over a spreading storm cloud, and the invisible stalker a lean
+// shimmer crouched to spring, one long arm reaching.
+bool Kin::elementalKin() {
+  enum class Kind { magmin, azer, hulk, sovereign, stalker } kind;
+  if (is("Magmin")) kind = Kind::magmin;
+  else if (is("Azer")) kind = Kind::azer;
+  else if (is("Cinder") && is("Hulk")) kind = Kind::hulk;
+  else if (is("Gale") && is("Sovereign")) kind = Kind::sovereign;
+  else if (is("Invisible") && is("Stalker")) kind = Kind::stalker;
+  else return false;
+  const double flick = t * 1.2;
+  switch (kind) {
+    case Kind::magmin: {
+      const double br = std::min(w * 0.3, h * 0.3);
+      const Point mid{0, -h * 0.12 - br};
+      part(Material::body);
+      for (double x : {-br * 0.45, br * 0.45}) r.capsule(x, mid.y + br * 0.6, x, -br * 0.12, br * 0.22, br * 0.25);
+      // Arms held out, dripping.
+      r.capsule(-br * 0.8, mid.y, -br * 1.5, mid.y + br * 0.5, br * 0.22, br * 0.18);
+      r.capsule(br * 0.8, mid.y, br * 1.5, mid.y + br * 0.5, br * 0.22, br * 0.18);
+      part(Material::second);
+      for (double x : {-br * 1.5, br * 1.5}) r.polygon({{x - br * 0.15, mid.y + br * 0.5}, {x, mid.y + br * 1.1}, {x + br * 0.15, mid.y + br * 0.5}});
+      part(Material::body);
+      r.ellipse(mid.x, mid.y, br, br * 0.95);
+      part(Material::second);
+      r.polygon({{-br * 0.5, mid.y - br * 0.7}, {-br * 0.2 - flick, mid.y - br * 1.9}, {br * 0.05, mid.y - br * 1.1}, {br * 0.35 + flick, mid.y - br * 1.7},
+                 {br * 0.55, mid.y - br * 0.7}});
+      part(Material::accent);
+      for (int i = 0; i < 3; ++i) r.capsule(-br * 0.5 + i * br * 0.4, mid.y + br * 0.1, -br * 0.4 + i * br * 0.4, mid.y + br * 0.6, 0.4, 0.4);
+      eye(-br * 0.35, mid.y - br * 0.25);
+      eye(br * 0.05, mid.y - br * 0.25);
+      return true;
+    }
+    case Kind::azer: {
+      const double sh = h * 0.5, bw = w * 0.24;
+      part(Material::second);
+      // Short legs under a kilt of plates.
+      for (double x : {-bw * 0.4, bw * 0.4}) r.capsule(x, -h * 0.2, x, -h * 0.03, bw * 0.22, bw * 0.24);
+      r.polygon({{-bw * 0.8, -h * 0.34}, {bw * 0.8, -h * 0.34}, {bw * 0.9, -h * 0.18}, {-bw * 0.9, -h * 0.18}});
+      part(Material::body);
+      r.ellipse(0, -sh, bw, h * 0.17);
+      // The hammer raised over the head in the forward hand, the other arm
+      // low.
+      const double raise = down ? 0.0 : 1.0;
+      part(Material::body);
+      r.capsule(-bw * 0.8, -sh - h * 0.08, -bw * 1.1, -sh - h * (0.08 + 0.3 * raise), bw * 0.2, bw * 0.18);
+      r.capsule(bw * 0.8, -sh - h * 0.08, bw * 1.0, -sh + h * 0.12, bw * 0.2, bw * 0.18);
+      part(Material::accent);
+      const Point grip{-bw * 1.1, -sh - h * (0.08 + 0.3 * raise)};
+      r.capsule(grip.x, grip.y + h * 0.06, grip.x + bw * 0.3, grip.y - h * 0.2, 0.6, 0.6);
+      r.rect(grip.x - bw * 0.1, grip.y - h * 0.28, grip.x + bw * 0.8, grip.y - h * 0.16);
+      // Head with hair and beard of flame.
+      const Point head{-bw * 0.1, -sh - h * 0.22};
+      const double hr = bw * 0.42;
+      part(Material::second);
+      r.polygon({{head.x - hr, head.y - hr * 0.2}, {head.x - hr * 0.5 - flick, head.y - hr * 2.4}, {head.x, head.y - hr * 1.2}, {head.x + hr * 0.5 + flick, head.y - hr * 2.6},
+                 {head.x + hr * 1.1, head.y - hr * 0.2}});
+      r.polygon({{head.x - hr * 0.9, head.y + hr * 0.3}, {head.x - hr * 0.3, head.y + hr * 2.2}, {head.x + hr * 0.5, head.y + hr * 0.3}});
+      part(Material::body);
+      r.ellipse(head.x, head.y, hr, hr);
+      eye(head.x - hr * 0.45, head.y - hr * 0.1);
+      return true;
+    }
+    case Kind::hulk: {
+      const double u = std::min(w, h);
+      const Point back{u * 0.1, -h * 0.52};
+      // A column of smoke rising from the back.
+      part(Material::accent);
+      for (int i = 0; i < 4; ++i) {
+        r.ellipse(back.x + u * (0.08 + i * 0.05) + (i % 2 ? flick : -flick), back.y - h * (0.2 + i * 0.1), u * (0.06 + i * 0.02), h * 0.06);
+      }
+      // Short hind legs.
+      part(Material::second);
+      r.capsule(back.x + u * 0.12, back.y + h * 0.1, back.x + u * 0.16, -h * 0.04, u * 0.09, u * 0.1);
+      part(Material::body);
+      r.ellipse(back.x, back.y, u * 0.3, h * 0.22);
+      r.ellipse(back.x - u * 0.18, back.y - h * 0.04, u * 0.22, h * 0.18);
+      // Great forearms planted on their knuckles ahead of the body.
+      part(Material::second);
+      r.capsule(back.x - u * 0.14, back.y, back.x - u * 0.3, -h * 0.25, u * 0.08, u * 0.1);
+      r.capsule(back.x - u * 0.3, -h * 0.25, back.x - u * 0.3, -h * 0.05, u * 0.1, u * 0.11);
+      part(Material::body);
+      r.capsule(back.x - u * 0.26, back.y + h * 0.02, back.x - u * 0.46, -h * 0.24, u * 0.1, u * 0.12);
+      r.capsule(back.x - u * 0.46, -h * 0.24, back.x - u * 0.48, -h * 0.06, u * 0.12, u * 0.13);
+      // Glowing cracks over the back.
+      part(Material::glint);
+      for (int i = 0; i < 3; ++i) r.capsule(back.x - u * 0.05 + i * u * 0.1, back.y - h * 0.12, back.x + i * u * 0.1, back.y + h * 0.04, 0.5, 0.4);
+      // The small head sunk low between the shoulders.
+      part(Material::body);
+      const Point head{back.x - u * 0.38, back.y - h * 0.02};
+      r.ellipse(head.x, head.y, u * 0.09, h * 0.08);
+      eye(head.x - u * 0.04, head.y - h * 0.01);
+      return true;
+    }
+    case Kind::sovereign: {
+      // The storm cloud spreads wide under a crowned torso.
+      part(Material::second);
+      for (int i = 0; i < 5; ++i) {
+        const double x = -w * 0.36 + i * w * 0.18;
+        r.ellipse(x + (i % 2 ? flick : -flick), -h * (0.16 + (i % 2) * 0.05), w * 0.13, h * 0.11);
+      }
+      part(Material::body);
+      r.polygon({{-w * 0.14, -h * 0.55}, {w * 0.14, -h * 0.55}, {w * 0.05, -h * 0.22}, {-w * 0.05, -h * 0.22}});
+      r.ellipse(0, -h * 0.58, w * 0.17, h * 0.1);
+      // Arms spread wide, wind spiralling off the hands.
+      const double lift = down ? -0.05 : 0.12;
+      for (double side : {-1.0, 1.0}) {
+        const Point hand{side * w * 0.42, -h * (0.6 + lift)};
+        r.capsule(side * w * 0.14, -h * 0.6, hand.x, hand.y, w * 0.05, w * 0.035);
+        part(Material::accent);
+        r.capsule(hand.x, hand.y, hand.x + side * w * 0.04, hand.y - h * 0.1, 0.6, 0.5);
+        r.capsule(hand.x + side * w * 0.04, hand.y - h * 0.1, hand.x - side * w * 0.02, hand.y - h * 0.14, 0.5, 0.4);
+        part(Material::body);
+      }
+      const Point head{0, -h * 0.76};
+      r.ellipse(head.x, head.y, w * 0.08, h * 0.08);
+      part(Material::glint);
+      r.polygon({{head.x - w * 0.08, head.y - h * 0.05}, {head.x - w * 0.07, head.y - h * 0.16}, {head.x - w * 0.03, head.y - h * 0.09},
+                 {head.x, head.y - h * 0.19}, {head.x + w * 0.03, head.y - h * 0.09}, {head.x + w * 0.07, head.y - h * 0.16},
+                 {head.x + w * 0.08, head.y - h * 0.05}});
+      eye(head.x - w * 0.035, head.y);
+      eye(head.x + w * 0.02, head.y);
+      return true;
+    }
+    case Kind::stalker: {
+      // A lean body crouched low and leaning forward, the hind leg folded,
+      // one long arm reaching ahead, rippling air along its back.
+      part(Material::second);
+      r.capsule(w * 0.1, -h * 0.36, w * 0.3, -h * 0.2, w * 0.04, w * 0.035);
+      r.capsule(w * 0.3, -h * 0.2, w * 0.22, -h * 0.03, w * 0.035, w * 0.03);
+      part(Material::body);
+      r.capsule(w * 0.12, -h * 0.4, -w * 0.14, -h * 0.58, w * 0.08, w * 0.09);
+      r.capsule(w * 0.1, -h * 0.36, -w * 0.02, -h * 0.18, w * 0.045, w * 0.04);
+      r.capsule(-w * 0.02, -h * 0.18, -w * 0.06, -h * 0.03, w * 0.04, w * 0.035);
+      const double reach = down ? 0.15 : 0.0;
+      r.capsule(-w * 0.16, -h * 0.58, -w * 0.34, -h * (0.5 - reach), w * 0.04, w * 0.03);
+      r.capsule(-w * 0.34, -h * (0.5 - reach), -w * 0.46, -h * (0.42 - reach), w * 0.03, w * 0.025);
+      r.capsule(-w * 0.12, -h * 0.55, -w * 0.2, -h * 0.3, w * 0.035, w * 0.03);
+      r.capsule(-w * 0.2, -h * 0.3, -w * 0.28, -h * 0.05, w * 0.03, w * 0.025);
+      const Point head{-w * 0.26, -h * 0.7};
+      r.ellipse(head.x, head.y, w * 0.07, h * 0.07);
+      part(Material::glint);
+      for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.05 - i * 0.08);
+        r.capsule(x, -h * (0.66 + i * 0.03) - flick, x - w * 0.06, -h * (0.7 + i * 0.03) - flick, 0.4, 0.4);
+      }
+      eye(head.x - w * 0.03, head.y);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool drawKin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box) {
-  if (!creature.family || creature.plan != BodyPlan::quadruped) return false;
   Kin kin(raster, creature, pose, box);
+  if (!creature.family && creature.plan == BodyPlan::shark) return kin.shark();
+  if (!creature.family && creature.plan == BodyPlan::elemental) return kin.elementalKin();
+  if (!creature.family || creature.plan != BodyPlan::quadruped) return false;
   switch (*creature.family) {
     case Family::frogFolk: return kin.frog();
     case Family::bovine: return kin.bovine();
