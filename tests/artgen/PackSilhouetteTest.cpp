@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.06;
+constexpr double kMostWithAnyTwin = 0.052;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -132,7 +132,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // heads and how they hold their wings, the frogs by how they sit, leap and
 // call, the cattle and rhinoceroses by horns, humps and coats, the great
 // cats by manes, tails, fangs and stance, the sharks and whales by fins,
-// jaws and heads, and the elementals of one element by build.
+// jaws and heads, the elementals of one element by build, and the giants
+// by their element's mark, build, heads and what they hold.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -202,6 +203,8 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
       {"Tiger", "Lion", "Spotted Lion", "Panther", "Snow Leopard", "Saber-Toothed Tiger", "Mirage Prowler"},
       {"Reef Shark", "Hunter Shark", "Giant Shark", "Killer Whale", "Sperm Whale", "Isonade"},
       {"Earth Elemental", "Cinder Hulk", "Magmin", "Azer", "Air Elemental", "Gale Sovereign", "Invisible Stalker"},
+      {"Storm Giant", "Frost Giant", "Fire Giant", "Hill Giant", "Stone Giant", "Cloud Giant", "Fog Giant", "Ettin",
+       "Biclops", "Cyclops", "Fomorian", "Hecatoncheires", "Gigant", "Xing Tian"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

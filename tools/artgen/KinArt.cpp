@@ -47,6 +47,7 @@ class Kin {
   bool feline();
   bool shark();
   bool elementalKin();
+  bool giant();
   // A fish's or whale's tail: a shark's crescent or a whale's level flukes.
   void tailFin(Point root, double size, bool flukes, double lift);
 
@@ -743,12 +744,238 @@ bool Kin::elementalKin() {
   return false;
 }
 
+// Giants by build and their element's mark: the storm giant bearded with
+// a bolt raised, the frost giant in fur with an icy beard and a great axe,
+// the fire giant with flaming hair and a smith's hammer, the hill giant
+// pot-bellied with a club, the stone giant bald with a boulder lifted to
+// throw, the cloud giant tall on a cloud, the fog giant fading into mist
+// below the waist; the two-headed ettin and biclops, the one-eyed cyclops,
+// the lopsided fomorian, the headless ones with their faces on their
+// chests, the many-armed hecatoncheires and the gigant on serpent legs.
+bool Kin::giant() {
+  enum class Mark { none, storm, frost, fire, hill, stone, cloud, fog } mark = Mark::none;
+  enum class Held { club, axe, bolt, hammer, rock, staff, sword, none } held = Held::club;
+  struct Build {
+    double tall = 1.0, broad = 1.0, belly = 0.0, hunch = 0.0, armLen = 1.0;
+    int heads = 1, eyesPerHead = 2, arms = 2;
+    bool headless = false, snakeLegs = false, beard = false, slumped = false, lopsided = false, shield = false;
+  } b;
+  if (is("Storm")) mark = Mark::storm, held = Held::bolt, b.beard = true, b.tall = 1.0;
+  else if (is("Frost")) mark = Mark::frost, held = Held::axe, b.beard = true, b.broad = 1.1;
+  else if (is("Fire")) mark = Mark::fire, held = Held::hammer, b.broad = 1.2, b.tall = 0.92;
+  else if (is("Hill")) mark = Mark::hill, held = Held::club, b.belly = 1.0, b.tall = 0.9, b.hunch = 0.3;
+  else if (is("Stone")) mark = Mark::stone, held = Held::rock, b.broad = 1.05;
+  else if (is("Cloud")) mark = Mark::cloud, held = Held::sword, b.broad = 0.85;
+  else if (is("Fog")) mark = Mark::fog, held = Held::staff, b.broad = 0.9;
+  else if (is("Ettin")) b.heads = 2, held = Held::club, b.broad = 1.2, b.hunch = 0.2;
+  else if (is("Biclops")) b.heads = 2, b.eyesPerHead = 1, held = Held::rock, b.broad = 1.25, b.hunch = 0.25;
+  else if (is("Cyclops")) b.eyesPerHead = 1, held = Held::club, b.hunch = 0.15, b.broad = 1.1;
+  else if (is("Fomorian")) b.lopsided = true, b.hunch = 0.45, held = Held::none, b.tall = 0.85;
+  else if (is("Blemmyes")) b.headless = true, held = Held::club, b.broad = 1.1;
+  else if (is("Xing")) b.headless = true, held = Held::axe, b.shield = true;
+  else if (is("Hecatoncheires")) b.arms = 6, held = Held::none, b.broad = 1.15;
+  else if (is("Gigant")) b.snakeLegs = true, held = Held::rock;
+  else return false;
+  if (is("Zombie")) b.slumped = true, b.hunch = 0.35;
+  if (is("Rockspeaker")) held = Held::staff;
+
+  const double u = std::min(w, h * 0.7);
+  const double top = h * b.tall;
+  const double hipY = -top * (mark == Mark::cloud ? 0.5 : 0.42);
+  const double torsoH = top * 0.32;
+  const double sw = u * 0.26 * b.broad;  // half the shoulders
+  const double lean = b.hunch * u * 0.18;
+  const Point neck{-lean, hipY - torsoH};
+  const double lt = u * 0.085 * b.broad;
+  const double flick = t;
+
+  // What the element leaves under the feet or in place of legs.
+  if (mark == Mark::cloud) {
+    part(Material::second);
+    for (int i = 0; i < 4; ++i) r.ellipse(-u * 0.36 + i * u * 0.24, -h * (0.07 + (i % 2) * 0.04), u * 0.17, h * 0.075);
+  }
+  if (mark == Mark::fog) {
+    part(Material::second);
+    r.polygon({{-sw * 0.9, hipY}, {sw * 0.9, hipY}, {sw * 1.3 + flick, -h * 0.15}, {sw * 0.4, -0.5}, {-sw * 0.2, -h * 0.1}, {-sw * 1.2 - flick, -h * 0.05}});
+  } else if (b.snakeLegs) {
+    part(Material::second);
+    for (double side : {-1.0, 1.0}) {
+      const Point a{side * sw * 0.4, hipY}, k{side * sw * 1.0, -h * 0.2}, f{side * sw * 1.6, -h * 0.06};
+      r.capsule(a.x, a.y, k.x, k.y, lt * 1.2, lt);
+      r.capsule(k.x, k.y, f.x, f.y, lt, lt * 0.8);
+      r.ellipse(f.x + side * lt, f.y - lt * 0.5, lt * 1.1, lt * 0.8);
+    }
+  } else {
+    part(Material::second);
+    const double legH = mark == Mark::cloud ? h * 0.34 : -hipY;
+    for (double side : {-1.0, 1.0}) {
+      const double x = side * sw * 0.45;
+      const double footY = mark == Mark::cloud ? -h * 0.12 : -lt * 0.5;
+      r.capsule(x, hipY, x + side * lt * 0.3, hipY + legH * 0.5, lt * 1.15, lt);
+      r.capsule(x + side * lt * 0.3, hipY + legH * 0.5, x, footY, lt, lt * 0.9);
+      r.ellipse(x - lt * 0.5, footY + lt * 0.2, lt * 1.3, lt * 0.6);
+    }
+    if (mark == Mark::frost || mark == Mark::fire) {
+      // A kilt of fur or of iron plates.
+      part(mark == Mark::frost ? Material::glint : Material::accent);
+      r.polygon({{-sw * 0.95, hipY - lt}, {sw * 0.95, hipY - lt}, {sw * 1.05, hipY + top * 0.12}, {-sw * 1.05, hipY + top * 0.12}});
+    }
+  }
+  // Far arms behind the body (the hecatoncheires' fan of arms).
+  part(Material::body);
+  for (int i = 2; i < b.arms; ++i) {
+    const double a = -0.9 + (i - 2) * 0.6;
+    const Point sh{sw * 0.2, neck.y + torsoH * 0.15};
+    const Point hand{sh.x + std::cos(a) * u * 0.5, sh.y + std::sin(a) * u * 0.45 - flick};
+    r.capsule(sh.x, sh.y, hand.x, hand.y, lt * 0.8, lt * 0.6);
+    r.ellipse(hand.x, hand.y, lt * 0.8, lt * 0.8);
+  }
+  // The back arm hangs, heavy; the fomorian's is swollen to the ground.
+  const Point backSh{sw * 0.85 - lean, neck.y + torsoH * 0.12};
+  const double backArm = b.lopsided ? 1.6 : 1.0;
+  r.capsule(backSh.x, backSh.y, backSh.x + u * 0.06, backSh.y + torsoH * 0.9 * b.armLen * (b.slumped ? 1.3 : 1.0), lt * backArm, lt * 0.85 * backArm);
+  r.ellipse(backSh.x + u * 0.06, backSh.y + torsoH * 0.95 * (b.slumped ? 1.3 : 1.0), lt * 1.1 * backArm, lt * backArm);
+  // Torso, widest at the shoulders, a belly where the build has one.
+  part(Material::body);
+  r.polygon({{-sw - lean, neck.y}, {sw - lean, neck.y}, {sw * 0.75, hipY}, {-sw * 0.75, hipY}});
+  r.ellipse(-lean * 0.5, neck.y + torsoH * 0.2, sw * 1.02, torsoH * 0.35);
+  if (b.belly > 0) r.ellipse(-sw * 0.2, hipY - torsoH * 0.35, sw * 1.05, torsoH * 0.55);
+  part(Material::accent);
+  r.rect(-sw * 0.8, hipY - lt * 0.9, sw * 0.8, hipY - lt * 0.2);
+  if (mark == Mark::frost) {
+    // A fur mantle over the shoulders.
+    part(Material::glint);
+    r.ellipse(-lean, neck.y + torsoH * 0.05, sw * 1.15, torsoH * 0.28);
+  }
+  if (b.shield) {
+    part(Material::accent);
+    r.ellipse(sw * 0.9 - lean, neck.y + torsoH * 0.55, sw * 0.55, torsoH * 0.5);
+  }
+  // Head or heads, or a face on the chest.
+  const double hr = u * 0.11;
+  const auto face = [&](Point at, double size, int eyeCount) {
+    if (eyeCount == 1) {
+      part(Material::glint);
+      r.ellipse(at.x - size * 0.2, at.y - size * 0.15, size * 0.42, size * 0.36);
+      eye(at.x - size * 0.2, at.y - size * 0.15, std::max(2, static_cast<int>(size * 0.4)));
+    } else {
+      eye(at.x - size * 0.5, at.y - size * 0.15);
+      eye(at.x + size * 0.05, at.y - size * 0.15);
+    }
+  };
+  std::vector<Point> heads;
+  if (b.headless) {
+    face({-lean - sw * 0.1, neck.y + torsoH * 0.35}, sw * 0.55, 2);
+    part(Material::accent);
+    r.capsule(-lean - sw * 0.55, neck.y + torsoH * 0.7, -lean + sw * 0.15, neck.y + torsoH * 0.7, 0.7, 0.7);
+  } else {
+    for (int i = 0; i < b.heads; ++i) {
+      const double dx = b.heads == 1 ? 0 : (i == 0 ? -sw * 0.45 : sw * 0.45);
+      const Point at{-lean * 1.6 + dx - (b.slumped ? u * 0.04 : 0), neck.y - hr * (b.hunch > 0.3 ? 0.4 : 0.85) + (i == 1 ? hr * 0.2 : 0)};
+      heads.push_back(at);
+      part(Material::body);
+      r.ellipse(at.x, at.y, hr, hr * 1.05);
+      face(at, hr, b.eyesPerHead);
+    }
+  }
+  for (const Point& at : heads) {
+    switch (mark) {
+      case Mark::storm:
+        part(Material::glint);
+        r.polygon({{at.x - hr * 0.9, at.y + hr * 0.4}, {at.x + hr * 0.9, at.y + hr * 0.4}, {at.x + hr * 0.2, at.y + hr * 2.4}});
+        part(Material::second);
+        r.ellipse(at.x + hr * 0.3, at.y - hr * 0.9, hr * 1.2, hr * 0.5);
+        break;
+      case Mark::frost:
+        part(Material::glint);
+        for (int i = 0; i < 3; ++i) {
+          const double x = at.x - hr * 0.7 + i * hr * 0.6;
+          r.polygon({{x - hr * 0.3, at.y + hr * 0.4}, {x + hr * 0.3, at.y + hr * 0.4}, {x, at.y + hr * (1.6 + 0.4 * (i % 2))}});
+        }
+        r.polygon({{at.x - hr * 0.9, at.y - hr * 0.5}, {at.x - hr * 0.6, at.y - hr * 1.6}, {at.x, at.y - hr * 0.9}, {at.x + hr * 0.6, at.y - hr * 1.6}, {at.x + hr * 0.9, at.y - hr * 0.5}});
+        break;
+      case Mark::fire:
+        part(Material::glint);
+        r.polygon({{at.x - hr, at.y - hr * 0.4}, {at.x - hr * 0.7 - flick, at.y - hr * 2.3}, {at.x - hr * 0.1, at.y - hr * 1.2}, {at.x + hr * 0.3 + flick, at.y - hr * 2.6},
+                   {at.x + hr * 0.7, at.y - hr * 1.3}, {at.x + hr * 1.2, at.y - hr * 1.9}, {at.x + hr * 1.1, at.y - hr * 0.4}});
+        break;
+      case Mark::hill:
+        part(Material::second);
+        r.ellipse(at.x - hr * 0.9, at.y + hr * 0.2, hr * 0.35, hr * 0.3);
+        break;
+      case Mark::cloud:
+        part(Material::glint);
+        r.rect(at.x - hr * 0.8, at.y - hr * 1.5, at.x + hr * 0.8, at.y - hr * 0.8);
+        break;
+      default:
+        if (b.beard) {
+          part(Material::second);
+          r.polygon({{at.x - hr * 0.8, at.y + hr * 0.4}, {at.x + hr * 0.6, at.y + hr * 0.4}, {at.x - hr * 0.1, at.y + hr * 1.8}});
+        }
+        break;
+    }
+  }
+  // The forward arm and what it holds.
+  const Point frontSh{-sw * 0.9 - lean, neck.y + torsoH * 0.12};
+  const bool raised = !down && (held == Held::bolt || held == Held::rock || held == Held::hammer || held == Held::sword);
+  const Point hand = raised ? Point{frontSh.x - u * 0.12, neck.y - torsoH * 0.65 - flick}
+                            : Point{frontSh.x - u * 0.14, frontSh.y + torsoH * 0.7};
+  part(Material::body);
+  r.capsule(frontSh.x, frontSh.y, hand.x, hand.y, lt, lt * 0.85);
+  r.ellipse(hand.x, hand.y, lt * 0.95, lt * 0.95);
+  switch (held) {
+    case Held::club:
+      part(Material::accent);
+      r.capsule(hand.x, hand.y, hand.x - u * 0.12, hand.y - torsoH * 1.1, lt * 0.4, lt * 0.9);
+      break;
+    case Held::axe:
+      part(Material::accent);
+      r.capsule(hand.x, hand.y + lt, hand.x - u * 0.04, hand.y - torsoH * 1.2, lt * 0.3, lt * 0.3);
+      part(Material::glint);
+      r.polygon({{hand.x - u * 0.04, hand.y - torsoH * 1.15}, {hand.x - u * 0.26, hand.y - torsoH * 1.35}, {hand.x - u * 0.22, hand.y - torsoH * 0.75},
+                 {hand.x - u * 0.04, hand.y - torsoH * 0.85}});
+      break;
+    case Held::bolt:
+      part(Material::glint);
+      r.polygon({{hand.x - lt * 0.3, hand.y}, {hand.x - u * 0.08, hand.y - torsoH * 0.55}, {hand.x + u * 0.01, hand.y - torsoH * 0.6},
+                 {hand.x - u * 0.06, hand.y - torsoH * 1.2}, {hand.x + u * 0.05, hand.y - torsoH * 0.5}, {hand.x - u * 0.03, hand.y - torsoH * 0.45}});
+      break;
+    case Held::hammer:
+      part(Material::accent);
+      r.capsule(hand.x, hand.y, hand.x + u * 0.02, hand.y - torsoH * 0.8, lt * 0.3, lt * 0.3);
+      r.rect(hand.x - u * 0.1, hand.y - torsoH * 1.05, hand.x + u * 0.12, hand.y - torsoH * 0.75);
+      break;
+    case Held::rock:
+      part(Material::second);
+      r.ellipse(hand.x + u * 0.04, hand.y - lt * 1.8, u * 0.15, u * 0.12);
+      break;
+    case Held::staff:
+      part(Material::accent);
+      r.capsule(hand.x, -lt * 0.5, hand.x, hand.y - torsoH * 1.2, lt * 0.3, lt * 0.3);
+      part(Material::glint);
+      r.ellipse(hand.x, hand.y - torsoH * 1.25, lt * 0.8, lt * 0.8);
+      break;
+    case Held::sword:
+      part(Material::glint);
+      r.capsule(hand.x, hand.y, hand.x - u * 0.1, hand.y - torsoH * 1.3, lt * 0.35, lt * 0.15);
+      break;
+    case Held::none: break;
+  }
+  if (b.slumped) {
+    // Rags and bare ribs of the walking dead.
+    part(Material::accent);
+    for (int i = 0; i < 3; ++i) r.capsule(-sw * 0.5 + i * sw * 0.45, neck.y + torsoH * 0.35, -sw * 0.45 + i * sw * 0.45, neck.y + torsoH * 0.75, 0.5, 0.4);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool drawKin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box) {
   Kin kin(raster, creature, pose, box);
   if (!creature.family && creature.plan == BodyPlan::shark) return kin.shark();
   if (!creature.family && creature.plan == BodyPlan::elemental) return kin.elementalKin();
+  if (creature.family == Family::giant && creature.plan == BodyPlan::giant) return kin.giant();
   if (!creature.family || creature.plan != BodyPlan::quadruped) return false;
   switch (*creature.family) {
     case Family::frogFolk: return kin.frog();
