@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.052;
+constexpr double kMostWithAnyTwin = 0.045;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -205,6 +205,7 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
       {"Earth Elemental", "Cinder Hulk", "Magmin", "Azer", "Air Elemental", "Gale Sovereign", "Invisible Stalker"},
       {"Storm Giant", "Frost Giant", "Fire Giant", "Hill Giant", "Stone Giant", "Cloud Giant", "Fog Giant", "Ettin",
        "Biclops", "Cyclops", "Fomorian", "Hecatoncheires", "Gigant", "Xing Tian"},
+      {"Troll", "Ice Troll", "Ogre Zombie", "Cyclops", "Cyclops Ghoul", "Yagnoloth", "Fomorian", "Bronze Colossus"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -759,6 +759,7 @@ bool Kin::giant() {
     double tall = 1.0, broad = 1.0, belly = 0.0, hunch = 0.0, armLen = 1.0;
     int heads = 1, eyesPerHead = 2, arms = 2;
     bool headless = false, snakeLegs = false, beard = false, slumped = false, lopsided = false, shield = false;
+    bool longArms = false, nose = false, crest = false, spikes = false;
   } b;
   if (is("Storm")) mark = Mark::storm, held = Held::bolt, b.beard = true, b.tall = 1.0;
   else if (is("Frost")) mark = Mark::frost, held = Held::axe, b.beard = true, b.broad = 1.1;
@@ -769,12 +770,18 @@ bool Kin::giant() {
   else if (is("Fog")) mark = Mark::fog, held = Held::staff, b.broad = 0.9;
   else if (is("Ettin")) b.heads = 2, held = Held::club, b.broad = 1.2, b.hunch = 0.2;
   else if (is("Biclops")) b.heads = 2, b.eyesPerHead = 1, held = Held::rock, b.broad = 1.25, b.hunch = 0.25;
-  else if (is("Cyclops")) b.eyesPerHead = 1, held = Held::club, b.hunch = 0.15, b.broad = 1.1;
+  else if (is("Cyclops") && !is("Ghoul")) b.eyesPerHead = 1, held = Held::club, b.hunch = 0.15, b.broad = 1.1;
   else if (is("Fomorian")) b.lopsided = true, b.hunch = 0.45, held = Held::none, b.tall = 0.85;
   else if (is("Blemmyes")) b.headless = true, held = Held::club, b.broad = 1.1;
   else if (is("Xing")) b.headless = true, held = Held::axe, b.shield = true;
   else if (is("Hecatoncheires")) b.arms = 6, held = Held::none, b.broad = 1.15;
   else if (is("Gigant")) b.snakeLegs = true, held = Held::rock;
+  else if (is("Ice") && is("Troll")) b.longArms = true, b.nose = true, b.spikes = true, b.hunch = 0.5, held = Held::none, b.broad = 0.9;
+  else if (is("Troll") && words.size() == 1) b.longArms = true, b.nose = true, b.hunch = 0.55, held = Held::none, b.broad = 0.8, b.tall = 1.05;
+  else if (is("Ogre") && is("Zombie")) b.belly = 1.0, held = Held::none, b.broad = 1.2;
+  else if (is("Cyclops") && is("Ghoul")) b.eyesPerHead = 1, b.hunch = 0.7, b.broad = 0.65, b.tall = 0.8, b.longArms = true, held = Held::none, b.slumped = true;
+  else if (is("Yagnoloth")) b.lopsided = true, held = Held::sword, b.tall = 1.0, b.broad = 0.9;
+  else if (is("Bronze") && is("Colossus")) b.crest = true, b.shield = true, held = Held::sword, b.broad = 1.2;
   else return false;
   if (is("Zombie")) b.slumped = true, b.hunch = 0.35;
   if (is("Rockspeaker")) held = Held::staff;
@@ -847,6 +854,14 @@ bool Kin::giant() {
     part(Material::glint);
     r.ellipse(-lean, neck.y + torsoH * 0.05, sw * 1.15, torsoH * 0.28);
   }
+  if (b.spikes) {
+    // Ice grown along the hunched back.
+    part(Material::glint);
+    for (int i = 0; i < 4; ++i) {
+      const double x = sw * (0.9 - i * 0.5) - lean, y = neck.y + torsoH * (0.5 - i * 0.15);
+      r.polygon({{x - lt * 0.6, y}, {x + lt * 1.8, y - lt * (2.2 + 0.5 * (i % 2))}, {x + lt * 0.6, y + lt * 0.4}});
+    }
+  }
   if (b.shield) {
     part(Material::accent);
     r.ellipse(sw * 0.9 - lean, neck.y + torsoH * 0.55, sw * 0.55, torsoH * 0.5);
@@ -879,6 +894,16 @@ bool Kin::giant() {
     }
   }
   for (const Point& at : heads) {
+    if (b.nose) {
+      part(Material::body);
+      r.capsule(at.x - hr * 0.5, at.y, at.x - hr * 1.9, at.y + hr * 0.6, hr * 0.35, hr * 0.22);
+    }
+    if (b.crest) {
+      part(Material::glint);
+      r.ellipse(at.x, at.y - hr * 0.4, hr * 1.05, hr * 0.75);
+      part(Material::accent);
+      r.polygon({{at.x - hr * 0.3, at.y - hr * 1.0}, {at.x + hr * 1.8, at.y - hr * 1.9}, {at.x + hr * 1.2, at.y - hr * 0.8}});
+    }
     switch (mark) {
       case Mark::storm:
         part(Material::glint);
@@ -918,11 +943,17 @@ bool Kin::giant() {
   // The forward arm and what it holds.
   const Point frontSh{-sw * 0.9 - lean, neck.y + torsoH * 0.12};
   const bool raised = !down && (held == Held::bolt || held == Held::rock || held == Held::hammer || held == Held::sword);
-  const Point hand = raised ? Point{frontSh.x - u * 0.12, neck.y - torsoH * 0.65 - flick}
-                            : Point{frontSh.x - u * 0.14, frontSh.y + torsoH * 0.7};
+  const Point hand = raised     ? Point{frontSh.x - u * 0.12, neck.y - torsoH * 0.65 - flick}
+                     : b.longArms ? Point{frontSh.x - u * 0.2, -lt * 1.2}
+                                  : Point{frontSh.x - u * 0.14, frontSh.y + torsoH * 0.7};
   part(Material::body);
   r.capsule(frontSh.x, frontSh.y, hand.x, hand.y, lt, lt * 0.85);
   r.ellipse(hand.x, hand.y, lt * 0.95, lt * 0.95);
+  if (b.longArms) {
+    // Claws at the end of the dragging arm.
+    part(Material::glint);
+    for (int k = 0; k < 3; ++k) r.capsule(hand.x - lt * 0.5, hand.y + lt * 0.2, hand.x - lt * (1.4 + k * 0.3), hand.y + lt * (0.3 + k * 0.35), 0.5, 0.3);
+  }
   switch (held) {
     case Held::club:
       part(Material::accent);
@@ -975,7 +1006,7 @@ bool drawKin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox 
   Kin kin(raster, creature, pose, box);
   if (!creature.family && creature.plan == BodyPlan::shark) return kin.shark();
   if (!creature.family && creature.plan == BodyPlan::elemental) return kin.elementalKin();
-  if (creature.family == Family::giant && creature.plan == BodyPlan::giant) return kin.giant();
+  if ((!creature.family || creature.family == Family::giant) && creature.plan == BodyPlan::giant) return kin.giant();
   if (!creature.family || creature.plan != BodyPlan::quadruped) return false;
   switch (*creature.family) {
     case Family::frogFolk: return kin.frog();
