@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.045;
+constexpr double kMostWithAnyTwin = 0.036;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -133,7 +133,8 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // call, the cattle and rhinoceroses by horns, humps and coats, the great
 // cats by manes, tails, fangs and stance, the sharks and whales by fins,
 // jaws and heads, the elementals of one element by build, and the giants
-// by their element's mark, build, heads and what they hold.
+// by their element's mark, build, heads and what they hold, and the
+// four-legged beasts of no family by what rises from their backs.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -206,6 +207,7 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
       {"Storm Giant", "Frost Giant", "Fire Giant", "Hill Giant", "Stone Giant", "Cloud Giant", "Fog Giant", "Ettin",
        "Biclops", "Cyclops", "Fomorian", "Hecatoncheires", "Gigant", "Xing Tian"},
       {"Troll", "Ice Troll", "Ogre Zombie", "Cyclops", "Cyclops Ghoul", "Yagnoloth", "Fomorian", "Bronze Colossus"},
+      {"Centaur", "Bulette", "Boar", "Stormboar", "Dragon Turtle", "Dragon Tortoise"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -48,6 +48,7 @@ class Kin {
   bool shark();
   bool elementalKin();
   bool giant();
+  bool quadKind();
   // A fish's or whale's tail: a shark's crescent or a whale's level flukes.
   void tailFin(Point root, double size, bool flukes, double lift);
 
@@ -1000,6 +1001,161 @@ bool Kin::giant() {
   return true;
 }
 
+// Four-legged creatures of no family: the centaur's rider's torso over a
+// horse, the bulette's armour crest and wedge of a head bursting from the
+// earth, the boar's bristled ridge and tusks, the stormboar charging under
+// crackling bolts, the dragon turtle's spiked shell and long raised neck
+// over its flippers, and the dragon tortoise's high dome on column legs.
+bool Kin::quadKind() {
+  enum class Kind { centaur, bulette, boar, stormboar, turtle, tortoise } kind;
+  if (is("Centaur")) kind = Kind::centaur;
+  else if (is("Bulette")) kind = Kind::bulette;
+  else if (is("Stormboar")) kind = Kind::stormboar;
+  else if (is("Boar") && words.size() == 1) kind = Kind::boar;
+  else if (is("Dragon") && is("Turtle")) kind = Kind::turtle;
+  else if (is("Dragon") && is("Tortoise")) kind = Kind::tortoise;
+  else return false;
+  const double flick = t;
+  if (kind == Kind::turtle || kind == Kind::tortoise) {
+    const bool land = kind == Kind::tortoise;
+    const double shellW = w * (land ? 0.34 : 0.38), shellH = h * (land ? 0.46 : 0.32);
+    const double base = land ? -h * 0.2 : -h * 0.16;
+    const double lt = h * 0.08;
+    // Neck and head: long and raised at sea, short and low on land.
+    part(Material::second);
+    const Point head = land ? Point{-shellW - w * 0.1, base - h * 0.06} : Point{-shellW - w * 0.12, -h * 0.78 - flick};
+    r.capsule(-shellW * 0.7, base - shellH * 0.3, head.x + h * 0.04, head.y + h * 0.04, h * 0.07, h * 0.06);
+    r.ellipse(head.x, head.y, h * 0.09, h * 0.07);
+    r.capsule(head.x, head.y + h * 0.01, head.x - h * 0.11, head.y + h * 0.03, h * 0.05, h * 0.035);
+    part(Material::glint);
+    r.polygon({{head.x + h * 0.02, head.y - h * 0.05}, {head.x + h * 0.12, head.y - h * 0.16}, {head.x + h * 0.07, head.y - h * 0.03}});
+    eye(head.x - h * 0.03, head.y - h * 0.015);
+    // The shell, with spikes along the ridge of the sea one.
+    part(Material::body);
+    r.ellipse(0, base, shellW, shellH);
+    part(Material::none);
+    r.rect(-shellW * 1.1, base, shellW * 1.1, base + shellH * 1.1);
+    // Legs: columns on land, flippers at sea.
+    part(Material::second);
+    for (double x : {-shellW * 0.6, shellW * 0.6}) {
+      if (land) {
+        r.capsule(x, base, x, -lt * 0.5, lt * 1.1, lt * 1.2);
+      } else {
+        r.polygon({{x - lt, base}, {x + lt, base}, {x + (x < 0 ? -shellW * 0.6 : shellW * 0.4), -0.6}, {x + (x < 0 ? -shellW * 0.2 : shellW * 0.1), -0.6}});
+      }
+    }
+    part(Material::accent);
+    r.rect(-shellW * 1.0, base - h * 0.04, shellW * 1.0, base);
+    part(Material::second);
+    for (int i = 0; i < 3; ++i) r.ellipse(-shellW * 0.5 + i * shellW * 0.5, base - shellH * (0.45 + (i == 1) * 0.15), shellW * 0.2, shellH * 0.18);
+    if (!land) {
+      part(Material::glint);
+      for (int i = 0; i < 5; ++i) {
+        const double a = 0.5 + i * 0.53;
+        const Point p0{std::cos(a) * shellW * 0.95, base - std::sin(a) * shellH * 0.95};
+        r.polygon({{p0.x - h * 0.03, p0.y + h * 0.02}, {p0.x + std::cos(a) * h * 0.1, p0.y - std::sin(a) * h * 0.12}, {p0.x + h * 0.03, p0.y + h * 0.02}});
+      }
+    }
+    return true;
+  }
+  if (kind == Kind::centaur) {
+    const double legH = h * 0.32, th = h * 0.14, lt = std::max(1.2, th * 0.32);
+    const Point shoulder{-w * 0.16, -(legH + th)}, hip{w * 0.2, -(legH + th)};
+    part(Material::body);
+    r.capsule(hip.x + th * 0.8, hip.y - th * 0.2, hip.x + w * 0.16, hip.y + h * 0.22 - flick, lt * 0.9, lt * 0.5);
+    leg({shoulder.x + lt * 1.4, shoulder.y + th * 0.5}, lt, -1.0, true, Material::second);
+    leg({hip.x + lt * 1.4, hip.y + th * 0.5}, lt, 1.0, true, Material::second);
+    part(Material::body);
+    r.capsule(shoulder.x, shoulder.y, hip.x, hip.y, th, th * 0.9);
+    leg({shoulder.x, shoulder.y + th * 0.5}, lt, -1.2, true, Material::body);
+    leg({hip.x, hip.y + th * 0.5}, lt, 1.2, true, Material::body);
+    // The rider's torso rising from the withers, a bow drawn forward.
+    part(Material::body);
+    const Point waist{shoulder.x - th * 0.5, shoulder.y - th * 0.4}, chest{waist.x - th * 0.1, waist.y - h * 0.22};
+    r.capsule(waist.x, waist.y, chest.x, chest.y, th * 0.7, th * 0.8);
+    r.ellipse(chest.x, chest.y - th * 1.0, th * 0.55, th * 0.6);
+    part(Material::accent);
+    r.ellipse(chest.x + th * 0.15, chest.y - th * 1.25, th * 0.6, th * 0.4);
+    r.capsule(chest.x + th * 0.4, chest.y - th * 1.2, chest.x + th * 0.9, chest.y - th * 0.2, th * 0.3, th * 0.2);
+    part(Material::body);
+    const Point grip{chest.x - th * 1.9, chest.y + th * 0.1};
+    r.capsule(chest.x, chest.y + th * 0.2, grip.x, grip.y, th * 0.25, th * 0.22);
+    r.capsule(chest.x + th * 0.3, chest.y + th * 0.3, chest.x - th * 0.3, chest.y + th * 0.1, th * 0.25, th * 0.22);
+    part(Material::accent);
+    r.capsule(grip.x, grip.y - th * 1.4, grip.x - th * 0.4, grip.y, 0.6, 0.6);
+    r.capsule(grip.x - th * 0.4, grip.y, grip.x, grip.y + th * 1.4, 0.6, 0.6);
+    r.capsule(grip.x, grip.y - th * 1.4, grip.x + th * 0.6, grip.y, 0.3, 0.3);
+    r.capsule(grip.x + th * 0.6, grip.y, grip.x, grip.y + th * 1.4, 0.3, 0.3);
+    eye(chest.x - th * 0.25, chest.y - th * 1.0);
+    return true;
+  }
+  if (kind == Kind::bulette) {
+    // Bursting out of the earth head first, the armoured crest high.
+    part(Material::accent);
+    for (int i = 0; i < 5; ++i) r.ellipse(-w * 0.3 + i * w * 0.16, -h * 0.05, w * 0.09, h * 0.06 + (i % 2) * h * 0.03);
+    const double th = h * 0.24;
+    const Point back{w * 0.16, -h * 0.3}, front{-w * 0.14, -h * 0.5};
+    part(Material::second);
+    r.capsule(front.x + th * 0.2, front.y + th * 0.6, front.x - th * 0.6, -h * 0.06, th * 0.3, th * 0.28);
+    r.polygon({{front.x - th * 0.9, -h * 0.08}, {front.x - th * 0.2, -h * 0.1}, {front.x - th * 0.7, -0.5}});
+    part(Material::body);
+    r.capsule(back.x, back.y, front.x, front.y, th * 0.8, th);
+    // The dorsal crest of plates.
+    part(Material::second);
+    r.polygon({{front.x + th * 0.1, front.y - th * 0.7}, {front.x + th * 0.7, front.y - th * 2.0 - flick}, {back.x, back.y - th * 0.6}});
+    // The wedge of a head with its jaws agape.
+    part(Material::body);
+    r.polygon({{front.x - th * 0.2, front.y - th * 0.9}, {front.x - th * 2.0, front.y - th * 0.2}, {front.x - th * 0.3, front.y + th * 0.2}});
+    part(Material::accent);
+    r.polygon({{front.x - th * 1.9, front.y - th * 0.05}, {front.x - th * 0.4, front.y + th * 0.2}, {front.x - th * 1.6, front.y + th * 0.8}});
+    part(Material::body);
+    r.polygon({{front.x - th * 1.5, front.y + th * 0.8}, {front.x - th * 0.3, front.y + th * 0.35}, {front.x - th * 0.2, front.y + th * 0.9}});
+    eye(front.x - th * 0.7, front.y - th * 0.4);
+    return true;
+  }
+  // Boars: low, a bristled ridge, tusks; the stormboar bigger, head down,
+  // bolts crackling along its back.
+  const bool storm = kind == Kind::stormboar;
+  const double legH = h * (storm ? 0.22 : 0.2), th = h * (storm ? 0.27 : 0.24), lt = std::max(1.2, th * 0.28);
+  const Point shoulder{-w * 0.18, -(legH + th + (storm ? h * 0.04 : 0))}, hip{w * 0.22, -(legH + th * 0.85)};
+  part(Material::body);
+  r.capsule(hip.x + th * 0.8, hip.y - th * 0.2, hip.x + th * 1.3, hip.y + th * 0.4, 0.5, 0.4);
+  leg({shoulder.x + lt * 1.4, shoulder.y + th * 0.6}, lt, -0.6, true, Material::second);
+  leg({hip.x + lt * 1.4, hip.y + th * 0.6}, lt, 0.6, true, Material::second);
+  part(Material::body);
+  r.capsule(shoulder.x, shoulder.y, hip.x, hip.y, th * 1.05, th * 0.85);
+  if (storm) {
+    part(Material::glint);
+    for (int i = 0; i < 3; ++i) {
+      const double x = shoulder.x + (hip.x - shoulder.x) * (0.1 + i * 0.35), y = shoulder.y - th * 0.9;
+      r.polygon({{x - th * 0.15, y + th * 0.2}, {x + th * 0.3 + flick, y - th * 1.0}, {x + th * 0.05, y - th * 0.55}, {x + th * 0.45, y - th * 1.7},
+                 {x + th * 0.3, y - th * 0.45}, {x + th * 0.15, y + th * 0.2}});
+    }
+  } else {
+    part(Material::second);
+    for (int i = 0; i < 6; ++i) {
+      const double f = i / 5.0;
+      const double x = shoulder.x - th * 0.2 + (hip.x - shoulder.x) * f * 0.8, y = shoulder.y - th * 0.85 + f * th * 0.2;
+      r.polygon({{x - th * 0.22, y + th * 0.3}, {x + th * 0.05, y - th * (0.45 + 0.15 * (i % 2))}, {x + th * 0.25, y + th * 0.3}});
+    }
+  }
+  leg({shoulder.x, shoulder.y + th * 0.6}, lt, -0.8, true, Material::body);
+  leg({hip.x, hip.y + th * 0.6}, lt, 0.8, true, Material::body);
+  const Point head{shoulder.x - th * 1.0, shoulder.y + th * (storm ? 0.55 : 0.3)};
+  part(Material::body);
+  r.ellipse(head.x, head.y, th * 0.7, th * 0.6);
+  r.capsule(head.x, head.y, head.x - th * 0.95, head.y + th * 0.35, th * 0.45, th * 0.32);
+  part(Material::accent);
+  r.ellipse(head.x - th * 1.0, head.y + th * 0.35, th * 0.2, th * 0.25);
+  part(Material::body);
+  r.polygon({{head.x + th * 0.1, head.y - th * 0.4}, {head.x + th * 0.4, head.y - th * 1.0}, {head.x + th * 0.55, head.y - th * 0.3}});
+  part(Material::glint);
+  const double tusk = storm ? 1.0 : 0.7;
+  r.capsule(head.x - th * 0.6, head.y + th * 0.5, head.x - th * (0.75 + 0.2 * tusk), head.y - th * 0.1 * tusk, 0.8, 0.4);
+  eye(head.x - th * 0.3, head.y - th * 0.1);
+  return true;
+}
+
 }  // namespace
 
 bool drawKin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box) {
@@ -1007,6 +1163,7 @@ bool drawKin(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox 
   if (!creature.family && creature.plan == BodyPlan::shark) return kin.shark();
   if (!creature.family && creature.plan == BodyPlan::elemental) return kin.elementalKin();
   if ((!creature.family || creature.family == Family::giant) && creature.plan == BodyPlan::giant) return kin.giant();
+  if (!creature.family && creature.plan == BodyPlan::quadruped) return kin.quadKind();
   if (!creature.family || creature.plan != BodyPlan::quadruped) return false;
   switch (*creature.family) {
     case Family::frogFolk: return kin.frog();
