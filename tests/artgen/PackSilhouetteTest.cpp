@@ -26,7 +26,7 @@ constexpr double kMostWithTwin = 0.15;
 // ages and ranks. The creatures only their body plan draws (the humanoids
 // above all) still share outlines inside their plan, so this is held where
 // the drawn families have brought it, to keep it from growing back.
-constexpr double kMostWithAnyTwin = 0.11;
+constexpr double kMostWithAnyTwin = 0.036;
 constexpr double kTwinOverlap = 0.90;
 
 // A family for the comparison: the creature's family, else its plan.
@@ -128,8 +128,13 @@ TEST(PackSilhouetteTest, FewCreaturesHaveANearTwinInAnotherFamily) {
 // insects by their segments, legs, wings and jaws, the worms and
 // burrowers by how they come out of the ground, the many-armed by body
 // and how they rise from the sea, the serpents by how they coil, rear
-// and fly, the spiders by build and stance, and the winged beasts by their
-// heads and how they hold their wings.
+// and fly, the spiders by build and stance, the winged beasts by their
+// heads and how they hold their wings, the frogs by how they sit, leap and
+// call, the cattle and rhinoceroses by horns, humps and coats, the great
+// cats by manes, tails, fangs and stance, the sharks and whales by fins,
+// jaws and heads, the elementals of one element by build, and the giants
+// by their element's mark, build, heads and what they hold, and the
+// four-legged beasts of no family by what rises from their backs.
 TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
   const std::vector<std::vector<std::string>> kinds = {
       {"Dust Mephit", "Ice Mephit", "Magma Mephit", "Mud Mephit", "Smoke Mephit", "Steam Mephit"},
@@ -193,6 +198,16 @@ TEST(PackSilhouetteTest, KinOfOneKindAreNoTwinsOfEachOther) {
        "Darkweaver", "Spider Matriarch", "Wolf-Spider Lord"},
       {"Gynosphinx", "Criosphinx", "Gypsosphinx", "Lamassu", "Manticore", "Griffon", "Buraq", "Shantak", "Night-Gaunt",
        "Nightgaunt"},
+      {"Giant Frog", "Giant Dart Frog", "Giant Toad", "Red Riftfrog", "Blue Riftfrog", "Green Riftfrog", "Gray Riftfrog",
+       "Death Riftfrog"},
+      {"Bull", "Catoblepas", "Gorgon", "Rhinoceros", "Titanothere", "Brontotherium", "Woolly Rhinoceros"},
+      {"Tiger", "Lion", "Spotted Lion", "Panther", "Snow Leopard", "Saber-Toothed Tiger", "Mirage Prowler"},
+      {"Reef Shark", "Hunter Shark", "Giant Shark", "Killer Whale", "Sperm Whale", "Isonade"},
+      {"Earth Elemental", "Cinder Hulk", "Magmin", "Azer", "Air Elemental", "Gale Sovereign", "Invisible Stalker"},
+      {"Storm Giant", "Frost Giant", "Fire Giant", "Hill Giant", "Stone Giant", "Cloud Giant", "Fog Giant", "Ettin",
+       "Biclops", "Cyclops", "Fomorian", "Hecatoncheires", "Gigant", "Xing Tian"},
+      {"Troll", "Ice Troll", "Ogre Zombie", "Cyclops", "Cyclops Ghoul", "Yagnoloth", "Fomorian", "Bronze Colossus"},
+      {"Centaur", "Bulette", "Boar", "Stormboar", "Dragon Turtle", "Dragon Tortoise"},
   };
   std::map<std::string, const Entry*> byName;
   for (const Entry& e : entries()) byName[e.name] = &e;

@@ -7,6 +7,7 @@
 #include "FolkArt.h"
 #include "art/sprites/BossSpriteAtlas.h"
 #include "support/Random.h"
+#include "KinArt.h"
 #include "WildArt.h"
 
 namespace tarnwick::artgen {
@@ -4414,7 +4415,7 @@ ArtRaster drawCreature(const CreatureSpec& creature, Pose pose, ArtBox box, cons
   }
   raster.setTransform(placement.after(posed).after(extra));
   Painter painter(raster, creature, pose, box);
-  if (drawFolk(raster, creature, pose, box) || drawWildKind(raster, creature, pose, box) ||
+  if (drawFolk(raster, creature, pose, box) || drawWildKind(raster, creature, pose, box) || drawKin(raster, creature, pose, box) ||
       drawFamily(painter, creature)) {
     raster.finish();
     if (pose == Pose::damaged) raster.flashFacingSide(0.3, creature.facesRight);
