@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "FolkArt.h"
+#include "FolkBrush.h"
 #include "art/sprites/BossSpriteAtlas.h"
 #include "support/Random.h"
 #include "KinArt.h"
@@ -937,18 +938,7 @@ void Painter::hand() {
 }
 
 // A fiend's leg: a goat's, bent back at the hock, on a cloven hoof.
-void Painter::goatLeg(double x, double top, double thick, Material m) {
-  part(m);
-  const double len = -top;
-  const double kneeX = x - len * 0.14, kneeY = top + len * 0.4;
-  const double hockX = x + len * 0.12, hockY = top + len * 0.78;
-  r.capsule(x, top, kneeX, kneeY, thick * 1.1, thick * 0.85);
-  r.capsule(kneeX, kneeY, hockX, hockY, thick * 0.85, thick * 0.6);
-  r.capsule(hockX, hockY, hockX - len * 0.04, -thick * 0.5, thick * 0.6, thick * 0.55);
-  part(Material::accent);
-  r.polygon({{hockX - len * 0.04 - thick * 0.9, -0.3}, {hockX - len * 0.04 - thick * 0.5, -thick * 1.2},
-             {hockX - len * 0.04 + thick * 0.6, -thick * 1.2}, {hockX - len * 0.04 + thick * 0.7, -0.3}});
-}
+void Painter::goatLeg(double x, double top, double thick, Material m) { drawCloveHoofLeg(r, x, top, thick, m); }
 
 // A long thin tail ending in a spade.
 void Painter::spadeTail(double x, double y, double length, double thick) {

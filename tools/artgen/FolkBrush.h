@@ -15,6 +15,22 @@
 
 namespace tarnwick::artgen {
 
+// A goat's or boar's leg from the hip at `top` down to the ground at x: the
+// hock bent back, a cloven hoof in the accent colour.
+inline void drawCloveHoofLeg(ArtRaster& r, double x, double top, double thick, Material leg) {
+  r.beginPart(leg);
+  const double len = -top;
+  const double kneeX = x - len * 0.14, kneeY = top + len * 0.4;
+  const double hockX = x + len * 0.12, hockY = top + len * 0.78;
+  r.capsule(x, top, kneeX, kneeY, thick * 1.1, thick * 0.85);
+  r.capsule(kneeX, kneeY, hockX, hockY, thick * 0.85, thick * 0.6);
+  r.capsule(hockX, hockY, hockX - len * 0.04, -thick * 0.5, thick * 0.6, thick * 0.55);
+  r.beginPart(Material::accent);
+  const double fx = hockX - len * 0.04;
+  r.polygon({{fx - thick * 0.9, -0.3}, {fx - thick * 0.5, -thick * 1.2}, {fx + thick * 0.6, -thick * 1.2},
+             {fx + thick * 0.7, -0.3}});
+}
+
 class FolkBrush {
  public:
   FolkBrush(ArtRaster& raster, const CreatureSpec& creature, Pose pose, ArtBox box, std::uint64_t salt)
@@ -60,17 +76,7 @@ class FolkBrush {
 
   // A goat's or boar's leg: the hock bent back, a cloven hoof.
   void hoofLeg(double x, double top, double thick, Material m = Material::body) {
-    part(m);
-    const double len = -top;
-    const double kneeX = x - len * 0.14, kneeY = top + len * 0.4;
-    const double hockX = x + len * 0.12, hockY = top + len * 0.78;
-    r.capsule(x, top, kneeX, kneeY, thick * 1.1, thick * 0.85);
-    r.capsule(kneeX, kneeY, hockX, hockY, thick * 0.85, thick * 0.6);
-    r.capsule(hockX, hockY, hockX - len * 0.04, -thick * 0.5, thick * 0.6, thick * 0.55);
-    part(Material::accent);
-    const double fx = hockX - len * 0.04;
-    r.polygon({{fx - thick * 0.9, -0.3}, {fx - thick * 0.5, -thick * 1.2}, {fx + thick * 0.6, -thick * 1.2},
-               {fx + thick * 0.7, -0.3}});
+    drawCloveHoofLeg(r, x, top, thick, m);
   }
 
   // Three curved claws at a hand.
