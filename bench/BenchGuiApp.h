@@ -12,8 +12,12 @@ inline QGuiApplication& guiApp() {
   static int argc = 1;
   static char name[] = "tarnwick_bench";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt makes some of its own singletons (the input devices
+  // a shown window registers) after the first benchmark made the
+  // application, so they would be torn down before it at exit and its
+  // destructor would crash on them.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace tarnwick::bench
