@@ -183,8 +183,14 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
   if (stopping_) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
   // https to anywhere; plain http only to this machine (a local test
   // server), so nothing the game sends ever crosses a network in clear.
-  if (!isPermittedWebURL(std::string_view(request.url))) {
+  const std::optional<WebURL> url = WebURL::parse(request.url);
+  if (!url || !isPermittedWebURL(*url)) {
     return fail(HttpError{HttpError::Kind::invalidRequest, "not an https URL, nor http to this machine"});
+  }
+  // Such a name never resolves; asking the resolver anyway costs its whole
+  // timeout, several seconds a request, and sends the question off the machine.
+  if (isReservedInvalidHost(*url->host)) {
+    return fail(HttpError{HttpError::Kind::cannotConnect, "the host name is reserved and never resolves"});
   }
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
   if (!curl) return fail(HttpError{HttpError::Kind::transferFailed, "libcurl could not start a transfer"});

@@ -1,5 +1,6 @@
 #include "server/WebURL.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tarnwick {
@@ -155,6 +156,17 @@ std::string percentDecoded(std::string_view text) {
 }
 
 bool isLoopbackHost(std::string_view host) { return host == "localhost" || host == "127.0.0.1" || host == "::1"; }
+
+bool isReservedInvalidHost(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  constexpr std::string_view kTop = "invalid";
+  if (host.size() < kTop.size()) return false;
+  const std::string_view last = host.substr(host.size() - kTop.size());
+  const bool named = std::equal(last.begin(), last.end(), kTop.begin(), [](char a, char b) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(a))) == b;
+  });
+  return named && (host.size() == kTop.size() || host[host.size() - kTop.size() - 1] == '.');
+}
 
 bool isPermittedWebURL(const WebURL& url, PlainHttp plainHttp) {
   if (!url.host || url.host->empty() || url.hasUserInfo()) return false;

@@ -54,6 +54,9 @@ struct WebURL {
 
 // Whether `host` names this machine's loopback interface.
 bool isLoopbackHost(std::string_view host);
+// A name under the reserved top-level domain "invalid", which never
+// resolves: a build whose servers were left at their placeholder names.
+bool isReservedInvalidHost(std::string_view host);
 
 // The one rule for an address the game fetches from or takes from outside
 // (the transport's every request, the artwork host, a shared run's page):

@@ -1,4 +1,5 @@
 #include "server/HttpTransport.h"
+#include "server/WebURL.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,23 @@ TEST_F(HttpTransportTest, AClosedPortCannotConnect) {
   const HttpResult result = transport.perform(request);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().kind, HttpError::Kind::cannotConnect);
+}
+
+// A placeholder host under the reserved "invalid" domain fails as an
+// unreachable one at once, without a question to the resolver (which would
+// wait out its timeout, seconds a request, off this machine).
+TEST_F(HttpTransportTest, AHostOfTheReservedInvalidDomainCannotConnectWithoutAskingTheResolver) {
+  for (const char* url : {"https://art.tarnwick.invalid/pack/a.png", "https://INVALID/x", "https://game.example.Invalid./x"}) {
+    HttpRequest request;
+    request.url = url;
+    const HttpResult result = transport.perform(request);
+    ASSERT_FALSE(result.ok()) << url;
+    EXPECT_EQ(result.error().kind, HttpError::Kind::cannotConnect) << url;
+  }
+  for (const char* host : {"invalid", "a.invalid", "a.b.INVALID", "x.invalid."})
+    EXPECT_TRUE(isReservedInvalidHost(host)) << host;
+  for (const char* host : {"invalidate.com", "notinvalid", "invalid.example.com", "127.0.0.1", ""})
+    EXPECT_FALSE(isReservedInvalidHost(host)) << host;
 }
 
 TEST_F(HttpTransportTest, DestroyingTheTransportCancelsItsTransfers) {
