@@ -236,16 +236,7 @@ QWidget* LeaderboardView::recapCard(const LeaderboardGroup& group, const Leaderb
 QWidget* LeaderboardView::standingsContent() {
   switch (teamBoard::standingsArea(*state_)) {
     case teamBoard::StandingsArea::failed: return messageText(kLeaderboardFailedText, "leaderboardFailed");
-    case teamBoard::StandingsArea::loading: {
-      auto* box = new QWidget;
-      box->setObjectName("leaderboardLoading");
-      auto* row = new QHBoxLayout(box);
-      row->setContentsMargins(0, 6, 0, 6);
-      row->addStretch(1);
-      row->addWidget(new mainwindow::Spinner(box));
-      row->addStretch(1);
-      return box;
-    }
+    case teamBoard::StandingsArea::loading: return loadingRow();
     case teamBoard::StandingsArea::standings: break;
   }
   const LeaderboardTeamStandings standings = *state_->currentStandings();
@@ -354,6 +345,19 @@ QWidget* LeaderboardView::noticeRow(const std::string& notice) {
   return box;
 }
 
+// A board's or a clan table's place while its rows are on their way: one
+// spinner in the middle.
+QWidget* LeaderboardView::loadingRow() {
+  auto* box = new QWidget;
+  box->setObjectName("leaderboardLoading");
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 6, 0, 6);
+  row->addStretch(1);
+  row->addWidget(new mainwindow::Spinner(box));
+  row->addStretch(1);
+  return box;
+}
+
 QWidget* LeaderboardView::messageText(std::string_view text, const char* name) {
   QLabel* label = wrapping(text, 12, qColor(Palette::mutedGrey()), nullptr);
   label->setObjectName(name);
@@ -365,16 +369,7 @@ QWidget* LeaderboardView::boardArea() {
     case LeaderboardBoardArea::off: return messageText(kLeaderboardOffText, "leaderboardOff");
     case LeaderboardBoardArea::standings: return standingsContent();
     case LeaderboardBoardArea::failed: return messageText(kLeaderboardFailedText, "leaderboardFailed");
-    case LeaderboardBoardArea::loading: {
-      auto* box = new QWidget;
-      box->setObjectName("leaderboardLoading");
-      auto* row = new QHBoxLayout(box);
-      row->setContentsMargins(0, 6, 0, 6);
-      row->addStretch(1);
-      row->addWidget(new mainwindow::Spinner(box));
-      row->addStretch(1);
-      return box;
-    }
+    case LeaderboardBoardArea::loading: return loadingRow();
     case LeaderboardBoardArea::shown: return boardContent(*state_->currentBoard());
   }
   return new QWidget;

@@ -58,6 +58,7 @@ class LeaderboardView final : public QWidget {
   // The panel's view; null when the one shown is for the same panel and guild.
   QWidget* panelView(const LeaderboardGroupPanel& panel);
   QWidget* messageText(std::string_view text, const char* name);
+  QWidget* loadingRow();
   // Whether the player's own row is out of view, into the state.
   void probeMyRow();
   QWidget* visibleMyRow() const;
