@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "app/XWindows.h"
 #include "common/PrivateXServer.h"
 #include "common/ScopedEnv.h"
+#include "platform/x11/TrayIconPainter.h"
 #include "ui/shell/StatusIcon.h"
 #include "ui/shell/StatusItem.h"
 
@@ -130,6 +132,18 @@ TEST_F(TrayWindowsTest, WithEveryWindowClosedTheTraysIconCountsAsNoWindowOfTheGa
   ASSERT_TRUE(spinUntil([&] { return !item.isWindowOpen(); }));
   EXPECT_FALSE(showsAnyGameWindow(&item));
   EXPECT_EQ(launches, 1);  // the icon's later paints run nothing again
+
+  // Any other window of the game counts while it shows, a child widget of
+  // a hidden one does not.
+  QWidget other;
+  other.resize(80, 40);
+  QWidget child(&other);
+  child.setAttribute(Qt::WA_NativeWindow);
+  other.show();
+  ASSERT_TRUE(spinUntil([&] { return other.windowHandle() && other.windowHandle()->isExposed(); }));
+  EXPECT_TRUE(showsAnyGameWindow(&item));
+  other.hide();
+  EXPECT_FALSE(showsAnyGameWindow(&item));
 }
 
 // Counts the paints Qt gives a widget.
@@ -208,6 +222,71 @@ TEST_F(TrayWindowsTest, SwingFramesReachTheTrayWithoutQtsRepaintAndSurviveAnExpo
   EXPECT_TRUE(spinUntil([&] { return pixelsOf(trayOnScreen(), blue) >= kPictureArea; }, 3000))
       << "the picture did not come back after the tray was uncovered";
   EXPECT_EQ(qtPaints.paints, paintsToDrawBoth);
+}
+
+TEST_F(TrayWindowsTest, AKeptPictureIsSentOnceAndShowsItsOwnPixelsUntilForgotten) {
+  bool iconShown = false;
+  shown->afterIconShown([&] { iconShown = true; });
+  ASSERT_TRUE(spinUntil([&] { return iconShown && shown->isShown(); })) << "the tray gave the icon no place";
+  QWidget* icon = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") == 0) icon = window;
+  ASSERT_NE(icon, nullptr);
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  ASSERT_NE(x11, nullptr);
+  auto painter = platform::TrayIconPainter::create(x11->display(), icon->internalWinId());
+  ASSERT_NE(painter, nullptr);
+  // Qt's own repaints would cover the painter's pictures.
+  icon->setUpdatesEnabled(false);
+
+  const QSize size = icon->size();
+  auto solid = [&](QRgb colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+  };
+  auto put = [&](std::uint64_t key, const QImage* image) {
+    painter->paintKept(key, image ? reinterpret_cast<const std::uint32_t*>(image->constBits()) : nullptr,
+                       size.width(), size.height(), image ? static_cast<int>(image->bytesPerLine()) : 0);
+  };
+  auto showsOnly = [&](QRgb colour, QRgb notColour) {
+    return spinUntil([&] {
+      const QImage tray = trayOnScreen();
+      return pixelsOf(tray, colour) >= kPictureArea && pixelsOf(tray, notColour) == 0;
+    }, 3000);
+  };
+  const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0);
+  const QImage redImage = solid(red), blueImage = solid(blue), greenImage = solid(green);
+
+  // Each key's pixels are sent once; shown again, the key needs none.
+  put(1, &redImage);
+  EXPECT_TRUE(showsOnly(red, blue));
+  put(2, &blueImage);
+  EXPECT_TRUE(showsOnly(blue, red));
+  put(1, nullptr);
+  EXPECT_TRUE(showsOnly(red, blue)) << "a kept picture shown again is not the one kept under its key";
+  EXPECT_EQ(painter->imagesSent(), 2);
+  EXPECT_EQ(painter->paints(), 3);
+
+  // Forgotten, a key stands for the pixels given next.
+  painter->forgetKept();
+  EXPECT_EQ(painter->keptCount(), 0U);
+  put(1, nullptr);
+  EXPECT_EQ(painter->paints(), 3) << "a forgotten picture was shown without its pixels";
+  put(1, &greenImage);
+  EXPECT_TRUE(showsOnly(green, red)) << "a key forgotten shows its old pixels";
+
+  // Past the limit every picture still shows its own pixels, sent again.
+  for (std::uint64_t key = 10; key < 10 + platform::TrayIconPainter::kKeptLimit + 2; ++key)
+    put(key, key % 2 ? &redImage : &blueImage);
+  EXPECT_LE(painter->keptCount(), platform::TrayIconPainter::kKeptLimit);
+  const int sent = painter->imagesSent();
+  put(10, &blueImage);
+  EXPECT_EQ(painter->imagesSent(), sent + 1) << "a picture let go at the limit was shown without being sent";
+  EXPECT_TRUE(showsOnly(blue, red));
+  put(11 + platform::TrayIconPainter::kKeptLimit, nullptr);
+  EXPECT_TRUE(showsOnly(red, blue));
+  EXPECT_EQ(painter->imagesSent(), sent + 1);
 }
 
 }  // namespace

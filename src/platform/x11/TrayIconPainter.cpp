@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace tarnwick::platform {
 
 std::unique_ptr<TrayIconPainter> TrayIconPainter::create(_XDisplay* display, unsigned long window) {
@@ -37,6 +39,8 @@ TrayIconPainter::TrayIconPainter(_XDisplay* display, unsigned long window, unsig
     : display_(display), window_(window), windowPicture_(windowPicture), canvasFormat_(canvasFormat) {}
 
 TrayIconPainter::~TrayIconPainter() {
+  forgetKept();
+  if (keptGc_) XFreeGC(display_, static_cast<GC>(keptGc_));
   freeCanvas();
   if (windowPicture_) XRenderFreePicture(display_, windowPicture_);
   XFlush(display_);
@@ -69,10 +73,8 @@ void TrayIconPainter::makeCanvas(int width, int height) {
   canvasHeight_ = height;
 }
 
-void TrayIconPainter::paint(const std::uint32_t* pixels, int width, int height, int stride) {
-  if (!window_ || !windowPicture_ || !pixels || width <= 0 || height <= 0) return;
-  if (width != canvasWidth_ || height != canvasHeight_) makeCanvas(width, height);
-  if (!canvasPicture_) return;
+void TrayIconPainter::putPixels(unsigned long pixmap, void* gc, const std::uint32_t* pixels, int width, int height,
+                                int stride) {
   XImage image{};
   image.width = width;
   image.height = height;
@@ -92,13 +94,57 @@ void TrayIconPainter::paint(const std::uint32_t* pixels, int width, int height, 
   image.green_mask = 0x0000ff00;
   image.blue_mask = 0x000000ff;
   if (!XInitImage(&image)) return;
-  XPutImage(display_, canvas_, static_cast<GC>(canvasGc_), &image, 0, 0, 0, 0, static_cast<unsigned>(width),
+  XPutImage(display_, pixmap, static_cast<GC>(gc), &image, 0, 0, 0, 0, static_cast<unsigned>(width),
             static_cast<unsigned>(height));
+  ++imagesSent_;
+}
+
+void TrayIconPainter::present(unsigned long picture, int width, int height) {
   XClearArea(display_, window_, 0, 0, 0, 0, False);
-  XRenderComposite(display_, PictOpOver, canvasPicture_, 0, windowPicture_, 0, 0, 0, 0, 0, 0,
-                   static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XRenderComposite(display_, PictOpOver, picture, 0, windowPicture_, 0, 0, 0, 0, 0, 0, static_cast<unsigned>(width),
+                   static_cast<unsigned>(height));
   XFlush(display_);
   ++paints_;
+}
+
+void TrayIconPainter::paint(const std::uint32_t* pixels, int width, int height, int stride) {
+  if (!window_ || !windowPicture_ || !pixels || width <= 0 || height <= 0) return;
+  if (width != canvasWidth_ || height != canvasHeight_) makeCanvas(width, height);
+  if (!canvasPicture_) return;
+  putPixels(canvas_, canvasGc_, pixels, width, height, stride);
+  present(canvasPicture_, width, height);
+}
+
+void TrayIconPainter::paintKept(std::uint64_t key, const std::uint32_t* pixels, int width, int height, int stride) {
+  if (!window_ || !windowPicture_ || width <= 0 || height <= 0) return;
+  auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.key == key; });
+  if (kept != kept_.end() && (kept->width != width || kept->height != height)) {
+    XRenderFreePicture(display_, kept->picture);
+    XFreePixmap(display_, kept->pixmap);
+    kept_.erase(kept);
+    kept = kept_.end();
+  }
+  if (kept == kept_.end()) {
+    if (!pixels) return;
+    if (kept_.size() >= kKeptLimit) forgetKept();
+    Kept made{key, XCreatePixmap(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height), 32),
+              0, width, height};
+    if (!keptGc_) keptGc_ = XCreateGC(display_, made.pixmap, 0, nullptr);
+    putPixels(made.pixmap, keptGc_, pixels, width, height, stride);
+    made.picture = XRenderCreatePicture(display_, made.pixmap, static_cast<const XRenderPictFormat*>(canvasFormat_),
+                                        0, nullptr);
+    kept_.push_back(made);
+    kept = kept_.end() - 1;
+  }
+  present(kept->picture, width, height);
+}
+
+void TrayIconPainter::forgetKept() {
+  for (const Kept& kept : kept_) {
+    XRenderFreePicture(display_, kept.picture);
+    XFreePixmap(display_, kept.pixmap);
+  }
+  kept_.clear();
 }
 
 bool TrayIconPainter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct _XDisplay;
 
@@ -46,13 +47,25 @@ class TrayIconPainter final : public QAbstractNativeEventFilter {
   // machine's byte order, `width` × `height`, `stride` bytes a row. Sends
   // the requests and waits for no reply.
   void paint(const std::uint32_t* pixels, int width, int height, int stride);
+  // As paint, for a picture the caller shows again and again under `key`
+  // (a swing plays the same few frames on every strike): its pixels go to
+  // a pixmap of the server's the first time, or when its size changed, and
+  // from then on putting it is two small requests and no image. A key
+  // stands for the same pixels until forgetKept; at most kKeptLimit are
+  // kept, past it all go and are sent again when next shown.
+  void paintKept(std::uint64_t key, const std::uint32_t* pixels, int width, int height, int stride);
+  void forgetKept();
+  std::size_t keptCount() const { return kept_.size(); }
+  static constexpr std::size_t kKeptLimit = 32;
 
   // The window went with its widget: what was made on it went with it.
   void forgetWindow();
 
   unsigned long window() const { return window_; }
-  // How many pictures were put on the window.
+  // How many pictures were put on the window, and how many of them were
+  // sent as images.
   int paints() const { return paints_; }
+  int imagesSent() const { return imagesSent_; }
 
   // The window was exposed (the tray moved or uncovered it): its picture
   // is gone and must be put again. Called from the event loop.
@@ -64,6 +77,18 @@ class TrayIconPainter final : public QAbstractNativeEventFilter {
   TrayIconPainter(_XDisplay* display, unsigned long window, unsigned long windowPicture, const void* canvasFormat);
   void makeCanvas(int width, int height);
   void freeCanvas();
+  // Sends the pixels into `pixmap` through `gc`.
+  void putPixels(unsigned long pixmap, void* gc, const std::uint32_t* pixels, int width, int height, int stride);
+  // Clears the window to the tray's background and lays `picture` over it.
+  void present(unsigned long picture, int width, int height);
+
+  struct Kept {
+    std::uint64_t key = 0;
+    unsigned long pixmap = 0;
+    unsigned long picture = 0;
+    int width = 0;
+    int height = 0;
+  };
 
   _XDisplay* display_;
   unsigned long window_;
@@ -77,6 +102,10 @@ class TrayIconPainter final : public QAbstractNativeEventFilter {
   int canvasWidth_ = 0;
   int canvasHeight_ = 0;
   int paints_ = 0;
+  int imagesSent_ = 0;
+  std::vector<Kept> kept_;
+  // For the kept pixmaps, all of depth 32 like the canvas.
+  void* keptGc_ = nullptr;
 };
 
 }  // namespace tarnwick::platform

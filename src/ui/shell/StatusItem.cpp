@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -250,12 +251,17 @@ void StatusItem::paintTrayIcon() {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     const_cast<QWidget*>(widget)->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (paintedIcons_.size() >= kPaintedIconLimit) paintedIcons_.clear();
-    paintedIcons_.push_back({key, size, std::move(picture)});
+    if (paintedIcons_.size() >= kPaintedIconLimit) {
+      paintedIcons_.clear();
+      iconPainter_->forgetKept();
+    }
+    paintedIcons_.push_back({key, size, std::move(picture), ++paintedSerial_});
     painted = &paintedIcons_.back();
   }
-  iconPainter_->paint(reinterpret_cast<const std::uint32_t*>(painted->picture.constBits()), size.width(),
-                      size.height(), static_cast<int>(painted->picture.bytesPerLine()));
+  // Kept on the server under the picture's own number: a swing's frames
+  // are sent once and then only shown.
+  iconPainter_->paintKept(painted->serial, reinterpret_cast<const std::uint32_t*>(painted->picture.constBits()),
+                          size.width(), size.height(), static_cast<int>(painted->picture.bytesPerLine()));
 }
 
 void StatusItem::repaintTrayIconSoon() {
@@ -278,8 +284,15 @@ bool StatusItem::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool showsAnyGameWindow(const StatusItem* item) {
-  for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") != 0) return true;
+  // Asked for every key typed elsewhere. A shown top-level widget has a
+  // native window, so the few windows are looked at, not every widget the
+  // game has made (thousands once its window was opened).
+  for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (!window->isVisible()) continue;
+    const QWidget* widget = QWidget::find(window->winId());
+    if (widget && widget->isWindow() && qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") != 0)
+      return true;
+  }
   if (item) {
     if (item->window().isVisible()) return true;
     if (const QWidget* standIn = item->standInWindow())

@@ -136,8 +136,11 @@ class StatusItem final : public QObject, public StatusButton {
     qint64 icon = 0;
     QSize size;
     QImage picture;
+    // What the painter keeps the picture under.
+    std::uint64_t serial = 0;
   };
   std::vector<PaintedIcon> paintedIcons_;
+  std::uint64_t paintedSerial_ = 0;
   std::unique_ptr<QWidget> standIn_;
   bool notifierTray_ = false;
   QString notice_;
