@@ -5,9 +5,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +115,62 @@ TEST(QtSchedulerTest, TimersCountOnTheClockThatRunsThroughASuspend) {
   spinUntil([&] { return fired == 2; });
   EXPECT_EQ(fired, 2);
   EXPECT_GE(continuousTime(), monotonicUptime() - 0.001) << "the continuous clock has counted every suspend";
+}
+
+// Runs the loop for `ms` milliseconds.
+void spinFor(int ms) {
+  QEventLoop idle;
+  QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+  idle.exec();
+}
+
+TEST(QtSchedulerTest, ATimerFiresOnlyForItsLastDeadlineHoweverItWasParkedOrArmedAgain) {
+  app();
+  QtScheduler scheduler;
+  int fired = 0;
+  std::unique_ptr<TimerSource> timer;
+  bool armAgainWhenFired = false;
+  timer = scheduler.createTimer([&] {
+    ++fired;
+    // Parked from its own callback and armed again, as the swing's last step does.
+    timer->park();
+    if (armAgainWhenFired) {
+      armAgainWhenFired = false;
+      fireAfter(*timer, scheduler, 0.005);
+    }
+  });
+
+  // A deadline that passed while the loop was busy, parked before the loop
+  // saw it: it never fires.
+  fireAfter(*timer, scheduler, 0.002);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  timer->park();
+  spinFor(30);
+  EXPECT_EQ(fired, 0) << "a parked timer fired for the deadline it had passed";
+
+  // Armed again over a deadline still due, with no park between: it fires
+  // once, for the new deadline.
+  fireAfter(*timer, scheduler, 0.002);
+  fireAfter(*timer, scheduler, 0.5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  spinFor(5);
+  EXPECT_EQ(fired, 0) << "the replaced deadline fired";
+  spinUntil([&] { return fired == 1; });
+  spinFor(30);
+  EXPECT_EQ(fired, 1);
+
+  // Parked in its callback, armed again from it, and parked again after
+  // firing: each deadline fires once.
+  armAgainWhenFired = true;
+  fireAfter(*timer, scheduler, 0.002);
+  spinUntil([&] { return fired == 3; });
+  spinFor(30);
+  EXPECT_EQ(fired, 3);
+  EXPECT_FALSE(timer->isArmed());
+  timer->park();
+  fireAfter(*timer, scheduler, 0.002);
+  spinUntil([&] { return fired == 4; });
+  EXPECT_EQ(fired, 4);
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ void MenuBarSwing::strike(HeroAttack attack) {
   currentMove_ = move;
   const double d = pictures_.art().clipDuration(clipOf(move), heroID_).value_or(fallbackDuration(move));
   visibleUntil_ = t + d;
-  cancelTimers();
+  // The timer is armed afresh below, which replaces a step still due: no
+  // need to park it first.
+  clearSteps();
   playing_ = true;
   item_.showSwingFrame(frames.front());
   const double count = static_cast<double>(frames.size());
@@ -116,6 +118,10 @@ void MenuBarSwing::stop() {
 
 void MenuBarSwing::cancelTimers() {
   if (timer_) timer_->park();
+  clearSteps();
+}
+
+void MenuBarSwing::clearSteps() {
   steps_.clear();
   stepTimes_.clear();
   nextStep_ = 0;

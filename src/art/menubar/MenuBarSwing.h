@@ -66,6 +66,7 @@ class MenuBarSwing {
 
  private:
   void cancelTimers();
+  void clearSteps();
   // Shows the step due now and arms the timer for the next one.
   void playStep();
 

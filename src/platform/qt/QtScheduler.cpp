@@ -60,6 +60,9 @@ class ContinuousTimerSource final : public TimerSource {
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
   }
   void park() override {
+    // A timer that fired, or was parked, has nothing left to disarm: the
+    // swing parks its timer at the end of every stroke's frames.
+    if (!armed_) return;
     armed_ = false;
     const itimerspec disarmed{};
     timerfd_settime(fd_, 0, &disarmed, nullptr);
