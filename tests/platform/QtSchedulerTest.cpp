@@ -9,10 +9,13 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/qt/QtScheduler.h"
 #include "support/MainTimer.h"
@@ -171,6 +174,59 @@ TEST(QtSchedulerTest, ATimerFiresOnlyForItsLastDeadlineHoweverItWasParkedOrArmed
   fireAfter(*timer, scheduler, 0.002);
   spinUntil([&] { return fired == 4; });
   EXPECT_EQ(fired, 4);
+}
+
+TEST(QtSchedulerTest, AWatchReadsWhatArrivesOnlyWhileEnabledAndEvenInANestedLoop) {
+  app();
+  QtScheduler scheduler;
+  int fds[2] = {-1, -1};
+  ASSERT_EQ(::pipe(fds), 0);
+  std::vector<char> read;
+  std::unique_ptr<FdWatch> watch;
+  std::function<void()> onRead;
+  watch = scheduler.watchReadable(fds[0], [&] {
+    char byte = 0;
+    if (::read(fds[0], &byte, 1) == 1) read.push_back(byte);
+    if (onRead) onRead();
+  });
+
+  ASSERT_EQ(::write(fds[1], "a", 1), 1);
+  spinUntil([&] { return read.size() == 1; });
+  EXPECT_EQ(read, std::vector<char>{'a'});
+
+  // Disabled, neither waiting bytes nor the writer hanging up wake it.
+  watch->setEnabled(false);
+  ASSERT_EQ(::write(fds[1], "b", 1), 1);
+  spinFor(30);
+  EXPECT_EQ(read.size(), 1U) << "a disabled watch read";
+  watch->setEnabled(true);
+  spinUntil([&] { return read.size() == 2; });
+  EXPECT_EQ(read, (std::vector<char>{'a', 'b'}));
+
+  // A loop run from the callback itself still reads what arrives meanwhile.
+  bool nested = false;
+  bool readInside = false;
+  onRead = [&] {
+    if (nested) return;
+    nested = true;
+    ASSERT_EQ(::write(fds[1], "d", 1), 1);
+    spinUntil([&] { return read.size() == 4; }, 2000);
+    readInside = read.size() == 4;
+  };
+  ASSERT_EQ(::write(fds[1], "c", 1), 1);
+  spinUntil([&] { return nested && read.size() >= 4; });
+  EXPECT_TRUE(readInside) << "the loop run from the callback did not read";
+  EXPECT_EQ(read, (std::vector<char>{'a', 'b', 'c', 'd'}));
+
+  // Gone from its own callback, it reads no more.
+  onRead = [&] { watch.reset(); };
+  ASSERT_EQ(::write(fds[1], "ef", 2), 2);
+  spinUntil([&] { return !watch; });
+  spinFor(30);
+  EXPECT_EQ(read.size(), 5U);
+  ::close(fds[1]);
+  spinFor(30);
+  ::close(fds[0]);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "platform/qt/QtScheduler.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+
+#include <glib.h>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -30,6 +35,89 @@ double continuousTime() { return secondsOf(CLOCK_BOOTTIME); }
 
 namespace {
 
+// Calls its closure whenever a descriptor is readable, on the main loop.
+//
+// Where Qt runs its loop on GLib's main context (as it does on the main
+// thread of a desktop session), the descriptor is a source of that context
+// of its own, whose callback GLib calls directly: a QSocketNotifier is
+// delivered as an event through the application's notify and every
+// application-wide event filter the game's screens install, which cost
+// more than reading the key itself on every wake-up while the player
+// types elsewhere. Anywhere else (Qt's own dispatcher) it is a
+// QSocketNotifier.
+class ReadWatch {
+ public:
+  ReadWatch(int fd, Closure onReadable) : onReadable_(std::make_shared<Closure>(std::move(onReadable))) {
+    if (runsOnGlibMainContext()) {
+      source_ = reinterpret_cast<Source*>(g_source_new(&kFuncs, sizeof(Source)));
+      new (&source_->callback) std::shared_ptr<Closure>(onReadable_);
+      source_->fd = fd;
+      source_->tag = g_source_add_unix_fd(&source_->base, fd, kEvents);
+      // A nested loop (a menu or dialog run from a callback) still reads.
+      g_source_set_can_recurse(&source_->base, TRUE);
+      g_source_attach(&source_->base, g_main_context_default());
+      return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(static_cast<qintptr>(fd), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [callback = onReadable_] { (*callback)(); });
+  }
+  ~ReadWatch() {
+    if (source_) {
+      g_source_destroy(&source_->base);
+      g_source_unref(&source_->base);
+    }
+  }
+  ReadWatch(const ReadWatch&) = delete;
+  ReadWatch& operator=(const ReadWatch&) = delete;
+
+  void setEnabled(bool enabled) {
+    if (source_) {
+      // Taken out of the poll while disabled, where a hung-up descriptor
+      // would still wake it.
+      if (!enabled && source_->tag) {
+        g_source_remove_unix_fd(&source_->base, source_->tag);
+        source_->tag = nullptr;
+      } else if (enabled && !source_->tag) {
+        source_->tag = g_source_add_unix_fd(&source_->base, source_->fd, kEvents);
+      }
+    } else {
+      notifier_->setEnabled(enabled);
+    }
+  }
+
+ private:
+  struct Source {
+    GSource base;
+    int fd;
+    gpointer tag;
+    std::shared_ptr<Closure> callback;
+  };
+  static constexpr GIOCondition kEvents = static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR);
+
+  static bool runsOnGlibMainContext() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return app && QThread::currentThread() == app->thread() && dispatcher &&
+           dispatcher->inherits("QEventDispatcherGlib");
+  }
+  static gboolean dispatch(GSource* source, GSourceFunc, gpointer) {
+    auto* self = reinterpret_cast<Source*>(source);
+    if (!self->tag || (g_source_query_unix_fd(source, self->tag) & kEvents) == 0) return G_SOURCE_CONTINUE;
+    // The callback may destroy the watch: GLib keeps the source alive until
+    // this returns, and the closure is kept here.
+    const std::shared_ptr<Closure> callback = self->callback;
+    (*callback)();
+    return G_SOURCE_CONTINUE;
+  }
+  static void finalize(GSource* source) { reinterpret_cast<Source*>(source)->callback.~shared_ptr(); }
+  static inline GSourceFuncs kFuncs = {nullptr, nullptr, &ReadWatch::dispatch, &ReadWatch::finalize, nullptr,
+                                       nullptr};
+
+  std::shared_ptr<Closure> onReadable_;
+  Source* source_ = nullptr;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
 // A timer on the continuous clock: a timerfd of CLOCK_BOOTTIME, whose
 // deadline keeps counting through a suspend, so that a save due during the
 // sleep runs as soon as the machine wakes. The requested uptime becomes a
@@ -37,13 +125,9 @@ namespace {
 class ContinuousTimerSource final : public TimerSource {
  public:
   ContinuousTimerSource(int fd, Closure onFire)
-      : fd_(fd),
-        notifier_(static_cast<qintptr>(fd), QSocketNotifier::Read),
-        onFire_(std::make_shared<Closure>(std::move(onFire))) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { onReadable(); });
-  }
+      : fd_(fd), watch_(fd, [this] { onReadable(); }), onFire_(std::make_shared<Closure>(std::move(onFire))) {}
   ~ContinuousTimerSource() override {
-    notifier_.setEnabled(false);
+    watch_.setEnabled(false);
     ::close(fd_);
   }
 
@@ -83,7 +167,7 @@ class ContinuousTimerSource final : public TimerSource {
   }
 
   int fd_;
-  QSocketNotifier notifier_;
+  ReadWatch watch_;
   std::shared_ptr<Closure> onFire_;
   bool armed_ = false;
   double fireTime_ = 0;
@@ -142,19 +226,11 @@ class QtTimerSource final : public TimerSource {
 
 class QtFdWatch final : public FdWatch {
  public:
-  QtFdWatch(int fd, Closure onReadable)
-      : notifier_(static_cast<qintptr>(fd), QSocketNotifier::Read),
-        onReadable_(std::make_shared<Closure>(std::move(onReadable))) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
-      auto callback = onReadable_;
-      (*callback)();
-    });
-  }
-  void setEnabled(bool enabled) override { notifier_.setEnabled(enabled); }
+  QtFdWatch(int fd, Closure onReadable) : watch_(fd, std::move(onReadable)) {}
+  void setEnabled(bool enabled) override { watch_.setEnabled(enabled); }
 
  private:
-  QSocketNotifier notifier_;
-  std::shared_ptr<Closure> onReadable_;
+  ReadWatch watch_;
 };
 
 }  // namespace

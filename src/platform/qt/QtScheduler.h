@@ -1,8 +1,9 @@
 // QtScheduler: the main scheduler on the Qt event loop.
 //
 // Posted closures are queued events on the main thread's event loop (safe from
-// any thread), timers are boot-time timerfds watched by QSocketNotifiers, and
-// file watches are QSocketNotifiers. Uptime is CLOCK_MONOTONIC, which like the
+// any thread), timers are boot-time timerfds, and timers and file watches are
+// watched by sources of GLib's main context where Qt's loop runs on it (its
+// callbacks called directly, not delivered as events), else QSocketNotifiers. Uptime is CLOCK_MONOTONIC, which like the
 // game's notion of uptime does not advance while the machine sleeps; timers
 // count continuous time (CLOCK_BOOTTIME), so a delay that spans a suspend
 // ends on time, and at the latest right after the wake.
