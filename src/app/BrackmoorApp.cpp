@@ -17,9 +17,17 @@ namespace tarnwick::app {
 
 namespace {
 
+// Blocks of 256 KiB and more (decoded sheets and backgrounds, the rows a
+// frame cut reads) get mappings of their own, which go back to the system
+// when freed. By default glibc raises that threshold to the largest block
+// freed so far (up to 32 MiB), after which such pictures land in the heap
+// or a worker thread's arena and their pages stay with the process.
+void mapLargeBlocksApart() { ::mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
 // The delegate, once the install token's keyring copy has its home in the
 // desktop's Secret Service (the model's server client is built with it).
 std::unique_ptr<TarnwickAppDelegate> makeDelegate() {
+  mapLargeBlocksApart();  // before the game's first pictures
   KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
   return std::make_unique<TarnwickAppDelegate>();
 }
@@ -36,12 +44,10 @@ class MemoryWhileHidden final : public QObject {
   explicit MemoryWhileHidden(QWidget& window) : window_(window) {
     shrink_.setSingleShot(true);
     shrink_.setInterval(kShrinkAfterClosingMs);
-    QObject::connect(&shrink_, &QTimer::timeout, [] {
-      ArtworkStore::shared().setWindowShown(false);
-      ::malloc_trim(0);
-    });
+    QObject::connect(&shrink_, &QTimer::timeout, [] { shrink(); });
     window.installEventFilter(this);
-    if (!window.isVisible()) shrink_.start();
+    // A window never opened has nothing to find decoded again.
+    if (!window.isVisible()) shrink();
   }
   ~MemoryWhileHidden() override { window_.removeEventFilter(this); }
 
@@ -57,6 +63,11 @@ class MemoryWhileHidden final : public QObject {
   }
 
  private:
+  static void shrink() {
+    ArtworkStore::shared().setWindowShown(false);
+    ::malloc_trim(0);
+  }
+
   QWidget& window_;
   QTimer shrink_;
 };
