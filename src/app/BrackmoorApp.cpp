@@ -5,72 +5,24 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include "mainwindow/views/BossFightView.h"
 #include "platform/secret/SecretServiceKeyring.h"
 #include "server/TokenStores.h"
 #include "art/store/ArtworkStore.h"
+#include "ui/shell/MemoryWhileHidden.h"
 #include "ui/shell/StatusIcon.h"
 
 namespace tarnwick::app {
 
 namespace {
 
-// Blocks of 256 KiB and more (decoded sheets and backgrounds, the rows a
-// frame cut reads) get mappings of their own, which go back to the system
-// when freed. By default glibc raises that threshold to the largest block
-// freed so far (up to 32 MiB), after which such pictures land in the heap
-// or a worker thread's arena and their pages stay with the process.
-void mapLargeBlocksApart() { ::mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
-
 // The delegate, once the install token's keyring copy has its home in the
 // desktop's Secret Service (the model's server client is built with it).
 std::unique_ptr<TarnwickAppDelegate> makeDelegate() {
-  mapLargeBlocksApart();  // before the game's first pictures
+  shell::mapLargeBlocksApart();  // before the game's first pictures
   KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
   return std::make_unique<TarnwickAppDelegate>();
 }
-
-// How long the window stays closed before the art caches shrink: a window
-// opened again at once finds its pictures still decoded.
-constexpr int kShrinkAfterClosingMs = 5000;
-
-// Follows the status window: shown, the artwork store keeps its full caches;
-// closed for a few seconds, they shrink to what the tray needs and the freed
-// memory goes back to the system.
-class MemoryWhileHidden final : public QObject {
- public:
-  explicit MemoryWhileHidden(QWidget& window) : window_(window) {
-    shrink_.setSingleShot(true);
-    shrink_.setInterval(kShrinkAfterClosingMs);
-    QObject::connect(&shrink_, &QTimer::timeout, [] { shrink(); });
-    window.installEventFilter(this);
-    // A window never opened has nothing to find decoded again.
-    if (!window.isVisible()) shrink();
-  }
-  ~MemoryWhileHidden() override { window_.removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Show) {
-      shrink_.stop();
-      ArtworkStore::shared().setWindowShown(true);
-    } else if (watched == &window_ && event->type() == QEvent::Hide) {
-      shrink_.start();
-    }
-    return false;
-  }
-
- private:
-  static void shrink() {
-    ArtworkStore::shared().setWindowShown(false);
-    ::malloc_trim(0);
-  }
-
-  QWidget& window_;
-  QTimer shrink_;
-};
 
 }  // namespace
 
@@ -99,7 +51,10 @@ QWidget* BrackmoorApp::makeWindowContent() {
 }
 
 void BrackmoorApp::finishLaunching() {
-  memoryWhileHidden_ = std::make_unique<MemoryWhileHidden>(scene_->window());
+  // Shown, the artwork store keeps its full caches; closed for a few
+  // seconds, they shrink to what the tray needs.
+  memoryWhileHidden_ = std::make_unique<shell::MemoryWhileHidden>(
+      scene_->window(), [](bool shown) { ArtworkStore::shared().setWindowShown(shown); });
   delegate_->applicationDidFinishLaunching();
   // Launching records that no window is open; the status window may be.
   onScreen_->report();

@@ -1,0 +1,44 @@
+#include "ui/shell/MemoryWhileHidden.h"
+
+#include <QBackingStore>
+#include <QEvent>
+
+#include <malloc.h>
+
+namespace tarnwick::shell {
+
+MemoryWhileHidden::MemoryWhileHidden(QWidget& window, std::function<void(bool shown)> shown, int delayMs)
+    : window_(window), shown_(std::move(shown)) {
+  shrink_.setSingleShot(true);
+  shrink_.setInterval(delayMs);
+  QObject::connect(&shrink_, &QTimer::timeout, this, [this] { shrink(); });
+  window.installEventFilter(this);
+  // A window never opened has nothing to find decoded again.
+  if (!window.isVisible()) shrink();
+}
+
+MemoryWhileHidden::~MemoryWhileHidden() { window_.removeEventFilter(this); }
+
+bool MemoryWhileHidden::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show) {
+    shrink_.stop();
+    shown_(true);
+  } else if (watched == &window_ && event->type() == QEvent::Hide) {
+    shrink_.start();
+  }
+  return false;
+}
+
+void MemoryWhileHidden::shrink() {
+  if (window_.isVisible()) return;
+  shown_(false);
+  // The backing store of a hidden window keeps a whole window of pixels (on
+  // X11 a shared-memory segment the server maps too). Qt resizes it to the
+  // window and repaints everything when it next paints a size that differs.
+  if (QBackingStore* store = window_.backingStore(); store && store->size() != QSize(1, 1)) store->resize(QSize(1, 1));
+  ::malloc_trim(0);
+}
+
+void mapLargeBlocksApart() { ::mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
+}  // namespace tarnwick::shell
