@@ -53,8 +53,10 @@ QWidget* BrackmoorApp::makeWindowContent() {
 void BrackmoorApp::finishLaunching() {
   // Shown, the artwork store keeps its full caches; closed for a few
   // seconds, they shrink to what the tray needs.
-  memoryWhileHidden_ = std::make_unique<shell::MemoryWhileHidden>(
+  auto memory = std::make_unique<shell::MemoryWhileHidden>(
       scene_->window(), [](bool shown) { ArtworkStore::shared().setWindowShown(shown); });
+  memory->trimAfter(ArtworkStore::shared().revision());
+  memoryWhileHidden_ = std::move(memory);
   delegate_->applicationDidFinishLaunching();
   // Launching records that no window is open; the status window may be.
   onScreen_->report();

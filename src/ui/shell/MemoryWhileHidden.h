@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include "support/Observable.h"
+
 namespace tarnwick::shell {
 
 class MemoryWhileHidden final : public QObject {
@@ -25,6 +27,12 @@ class MemoryWhileHidden final : public QObject {
   MemoryWhileHidden(QWidget& window, std::function<void(bool shown)> shown, int delayMs = kShrinkAfterClosingMs);
   ~MemoryWhileHidden() override;
 
+  // Each change of `work` ends a piece of work that may have freed memory
+  // (a foe's frames cut from its file, a hero's sheet let go): while the
+  // window is hidden, the freed pages go back to the system a moment later,
+  // once for a burst of changes.
+  void trimAfter(const ObservableBase& work);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,6 +42,9 @@ class MemoryWhileHidden final : public QObject {
   QWidget& window_;
   std::function<void(bool)> shown_;
   QTimer shrink_;
+  QTimer trim_;
+  bool hidden_ = false;
+  Subscription work_;
 };
 
 // Blocks of 256 KiB and more (decoded sheets and backgrounds, the rows a
