@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
@@ -51,10 +52,15 @@ TEST(MemoryWhileHiddenTest, AWindowClosedLongEnoughLetsItsMemoryGoAndShowsItsPic
   EXPECT_EQ(told, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(window.backingStore()->size(), QSize(200, 120));
 
+  QPixmap drawn(16, 16);
+  drawn.fill(Qt::green);
+  ASSERT_TRUE(QPixmapCache::insert(QStringLiteral("style-picture"), drawn));
   window.hide();
   ASSERT_TRUE(testing::spinUntil([&] { return told.size() == 4; }));
   EXPECT_FALSE(told.back());
   EXPECT_EQ(window.backingStore()->size(), QSize(1, 1));
+  QPixmap found;
+  EXPECT_FALSE(QPixmapCache::find(QStringLiteral("style-picture"), &found));
 
   // What changed while closed is what the window shows once open, at its
   // whole size: nothing stale from before and nothing a pixel wide.

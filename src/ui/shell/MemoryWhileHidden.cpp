@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QPixmapCache>
 
 #include <malloc.h>
 
@@ -47,6 +48,9 @@ void MemoryWhileHidden::shrink() {
   // X11 a shared-memory segment the server maps too). Qt resizes it to the
   // window and repaints everything when it next paints a size that differs.
   if (QBackingStore* store = window_.backingStore(); store && store->size() != QSize(1, 1)) store->resize(QSize(1, 1));
+  // The style's pictures of the window's frames, gradients and controls;
+  // drawn again when next needed.
+  QPixmapCache::clear();
   ::malloc_trim(0);
 }
 

@@ -4,7 +4,8 @@
 // artwork store's full caches return). Hidden for `delay` (and at once for a
 // window never shown), `shown(false)` is called, the window's backing store
 // is shrunk to a pixel (Qt gives it back its size, and repaints it whole, at
-// the next showing), and the freed memory goes back to the system.
+// the next showing), Qt's cache of drawn pictures is emptied, and the freed
+// memory goes back to the system.
 //
 //   MemoryWhileHidden memory(window, [](bool shown) { ArtworkStore::shared().setWindowShown(shown); });
 #pragma once
