@@ -5,12 +5,11 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include "mainwindow/views/BossFightView.h"
 #include "platform/secret/SecretServiceKeyring.h"
 #include "server/TokenStores.h"
 #include "art/store/ArtworkStore.h"
+#include "ui/shell/MemoryWhileHidden.h"
 #include "ui/shell/StatusIcon.h"
 
 namespace tarnwick::app {
@@ -20,46 +19,10 @@ namespace {
 // The delegate, once the install token's keyring copy has its home in the
 // desktop's Secret Service (the model's server client is built with it).
 std::unique_ptr<TarnwickAppDelegate> makeDelegate() {
+  shell::mapLargeBlocksApart();  // before the game's first pictures
   KeychainTokenStore::installKeyring(std::make_shared<platform::SecretServiceKeyring>());
   return std::make_unique<TarnwickAppDelegate>();
 }
-
-// How long the window stays closed before the art caches shrink: a window
-// opened again at once finds its pictures still decoded.
-constexpr int kShrinkAfterClosingMs = 5000;
-
-// Follows the status window: shown, the artwork store keeps its full caches;
-// closed for a few seconds, they shrink to what the tray needs and the freed
-// memory goes back to the system.
-class MemoryWhileHidden final : public QObject {
- public:
-  explicit MemoryWhileHidden(QWidget& window) : window_(window) {
-    shrink_.setSingleShot(true);
-    shrink_.setInterval(kShrinkAfterClosingMs);
-    QObject::connect(&shrink_, &QTimer::timeout, [] {
-      ArtworkStore::shared().setWindowShown(false);
-      ::malloc_trim(0);
-    });
-    window.installEventFilter(this);
-    if (!window.isVisible()) shrink_.start();
-  }
-  ~MemoryWhileHidden() override { window_.removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Show) {
-      shrink_.stop();
-      ArtworkStore::shared().setWindowShown(true);
-    } else if (watched == &window_ && event->type() == QEvent::Hide) {
-      shrink_.start();
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-  QTimer shrink_;
-};
 
 }  // namespace
 
@@ -88,7 +51,12 @@ QWidget* BrackmoorApp::makeWindowContent() {
 }
 
 void BrackmoorApp::finishLaunching() {
-  memoryWhileHidden_ = std::make_unique<MemoryWhileHidden>(scene_->window());
+  // Shown, the artwork store keeps its full caches; closed for a few
+  // seconds, they shrink to what the tray needs.
+  auto memory = std::make_unique<shell::MemoryWhileHidden>(
+      scene_->window(), [](bool shown) { ArtworkStore::shared().setWindowShown(shown); });
+  memory->trimAfter(ArtworkStore::shared().revision());
+  memoryWhileHidden_ = std::move(memory);
   delegate_->applicationDidFinishLaunching();
   // Launching records that no window is open; the status window may be.
   onScreen_->report();

@@ -79,12 +79,14 @@ TEST_F(ArtworkStoreTest, TheFourNewestFetchesAreHeldNewestLastAndAnswerWithoutCh
   EXPECT_EQ(notices, 0);
 }
 
-TEST_F(ArtworkStoreTest, WithNoWindowShownTheStoreHoldsOneNewestImageAndSmallerCaches) {
+TEST_F(ArtworkStoreTest, WithNoWindowShownTheStoreLetsItsPicturesGoAndHoldsOneNewestInSmallerCaches) {
   for (const char* name : {"n1", "n2", "n3", "n4", "n5"}) publish(name);
   makeStore();
   for (const char* name : {"n1", "n2", "n3"}) load({name});
   store->setWindowShown(false);
-  EXPECT_EQ(recentNames(), (Names{"n3"}));
+  // Hidden, no decoded picture is held: the tray draws from cut frames.
+  EXPECT_TRUE(recentNames().empty());
+  for (const char* name : {"n1", "n2", "n3"}) EXPECT_EQ(store->image(name), nullptr) << name;
   EXPECT_EQ(store->images().totalCostLimit(), ArtworkStore::kHiddenImageCostLimit);
   EXPECT_EQ(store->bossFrames().cache().totalCostLimit(), ArtworkStore::kHiddenFrameCostLimit);
   load({"n4"});

@@ -181,17 +181,20 @@ TEST_F(ScenePreparationTest, WithNoWindowShownTheSceneAndTheRaidCutFramesWithout
   store->setWindowShown(false);
 
   run(store->prepareScene(3, "Wolf", "Winter Wolf"));
-  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
-  EXPECT_TRUE(store->isPinned("dungeon_01"));
+  // Only the tray draws: the foe's frames are cut, its background is not
+  // even fetched.
+  EXPECT_FALSE(store->isSceneReady(3, "Wolf"));
+  EXPECT_EQ(store->image("dungeon_01"), nullptr);
+  EXPECT_EQ(server->requestCount(pathOf("dungeon_01")), 0);
   EXPECT_EQ(store->image(sheetOf("Wolf")), nullptr);
   EXPECT_TRUE(store->bossFrames().isKept("Wolf"));
   EXPECT_TRUE(sameFrames(store->bossFrames().cachedFrames("Wolf"), framesFromWholeSheet(cachedFile(sheetOf("Wolf")), "Wolf")));
   // The next boss is cut too, from its own file, and no sheet is held.
   ASSERT_TRUE(runUntil(clock, [&] { return store->bossFrames().frame("Winter Wolf", BossPose::idle).has_value(); }));
   EXPECT_EQ(store->image(sheetOf("Winter Wolf")), nullptr);
-  EXPECT_TRUE(store->recentImages().size() <= 1u);
+  EXPECT_TRUE(store->recentImages().empty());
   const std::int64_t revision = store->revision().peek();
-  EXPECT_GE(revision, 3);  // the background, then each creature cut
+  EXPECT_GE(revision, 2);  // each creature cut
 
   // A raid foe while hidden: cut from the file as well.
   run(store->prepareCreatures({"Giant Spider"}, "Giant Spider"));
@@ -199,10 +202,12 @@ TEST_F(ScenePreparationTest, WithNoWindowShownTheSceneAndTheRaidCutFramesWithout
   EXPECT_EQ(store->image(sheetOf("Giant Spider")), nullptr);
   EXPECT_GT(store->revision().peek(), revision);
 
-  // A window shown afterwards finds its scene ready, and preparing it and
-  // the raid foe again decodes no sheet: their frames are cut.
+  // A window shown afterwards gets the scene's background by itself, and
+  // preparing the scene and the raid foe again decodes no sheet: their
+  // frames are cut.
   store->setWindowShown(true);
-  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  ASSERT_TRUE(runUntil(clock, [&] { return store->isSceneReady(3, "Wolf"); }));
+  EXPECT_TRUE(store->isPinned("dungeon_01"));
   run(store->prepareScene(3, "Wolf", "Winter Wolf"));
   run(store->prepareCreatures({"Giant Spider"}, "Giant Spider"));
   clock.runUntilIdle();
@@ -214,22 +219,46 @@ TEST_F(ScenePreparationTest, WithNoWindowShownTheSceneAndTheRaidCutFramesWithout
   EXPECT_EQ(server->requestCount(pathOf("dungeon_01")), 1);
 }
 
-TEST_F(ScenePreparationTest, HidingTheWindowLetsDecodedSheetsGoAndKeepsTheSceneReady) {
+TEST_F(ScenePreparationTest, HidingTheWindowLetsEveryDecodedPictureGoAndShowingItBringsTheSceneBack) {
   publish("dungeon_01");
+  publish("relic", 40);
   publishSheetOf("Wolf");
   makeStore();
   run(store->prepareScene(3, "Wolf", std::nullopt));
+  run(store->load({"relic"}));
   ASSERT_TRUE(store->isPinned(sheetOf("Wolf")));
+  const BitmapRef background = store->image("dungeon_01");
+  ASSERT_NE(background, nullptr);
+  const std::vector<BossSpriteSheet::Frame> frames = store->bossFrames().cachedFrames("Wolf");
 
   store->setWindowShown(false);
-  EXPECT_FALSE(store->isPinned(sheetOf("Wolf")));
-  EXPECT_EQ(store->image(sheetOf("Wolf")), nullptr);
-  EXPECT_FALSE(store->images().contains(sheetOf("Wolf")));
-  EXPECT_TRUE(store->isPinned("dungeon_01"));
-  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
-  // The same scene again, hidden: nothing to fetch or cut.
+  for (const std::string& name : {sheetOf("Wolf"), std::string("dungeon_01"), std::string("relic")}) {
+    EXPECT_FALSE(store->isPinned(name)) << name;
+    EXPECT_FALSE(store->images().contains(name)) << name;
+    EXPECT_EQ(store->image(name), nullptr) << name;
+  }
+  EXPECT_TRUE(store->recentImages().empty());
+  // The tray's frames stay, and the same scene prepared again while hidden
+  // fetches and cuts nothing.
+  EXPECT_TRUE(sameFrames(store->bossFrames().cachedFrames("Wolf"), frames));
   run(store->prepareScene(3, "Wolf", std::nullopt));
-  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  EXPECT_FALSE(store->images().contains("dungeon_01"));
+  EXPECT_EQ(server->requestCount(pathOf(sheetOf("Wolf"))), 1);
+
+  // The window opens: its scene view starts preparing the scene before the
+  // store hears that the window is shown, as Qt shows children first. The
+  // scene still ends with the very pictures it had, read from disk.
+  bool prepared = false;
+  scope.spawn([](ArtworkStore& s, bool& flag) -> Async<void> {
+    co_await s.prepareScene(3, "Wolf", std::nullopt);
+    flag = true;
+  }(*store, prepared));
+  store->setWindowShown(true);
+  ASSERT_TRUE(runUntil(clock, [&] { return prepared && store->isSceneReady(3, "Wolf"); }));
+  EXPECT_TRUE(store->isPinned("dungeon_01"));
+  EXPECT_TRUE(std::ranges::equal(store->image("dungeon_01")->bytes(), background->bytes()));
+  EXPECT_TRUE(sameFrames(store->bossFrames().cachedFrames("Wolf"), frames));
+  EXPECT_EQ(server->requestCount(pathOf("dungeon_01")), 1);
   EXPECT_EQ(server->requestCount(pathOf(sheetOf("Wolf"))), 1);
 }
 
@@ -243,13 +272,13 @@ TEST_F(ScenePreparationTest, WithNoWindowShownASheetThatCannotBeHadIsAFailureUnt
   store->setWindowShown(false);
 
   run(store->prepareScene(3, "Wolf", std::nullopt));
-  EXPECT_FALSE(store->isSceneReady(3, "Wolf"));
+  EXPECT_FALSE(store->bossFrames().frame("Wolf", BossPose::idle).has_value());
   // The battle tab shows the failure rather than waiting for ever.
   EXPECT_TRUE(store->failures().peek().contains(sheet));
 
   std::filesystem::rename(published.string() + ".away", published);
   run(store->prepareScene(3, "Wolf", std::nullopt));
-  EXPECT_TRUE(store->isSceneReady(3, "Wolf"));
+  EXPECT_TRUE(store->bossFrames().frame("Wolf", BossPose::idle).has_value());
   EXPECT_FALSE(store->failures().peek().contains(sheet));
 }
 
@@ -282,6 +311,43 @@ TEST_F(ScenePreparationTest, AHeroIsPreparedOnceAndRaisesTheRevisionAtMostOnce) 
   run(store->prepareHero("someone", std::nullopt));
   EXPECT_EQ(store->revision().peek(), 2);
   EXPECT_EQ(server->requestCount("/art/r7/knight-sheet.png"), 1);
+}
+
+TEST_F(ScenePreparationTest, WithNoWindowShownAHerosSheetsAreLetGoOnceCut) {
+  catalog.heroes["knight"].skins.push_back({"bundle", "Bundle", "bundle-sheet"});
+  catalog.heroes["knight"].skins.push_back({"second", "Second", "second-sheet"});
+  catalog.sheets["second-sheet"] = catalog.sheets.at("bundle-sheet");
+  testing_art::Canvas canvas(128, 32);
+  for (int c = 0; c < 4; ++c) canvas.fill(c * 32 + 10, 6, 8, 20);
+  const std::vector<std::uint8_t> png = *ImageCodec::encode(*canvas.bitmap());
+  writeBytes(bundle.path() / "bundle-sheet.png", png);
+  manifest.assets["knight-sheet"] = {"knight-sheet.png", *sha256Hex(png), static_cast<std::int64_t>(png.size())};
+  writeBytes(host.path() / "r7" / "knight-sheet.png", png);
+
+  HeroWardrobe wardrobe;
+  HeroSpriteSheet::Sheets sheets(clock, catalog, wardrobe);
+  ArtworkStore::Services services;
+  services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, 1.0);
+  services.catalog = &catalog;
+  services.bundleImages = bundle.path();
+  services.heroSheets = &sheets;
+  store = std::make_unique<ArtworkStore>(clock, manifest, std::move(services));
+  store->setWindowShown(false);
+
+  // Both the downloaded and the shipped sheet are cut and not kept.
+  run(store->prepareHero("knight", "bundle"));
+  EXPECT_EQ(sheets.cache().size(), 2u);
+  EXPECT_EQ(sheets.frame(HeroPose::idle(), "knight", "bundle").size(), 4u);
+  EXPECT_EQ(sheets.frame(HeroPose::idle(), "knight", std::nullopt).size(), 4u);
+  EXPECT_TRUE(store->recentImages().empty());
+  EXPECT_FALSE(store->images().contains("knight-sheet"));
+  EXPECT_FALSE(store->images().contains("bundle-sheet"));
+
+  // Shown, a sheet is kept as before.
+  store->setWindowShown(true);
+  writeBytes(bundle.path() / "second-sheet.png", png);
+  run(store->prepareHero("knight", "second"));
+  EXPECT_TRUE(store->images().contains("second-sheet"));
 }
 
 

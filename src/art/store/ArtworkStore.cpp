@@ -275,19 +275,41 @@ void ArtworkStore::store(const std::string& name, BitmapRef image) {
 }
 
 void ArtworkStore::setWindowShown(bool shown) {
+  const bool wasShown = windowShown_;
   windowShown_ = shown;
   images_.setTotalCostLimit(shown ? kImageCostLimit : kHiddenImageCostLimit);
   thumbnails_.setTotalCostLimit(shown ? kThumbnailCostLimit : kHiddenThumbnailCostLimit);
   bossFrames_.cache().setTotalCostLimit(shown ? BossSpriteSheet::FrameStore::kCacheCostLimit : kHiddenFrameCostLimit);
-  if (shown) return;
-  // Hidden, frames are cut from the sheets' files, so no decoded sheet is
-  // held: not pinned for the scene, not among the newest, not cached.
-  std::erase_if(encounterImages_, [](const auto& entry) { return isCreatureSheet(entry.first); });
-  std::erase_if(recentImages_, [](const auto& entry) { return isCreatureSheet(entry.first); });
-  for (const BossSpriteSheet::Atlas& atlas : BossSpriteSheet::atlases()) images_.remove(atlas.asset);
-  if (recentImages_.size() > kHiddenRecentImageCount)
-    recentImages_.erase(recentImages_.begin(),
-                        recentImages_.end() - static_cast<std::ptrdiff_t>(kHiddenRecentImageCount));
+  if (shown) {
+    if (!wasShown) reloadScene();
+    return;
+  }
+  // Hidden, only the tray draws, and it draws from cut frames alone: no
+  // decoded image is held for it. The scene's background and every cached
+  // picture go (a shown window loads them again), and so does each sheet,
+  // whose frames are cut from its file.
+  encounterImages_.clear();
+  recentImages_.clear();
+  images_.removeAll();
+}
+
+void ArtworkStore::reloadScene() {
+  // The scene's pictures were let go while hidden; its creature's frames
+  // are cut, so only what is not a creature sheet is loaded again. A scene
+  // being prepared right now, as the window opens, may have left its
+  // background out for the tray.
+  std::vector<std::string> missing;
+  for (const std::string& name : currentAssets_) {
+    if (!isCreatureSheet(name) && !image(name)) missing.push_back(name);
+  }
+  if (!missing.empty()) tasks_.spawn(load(std::move(missing)));
+}
+
+void ArtworkStore::forgetWhileHidden(std::string_view name) {
+  if (windowShown_) return;
+  encounterImages_.erase(std::string(name));
+  std::erase_if(recentImages_, [&](const auto& entry) { return entry.first == name; });
+  images_.remove(std::string(name));
 }
 
 void ArtworkStore::recordFailure(const std::string& name) {

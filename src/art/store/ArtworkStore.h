@@ -96,11 +96,12 @@ class ArtworkStore {
   // How many fetched images stay held outside the evicting cache.
   static constexpr std::size_t kRecentImageCount = 4;
   // The limits while no window of the game is shown: the tray needs only the
-  // current foe's frames, which the frame store keeps, so whole decoded
-  // sheets (up to 7.5 MiB each) and cut frames of earlier foes are let go.
+  // current and next foe's frames, which the frame store keeps, so whole
+  // decoded sheets (up to 7.5 MiB each), backgrounds (up to 3.8 MiB) and cut
+  // frames of earlier foes are let go; a foe's frames cost at most 0.5 MiB.
   static constexpr std::size_t kHiddenImageCostLimit = 8 * kMebibyte;
   static constexpr std::size_t kHiddenThumbnailCostLimit = 2 * kMebibyte;
-  static constexpr std::size_t kHiddenFrameCostLimit = 2 * kMebibyte;
+  static constexpr std::size_t kHiddenFrameCostLimit = 1 * kMebibyte;
   static constexpr std::size_t kHiddenRecentImageCount = 1;
 
   // A decoded image as the caches hold it. Bitmaps never change and are
@@ -234,8 +235,10 @@ class ArtworkStore {
                                                 const std::function<bool(const std::string&)>& keep = {});
 
   // Whether a window of the game is shown. Hidden, the caches shrink to the
-  // hidden limits at once (what they drop can be decoded again) and the
-  // newest arrivals held outside them to one; shown, the full limits return.
+  // hidden limits, and every decoded image is let go at once (the scene's
+  // pins, the newest arrivals, the cache: the tray draws from cut frames
+  // only); shown again, the full limits return and the current scene's
+  // background is loaded again.
   void setWindowShown(bool shown);
   bool windowShown() const { return windowShown_; }
 
@@ -310,6 +313,11 @@ class ArtworkStore {
   Async<void> cutBossFramesFromDisk(std::string creature, std::string sheet);
   // The scene's names to load: its sheet left out once the creature is cut.
   std::vector<std::string> namesToLoad(int level, std::string_view creature);
+  // What a window shown again needs of the current scene and no longer finds
+  // in memory, loaded again.
+  void reloadScene();
+  // With no window shown, lets go of an image once what needed it is cut.
+  void forgetWhileHidden(std::string_view name);
   // Runs `job` on a decoder thread and gives its result back on the main thread.
   Async<BitmapRef> offMain(std::function<BitmapRef()> job);
 

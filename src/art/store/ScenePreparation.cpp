@@ -79,11 +79,9 @@ Async<void> ArtworkStore::prepareScene(int level, std::string creature, std::opt
   if (!windowShown_ && BossSpriteSheet::atlasEntry(creature)) {
     // With no window shown only the tray draws, from the creatures' frames:
     // they are cut from the sheets' files and no sheet is decoded whole. The
-    // background still comes, so that a window opened later shows the scene
-    // at once.
-    co_await loadOne(names[0]);
+    // background is left for the window, which loads it when it is shown.
     co_await prepareBossFrames(creature);
-    if (currentAssets_ != scene || !isSceneReady(level, creature) || level > 98 || !next) co_return;
+    if (currentAssets_ != scene || !bossFrames_.frame(creature, BossPose::idle) || level > 98 || !next) co_return;
     co_await prepareBossFrames(*next);
     co_return;
   }
@@ -122,6 +120,8 @@ Async<void> ArtworkStore::prepareHero(std::string heroID, std::optional<std::str
       co_await sheets.prepare(sheet, std::move(picture));
       changed = true;
     }
+    // Its frames are cut: with no window shown the decoded sheet is not kept.
+    if (sheets.cache().contains(sheet)) forgetWhileHidden(sheet);
   }
   if (changed) revisions_.raise();
 }
