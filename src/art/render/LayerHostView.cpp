@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "art/layers/Presentation.h"
+#include "art/render/BandedPaint.h"
 
 namespace tarnwick::render {
 
@@ -55,14 +56,20 @@ std::optional<double> LayerHostView::frameDueAt() const { return frames_->dueTic
 
 void LayerHostView::paintEvent(QPaintEvent* event) {
   const double now = clock_.now();
+  const DrawnExtent extent = drawnExtent(*root_, now);
   {
     QPainter painter(this);
-    renderer_.render(painter, *root_, now);
+    // A turned picture is drawn in one pass, so that its edges come out as
+    // they always have.
+    if (extent.turned)
+      renderer_.render(painter, *root_, now);
+    else
+      paintInBands(painter, event->region(), [&] { renderer_.render(painter, *root_, now); });
   }
   // Inside the painted region the tree now shows as drawn; outside it, what
   // showed before stays.
   const QRegion& painted = event->region();
-  const QRegion drawn = drawnRegion(now);
+  const QRegion drawn = regionOf(extent);
   shown_ = shown_.subtracted(painted).united(drawn.intersected(painted));
   if (shown_.rectCount() > kMostShownRects) shown_ = shown_.boundingRect();
   // A frame painted later than it was asked for may reach past what it
@@ -79,8 +86,9 @@ void LayerHostView::paintEvent(QPaintEvent* event) {
   }
 }
 
-QRegion LayerHostView::drawnRegion(double mediaTime) const {
-  const DrawnExtent extent = drawnExtent(*root_, mediaTime);
+QRegion LayerHostView::drawnRegion(double mediaTime) const { return regionOf(drawnExtent(*root_, mediaTime)); }
+
+QRegion LayerHostView::regionOf(const DrawnExtent& extent) const {
   if (extent.everywhere) return rect();
   if (extent.rect.isEmpty()) return {};
   return QRegion(extent.rect.toAlignedRect().adjusted(-kBleed, -kBleed, kBleed, kBleed)).intersected(rect());

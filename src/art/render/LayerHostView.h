@@ -82,6 +82,7 @@ class LayerHostView : public QWidget {
   void watchWindow();
   // Where the tree paints at a media time, in the view's pixels.
   QRegion drawnRegion(double mediaTime) const;
+  QRegion regionOf(const DrawnExtent& extent) const;
 
   const layers::MediaClock& clock_;
   Scheduler& scheduler_;
