@@ -81,7 +81,7 @@ TEST(BandedPaint, BandsPutTheSamePixelsAsOnePassOverTheRegionForAPictureNotTurne
   const std::vector<Case> cases = {
       {"the whole picture", QRegion(0, 0, kWidth, kHeight)},
       {"a tall box from an odd row", QRegion(13, 7, 101, 259)},
-      {"one row past a band", QRegion(0, 3, kWidth, kBandRows + 1)},
+      {"one row more than the pool takes", QRegion(0, 3, kWidth, kPooledRows + 1)},
       {"fewer rows than a band", QRegion(5, 100, 150, 20)},
       {"two boxes far apart", QRegion(0, 0, 40, 90).united(QRegion(100, 180, 50, 110))},
   };
