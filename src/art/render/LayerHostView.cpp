@@ -6,8 +6,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/layers/Presentation.h"
+#include "art/render/BandedPaint.h"
 
 namespace tarnwick::render {
 
@@ -33,6 +35,8 @@ LayerHostView::LayerHostView(const layers::MediaClock& clock, Scheduler& schedul
       clock_(clock),
       scheduler_(scheduler),
       root_(layers::Layer::make()),
+      frames_(FrameClock::of(scheduler)),
+      frameId_(frames_->add([this] { frameDue(); })),
       self_(std::make_shared<LayerHostView*>(this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -42,21 +46,30 @@ LayerHostView::LayerHostView(const layers::MediaClock& clock, Scheduler& schedul
 
 LayerHostView::~LayerHostView() {
   root_->setChangeHandler(nullptr);
+  frames_->remove(frameId_);
   if (watchedWindow_) watchedWindow_->removeEventFilter(this);
 }
 
-bool LayerHostView::isFrameTimerArmed() const { return frameTimer_ && frameTimer_->isArmed(); }
+bool LayerHostView::isFrameTimerArmed() const { return frames_->isRequested(frameId_); }
+
+std::optional<double> LayerHostView::frameDueAt() const { return frames_->dueTick(frameId_); }
 
 void LayerHostView::paintEvent(QPaintEvent* event) {
   const double now = clock_.now();
+  const DrawnExtent extent = drawnExtent(*root_, now);
   {
     QPainter painter(this);
-    renderer_.render(painter, *root_, now);
+    // A turned picture is drawn in one pass, so that its edges come out as
+    // they always have.
+    if (extent.turned)
+      renderer_.render(painter, *root_, now);
+    else
+      paintInBands(painter, event->region(), [&] { renderer_.render(painter, *root_, now); });
   }
   // Inside the painted region the tree now shows as drawn; outside it, what
   // showed before stays.
   const QRegion& painted = event->region();
-  const QRegion drawn = drawnRegion(now);
+  const QRegion drawn = regionOf(extent);
   shown_ = shown_.subtracted(painted).united(drawn.intersected(painted));
   if (shown_.rectCount() > kMostShownRects) shown_ = shown_.boundingRect();
   // A frame painted later than it was asked for may reach past what it
@@ -73,8 +86,9 @@ void LayerHostView::paintEvent(QPaintEvent* event) {
   }
 }
 
-QRegion LayerHostView::drawnRegion(double mediaTime) const {
-  const DrawnExtent extent = drawnExtent(*root_, mediaTime);
+QRegion LayerHostView::drawnRegion(double mediaTime) const { return regionOf(drawnExtent(*root_, mediaTime)); }
+
+QRegion LayerHostView::regionOf(const DrawnExtent& extent) const {
   if (extent.everywhere) return rect();
   if (extent.rect.isEmpty()) return {};
   return QRegion(extent.rect.toAlignedRect().adjusted(-kBleed, -kBleed, kBleed, kBleed)).intersected(rect());
@@ -105,7 +119,7 @@ void LayerHostView::showEvent(QShowEvent* event) {
 
 void LayerHostView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (frameTimer_) frameTimer_->park();
+  frames_->cancel(frameId_);
 }
 
 bool LayerHostView::eventFilter(QObject* watched, QEvent* event) {
@@ -170,12 +184,16 @@ void LayerHostView::scheduleNextFrame() {
   const double now = clock_.now();
   std::optional<double> next = isOnScreen() ? layers::nextChangeTime(*root_, now) : std::nullopt;
   if (!next) {
-    if (frameTimer_) frameTimer_->park();
+    frames_->cancel(frameId_);
     return;
   }
+  // The next frame of something moving goes to the nearest shared tick; a
+  // key boundary (a cel's end, an animation's) to the first tick after it,
+  // so that the frame never shows the step early.
+  const bool moving = std::abs(*next - (now + layers::kFrameInterval)) < 1e-4;
   const double at = std::max(*next + kBoundarySlack, lastFrameRequest_ + layers::kFrameInterval);
-  if (!frameTimer_) frameTimer_ = scheduler_.createTimer([this] { frameDue(); });
-  frameTimer_->fireAt(scheduler_.uptime() + std::max(0.0, at - now));
+  frames_->request(frameId_, scheduler_.uptime() + std::max(0.0, at - now),
+                   moving ? FrameClock::Due::nearest : FrameClock::Due::notBefore);
 }
 
 }  // namespace tarnwick::render

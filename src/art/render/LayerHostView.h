@@ -5,8 +5,10 @@
 // pass through to the widgets beneath. The view paints its tree at the media
 // clock's time and is its tree's frame driver: after any change, and after
 // each frame it asked for, it asks the tree when it next changes on screen
-// and arms one timer for then (a key boundary, or the next frame while
-// something moves). It arms nothing while its window is hidden or not
+// and asks the frame clock it shares with every other view for a frame then
+// (a key boundary, or the next frame while something moves), so the views
+// that move together repaint in one turn and their window is put on screen
+// once per frame. It asks for nothing while its window is hidden or not
 // exposed, or when nothing will change: an idle view costs no wake-ups.
 // A frame repaints only where the tree showed and where it shows now, so a
 // small effect over a large view costs its own few pixels.
@@ -24,9 +26,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "art/layers/Layer.h"
 #include "art/layers/MediaClock.h"
+#include "art/render/FrameClock.h"
 #include "art/render/LayerRenderer.h"
 #include "support/Scheduler.h"
 
@@ -50,6 +54,8 @@ class LayerHostView : public QWidget {
   void setRepaintHook(std::function<void()> hook) { repaintHook_ = std::move(hook); }
   // Whether a frame is scheduled.
   bool isFrameTimerArmed() const;
+  // The uptime of the frame scheduled, if any (for tests).
+  std::optional<double> frameDueAt() const;
 
   // Pixels per point where the view shows: its window's device pixel ratio,
   // or 2 while it has no window.
@@ -76,12 +82,14 @@ class LayerHostView : public QWidget {
   void watchWindow();
   // Where the tree paints at a media time, in the view's pixels.
   QRegion drawnRegion(double mediaTime) const;
+  QRegion regionOf(const DrawnExtent& extent) const;
 
   const layers::MediaClock& clock_;
   Scheduler& scheduler_;
   std::shared_ptr<layers::Layer> root_;
   LayerRenderer renderer_;
-  std::unique_ptr<TimerSource> frameTimer_;
+  std::shared_ptr<FrameClock> frames_;
+  FrameClock::Id frameId_;
   double lastFrameRequest_ = -1e300;
   bool changeQueued_ = false;
   // The pixels the tree may cover on screen now, and the repaint asked for

@@ -73,6 +73,7 @@ void fillGradient(QPainter& painter, const GradientLayer& gradient, const QPaint
 
 void joinExtent(DrawnExtent& into, const DrawnExtent& part) {
   into.everywhere = into.everywhere || part.everywhere;
+  into.turned = into.turned || part.turned;
   if (part.rect.isEmpty()) return;
   into.rect = into.rect.isEmpty() ? part.rect : into.rect.united(part.rect);
 }
@@ -87,10 +88,12 @@ void addExtent(const Layer& layer, double mediaTime, const QTransform& outer, do
   const QRectF box = toRoot.mapRect(QRectF(shown.bounds.x, shown.bounds.y, shown.bounds.width, shown.bounds.height));
 
   DrawnExtent own;
+  own.turned = toRoot.type() > QTransform::TxScale;
   switch (layer.kind()) {
     case Layer::Kind::text: own.everywhere = true; break;
     case Layer::Kind::emitter:
       own.everywhere = static_cast<const layers::EmitterLayer&>(layer).cell().contents != nullptr;
+      own.turned = own.turned || own.everywhere;
       break;
     case Layer::Kind::gradient:
       if (!static_cast<const GradientLayer&>(layer).colors().empty()) own.rect = box;

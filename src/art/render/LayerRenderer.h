@@ -37,6 +37,10 @@ QColor toQColor(const layers::Color& color);
 struct DrawnExtent {
   QRectF rect;
   bool everywhere = false;
+  // Whether anything draws turned or sheared (a rotated layer, particles):
+  // the raster engine's edges and filtering of such a picture may differ
+  // by a level when drawn under another clip.
+  bool turned = false;
 };
 DrawnExtent drawnExtent(const layers::Layer& root, double mediaTime);
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 
 #include "art/layers/Palette.h"
 #include "art/render/ArtTask.h"
+#include "art/render/BandedPaint.h"
 #include "art/render/BossAtmosphereView.h"
 #include "art/render/LayerRenderer.h"
 #include "art/render/LiveSpriteView.h"
@@ -60,9 +62,14 @@ class DungeonSceneView::Shade final : public QWidget {
  public:
   explicit Shade(DungeonSceneView* scene) : QWidget(scene), scene_(scene) { makeDecorative(this); }
 
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    render::paintInBands(p, event->region(), [&] { draw(p); });
+  }
+
+ private:
+  void draw(QPainter& p) {
     const double W = width(), H = height();
     QLinearGradient shading(0, 0, 0, H);
     shading.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.95f));
@@ -94,7 +101,6 @@ class DungeonSceneView::Shade final : public QWidget {
     p.drawEllipse(QPointF(0, 0), 95, 95);
   }
 
- private:
   DungeonSceneView* scene_;
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QWindow>
 
 #include "art/layers/Presentation.h"
+#include "art/render/FrameClock.h"
 #include "art/render/LayerHostView.h"
 #include "art/render/LiveSpriteView.h"
 #include "app/AppTestSupport.h"
@@ -166,6 +170,121 @@ TEST_F(FrameDriverFixture, ALiveSpriteFollowsTheModelUntilItIsDismantled) {
   scheduler.runUntilIdle();
   EXPECT_EQ(builds, 3) << "dismantled: nothing runs";
   setArtworkRevisions(nullptr);
+}
+
+TEST_F(FrameDriverFixture, ViewsThatMoveTogetherShareEachFrame) {
+  QWidget window;
+  window.resize(64, 64);
+  LayerHostView first(clock, scheduler, &window);
+  LayerHostView second(clock, scheduler, &window);
+  first.setGeometry(0, 0, 64, 64);
+  second.setGeometry(0, 0, 64, 64);
+  window.show();
+  ASSERT_TRUE(testing_app::spinUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+  settle();
+  auto a = addPlate(first);
+  auto b = addPlate(second);
+  a->addAnimation("fade", Animation::basic(KeyPath::opacity, 1.0, 0.0, 2.0), clock);
+  settle();
+  // The second starts between two frames of the first.
+  scheduler.advance(0.007);
+  b->addAnimation("fade", Animation::basic(KeyPath::opacity, 1.0, 0.0, 2.0), clock);
+  settle();
+  std::vector<double> firstFrames, secondFrames;
+  first.setRepaintHook([&] { firstFrames.push_back(scheduler.uptime()); });
+  second.setRepaintHook([&] { secondFrames.push_back(scheduler.uptime()); });
+  for (int i = 0; i < 100; ++i) {
+    scheduler.advance(0.001);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(first.frameDueAt() && second.frameDueAt());
+  EXPECT_EQ(*first.frameDueAt(), *second.frameDueAt()) << "one tick for both";
+  // 0.1 s at 60 frames a second, on the same ticks after the first.
+  EXPECT_GE(firstFrames.size(), 5u);
+  EXPECT_LE(firstFrames.size(), 7u);
+  ASSERT_GE(secondFrames.size(), 2u);
+  const std::vector<double> laterSecond(secondFrames.begin() + 1, secondFrames.end());
+  for (double at : laterSecond)
+    EXPECT_NE(std::find(firstFrames.begin(), firstFrames.end(), at), firstFrames.end())
+        << "the second view's frame at " << at << " was painted in a turn of its own";
+}
+
+TEST_F(FrameDriverFixture, ASpriteLoopBesideAMovingViewStillRepaintsOnlyAtItsCels) {
+  // While another view moves, ticks run at 60 a second; a cel's change must
+  // still wait for its boundary rather than take the tick nearest it (which
+  // may lie before it and paint the old cel again).
+  QWidget window;
+  window.resize(64, 64);
+  LayerHostView mover(clock, scheduler, &window);
+  SpriteHostView sprite(clock, scheduler, &window);
+  mover.setGeometry(0, 0, 64, 64);
+  sprite.setGeometry(0, 0, 64, 64);
+  sprite.update(loopOf(celsOf(4), 0.18));
+  window.show();
+  ASSERT_TRUE(testing_app::spinUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+  settle();
+  auto plate = addPlate(mover);
+  plate->addAnimation("fade", Animation::basic(KeyPath::opacity, 1.0, 0.0, 10.0), clock);
+  settle();
+  sprite.setRepaintHook([this] { ++repaints; });
+  int moverFrames = 0;
+  mover.setRepaintHook([&] { ++moverFrames; });
+  runFor(5);
+  EXPECT_GE(moverFrames, 250);
+  EXPECT_GE(repaints, 26);
+  EXPECT_LE(repaints, 29);
+}
+
+TEST(FrameClockTest, AFrameMayRemoveAnotherClientOrLetGoOfTheClock) {
+  ManualScheduler scheduler;
+  auto clock = FrameClock::of(scheduler);
+  EXPECT_EQ(FrameClock::of(scheduler), clock) << "one clock per scheduler";
+  std::vector<int> ran;
+  FrameClock::Id second = 0;
+  const FrameClock::Id first = clock->add([&] {
+    ran.push_back(1);
+    clock->remove(second);
+  });
+  second = clock->add([&] { ran.push_back(2); });
+  const double at = scheduler.uptime() + 0.05;
+  clock->request(first, at, FrameClock::Due::notBefore);
+  clock->request(second, at, FrameClock::Due::notBefore);
+  EXPECT_EQ(scheduler.armedTimerCount(), 1u) << "one timer for every client";
+  scheduler.advance(0.1);
+  EXPECT_EQ(ran, std::vector<int>{1}) << "a client removed during the tick does not run";
+  EXPECT_FALSE(clock->isRequested(first));
+  EXPECT_EQ(scheduler.armedTimerCount(), 0u) << "nothing asked for, nothing armed";
+
+  // The last holder lets go from inside its own frame.
+  std::weak_ptr<FrameClock> weak = clock;
+  FrameClock::Id last = clock->add([&] {
+    clock->remove(last);
+    clock.reset();
+  });
+  clock->request(last, scheduler.uptime() + 0.02, FrameClock::Due::nearest);
+  scheduler.advance(0.1);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST(FrameClockTest, ABoundaryFallsOnTheFirstTickAfterItAndAMoveOnTheNearest) {
+  constexpr double tick = kFrameInterval;
+  struct Case {
+    double at;
+    FrameClock::Due due;
+    double expected;
+  };
+  const Case cases[] = {
+      {600 * tick, FrameClock::Due::notBefore, 600 * tick},
+      {600 * tick + 0.001, FrameClock::Due::notBefore, 601 * tick},
+      {601 * tick - 0.001, FrameClock::Due::notBefore, 601 * tick},
+      {600 * tick + 0.001, FrameClock::Due::nearest, 600 * tick},
+      {601 * tick - 0.001, FrameClock::Due::nearest, 601 * tick},
+  };
+  for (const Case& c : cases) {
+    const double placed = FrameClock::tickFor(c.at, c.due);
+    EXPECT_NEAR(placed, c.expected, 1e-9) << c.at;
+    if (c.due == FrameClock::Due::notBefore) EXPECT_GE(placed, c.at) << "a step never shows early";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "art/layers/Palette.h"
+#include "art/render/BandedPaint.h"
 #include "art/render/LayerRenderer.h"
 #include "art/scenery/SceneryTables.h"
 #include "art/store/ArtworkStore.h"
@@ -119,11 +120,14 @@ void FightBackgroundImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect exposed = event->rect().intersected(rect());
   p.setClipRect(exposed);
-  p.fillRect(exposed, nearBlack());
-  if (!image_ || drift_ || placed_.rect.isEmpty()) return;
-  const QRect visible = toQRect(placed_.rect).toAlignedRect().intersected(rect());
-  if (visible.isEmpty() || !visible.intersects(exposed)) return;
-  p.drawPixmap(visible.topLeft(), composedPicture(visible, devicePixelRatioF()));
+  const bool pictured = image_ && !drift_ && !placed_.rect.isEmpty();
+  const QRect visible = pictured ? toQRect(placed_.rect).toAlignedRect().intersected(rect()) : QRect();
+  const QPixmap* picture =
+      visible.isEmpty() || !visible.intersects(exposed) ? nullptr : &composedPicture(visible, devicePixelRatioF());
+  paintInBands(p, QRegion(exposed), [&] {
+    p.fillRect(exposed, nearBlack());
+    if (picture) p.drawPixmap(visible.topLeft(), *picture);
+  });
 }
 
 const QPixmap& FightBackgroundImage::composedPicture(const QRect& visible, qreal ratio) {
@@ -222,7 +226,8 @@ void BiomeBackgroundView::paintEvent(QPaintEvent* event) {
     p.fillRect(exposed, nearBlack());
     return;
   }
-  p.drawPixmap(QPoint(0, 0), filledPicture(devicePixelRatioF()));
+  const QPixmap& picture = filledPicture(devicePixelRatioF());
+  paintInBands(p, QRegion(exposed), [&] { p.drawPixmap(QPoint(0, 0), picture); });
 }
 
 const QPixmap& BiomeBackgroundView::filledPicture(qreal ratio) {
