@@ -37,7 +37,8 @@ const CurlLibrary* load() {
                         bind(library, "curl_easy_cleanup", table.easy_cleanup) &&
                         bind(library, "curl_slist_append", table.slist_append) &&
                         bind(library, "curl_slist_free_all", table.slist_free_all) &&
-                        bind(library, "SSL_CTX_get_cert_store", table.ssl_ctx_get_cert_store);
+                        bind(library, "SSL_CTX_get_cert_store", table.ssl_ctx_get_cert_store) &&
+                        bind(library, "X509_STORE_load_file", table.x509_store_load_file);
   if (!complete || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     std::fputs("tarnwick: the network library could not be started; the game stays offline.\n", stderr);
     return nullptr;

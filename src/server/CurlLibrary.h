@@ -31,8 +31,10 @@ struct CurlLibrary {
   curl_slist* (*slist_append)(curl_slist*, const char*);
   void (*slist_free_all)(curl_slist*);
   // From the TLS library libcurl itself loads: the trust store of a
-  // transfer's TLS context, for an extra authority file.
+  // transfer's TLS context, and the loading of an extra authority file
+  // into it.
   x509_store_st* (*ssl_ctx_get_cert_store)(const ssl_ctx_st*);
+  int (*x509_store_load_file)(x509_store_st*, const char*);
 
   // Loaded and initialised on the first call, from any thread; null when
   // libcurl (or its TLS library) cannot be loaded, and for good.

@@ -102,7 +102,9 @@ int onProgress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, cur
 CURLcode addExtraAuthorities(CURL*, void* sslContext, void* context) {
   const auto* transfer = static_cast<const Transfer*>(context);
   X509_STORE* store = transfer->curl->ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-  if (!store || X509_STORE_load_file(store, transfer->extraCaFile->c_str()) != 1) return CURLE_SSL_CACERT_BADFILE;
+  if (!store || transfer->curl->x509_store_load_file(store, transfer->extraCaFile->c_str()) != 1) {
+    return CURLE_SSL_CACERT_BADFILE;
+  }
   return CURLE_OK;
 }
 
