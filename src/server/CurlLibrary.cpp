@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <csignal>
 #include <cstdio>
 #include <mutex>
 
@@ -43,10 +42,6 @@ const CurlLibrary* load() {
     std::fputs("tarnwick: the network library could not be started; the game stays offline.\n", stderr);
     return nullptr;
   }
-  // Transfers run with CURLOPT_NOSIGNAL (signals and threads do not mix),
-  // so libcurl leaves SIGPIPE alone: a peer that hangs up while we write
-  // must fail the transfer, not end the game.
-  std::signal(SIGPIPE, SIG_IGN);
   return &table;
 }
 

@@ -11,13 +11,24 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <memory>
+#include <mutex>
 
 namespace tarnwick {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Transfers run with CURLOPT_NOSIGNAL (signals and threads do not mix), so
+// libcurl leaves SIGPIPE alone: a peer that hangs up while we write must fail
+// the transfer, not end the game. Set when the first transport is made, as it
+// always was, though libcurl itself waits for the first transfer.
+void ignoreBrokenPipesOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+}
 
 std::string lowerCase(std::string_view text) {
   std::string out(text);
@@ -160,7 +171,9 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const {
 HttpTransport::HttpTransport(Scheduler& scheduler) : HttpTransport(scheduler, Options{}) {}
 
 HttpTransport::HttpTransport(Scheduler& scheduler, Options options)
-    : scheduler_(scheduler), options_(std::move(options)), workers_(options_.maxParallelTransfers) {}
+    : scheduler_(scheduler), options_(std::move(options)), workers_(options_.maxParallelTransfers) {
+  ignoreBrokenPipesOnce();
+}
 
 HttpTransport::~HttpTransport() { stopping_ = true; }
 
