@@ -226,6 +226,9 @@ void seedArtworkFromPack() {
 }  // namespace
 
 void TarnwickAppDelegate::applicationDidFinishLaunching() {
+  // The sound server's client loads and connects once the icon is up, so
+  // the first cue finds it ready.
+  if (pulse_) pulse_->start();
   seedArtworkFromPack();
   lifecycle_->didFinishLaunching();
 }

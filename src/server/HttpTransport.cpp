@@ -1,5 +1,6 @@
 #include "server/HttpTransport.h"
 
+#include "server/CurlLibrary.h"
 #include "server/WebURL.h"
 
 #include <curl/curl.h>
@@ -8,9 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <memory>
 #include <mutex>
 
@@ -20,15 +21,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void initialiseCurlOnce() {
+// Transfers run with CURLOPT_NOSIGNAL (signals and threads do not mix), so
+// libcurl leaves SIGPIPE alone: a peer that hangs up while we write must fail
+// the transfer, not end the game. Set when the first transport is made, as it
+// always was, though libcurl itself waits for the first transfer.
+void ignoreBrokenPipesOnce() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    // Transfers run with CURLOPT_NOSIGNAL (signals and threads do not mix),
-    // so libcurl leaves SIGPIPE alone: a peer that hangs up while we write
-    // must fail the transfer, not end the game.
-    std::signal(SIGPIPE, SIG_IGN);
-  });
+  std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
 std::string lowerCase(std::string_view text) {
@@ -47,6 +46,7 @@ std::string_view trimmed(std::string_view text) {
 
 // What one transfer's callbacks share.
 struct Transfer {
+  const CurlLibrary* curl;
   const HttpRequest* request;
   const std::atomic<bool>* stopping;
   const std::string* extraCaFile;
@@ -112,16 +112,20 @@ int onProgress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, cur
 // authorities stay trusted beside it.
 CURLcode addExtraAuthorities(CURL*, void* sslContext, void* context) {
   const auto* transfer = static_cast<const Transfer*>(context);
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-  if (!store || X509_STORE_load_file(store, transfer->extraCaFile->c_str()) != 1) return CURLE_SSL_CACERT_BADFILE;
+  X509_STORE* store = transfer->curl->ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  if (!store || transfer->curl->x509_store_load_file(store, transfer->extraCaFile->c_str()) != 1) {
+    return CURLE_SSL_CACERT_BADFILE;
+  }
   return CURLE_OK;
 }
 
 struct EasyDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  const CurlLibrary* curl;
+  void operator()(CURL* handle) const { curl->easy_cleanup(handle); }
 };
 struct ListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  const CurlLibrary* curl;
+  void operator()(curl_slist* list) const { curl->slist_free_all(list); }
 };
 
 HttpError::Kind kindOf(CURLcode code) {
@@ -168,7 +172,7 @@ HttpTransport::HttpTransport(Scheduler& scheduler) : HttpTransport(scheduler, Op
 
 HttpTransport::HttpTransport(Scheduler& scheduler, Options options)
     : scheduler_(scheduler), options_(std::move(options)), workers_(options_.maxParallelTransfers) {
-  initialiseCurlOnce();
+  ignoreBrokenPipesOnce();
 }
 
 HttpTransport::~HttpTransport() { stopping_ = true; }
@@ -192,41 +196,44 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
   if (isReservedInvalidHost(*url->host)) {
     return fail(HttpError{HttpError::Kind::cannotConnect, "the host name is reserved and never resolves"});
   }
-  std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+  // libcurl is opened by the first transfer, on a worker thread.
+  const CurlLibrary* lib = CurlLibrary::shared();
+  if (!lib) return fail(HttpError{HttpError::Kind::transferFailed, "libcurl could not be loaded"});
+  std::unique_ptr<CURL, EasyDeleter> curl(lib->easy_init(), EasyDeleter{lib});
   if (!curl) return fail(HttpError{HttpError::Kind::transferFailed, "libcurl could not start a transfer"});
   CURL* handle = curl.get();
 
-  Transfer transfer{&request, &stopping_, &options_.extraCaFile, {}};
+  Transfer transfer{lib, &request, &stopping_, &options_.extraCaFile, {}};
   char errorText[CURL_ERROR_SIZE] = {};
   const long timeoutMs = std::max(1L, std::lround(request.inactivityTimeout * 1000.0));
 
-  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  lib->easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  lib->easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  lib->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  lib->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+  lib->easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  lib->easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+  lib->easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  lib->easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+  lib->easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  lib->easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+  lib->easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
   if (request.maxBodyBytes) {
     // Refuses an announced length over the limit before any of the body.
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*request.maxBodyBytes));
+    lib->easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*request.maxBodyBytes));
   }
   if (!options_.extraCaFile.empty()) {
-    curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, addExtraAuthorities);
-    curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &transfer);
+    lib->easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, addExtraAuthorities);
+    lib->easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &transfer);
   }
 
-  std::unique_ptr<curl_slist, ListDeleter> headers;
+  std::unique_ptr<curl_slist, ListDeleter> headers(nullptr, ListDeleter{lib});
   const bool sendsBody = !request.body.empty() || request.method == "POST" || request.method == "PUT";
   std::vector<std::pair<std::string, std::string>> lines = request.headers;
   if (sendsBody && !hasHeader(request.headers, "content-type")) {
@@ -241,32 +248,32 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
     }
     // "Name:" with nothing after it removes a header libcurl would add.
     const std::string line = value.empty() ? name + ":" : name + ": " + value;
-    curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
+    curl_slist* extended = lib->slist_append(headers.get(), line.c_str());
     if (!extended) return fail(HttpError{HttpError::Kind::transferFailed, "out of memory"});
     static_cast<void>(headers.release());
     headers.reset(extended);
   }
-  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  if (headers) lib->easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
   if (request.method == "GET") {
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    lib->easy_setopt(handle, CURLOPT_HTTPGET, 1L);
   } else if (request.method == "HEAD") {
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    lib->easy_setopt(handle, CURLOPT_NOBODY, 1L);
   } else {
-    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    lib->easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
   if (sendsBody) {
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+    lib->easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    lib->easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
   }
 
-  const CURLcode code = curl_easy_perform(handle);
+  const CURLcode code = lib->easy_perform(handle);
   if (code != CURLE_OK) {
-    std::string message = errorText[0] ? errorText : curl_easy_strerror(code);
+    std::string message = errorText[0] ? errorText : lib->easy_strerror(code);
     if (transfer.cancelled) return fail(HttpError{HttpError::Kind::cancelled, "the transport is closing"});
     if (transfer.timedOut) return fail(HttpError{HttpError::Kind::timedOut, "no data for the time-out"});
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     HttpError::Kind kind = kindOf(code);
     // The first URL was http or https, so an unsupported protocol came from a redirect.
     if (code == CURLE_UNSUPPORTED_PROTOCOL) kind = HttpError::Kind::redirectRefused;
@@ -277,7 +284,7 @@ HttpResult HttpTransport::perform(const HttpRequest& request) const {
     return fail(HttpError{kind, std::move(message), static_cast<int>(status)});
   }
   long status = 0;
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  lib->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   if (status < 100) return fail(HttpError{HttpError::Kind::transferFailed, "the answer was not HTTP"});
   transfer.response.status = static_cast<int>(status);
   return std::move(transfer.response);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "support/Base64.h"
+#include "support/CryptoLibrary.h"
 #include "support/Json.h"
 
 namespace tarnwick {
@@ -30,12 +31,14 @@ std::string UpdateFeedError::message() const {
 Result<bool, UpdateFeedError> verifyEd25519(const UpdatePublicKey& key, std::span<const std::uint8_t> message,
                                             std::span<const std::uint8_t> signature) {
   if (signature.size() != 64) return false;
+  const CryptoLibrary* crypto = CryptoLibrary::shared();
+  if (!crypto) return fail(UpdateFeedError{UpdateFeedError::Kind::verifierUnavailable});
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()), EVP_PKEY_free);
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!pkey || !context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
+      crypto->pkeyNewRawPublicKey(EVP_PKEY_ED25519, nullptr, key.bytes.data(), key.bytes.size()), crypto->pkeyFree);
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->mdContextNew(), crypto->mdContextFree);
+  if (!pkey || !context || crypto->digestVerifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
     return fail(UpdateFeedError{UpdateFeedError::Kind::verifierUnavailable});
-  return EVP_DigestVerify(context.get(), signature.data(), signature.size(), message.data(), message.size()) == 1;
+  return crypto->digestVerify(context.get(), signature.data(), signature.size(), message.data(), message.size()) == 1;
 }
 
 namespace {

@@ -1,17 +1,19 @@
 #include "support/Hashing.h"
 
-#include <openssl/evp.h>
+#include "support/CryptoLibrary.h"
 
 namespace tarnwick {
 
 Result<Sha256Digest, HashingError> sha256(std::span<const std::uint8_t> bytes) {
+  const CryptoLibrary* crypto = CryptoLibrary::shared();
+  if (!crypto) return fail(HashingError::digestUnavailable);
   Sha256Digest digest{};
   unsigned int length = 0;
   // EVP_Digest accepts a null pointer only with a zero count; an empty span
   // may carry one, so hand it a valid address instead.
   static const std::uint8_t kEmpty = 0;
   const void* data = bytes.empty() ? &kEmpty : bytes.data();
-  if (EVP_Digest(data, bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+  if (crypto->digest(data, bytes.size(), digest.data(), &length, crypto->sha256(), nullptr) != 1 ||
       length != digest.size()) {
     return fail(HashingError::digestUnavailable);
   }

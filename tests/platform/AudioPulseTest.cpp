@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "model/senses/CombatAudioPlayer.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/PulseClient.h"
+#include "platform/desktop/PulseLibrary.h"
 #include "platform/desktop/PulseSoundLibrary.h"
 
 namespace tarnwick::platform {
@@ -63,6 +65,39 @@ TEST(AudioPulseTest, WithoutAServerSoundsLoadAndPlayingIsAQuietNoOp) {
   EXPECT_EQ(CallDetector::read(source, source.applications()), CallDetector::Reading{});
   ::unsetenv("PULSE_SERVER");
   std::filesystem::remove_all(dir);
+}
+
+bool pulseLibraryLoaded() {
+  void* library = ::dlopen(PulseLibrary::fileName(), RTLD_NOW | RTLD_NOLOAD);
+  if (library) ::dlclose(library);
+  return library != nullptr;
+}
+
+// What a fresh process does: the code it ends with tells what went wrong.
+[[noreturn]] void soundClientOfAFreshProcess() {
+  if (pulseLibraryLoaded()) std::_Exit(2);
+  const auto dir = tempFolder("lazysound");
+  ::setenv("PULSE_SERVER", ("unix:" + (dir / "no-such-socket").string()).c_str(), 1);
+  auto client = PulseClient::create("Tarnwick test");
+  {
+    PulseSoundLibrary library(client, soundsFolder());
+    CombatAudioPlayer player(library);
+    player.stopCue();  // nothing plays: nothing to load for it
+  }
+  if (pulseLibraryLoaded()) std::_Exit(3);
+  client->start();
+  if (!pulseLibraryLoaded()) std::_Exit(4);
+  if (client->waitReady(200)) std::_Exit(5);  // no server there
+  client.reset();
+  std::filesystem::remove_all(dir);
+  std::_Exit(0);
+}
+
+// The game starts without libpulse and the codecs beneath it: the sound
+// client opens the library when started, not when made.
+TEST(AudioPulseTest, TheSoundClientLoadsTheLibraryWhenStartedNotWhenMade) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(soundClientOfAFreshProcess(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioPulseTest, EveryCueAndChimeLoadsAndBrokenOrMissingFilesDoNot) {

@@ -4,6 +4,7 @@
 // keyring is never touched.
 #include "platform/secret/SecretServiceKeyring.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -108,6 +109,31 @@ TEST_F(SecretServiceKeyringTest, WithoutASecretServiceNothingIsFoundAndTheFileCa
                            std::make_shared<FileTokenStore>(folder.path() / "Tarnwick" / "leaderboard-token"));
   EXPECT_TRUE(store.save("token"));
   EXPECT_EQ(store.load(), "token");
+}
+
+bool secretLibraryLoaded() {
+  void* library = ::dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (library) ::dlclose(library);
+  return library != nullptr;
+}
+
+// What a fresh process does: the code it ends with tells what went wrong.
+[[noreturn]] void firstKeyringCallOfAFreshProcess() {
+  if (secretLibraryLoaded()) std::_Exit(2);
+  // No bus at all: the call fails at once rather than waiting on a service.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnwick-test-bus", 1);
+  SecretServiceKeyring keyring;
+  if (secretLibraryLoaded()) std::_Exit(3);
+  if (keyring.find("quelmarsden.Mirefold.leaderboard", "install-token")) std::_Exit(4);
+  if (!secretLibraryLoaded()) std::_Exit(5);
+  std::_Exit(0);
+}
+
+// The game starts without libsecret and the GIO stack beneath it: the
+// keyring opens the library at its first call, which is then answered.
+TEST(SecretServiceKeyringLoadingTest, TheFirstCallOfAFreshProcessLoadsTheLibrary) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(firstKeyringCallOfAFreshProcess(), ::testing::ExitedWithCode(0), "");
 }
 
 // A Secret Service that takes every call and never answers one, as a

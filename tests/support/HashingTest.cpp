@@ -1,13 +1,38 @@
 #include "support/Hashing.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "support/CryptoLibrary.h"
+
 namespace tarnwick {
 namespace {
+
+bool cryptoLibraryLoaded() {
+  void* library = ::dlopen(CryptoLibrary::fileName(), RTLD_NOW | RTLD_NOLOAD);
+  if (library) ::dlclose(library);
+  return library != nullptr;
+}
+
+// What a fresh process does: the code it ends with tells what went wrong.
+[[noreturn]] void firstDigestOfAFreshProcess() {
+  if (cryptoLibraryLoaded()) std::_Exit(2);
+  const auto hex = sha256Hex(std::string("abc"));
+  if (!hex.ok() || *hex != "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad") std::_Exit(3);
+  if (!cryptoLibraryLoaded()) std::_Exit(4);
+  std::_Exit(0);
+}
+
+// The game starts without libcrypto: the first digest opens it and is right.
+TEST(Sha256, TheFirstDigestOfAFreshProcessLoadsTheCryptoLibrary) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(firstDigestOfAFreshProcess(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(Sha256, HexDigestsOfKnownInputs) {
   struct Case {

@@ -1,12 +1,6 @@
 #include "platform/desktop/PulseClient.h"
 
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/operation.h>
-#include <pulse/proplist.h>
-#include <pulse/rtclock.h>
-#include <pulse/thread-mainloop.h>
-#include <pulse/timeval.h>
+#include "platform/desktop/PulseLibrary.h"
 
 #include <charconv>
 #include <set>
@@ -20,7 +14,7 @@ namespace {
 constexpr pa_usec_t kReconnectInterval = 5 * PA_USEC_PER_SEC;
 
 std::string prop(const pa_proplist* list, const char* key) {
-  const char* value = list ? pa_proplist_gets(list, key) : nullptr;
+  const char* value = list ? pulse().pa_proplist_gets(list, key) : nullptr;
   return value ? std::string(value) : std::string();
 }
 
@@ -58,7 +52,7 @@ struct Listing {
   void finished(int eol) {
     if (eol < 0) failed = true;
     --pending;
-    pa_threaded_mainloop_signal(loop, 0);
+    pulse().pa_threaded_mainloop_signal(loop, 0);
   }
 };
 
@@ -80,7 +74,7 @@ void onSinkInput(pa_context*, const pa_sink_input_info* info, int eol, void* dat
   listing->playing.push_back(streamFrom(false, info->corked != 0, info->proplist));
 }
 
-void signalLoop(pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); }
+void signalLoop(pa_context*, void* loop) { pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); }
 
 struct Deadline {
   pa_threaded_mainloop* loop = nullptr;
@@ -90,7 +84,7 @@ struct Deadline {
 void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* data) {
   auto* deadline = static_cast<Deadline*>(data);
   deadline->passed = true;
-  pa_threaded_mainloop_signal(deadline->loop, 0);
+  pulse().pa_threaded_mainloop_signal(deadline->loop, 0);
 }
 
 // Waits under the lock until `done` or `timeoutMs` passed.
@@ -98,11 +92,11 @@ template <class Done>
 bool waitLocked(pa_threaded_mainloop* loop, pa_context* context, int timeoutMs, Done done) {
   if (done()) return true;
   Deadline deadline{loop, false};
-  pa_time_event* timer = pa_context_rttime_new(
-      context, pa_rtclock_now() + static_cast<pa_usec_t>(timeoutMs) * PA_USEC_PER_MSEC, onDeadline, &deadline);
+  pa_time_event* timer = pulse().pa_context_rttime_new(
+      context, pulse().pa_rtclock_now() + static_cast<pa_usec_t>(timeoutMs) * PA_USEC_PER_MSEC, onDeadline, &deadline);
   if (!timer) return false;
-  while (!done() && !deadline.passed) pa_threaded_mainloop_wait(loop);
-  pa_threaded_mainloop_get_api(loop)->time_free(timer);
+  while (!done() && !deadline.passed) pulse().pa_threaded_mainloop_wait(loop);
+  pulse().pa_threaded_mainloop_get_api(loop)->time_free(timer);
   return done();
 }
 
@@ -110,72 +104,81 @@ bool waitLocked(pa_threaded_mainloop* loop, pa_context* context, int timeoutMs, 
 
 std::shared_ptr<PulseClient> PulseClient::create(const std::string& clientName) {
   std::shared_ptr<PulseClient> client(new PulseClient());
-  if (!client->startLoop(clientName)) return nullptr;
+  client->clientName_ = clientName;
   return client;
 }
 
-bool PulseClient::startLoop(const std::string& clientName) {
-  clientName_ = clientName;
-  loop_ = pa_threaded_mainloop_new();
+void PulseClient::start() { (void)started(); }
+
+bool PulseClient::started() {
+  std::call_once(started_, [this] {
+    if (PulseLibrary::shared()) startLoop();
+  });
+  return loop_ != nullptr;
+}
+
+bool PulseClient::startLoop() {
+  loop_ = pulse().pa_threaded_mainloop_new();
   if (!loop_) return false;
-  if (pa_threaded_mainloop_start(loop_) < 0) {
-    pa_threaded_mainloop_free(loop_);
+  if (pulse().pa_threaded_mainloop_start(loop_) < 0) {
+    pulse().pa_threaded_mainloop_free(loop_);
     loop_ = nullptr;
     return false;
   }
-  pa_threaded_mainloop_lock(loop_);
+  pulse().pa_threaded_mainloop_lock(loop_);
   connectLocked();
-  pa_threaded_mainloop_unlock(loop_);
+  pulse().pa_threaded_mainloop_unlock(loop_);
   return true;
 }
 
 PulseClient::~PulseClient() {
   if (!loop_) return;
-  pa_threaded_mainloop_lock(loop_);
+  pulse().pa_threaded_mainloop_lock(loop_);
   if (context_) {
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
+    pulse().pa_context_set_state_callback(context_, nullptr, nullptr);
+    pulse().pa_context_disconnect(context_);
+    pulse().pa_context_unref(context_);
     context_ = nullptr;
   }
-  pa_threaded_mainloop_unlock(loop_);
-  pa_threaded_mainloop_stop(loop_);
-  pa_threaded_mainloop_free(loop_);
+  pulse().pa_threaded_mainloop_unlock(loop_);
+  pulse().pa_threaded_mainloop_stop(loop_);
+  pulse().pa_threaded_mainloop_free(loop_);
 }
 
 void PulseClient::connectLocked() {
   if (context_) {
-    const pa_context_state_t state = pa_context_get_state(context_);
+    const pa_context_state_t state = pulse().pa_context_get_state(context_);
     if (state != PA_CONTEXT_FAILED && state != PA_CONTEXT_TERMINATED) return;
   }
-  const double now = static_cast<double>(pa_rtclock_now());
+  const double now = static_cast<double>(pulse().pa_rtclock_now());
   if (context_ && now - lastConnectAttempt_ < static_cast<double>(kReconnectInterval)) return;
   lastConnectAttempt_ = now;
   if (context_) {
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_unref(context_);
+    pulse().pa_context_set_state_callback(context_, nullptr, nullptr);
+    pulse().pa_context_unref(context_);
     context_ = nullptr;
   }
-  pa_proplist* props = pa_proplist_new();
-  pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, clientName_.c_str());
-  pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "tarnwick");
-  context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), clientName_.c_str(), props);
-  pa_proplist_free(props);
+  pa_proplist* props = pulse().pa_proplist_new();
+  pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, clientName_.c_str());
+  pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "tarnwick");
+  context_ =
+      pulse().pa_context_new_with_proplist(pulse().pa_threaded_mainloop_get_api(loop_), clientName_.c_str(), props);
+  pulse().pa_proplist_free(props);
   if (!context_) return;
-  pa_context_set_state_callback(context_, signalLoop, loop_);
+  pulse().pa_context_set_state_callback(context_, signalLoop, loop_);
   // Never start a server of our own: without one the game is simply silent.
-  pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+  pulse().pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
 }
 
 bool PulseClient::isReadyLocked() const {
-  return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY;
+  return context_ && pulse().pa_context_get_state(context_) == PA_CONTEXT_READY;
 }
 
 bool PulseClient::waitReadyLocked(int timeoutMs) {
   connectLocked();
   if (!context_) return false;
   auto settled = [this] {
-    const pa_context_state_t state = pa_context_get_state(context_);
+    const pa_context_state_t state = pulse().pa_context_get_state(context_);
     return !PA_CONTEXT_IS_GOOD(state) || state == PA_CONTEXT_READY;
   };
   waitLocked(loop_, context_, timeoutMs, settled);
@@ -183,22 +186,24 @@ bool PulseClient::waitReadyLocked(int timeoutMs) {
 }
 
 bool PulseClient::waitReady(int timeoutMs) {
-  pa_threaded_mainloop_lock(loop_);
+  if (!started()) return false;
+  pulse().pa_threaded_mainloop_lock(loop_);
   const bool ready = waitReadyLocked(timeoutMs);
-  pa_threaded_mainloop_unlock(loop_);
+  pulse().pa_threaded_mainloop_unlock(loop_);
   return ready;
 }
 
 std::optional<std::vector<SoundStream>> PulseClient::listStreams(int timeoutMs) {
-  pa_threaded_mainloop_lock(loop_);
+  if (!started()) return std::nullopt;
+  pulse().pa_threaded_mainloop_lock(loop_);
   std::optional<std::vector<SoundStream>> result;
   if (waitReadyLocked(timeoutMs)) {
     Listing listing;
     listing.loop = loop_;
     pa_operation* ops[3] = {
-        pa_context_get_source_info_list(context_, onSource, &listing),
-        pa_context_get_source_output_info_list(context_, onSourceOutput, &listing),
-        pa_context_get_sink_input_info_list(context_, onSinkInput, &listing),
+        pulse().pa_context_get_source_info_list(context_, onSource, &listing),
+        pulse().pa_context_get_source_output_info_list(context_, onSourceOutput, &listing),
+        pulse().pa_context_get_sink_input_info_list(context_, onSinkInput, &listing),
     };
     for (pa_operation* op : ops) {
       if (!op) {
@@ -212,8 +217,8 @@ std::optional<std::vector<SoundStream>> PulseClient::listStreams(int timeoutMs) 
     for (pa_operation* op : ops) {
       if (!op) continue;
       // A cancelled operation never calls back into the listing on our stack.
-      if (pa_operation_get_state(op) == PA_OPERATION_RUNNING) pa_operation_cancel(op);
-      pa_operation_unref(op);
+      if (pulse().pa_operation_get_state(op) == PA_OPERATION_RUNNING) pulse().pa_operation_cancel(op);
+      pulse().pa_operation_unref(op);
     }
     if (complete && !listing.failed) {
       std::vector<SoundStream> streams;
@@ -225,17 +230,20 @@ std::optional<std::vector<SoundStream>> PulseClient::listStreams(int timeoutMs) 
       result = std::move(streams);
     }
   }
-  pa_threaded_mainloop_unlock(loop_);
+  pulse().pa_threaded_mainloop_unlock(loop_);
   return result;
 }
 
 PulseClient::Locked::Locked(PulseClient& client) : client_(client) {
-  pa_threaded_mainloop_lock(client_.loop_);
+  if (client_.started()) pulse().pa_threaded_mainloop_lock(client_.loop_);
 }
 
-PulseClient::Locked::~Locked() { pa_threaded_mainloop_unlock(client_.loop_); }
+PulseClient::Locked::~Locked() {
+  if (client_.loop_) pulse().pa_threaded_mainloop_unlock(client_.loop_);
+}
 
 pa_context* PulseClient::Locked::readyContext() {
+  if (!client_.loop_) return nullptr;
   client_.connectLocked();
   return client_.isReadyLocked() ? client_.context_ : nullptr;
 }

@@ -2,10 +2,12 @@
 // through its PulseAudio protocol).
 //
 // libpulse runs its own thread (a threaded main loop); every use of the
-// context from our side happens under its lock. The connection is made when
-// the client is created and made again, at most every few seconds, after the
-// server went away. Without a server (a headless machine, CI) every use is a
-// quick no-op: nothing blocks and nothing is printed.
+// context from our side happens under its lock. The library is opened, the
+// thread started and the connection made at `start` or the first use,
+// whichever comes first, and the connection made again, at most every few
+// seconds, after the server went away. Without a server (a headless
+// machine, CI) or without libpulse every use is a quick no-op: nothing
+// blocks and nothing is printed.
 //
 // Two users: the call detector lists the recording and playing streams, and
 // the sound library plays the combat cues.
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +38,12 @@ struct SoundStream {
 
 class PulseClient {
  public:
-  // `clientName` is how the server lists us.
+  // `clientName` is how the server lists us. Nothing is loaded or started yet.
   static std::shared_ptr<PulseClient> create(const std::string& clientName);
+
+  // Opens the library, starts the loop and begins to connect, once; a
+  // sound played soon after then finds the connection made.
+  void start();
   ~PulseClient();
   PulseClient(const PulseClient&) = delete;
   PulseClient& operator=(const PulseClient&) = delete;
@@ -64,7 +71,9 @@ class PulseClient {
 
  private:
   PulseClient() = default;
-  bool startLoop(const std::string& clientName);
+  // Starts the loop on the first call; false without libpulse or a loop.
+  bool started();
+  bool startLoop();
   void connectLocked();
   bool isReadyLocked() const;
   bool waitReadyLocked(int timeoutMs);
@@ -73,6 +82,7 @@ class PulseClient {
   pa_context* context_ = nullptr;
   std::string clientName_;
   double lastConnectAttempt_ = -1e9;
+  std::once_flag started_;
 };
 
 }  // namespace tarnwick::platform

@@ -1,10 +1,5 @@
 #include "platform/desktop/PulseSoundLibrary.h"
 
-#include <pulse/context.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
-#include <pulse/volume.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +10,7 @@
 #include <vector>
 
 #include "model/senses/WaveFile.h"
+#include "platform/desktop/PulseLibrary.h"
 
 namespace tarnwick::platform {
 
@@ -30,7 +26,7 @@ struct Playback {
   bool draining = false;
 };
 
-void onDrained(pa_stream* stream, int, void*) { pa_stream_disconnect(stream); }
+void onDrained(pa_stream* stream, int, void*) { pulse().pa_stream_disconnect(stream); }
 
 void onWritable(pa_stream* stream, std::size_t wanted, void* data) {
   auto* playback = static_cast<Playback*>(data);
@@ -38,12 +34,12 @@ void onWritable(pa_stream* stream, std::size_t wanted, void* data) {
   const std::size_t total = playback->pcm->samples.size() * sizeof(std::int16_t);
   const std::size_t count = std::min(wanted, total - playback->offset);
   if (count > 0) {
-    pa_stream_write(stream, bytes + playback->offset, count, nullptr, 0, PA_SEEK_RELATIVE);
+    pulse().pa_stream_write(stream, bytes + playback->offset, count, nullptr, 0, PA_SEEK_RELATIVE);
     playback->offset += count;
   }
   if (playback->offset >= total && !playback->draining) {
     playback->draining = true;
-    if (pa_operation* op = pa_stream_drain(stream, onDrained, nullptr)) pa_operation_unref(op);
+    if (pa_operation* op = pulse().pa_stream_drain(stream, onDrained, nullptr)) pulse().pa_operation_unref(op);
   }
 }
 
@@ -63,26 +59,27 @@ class PulseSound final : public Sound {
     if (!context) return;
 
     pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, pcm_->sampleRate, static_cast<std::uint8_t>(pcm_->channels)};
-    if (!pa_sample_spec_valid(&sampleFormat)) return;
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-    pa_stream* stream = pa_stream_new_with_proplist(context, "Tarnwick sound", &sampleFormat, nullptr, props);
-    pa_proplist_free(props);
+    if (!pulse().pa_sample_spec_valid(&sampleFormat)) return;
+    pa_proplist* props = pulse().pa_proplist_new();
+    pulse().pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+    pa_stream* stream = pulse().pa_stream_new_with_proplist(context, "Tarnwick sound", &sampleFormat, nullptr, props);
+    pulse().pa_proplist_free(props);
     if (!stream) return;
 
     playback_ = std::make_unique<Playback>();
     playback_->stream = stream;
     playback_->pcm = pcm_;
-    pa_stream_set_write_callback(stream, onWritable, playback_.get());
+    pulse().pa_stream_set_write_callback(stream, onWritable, playback_.get());
     pa_cvolume volume;
-    pa_cvolume_set(&volume, sampleFormat.channels, pa_sw_volume_from_linear(volume_));
-    if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, &volume, nullptr) < 0) {
+    pulse().pa_cvolume_set(&volume, sampleFormat.channels, pulse().pa_sw_volume_from_linear(volume_));
+    if (pulse().pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, &volume, nullptr) < 0) {
       stopLocked();
     }
   }
 
   void stop() override {
-    if (!client_) return;
+    // Nothing playing: nothing to stop, and no reason to start the client.
+    if (!client_ || !playback_) return;
     PulseClient::Locked lock(*client_);
     stopLocked();
   }
@@ -91,11 +88,11 @@ class PulseSound final : public Sound {
   void stopLocked() {
     if (!playback_) return;
     pa_stream* stream = playback_->stream;
-    pa_stream_set_write_callback(stream, nullptr, nullptr);
-    const pa_stream_state_t state = pa_stream_get_state(stream);
+    pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+    const pa_stream_state_t state = pulse().pa_stream_get_state(stream);
     // Disconnecting also cancels a pending drain.
-    if (state == PA_STREAM_CREATING || state == PA_STREAM_READY) pa_stream_disconnect(stream);
-    pa_stream_unref(stream);
+    if (state == PA_STREAM_CREATING || state == PA_STREAM_READY) pulse().pa_stream_disconnect(stream);
+    pulse().pa_stream_unref(stream);
     playback_.reset();
   }
 
