@@ -4,6 +4,8 @@
 #include "cloudsave/SaveSyncService.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {
