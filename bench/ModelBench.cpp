@@ -11,6 +11,7 @@
 #include "common/OfflineModelArguments.h"
 #include "model/GameViewModel.h"
 #include "raid/catalogue/RealmCatalogue.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/ManualScheduler.h"
 #include "support/PreferencesStore.h"
 #include "support/SqlitePreferencesStore.h"

@@ -20,6 +20,7 @@
 #include "KeystrokeGame.h"
 #include "common/AllocationCounter.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick {
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/ModelRecords.h"
+#include "raid/engine/RunValues.h"
 #include "raid/rules/DungeonRule.h"
 
 namespace tarnwick {

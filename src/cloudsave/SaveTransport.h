@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "cloudsave/SaveSnapshot.h"
-#include "server/HttpTransport.h"
+#include "server/HttpRecords.h"
 #include "server/LeaderboardService.h"
 #include "support/Date.h"
 #include "support/Json.h"

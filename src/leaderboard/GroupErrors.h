@@ -12,7 +12,7 @@
 #include <string>
 
 #include "leaderboard/GroupRecords.h"
-#include "server/HttpTransport.h"
+#include "server/HttpRecords.h"
 #include "server/LeaderboardService.h"
 #include "server/ServiceReplies.h"
 #include "support/Result.h"

@@ -7,6 +7,7 @@
 #include "classic/Weapons.h"
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/NumberFormat.h"
 
 namespace tarnwick::mainwindow {

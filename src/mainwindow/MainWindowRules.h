@@ -18,7 +18,7 @@
 
 #include "art/layers/Geometry.h"
 #include "model/ModelRecords.h"
-#include "raid/engine/RoguelikeRun.h"
+#include "raid/engine/RunPhase.h"
 #include "raid/engine/RunValues.h"
 
 namespace tarnwick {
@@ -62,7 +62,7 @@ struct RouterInputs {
   GameMode mode = GameMode::free;
   bool hasRun = false;
   bool needsClassicHeroPick = false;
-  std::optional<RoguelikeRun::Phase> runPhase;
+  std::optional<RunPhase> runPhase;
   bool hasActiveRun = false;
   bool isComplete = false;
   Tab selectedTab = Tab::combat;
@@ -108,7 +108,7 @@ TabContent tabContent(bool isRaidRunActive, Tab tab);
 
 // The footer hides only in a raid run, on a tab that shows the raid stage,
 // while a realm or foe is being chosen or loot decided.
-bool footerHidden(bool isRaidRunActive, Tab tab, std::optional<RoguelikeRun::Phase> phase);
+bool footerHidden(bool isRaidRunActive, Tab tab, std::optional<RunPhase> phase);
 
 // The ranks tab comes forward for a pending invitation while "workspaces" is
 // on, outside the first run and the first-kill card.

@@ -4,6 +4,7 @@
 #include "classic/ClassicLadder.h"
 #include "heroes/HeroClassKit.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/screens/DurationText.h"
 #include "server/FeatureFlags.h"
 #include "support/NumberFormat.h"

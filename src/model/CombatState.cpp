@@ -12,6 +12,7 @@
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/Analytics.h"
 #include "support/Calendar.h"
 #include "support/Random.h"

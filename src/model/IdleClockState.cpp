@@ -9,6 +9,7 @@
 #include "classic/ClassicLadder.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick {
 

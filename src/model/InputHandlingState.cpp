@@ -11,6 +11,7 @@
 #include "input/WritingPress.h"
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick {
 

@@ -14,9 +14,8 @@
 #include "art/scenery/BossRank.h"
 #include "art/sprites/BossPose.h"
 #include "art/sprites/HeroPose.h"
-#include "raid/engine/RoguelikeLegacy.h"
-#include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
+#include "raid/rules/FoeOffer.h"
 #include "support/Date.h"
 #include "support/Json.h"
 

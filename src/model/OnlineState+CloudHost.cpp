@@ -9,6 +9,8 @@
 #include "model/SavedGame.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {

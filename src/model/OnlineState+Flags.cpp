@@ -6,6 +6,8 @@
 
 #include "cloudsave/SaveSyncService.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 

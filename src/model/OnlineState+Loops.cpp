@@ -4,6 +4,7 @@
 
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "server/LeaderboardBatcher.h"
 #include "server/LeaderboardService.h"
 #include "support/Analytics.h"

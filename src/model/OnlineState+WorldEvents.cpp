@@ -11,6 +11,7 @@
 #include "leaderboard/LeaderboardGroups.h"
 #include "model/BusyFlag.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "server/FeatureFlags.h"
 #include "social/WorldEventService.h"
 

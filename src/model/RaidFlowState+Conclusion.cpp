@@ -2,6 +2,7 @@
 // of each won fight.
 
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/orchestration/RaidAnalytics.h"
 #include "support/Analytics.h"
 

@@ -9,6 +9,7 @@
 #include "model/GameViewModel.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/orchestration/RaidAnalytics.h"
 #include "raid/pets/RaidPets.h"
 #include "support/Analytics.h"

@@ -16,13 +16,14 @@
 #include "heroes/RoguelikeHero.h"
 #include "raid/catalogue/RelicItem.h"
 #include "raid/engine/RaidDifficulty.h"
-#include "raid/engine/RoguelikeRun.h"
 #include "raid/engine/RunLength.h"
 #include "social/WorldEventTag.h"
 #include "support/Date.h"
 #include "support/Task.h"
 
 namespace tarnwick {
+
+struct RoguelikeRun;
 
 class GameViewModel;
 

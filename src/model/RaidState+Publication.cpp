@@ -12,6 +12,8 @@
 
 #include "heroes/RoguelikeHero.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick {
 

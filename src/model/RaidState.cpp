@@ -13,6 +13,8 @@
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/Analytics.h"
 
 namespace tarnwick {
@@ -35,7 +37,11 @@ bool isSoundRun(const RoguelikeRun& run) {
 }  // namespace
 
 RaidState::RaidState()
-    : creatureBestiaryHeld_(std::make_unique<Observable<CreatureBestiary>>()),
+    : runStorageHeld_(std::make_unique<std::optional<RoguelikeRun>>()),
+      legacyHeld_(std::make_unique<Observable<RoguelikeLegacy>>()),
+      creatureBestiaryHeld_(std::make_unique<Observable<CreatureBestiary>>()),
+      runStorage(*runStorageHeld_),
+      legacy(*legacyHeld_),
       creatureBestiary(*creatureBestiaryHeld_) {}
 
 RaidState::~RaidState() = default;

@@ -18,8 +18,9 @@
 
 #include "classic/AbilityMeterReading.h"
 #include "model/ModelRecords.h"
-#include "raid/engine/RoguelikeLegacy.h"
-#include "raid/engine/RoguelikeRun.h"
+#include "heroes/HeroClassKits.h"
+#include "raid/engine/RunPhase.h"
+#include "raid/engine/RunValues.h"
 #include "support/Date.h"
 #include "support/MainTimer.h"
 #include "support/Observable.h"
@@ -29,6 +30,8 @@ namespace tarnwick {
 
 class GameViewModel;
 struct CreatureBestiary;
+struct RoguelikeLegacy;
+struct RoguelikeRun;
 
 inline constexpr std::string_view kModeKey = "Mirefold.mode";
 inline constexpr std::string_view kAdventureSetupKey = "Mirefold.adventureSetup.v1";
@@ -38,7 +41,10 @@ inline constexpr std::string_view kLegacyConcludedKey = "Mirefold.roguelike.lega
 inline constexpr std::string_view kCreatureBestiaryKey = "Mirefold.creatureBestiary.v1";
 
 class RaidState {
-  // The bestiary is held apart, so that only its readers need its header.
+  // The run, the legacy and the bestiary are held apart, so that only their
+  // readers need their headers.
+  std::unique_ptr<std::optional<RoguelikeRun>> runStorageHeld_;
+  std::unique_ptr<Observable<RoguelikeLegacy>> legacyHeld_;
   std::unique_ptr<Observable<CreatureBestiary>> creatureBestiaryHeld_;
 
  public:
@@ -50,7 +56,7 @@ class RaidState {
   Observable<AdventureSetupDraft> setupDraft;  // did-set stores a changed draft
   Observable<GameMode> mode{GameMode::free};   // did-set rebuilds the stage
   Observable<bool> needsModeSelection{false};
-  std::optional<RoguelikeRun> runStorage;  // plain; every change is followed by runChanged
+  std::optional<RoguelikeRun>& runStorage;  // plain; every change is followed by runChanged
   Observable<std::optional<PetFind>> petFind;
   Observable<std::int64_t> runRevision{0};
   Observable<std::int64_t> runPulse{0};
@@ -58,9 +64,9 @@ class RaidState {
   std::set<std::string> introsShown;
   Observable<FightStage> stage;
   Observable<bool> hasRun{false};
-  Observable<std::optional<RoguelikeRun::Phase>> runPhase;
+  Observable<std::optional<RunPhase>> runPhase;
   Observable<bool> runAwaitsChoice{false};
-  Observable<RoguelikeLegacy> legacy;  // did-set rebuilds the stage when the chosen pet changed
+  Observable<RoguelikeLegacy>& legacy;  // did-set rebuilds the stage when the chosen pet changed
 
   Observable<CreatureBestiary>& creatureBestiary;
   Observable<std::optional<Date>> concludedRunStart;

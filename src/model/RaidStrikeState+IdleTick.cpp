@@ -10,6 +10,7 @@
 
 #include "model/GameViewModel.h"
 #include "model/Saturating.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
 #include "social/WorldEventService.h"
 

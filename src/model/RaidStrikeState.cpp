@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "social/WorldEventService.h"
 
 namespace tarnwick {

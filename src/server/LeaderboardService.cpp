@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "server/HttpTransport.h"
 #include "support/Analytics.h"
 #include "support/BuildInfo.h"
 

@@ -29,7 +29,7 @@
 #include "bugreport/BugReport.h"
 #include "bugreport/BugReportOutcome.h"
 #include "server/FlagRecords.h"
-#include "server/HttpTransport.h"
+#include "server/HttpRecords.h"
 #include "server/LeaderboardAccount.h"
 #include "server/LeaderboardBatch.h"
 #include "server/LeaderboardBoard.h"
@@ -45,6 +45,7 @@
 
 namespace tarnwick {
 
+class HttpTransport;
 struct RunSharePayload;
 struct RunShareOutcome;
 struct LeaderboardGroup;

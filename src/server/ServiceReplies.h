@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/HttpTransport.h"
+#include "server/HttpRecords.h"
 #include "support/Json.h"
 
 namespace tarnwick::replies {

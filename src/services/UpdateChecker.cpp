@@ -1,5 +1,7 @@
 #include "services/UpdateChecker.h"
 
+#include "server/HttpTransport.h"
+
 namespace tarnwick {
 
 UpdateWindowContent checkingWindowContent() {

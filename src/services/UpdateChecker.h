@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/HttpTransport.h"
+#include "server/HttpRecords.h"
 #include "services/UpdateFeed.h"
 #include "support/MainTimer.h"
 #include "support/Observable.h"
@@ -28,6 +28,8 @@
 #include "support/Task.h"
 
 namespace tarnwick {
+
+class HttpTransport;
 
 class UpdateChecker;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "server/LeaderboardService.h"
 #include "server/ServerDate.h"
 #include "server/ServiceReplies.h"
 

@@ -21,13 +21,14 @@
 #include <utility>
 #include <vector>
 
-#include "server/LeaderboardService.h"
 #include "social/WorldEventSnapshot.h"
 #include "support/Date.h"
 #include "support/Json.h"
 #include "support/Task.h"
 
 namespace tarnwick {
+
+class LeaderboardService;
 
 class WorldEventTransport {
  public:

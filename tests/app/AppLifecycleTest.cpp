@@ -12,6 +12,7 @@
 #include "leaderboard/LeaderboardGroups.h"
 #include "model/ModelFixture.h"
 #include "model/SavedGame.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "server/FeatureFlags.h"
 #include "support/Hashing.h"
 #include "ui/shell/AppLifecycle.h"

@@ -11,6 +11,7 @@
 #include "art/store/ArtworkStore.h"
 #include "common/RunAsync.h"
 #include "common/server/TestHttpsServer.h"
+#include "server/HttpTransport.h"
 #include "support/Hashing.h"
 #include "support/ManualScheduler.h"
 

@@ -15,6 +15,7 @@
 #include "common/RunAsync.h"
 #include "common/ScratchFolder.h"
 #include "common/server/TestHttpsServer.h"
+#include "server/HttpTransport.h"
 #include "support/Analytics.h"
 #include "support/Hashing.h"
 #include "support/ManualScheduler.h"

@@ -9,6 +9,7 @@
 
 #include "classic/Weapons.h"
 #include "mainwindow/MainWindowRules.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::mainwindow {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "mainwindow/VictoryCards.h"
 #include "model/ModelFixture.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/screens/DurationText.h"
 #include "server/FeatureFlags.h"
 

@@ -9,6 +9,7 @@
 #include "common/FakeSaveTransport.h"
 #include "RaidRuns.h"
 #include "progress/CreatureBestiary.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "server/FeatureFlags.h"
 
 namespace tarnwick::testing_model {

@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "cloudsave/SaveSyncService.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {

@@ -2,6 +2,8 @@
 
 #include "RaidRuns.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {

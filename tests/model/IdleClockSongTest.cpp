@@ -7,6 +7,7 @@
 #include "ModelFixture.h"
 #include "classic/ClassicHero.h"
 #include "model/SavedGame.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {

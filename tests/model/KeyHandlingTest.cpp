@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "InputAccessFixture.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "server/LeaderboardBatcher.h"
 
 namespace tarnwick::testing_model {

@@ -4,6 +4,8 @@
 #include "OnlineFixture.h"
 #include "RaidRuns.h"
 #include "cloudsave/SaveSyncService.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "server/FeatureFlags.h"
 #include "support/BuildInfo.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RaidRuns.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "InputAccessFixture.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/Random.h"
 
 namespace tarnwick::testing_model {

@@ -7,6 +7,7 @@
 #include "WorldEventScript.h"
 #include "cloudsave/SaveSyncService.h"
 #include "progress/CreatureBestiary.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/orchestration/RaidAnalytics.h"
 
 namespace tarnwick::testing_model {

@@ -6,6 +6,7 @@
 #include "ModelFixture.h"
 #include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/RealmCatalogue.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 

@@ -4,6 +4,8 @@
 #include "cloudsave/SaveSyncService.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/RelicCatalogue.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {
@@ -260,6 +262,49 @@ TEST_F(RaidStateTest, LegacyAndConcludedDateLoad) {
   EXPECT_EQ(fresh.legacy.peek(), RoguelikeLegacy{});
   EXPECT_EQ(data("Mirefold.roguelike.legacy.v1.unreadable"), R"({"unlockedIDs":"oops"})");
   EXPECT_EQ(json(kLegacy), freshLegacyJson());
+}
+
+TEST_F(RaidStateTest, TwoModelsSideBySideKeepTheirOwnRunAndLegacy) {
+  // Each model keeps its run and legacy in storage of its own: a second
+  // model must neither see the first one's nor change, show or store it.
+  store.setString("Mirefold.mode", "roguelike");
+  putData(kRun, runJson().dump());
+  putData(kLegacy, legacyJson({{"petIDs", {"wolf", "fox"}}, {"petChoice", "fox"}}).dump());
+  GameViewModel& first = build();
+  CountingStore otherStore;
+  otherStore.setString("Mirefold.mode", "roguelike");
+  GameViewModel second(arguments(&otherStore));
+
+  ASSERT_TRUE(first.activeRun());
+  EXPECT_FALSE(second.runStorage);
+  EXPECT_FALSE(second.activeRun());
+  EXPECT_EQ(second.legacy.peek(), RoguelikeLegacy{});
+
+  const FightStage firstStage = first.stage.peek();
+  second.legacy.modify([](RoguelikeLegacy& l) { l.adoptPet(RaidPet::moth); });
+  EXPECT_EQ(second.stage.peek().pet, RaidPet::moth);
+  EXPECT_EQ(first.stage.peek(), firstStage);
+  EXPECT_EQ(first.legacy.peek().chosenPet(), RaidPet::fox);
+
+  second.runStorage = *first.runStorage;
+  second.runStorage->heroID = "knight";
+  second.runChanged();
+  EXPECT_EQ(second.stage.peek().heroID, "knight");
+  EXPECT_EQ(first.stage.peek().heroID, "wizard");
+  EXPECT_EQ(first.runStorage->heroID, "wizard");
+
+  first.persistRaidState();
+  second.persistRaidState();
+  EXPECT_EQ(json(kRun)["heroID"], "wizard");
+  EXPECT_EQ(json(kLegacy)["petChoice"], "fox");
+  auto stored = [&](std::string_view key) {
+    auto d = otherStore.dataValue(key);
+    if (!d) return Json();
+    auto parsed = parseJson(std::string(d->begin(), d->end()));
+    return parsed ? *parsed : Json();
+  };
+  EXPECT_EQ(stored(kRun)["heroID"], "knight");
+  EXPECT_EQ(stored(kLegacy)["petChoice"], "moth");
 }
 
 TEST_F(RaidStateTest, RelicLedgerCatchesUpWithTheLegacy) {

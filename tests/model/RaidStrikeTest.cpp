@@ -9,6 +9,7 @@
 #include "ModelFixture.h"
 #include "progress/CreatureBestiary.h"
 #include "raid/catalogue/Bestiary.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "social/WorldEventService.h"
 #include "support/Calendar.h"
 

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "RaidRuns.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -15,6 +15,8 @@
 #include "RaidRuns.h"
 #include "cloudsave/SaveSyncService.h"
 #include "common/FailingStore.h"
+#include "raid/engine/RoguelikeLegacy.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "support/SqlitePreferencesStore.h"
 
 namespace tarnwick::testing_model {

@@ -3,6 +3,7 @@
 
 #include "ModelFixture.h"
 #include "cloudsave/SaveSyncService.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {

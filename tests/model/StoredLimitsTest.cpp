@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RaidRuns.h"
+#include "raid/engine/RoguelikeRun.h"
 #include "raid/pets/RaidPets.h"
 
 namespace tarnwick::testing_model {

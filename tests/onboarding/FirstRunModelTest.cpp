@@ -3,6 +3,7 @@
 // read defeat notices.
 #include "model/ModelFixture.h"
 #include "model/RaidRuns.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::testing_model {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "art/store/ArtworkStore.h"
 #include "art/store/ImageCodec.h"
+#include "server/HttpTransport.h"
 #include "support/AtomicFile.h"
 
 namespace tarnwick {

@@ -35,13 +35,15 @@
 
 #include "art/store/ArtworkManifest.h"
 #include "art/store/Bitmap.h"
-#include "server/HttpTransport.h"
+#include "server/HttpRecords.h"
 #include "support/Result.h"
 #include "support/Scheduler.h"
 #include "support/Task.h"
 #include "support/WorkerPool.h"
 
 namespace tarnwick {
+
+class HttpTransport;
 
 // Why a download ended without a file: the host's answer or bytes were
 // refused, the transfer failed, or the file system did.

@@ -8,6 +8,7 @@
 
 #include "art/sprites/BossSpriteAtlas.h"
 #include "art/sprites/HeroSpriteCatalog.h"
+#include "server/HttpTransport.h"
 #include "support/Analytics.h"
 #include "support/ResourceFolder.h"
 

@@ -20,19 +20,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "raid/catalogue/NameTables.h"
+
 namespace tarnwick {
-
-// Lets the name tables be searched with a string_view without a copy.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept {
-    return std::hash<std::string_view>{}(name);
-  }
-};
-
-template <typename Value>
-using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
-using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 
 struct Bestiary {
   Bestiary() = delete;

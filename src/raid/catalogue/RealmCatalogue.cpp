@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "raid/catalogue/Bestiary.h"
 #include "raid/catalogue/data/RealmData.h"
 #include "support/Random.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "raid/catalogue/Bestiary.h"
+#include "raid/catalogue/NameTables.h"
 
 namespace tarnwick {
 

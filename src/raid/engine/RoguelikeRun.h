@@ -34,6 +34,7 @@
 #include "raid/engine/RaidDifficulty.h"
 #include "raid/engine/RunCurves.h"
 #include "raid/engine/RunLength.h"
+#include "raid/engine/RunPhase.h"
 #include "raid/engine/RunPowerSheet.h"
 #include "raid/engine/RunValues.h"
 #include "raid/engine/StrokeOutcome.h"
@@ -52,14 +53,7 @@ namespace tarnwick {
 // record's first release: like every optional field they are written only
 // when present, and an older save without them still loads.
 struct RoguelikeRun : HeroClassState {
-  enum class Phase {
-    choosingRealm,  // picking the next realm from `realmOffers` (runs without a difficulty)
-    choosingFoe,    // picking a foe from `offers`
-    fighting,       // a fight with `foe` is on
-    looting,        // deciding on the loot in `lootIDs`
-    dead,           // the hero fell; the run is over
-    cleared,        // the last guardian fell, or no realm was left; the run is over
-  };
+  using Phase = RunPhase;
 
   // ---- identity and setup
   std::string heroID;  // an unknown id reads as the default hero

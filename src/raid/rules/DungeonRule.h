@@ -11,7 +11,7 @@
 
 #include "heroes/KeyCondition.h"
 #include "heroes/KeyContext.h"
-#include "raid/catalogue/Bestiary.h"
+#include "raid/catalogue/NameTables.h"
 
 namespace tarnwick {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "raid/catalogue/Bestiary.h"
+#include "raid/catalogue/NameTables.h"
 
 namespace tarnwick {
 

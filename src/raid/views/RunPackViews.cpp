@@ -18,6 +18,7 @@
 #include "heroes/HeroClassKit.h"
 #include "mainwindow/views/ScreenParts.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/screens/RaidPalette.h"
 #include "raid/views/PixelControls.h"
 #include "raid/views/RunInventoryViews.h"

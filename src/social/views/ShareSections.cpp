@@ -4,6 +4,7 @@
 
 #include "heroes/HeroClassKit.h"
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "social/views/RunShareCardPicture.h"
 #include "social/views/VictoryShareSection.h"
 #include "support/Analytics.h"

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "leaderboard/LeaderboardGroups.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "server/FeatureFlags.h"
 #include "support/Analytics.h"
 #include "wardrobe/PetWardrobe.h"

@@ -36,6 +36,7 @@
 #include "mainwindow/views/ScreenTestFixture.h"
 #include "mainwindow/views/WeaponArtworkView.h"
 #include "raid/HandThumbnails.h"
+#include "raid/engine/RoguelikeLegacy.h"
 #include "raid/screens/ItemArtwork.h"
 #include "support/WindowVisibility.h"
 

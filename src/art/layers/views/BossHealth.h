@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/GameViewModel.h"
+#include "raid/engine/RoguelikeRun.h"
 
 namespace tarnwick::render {
 
