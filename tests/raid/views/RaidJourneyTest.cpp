@@ -57,6 +57,7 @@
 #include "raid/views/RunEndView.h"
 #include "raid/views/RunPackViews.h"
 #include "raid/views/RunSetupView.h"
+#include "support/Random.h"
 #include "wardrobe/views/HeroAppearanceView.h"
 #include "wardrobe/views/RunPetCard.h"
 
@@ -66,6 +67,8 @@ namespace {
 using mainwindow::Screen;
 using screens::StageScreen;
 using Phase = RoguelikeRun::Phase;
+
+constexpr std::uint64_t kJourneySeed = 1;
 
 class RaidJourneyTest : public testing_raid::RaidScreenTest {
  protected:
@@ -299,6 +302,11 @@ class RaidJourneyTest : public testing_raid::RaidScreenTest {
 
 TEST_F(RaidJourneyTest, ARaidIsStartedFoughtThroughARealmLostAndLeftFromTheWindowAlone) {
   GameViewModel& m = classicPlayer();
+  // The run's rolls are seeded so that its chests are the same on every run:
+  // with the system's randomness about one run in a hundred met no upgrade of
+  // a worn item before the second realm's boss, and the journey had nothing
+  // to upgrade.
+  m.roguelikeRoll = [generator = SplitMix64(kJourneySeed)]() mutable { return generator.nextUnit(); };
   ASSERT_EQ(window->shownScreen(), Screen::mainPanel);
 
   // Settings' "Switch…" opens the mode select.
