@@ -12,40 +12,22 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
 #include "BenchGuiApp.h"
-#include "BenchPictures.h"
+#include "BenchBattleScene.h"
 #include "KeystrokeGame.h"
 #include "art/layers/MediaClock.h"
 #include "art/layers/views/CombatEffectsHostView.h"
 #include "art/render/SpriteHostView.h"
-#include "art/scenery/views/FightBackgroundViews.h"
 #include "support/ManualScheduler.h"
 
 namespace {
 
 using namespace tarnwick;
-
-class Shading final : public QWidget {
- public:
-  explicit Shading(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QLinearGradient shading(0, 0, 0, height());
-    shading.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.95f));
-    shading.setColorAt(0.55, QColor::fromRgbF(0, 0, 0, 0));
-    shading.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.65f));
-    p.fillRect(rect(), shading);
-  }
-};
 
 // Counts every widget's paint events.
 class PaintCount final : public QObject {
@@ -82,11 +64,7 @@ void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) {
   layers::SchedulerMediaClock media(scheduler);
 
   QWidget window;
-  window.resize(450, 446);
-  auto* backdrop = new render::FightBackgroundImage([] { return false; }, &window);
-  backdrop->setGeometry(window.rect());
-  backdrop->set(bench::noisyScenePicture(), 0.78, 300, false);
-  (new Shading(&window))->setGeometry(window.rect());
+  bench::setUpBattleScene(window);
   auto figure = [&] {
     auto* view = new render::SpriteHostView(media, scheduler, &window);
     view->setGeometry(window.rect());

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/LoadedLibraries.h"
 #include "model/senses/CombatAudioPlayer.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/PulseClient.h"
@@ -67,11 +67,7 @@ TEST(AudioPulseTest, WithoutAServerSoundsLoadAndPlayingIsAQuietNoOp) {
   std::filesystem::remove_all(dir);
 }
 
-bool pulseLibraryLoaded() {
-  void* library = ::dlopen(PulseLibrary::fileName(), RTLD_NOW | RTLD_NOLOAD);
-  if (library) ::dlclose(library);
-  return library != nullptr;
-}
+bool pulseLibraryLoaded() { return testing::isLibraryLoaded(PulseLibrary::fileName()); }
 
 // What a fresh process does: the code it ends with tells what went wrong.
 [[noreturn]] void soundClientOfAFreshProcess() {

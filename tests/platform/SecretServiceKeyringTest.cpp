@@ -4,7 +4,6 @@
 // keyring is never touched.
 #include "platform/secret/SecretServiceKeyring.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -22,6 +21,7 @@
 #include <future>
 #include <memory>
 
+#include "common/LoadedLibraries.h"
 #include "common/PrivateBus.h"
 #include "common/ScratchFolder.h"
 #include "server/TokenStores.h"
@@ -111,11 +111,7 @@ TEST_F(SecretServiceKeyringTest, WithoutASecretServiceNothingIsFoundAndTheFileCa
   EXPECT_EQ(store.load(), "token");
 }
 
-bool secretLibraryLoaded() {
-  void* library = ::dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (library) ::dlclose(library);
-  return library != nullptr;
-}
+bool secretLibraryLoaded() { return testing::isLibraryLoaded("libsecret-1.so.0"); }
 
 // What a fresh process does: the code it ends with tells what went wrong.
 [[noreturn]] void firstKeyringCallOfAFreshProcess() {

@@ -1,22 +1,18 @@
 #include "server/CurlLibrary.h"
 #include "server/HttpTransport.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "common/LoadedLibraries.h"
 #include "common/server/TestHttpsServer.h"
 #include "support/ManualScheduler.h"
 
 namespace tarnwick {
 namespace {
 
-bool networkLibraryLoaded() {
-  void* library = ::dlopen(CurlLibrary::fileName(), RTLD_NOW | RTLD_NOLOAD);
-  if (library) ::dlclose(library);
-  return library != nullptr;
-}
+bool networkLibraryLoaded() { return testing::isLibraryLoaded(CurlLibrary::fileName()); }
 
 // What a fresh process does: the code it ends with tells what went wrong.
 [[noreturn]] void firstTransferOfAFreshProcess() {

@@ -1,6 +1,5 @@
 #include "support/Hashing.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/LoadedLibraries.h"
 #include "support/CryptoLibrary.h"
 
 namespace tarnwick {
 namespace {
 
-bool cryptoLibraryLoaded() {
-  void* library = ::dlopen(CryptoLibrary::fileName(), RTLD_NOW | RTLD_NOLOAD);
-  if (library) ::dlclose(library);
-  return library != nullptr;
-}
+bool cryptoLibraryLoaded() { return testing::isLibraryLoaded(CryptoLibrary::fileName()); }
 
 // What a fresh process does: the code it ends with tells what went wrong.
 [[noreturn]] void firstDigestOfAFreshProcess() {

@@ -1,8 +1,6 @@
 #include "platform/desktop/PulseLibrary.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
+#include "support/LoadedLibrary.h"
 
 namespace tarnwick::platform {
 
@@ -16,8 +14,7 @@ const PulseLibrary* load() {
   static PulseLibrary table{};
   bool complete = true;
 #define TARNWICK_PULSE_BIND(name)                                    \
-  table.name = reinterpret_cast<decltype(table.name)>(::dlsym(library, #name)); \
-  complete = complete && table.name != nullptr;
+  complete = bindSymbol(library, #name, table.name) && complete;
   TARNWICK_PULSE_FUNCTIONS(TARNWICK_PULSE_BIND)
 #undef TARNWICK_PULSE_BIND
   return complete ? &table : nullptr;
@@ -26,10 +23,7 @@ const PulseLibrary* load() {
 }  // namespace
 
 const PulseLibrary* PulseLibrary::shared() {
-  static std::once_flag once;
-  static const PulseLibrary* table = nullptr;
-  std::call_once(once, [] { table = load(); });
-  return table;
+  return loadOnce(&load);
 }
 
 const char* PulseLibrary::fileName() { return "libpulse.so.0"; }

@@ -1,10 +1,10 @@
 #include "platform/secret/SecretServiceKeyring.h"
 
-#include <dlfcn.h>
 #include <libsecret/secret.h>
 
-#include <mutex>
 #include <string>
+
+#include "support/LoadedLibrary.h"
 
 namespace tarnwick::platform {
 
@@ -31,42 +31,33 @@ struct SecretLibrary {
   void (*object_unref)(gpointer);
 };
 
-template <typename Function>
-bool bind(void* library, const char* name, Function& into) {
-  void* symbol = ::dlsym(library, name);
-  into = reinterpret_cast<Function>(symbol);
-  return symbol != nullptr;
-}
-
 const SecretLibrary* loadSecretLibrary() {
   // Kept open for the life of the process: GObject types once registered
   // cannot be unloaded.
   void* library = ::dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
   if (!library) return nullptr;
   static SecretLibrary table{};
-  const bool complete = bind(library, "secret_password_lookup", table.password_lookup) &&
-                        bind(library, "secret_password_lookup_binary_finish", table.password_lookup_binary_finish) &&
-                        bind(library, "secret_password_store_binary", table.password_store_binary) &&
-                        bind(library, "secret_password_store_finish", table.password_store_finish) &&
-                        bind(library, "secret_password_clear", table.password_clear) &&
-                        bind(library, "secret_password_clear_finish", table.password_clear_finish) &&
-                        bind(library, "secret_value_new", table.value_new) &&
-                        bind(library, "secret_value_get", table.value_get) &&
-                        bind(library, "secret_value_unref", table.value_unref) &&
-                        bind(library, "g_cancellable_new", table.cancellable_new) &&
-                        bind(library, "g_cancellable_cancel", table.cancellable_cancel) &&
-                        bind(library, "g_object_ref", table.object_ref) &&
-                        bind(library, "g_object_unref", table.object_unref);
+  const bool complete = bindSymbol(library, "secret_password_lookup", table.password_lookup) &&
+                        bindSymbol(library, "secret_password_lookup_binary_finish",
+                                   table.password_lookup_binary_finish) &&
+                        bindSymbol(library, "secret_password_store_binary", table.password_store_binary) &&
+                        bindSymbol(library, "secret_password_store_finish", table.password_store_finish) &&
+                        bindSymbol(library, "secret_password_clear", table.password_clear) &&
+                        bindSymbol(library, "secret_password_clear_finish", table.password_clear_finish) &&
+                        bindSymbol(library, "secret_value_new", table.value_new) &&
+                        bindSymbol(library, "secret_value_get", table.value_get) &&
+                        bindSymbol(library, "secret_value_unref", table.value_unref) &&
+                        bindSymbol(library, "g_cancellable_new", table.cancellable_new) &&
+                        bindSymbol(library, "g_cancellable_cancel", table.cancellable_cancel) &&
+                        bindSymbol(library, "g_object_ref", table.object_ref) &&
+                        bindSymbol(library, "g_object_unref", table.object_unref);
   return complete ? &table : nullptr;
 }
 
 // Null, for good, when libsecret cannot be loaded: the keyring is then a
 // service that is not there, and the token stores carry on with their file.
 const SecretLibrary* secretLibrary() {
-  static std::once_flag once;
-  static const SecretLibrary* table = nullptr;
-  std::call_once(once, [] { table = loadSecretLibrary(); });
-  return table;
+  return loadOnce(&loadSecretLibrary);
 }
 
 // The attributes of a generic password, matched whatever schema name an
