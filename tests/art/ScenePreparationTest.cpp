@@ -42,6 +42,17 @@ class ScenePreparationTest : public testing::ArtworkStoreFixture {
   }
   std::string sheetOf(const std::string& creature) { return *BossSpriteSheet::atlasEntry(creature); }
 
+  // A store over the host, the disk cache and the bundle that cuts heroes'
+  // frames into `sheets`.
+  void makeStoreCuttingHeroesInto(HeroSpriteSheet::Sheets& sheets) {
+    ArtworkStore::Services services;
+    services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, 1.0);
+    services.catalog = &catalog;
+    services.bundleImages = bundle.path();
+    services.heroSheets = &sheets;
+    store = std::make_unique<ArtworkStore>(clock, manifest, std::move(services));
+  }
+
   // Runs `task` to its end, with real time for the host and the cutters.
   void run(Async<void> task) {
     bool done = false;
@@ -294,12 +305,7 @@ TEST_F(ScenePreparationTest, AHeroIsPreparedOnceAndRaisesTheRevisionAtMostOnce) 
 
   HeroWardrobe wardrobe;
   HeroSpriteSheet::Sheets sheets(clock, catalog, wardrobe);
-  ArtworkStore::Services services;
-  services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, 1.0);
-  services.catalog = &catalog;
-  services.bundleImages = bundle.path();
-  services.heroSheets = &sheets;
-  store = std::make_unique<ArtworkStore>(clock, manifest, std::move(services));
+  makeStoreCuttingHeroesInto(sheets);
 
   run(store->prepareHero("knight", "bundle"));
   EXPECT_EQ(sheets.cache().size(), 2u);
@@ -326,12 +332,7 @@ TEST_F(ScenePreparationTest, WithNoWindowShownAHerosSheetsAreLetGoOnceCut) {
 
   HeroWardrobe wardrobe;
   HeroSpriteSheet::Sheets sheets(clock, catalog, wardrobe);
-  ArtworkStore::Services services;
-  services.disk = std::make_unique<ArtworkDiskCache>(clock, cacheFolder, transport, 1.0);
-  services.catalog = &catalog;
-  services.bundleImages = bundle.path();
-  services.heroSheets = &sheets;
-  store = std::make_unique<ArtworkStore>(clock, manifest, std::move(services));
+  makeStoreCuttingHeroesInto(sheets);
   store->setWindowShown(false);
 
   // Both the downloaded and the shipped sheet are cut and not kept.
