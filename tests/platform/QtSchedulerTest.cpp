@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -206,9 +207,11 @@ TEST(QtSchedulerTest, ANearDeadlineIsKeptOnTheLoopAndAFarOneOnTheTimerfdAndOnlyT
   ASSERT_GE(fd, 0) << "a timerfd of its own";
   EXPECT_FALSE(timerfds()[fd]);
 
-  // Near: the timerfd stays unarmed, and it fires once, never before its time.
+  // Near: on GLib's loop the timerfd stays unarmed (Qt's own dispatcher has
+  // no clock of its own to lend), and it fires once, never before its time.
+  const bool onGlib = QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib");
   timer->fireAt(scheduler.uptime() + 0.02);
-  EXPECT_FALSE(timerfds()[fd]) << "a near deadline armed the timerfd";
+  if (onGlib) EXPECT_FALSE(timerfds()[fd]) << "a near deadline armed the timerfd";
   const double due = timer->fireTime();
   spinUntil([&] { return !firedAt.empty(); });
   spinFor(30);
@@ -219,7 +222,7 @@ TEST(QtSchedulerTest, ANearDeadlineIsKeptOnTheLoopAndAFarOneOnTheTimerfdAndOnlyT
   timer->fireAt(scheduler.uptime() + 30);
   EXPECT_TRUE(timerfds()[fd]) << "a far deadline is counted by the timerfd, through a suspend";
   timer->fireAt(scheduler.uptime() + 0.01);
-  EXPECT_FALSE(timerfds()[fd]) << "the replaced far deadline could still fire";
+  if (onGlib) EXPECT_FALSE(timerfds()[fd]) << "the replaced far deadline could still fire";
   spinUntil([&] { return firedAt.size() == 2; });
   EXPECT_EQ(firedAt.size(), 2U);
 
