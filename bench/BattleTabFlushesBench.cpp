@@ -7,7 +7,7 @@
 // are painted and put on screen in different turns. Counters, per stroke:
 // the turns that painted anything (each a backing store flush, on X11 a
 // shared-memory image put and a round trip), and the paint events of all
-// the widgets.
+// the widgets. Strokes land on a frame tick or between two.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -57,7 +57,9 @@ std::vector<layers::SpriteLayerView::Cel> figureCels(int count, std::uint8_t tin
   return cels;
 }
 
-void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) {
+// `offset`: how far past a frame tick each stroke lands (strokes 0.1 s
+// apart fall on a tick of 1/60 s when the offset is none).
+void strokeWindowFlushes(benchmark::State& state, double offset) {
   bench::guiApp();
   bench::KeystrokeGame game;
   ManualScheduler scheduler;
@@ -98,7 +100,7 @@ void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) {
       if (painted.paints != before) ++flushes;
     }
   };
-  run(1);
+  run(1 + offset);
   painted.paints = flushes = 0;
 
   std::int64_t strikes = 0;
@@ -114,6 +116,11 @@ void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) {
   state.counters["flushes_per_stroke"] = static_cast<double>(flushes) / strokes;
   state.counters["paints_per_stroke"] = static_cast<double>(painted.paints) / strokes;
 }
+void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) { strokeWindowFlushes(state, 0); }
 BENCHMARK(BM_BattleTabStrokeWindowFlushes)->Unit(benchmark::kMillisecond);
+
+// As a player types: a stroke lands between two frames.
+void BM_BattleTabStrokeBetweenFramesWindowFlushes(benchmark::State& state) { strokeWindowFlushes(state, 0.007); }
+BENCHMARK(BM_BattleTabStrokeBetweenFramesWindowFlushes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
