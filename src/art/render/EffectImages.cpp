@@ -126,9 +126,8 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
     const QFont font = fontFor(run, &probe);
     const QFontMetricsF metrics(font, &probe);
     QPainterPath path;
-    path.addText(w, 0, font, QString::fromStdString(run.text));
+    w += outlines_.add(path, font, metrics, QString::fromStdString(run.text), w);
     paths.emplace_back(std::move(path), &run);
-    w += metrics.horizontalAdvance(QString::fromStdString(run.text));
     ascent = std::max(ascent, metrics.ascent());
     descent = std::max(descent, metrics.descent());
   }

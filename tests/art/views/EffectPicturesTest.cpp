@@ -3,7 +3,8 @@
 // box wider than the image; and a damage number's picture must not depend
 // on what was drawn before it (no stale glyph, outline or font of another
 // size, weight, colour or scale). Set TARNWICK_SHOTS to a folder to keep a
-// sheet of the numbers.
+// sheet of the numbers. Texts put together from kept character outlines
+// must have the outline Qt lays out for them, in any font.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,11 +22,16 @@
 #include "art/layers/CombatEffects.h"
 #include "art/render/EffectImages.h"
 #include "art/render/ShadowBlur.h"
+#include "art/render/TextDrawing.h"
+#include "art/render/TextOutlines.h"
 
 namespace tarnwick::render {
 namespace {
 
 using namespace tarnwick::layers;
+using layers::FontKind;
+using layers::FontWeight;
+using layers::TextRun;
 
 // The blur written the plain way: each pixel the mean of the box round it,
 // the box cut at the image's edges, rows then columns, twice.
@@ -88,6 +94,48 @@ TEST(ShadowBlur, PutsThePixelsOfAPlainBoxBlurAtEveryEdge) {
   const QImage before = untouched.copy();
   blurShadow(untouched, 0);
   EXPECT_EQ(untouched, before) << "no radius, no blur";
+}
+
+TEST(TextOutlines, PutTogetherTheOutlineQtLaysOutInAnyFontAndFromAnyStart) {
+  testing_app::qtApp();
+  QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+  struct Case {
+    FontKind kind;
+    double size;
+    FontWeight weight;
+    std::string text;
+    double x;
+  };
+  // The numbers' own fonts, and a proportional serif whose pairs may kern
+  // ("AV", "To"); a start between Qt's layout steps; repeated and fresh
+  // characters; a character only a fallback font has.
+  const std::vector<Case> cases{
+      {FontKind::monospaced, 14, FontWeight::black, "\u2212" "48", 0},
+      {FontKind::monospaced, 14, FontWeight::black, "\u2212" "1,048", 0},
+      {FontKind::monospaced, 17, FontWeight::black, "CRIT \u2212" "90.2K", 0},
+      {FontKind::monospaced, 10, FontWeight::heavy, " \u00D7" "12", 41.25},
+      {FontKind::monospaced, 10, FontWeight::heavy, " \u00D7" "7", 0.3},
+      {FontKind::monospaced, 14, FontWeight::black, "\u2212" "8.8B\u2605", 0},
+      {FontKind::serif, 17, FontWeight::black, "AVATAR To WAVE", 0},
+      {FontKind::serif, 17, FontWeight::black, "AVATAR To WAVE", 12.5},
+  };
+  TextOutlines outlines;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      const TextRun run{.text = c.text, .font = c.kind, .size = c.size, .weight = c.weight};
+      const QFont font = fontFor(run, &probe);
+      const QFontMetricsF metrics(font, &probe);
+      const QString text = QString::fromStdString(c.text);
+      QPainterPath laidOut;
+      laidOut.addText(c.x, 0, font, text);
+      QPainterPath composed;
+      const double advance = outlines.add(composed, font, metrics, text, c.x);
+      EXPECT_TRUE(sameOutline(composed, laidOut)) << c.text << " from " << c.x << ", round " << round;
+      EXPECT_EQ(advance, metrics.horizontalAdvance(text)) << c.text;
+    }
+  }
+  EXPECT_GT(outlines.composedCount(), 0u) << "the numbers' fonts never used the kept outlines";
+  EXPECT_GT(outlines.laidOutCount(), 0u) << "a start off Qt's layout steps is laid out by Qt";
 }
 
 QImage imageOf(const BitmapRef& bitmap) {
