@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "BenchGuiApp.h"
@@ -56,6 +57,9 @@ std::vector<layers::SpriteLayerView::Cel> figureCels(int count, std::uint8_t tin
   }
   return cels;
 }
+
+// Kept out of line, so that a profiler can count the timed strokes alone.
+[[gnu::noinline]] void strokeAndItsFrames(const std::function<void()>& stroke) { stroke(); }
 
 // `offset`: how far past a frame tick each stroke lands (strokes 0.1 s
 // apart fall on a tick of 1/60 s when the offset is none).
@@ -105,11 +109,13 @@ void strokeWindowFlushes(benchmark::State& state, double offset) {
 
   std::int64_t strikes = 0;
   for (auto _ : state) {
-    game.stroke();
-    heroValue.swing = layers::SpriteLayerView::Swing{.id = ++strikes, .cels = heroStrike, .frameDuration = 0.1};
-    hero->update(heroValue);
-    // Ten strokes a second.
-    run(0.1);
+    strokeAndItsFrames([&] {
+      game.stroke();
+      heroValue.swing = layers::SpriteLayerView::Swing{.id = ++strikes, .cels = heroStrike, .frameDuration = 0.1};
+      hero->update(heroValue);
+      // Ten strokes a second.
+      run(0.1);
+    });
   }
   QCoreApplication::instance()->removeEventFilter(&painted);
   const double strokes = static_cast<double>(state.iterations());

@@ -8,6 +8,8 @@ namespace {
 
 QString textOf(const char32_t* characters, qsizetype count) { return QString::fromUcs4(characters, count); }
 
+std::uint64_t pairKey(char32_t first, char32_t second) { return std::uint64_t{first} << 32 | second; }
+
 // Qt lays text out on a grid of 1/64 pixel.
 bool onLayoutGrid(double x) { return std::abs(x * 64 - std::round(x * 64)) == 0; }
 
@@ -43,48 +45,49 @@ const TextOutlines::Glyph& TextOutlines::glyphFor(Face& face, const QFont& font,
   return it->second;
 }
 
-bool TextOutlines::pairComposes(Face& face, const QFont& font, const QFontMetricsF& metrics, char32_t first,
-                                char32_t second) {
-  const std::uint64_t key = std::uint64_t{first} << 32 | second;
-  if (auto it = face.pairs.find(key); it != face.pairs.end()) return it->second;
-  const Glyph& a = glyphFor(face, font, metrics, first);
-  const Glyph& b = glyphFor(face, font, metrics, second);
-  const char32_t both[] = {first, second};
-  const QString text = textOf(both, 2);
-  QPainterPath laidOut;
-  laidOut.addText(0, 0, font, text);
-  QPainterPath composed;
-  composed.addPath(a.outline);
-  composed.addPath(b.outline.translated(a.advance, 0));
-  const bool composes = onLayoutGrid(a.advance) && metrics.horizontalAdvance(text) == a.advance + b.advance &&
-                        sameOutline(composed, laidOut);
-  face.pairs.emplace(key, composes);
-  return composes;
-}
-
 double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text,
                          double x) {
   const QList<uint> characters = text.toUcs4();
   Face& face = faceFor(font);
   bool composes = onLayoutGrid(x);
+  bool checked = true;
   for (qsizetype i = 0; composes && i < characters.size(); ++i) {
-    const Glyph& glyph = glyphFor(face, font, metrics, characters[i]);
-    composes = onLayoutGrid(glyph.advance) &&
-               (i + 1 == characters.size() || pairComposes(face, font, metrics, characters[i], characters[i + 1]));
+    composes = onLayoutGrid(glyphFor(face, font, metrics, characters[i]).advance);
+    if (!composes || i + 1 == characters.size()) continue;
+    const auto pair = face.pairs.find(pairKey(characters[i], characters[i + 1]));
+    if (pair == face.pairs.end()) checked = false;
+    else composes = pair->second;
   }
   if (!composes) {
     ++laidOut_;
     path.addText(x, 0, font, text);
     return metrics.horizontalAdvance(text);
   }
-  ++composed_;
+  QPainterPath composed;
   double advance = 0;
   for (const uint c : characters) {
     const Glyph& glyph = face.glyphs.at(c);
-    if (!glyph.outline.isEmpty()) path.addPath(glyph.outline.translated(x + advance, 0));
+    if (!glyph.outline.isEmpty()) composed.addPath(glyph.outline.translated(x + advance, 0));
     advance += glyph.advance;
   }
-  return advance;
+  if (checked) {
+    ++composed_;
+    path.addPath(composed);
+    return advance;
+  }
+  // A pair not met before: Qt lays this text out, as it always did, and the
+  // outline put together is checked against it. Its new pairs are told apart
+  // by the result (a pair of a text that differs is never put together,
+  // whichever of its pairs it was).
+  ++laidOut_;
+  QPainterPath laidOut;
+  laidOut.addText(x, 0, font, text);
+  const double laidOutAdvance = metrics.horizontalAdvance(text);
+  const bool same = laidOutAdvance == advance && sameOutline(composed, laidOut);
+  for (qsizetype i = 0; i + 1 < characters.size(); ++i)
+    face.pairs.emplace(pairKey(characters[i], characters[i + 1]), same);
+  path.addPath(laidOut);
+  return laidOutAdvance;
 }
 
 }  // namespace tarnwick::render

@@ -6,10 +6,11 @@
 // The outline is element for element the one `QPainterPath::addText` makes
 // (a curve's control points may differ in the last bit of a double, as Qt
 // works them out after moving the glyph, far below what a pixel can show):
-// each pair of neighbouring characters is checked against Qt's own layout of
-// the pair the first time it is met (a font that kerns or joins them, or
-// places them otherwise, has that text laid out by Qt as before), and a text
-// starts only where Qt's 1/64-pixel layout grid would put it.
+// a text holding a pair of neighbouring characters not met before is laid
+// out by Qt and the outline put together is checked against it, so a font
+// that kerns or joins a pair, or places it otherwise, has its texts with
+// that pair laid out by Qt as before; and a text starts only where Qt's
+// 1/64-pixel layout grid would put it.
 //
 //   TextOutlines outlines;
 //   QPainterPath path;
@@ -36,7 +37,8 @@ class TextOutlines {
   double add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text, double x);
 
   // How many texts were put together from kept outlines, and how many were
-  // laid out by Qt (for tests).
+  // laid out by Qt, the first ones with a pair not met before among them
+  // (for tests).
   std::size_t composedCount() const { return composed_; }
   std::size_t laidOutCount() const { return laidOut_; }
 
@@ -53,7 +55,6 @@ class TextOutlines {
   };
   Face& faceFor(const QFont& font);
   const Glyph& glyphFor(Face& face, const QFont& font, const QFontMetricsF& metrics, char32_t c);
-  bool pairComposes(Face& face, const QFont& font, const QFontMetricsF& metrics, char32_t first, char32_t second);
 
   std::vector<Face> faces_;
   std::size_t composed_ = 0;

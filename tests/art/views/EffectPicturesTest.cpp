@@ -134,7 +134,21 @@ TEST(TextOutlines, PutTogetherTheOutlineQtLaysOutInAnyFontAndFromAnyStart) {
       EXPECT_EQ(advance, metrics.horizontalAdvance(text)) << c.text;
     }
   }
-  EXPECT_GT(outlines.composedCount(), 0u) << "the numbers' fonts never used the kept outlines";
+  // New texts made only of pairs met before ("−1,048" and "−48") are put
+  // together at once.
+  const std::size_t composedBefore = outlines.composedCount();
+  for (const std::string& text : {std::string("\u2212" "1,04"), std::string("\u2212" "1,0"),
+                                  std::string("\u2212" "4")}) {
+    const TextRun run{.text = text, .font = FontKind::monospaced, .size = 14, .weight = FontWeight::black};
+    const QFont font = fontFor(run, &probe);
+    const QFontMetricsF metrics(font, &probe);
+    QPainterPath laidOut;
+    laidOut.addText(0, 0, font, QString::fromStdString(text));
+    QPainterPath composed;
+    outlines.add(composed, font, metrics, QString::fromStdString(text), 0);
+    EXPECT_TRUE(sameOutline(composed, laidOut)) << text;
+  }
+  EXPECT_EQ(outlines.composedCount(), composedBefore + 3) << "the numbers' fonts never used the kept outlines";
   EXPECT_GT(outlines.laidOutCount(), 0u) << "a start off Qt's layout steps is laid out by Qt";
 }
 
