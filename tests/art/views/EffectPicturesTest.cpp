@@ -83,13 +83,23 @@ TEST(ShadowBlur, PutsThePixelsOfAPlainBoxBlurAtEveryEdge) {
   // A single pixel, single rows and columns, boxes wider than the image,
   // and pictures the size of a damage number at both scales.
   for (const Case c : std::vector<Case>{
-           {1, 1, 1}, {1, 6, 1}, {9, 1, 2}, {3, 2, 4}, {7, 5, 1}, {40, 23, 1}, {90, 52, 2}, {17, 30, 3}}) {
+           {1, 1, 1}, {1, 6, 1}, {9, 1, 2}, {3, 2, 4}, {7, 5, 1}, {40, 23, 1}, {90, 52, 2}, {17, 30, 3},
+           // The widest box 16-bit sums hold, and boxes past it, in images wider.
+           {300, 4, 128}, {300, 3, 129}, {290, 2, 200}, {5, 140, 500}}) {
     const QImage source = noise(c.w, c.h);
     QImage expected = source.copy(), actual = source.copy();
     referenceBlur(expected, c.radius);
     blurShadow(actual, c.radius);
     EXPECT_EQ(actual, expected) << c.w << "x" << c.h << " radius " << c.radius;
   }
+  // Solid white: the widest box of 16-bit sums sums to its most, and the
+  // mean of white is white.
+  QImage white(300, 4, QImage::Format_ARGB32_Premultiplied);
+  white.fill(0xFFFFFFFFu);
+  const QImage allWhite = white.copy();
+  blurShadow(white, 128);
+  EXPECT_EQ(white, allWhite);
+
   QImage untouched = noise(5, 4);
   const QImage before = untouched.copy();
   blurShadow(untouched, 0);
