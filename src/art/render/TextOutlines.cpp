@@ -24,8 +24,11 @@ bool sameOutline(const QPainterPath& a, const QPainterPath& b) {
   return true;
 }
 
-TextOutlines::Face& TextOutlines::faceFor(const QFont& font) {
-  const QString key = font.key();
+TextOutlines::Face& TextOutlines::faceFor(const QFont& font, const QFontMetricsF& metrics) {
+  // The same font measured on a device of another resolution has other
+  // advances.
+  const QString key = font.key() + QLatin1Char('|') + QString::number(metrics.height(), 'g', 17) +
+                      QLatin1Char('|') + QString::number(metrics.maxWidth(), 'g', 17);
   for (Face& face : faces_)
     if (face.key == key) return face;
   faces_.push_back({key, {}, {}});
@@ -48,7 +51,7 @@ const TextOutlines::Glyph& TextOutlines::glyphFor(Face& face, const QFont& font,
 double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text,
                          double x) {
   const QList<uint> characters = text.toUcs4();
-  Face& face = faceFor(font);
+  Face& face = faceFor(font, metrics);
   bool composes = onLayoutGrid(x);
   bool checked = true;
   for (qsizetype i = 0; composes && i < characters.size(); ++i) {

@@ -53,7 +53,7 @@ class TextOutlines {
     // Whether a pair of neighbours is laid out as its two outlines side by side.
     std::unordered_map<std::uint64_t, bool> pairs;
   };
-  Face& faceFor(const QFont& font);
+  Face& faceFor(const QFont& font, const QFontMetricsF& metrics);
   const Glyph& glyphFor(Face& face, const QFont& font, const QFontMetricsF& metrics, char32_t c);
 
   std::vector<Face> faces_;

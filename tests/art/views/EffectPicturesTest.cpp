@@ -162,6 +162,26 @@ TEST(TextOutlines, PutTogetherTheOutlineQtLaysOutInAnyFontAndFromAnyStart) {
   EXPECT_GT(outlines.laidOutCount(), 0u) << "a start off Qt's layout steps is laid out by Qt";
 }
 
+TEST(TextOutlines, AFontMeasuredOnADeviceOfAnotherResolutionKeepsItsOwnAdvances) {
+  testing_app::qtApp();
+  QImage usual(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QImage dense(1, 1, QImage::Format_ARGB32_Premultiplied);
+  dense.setDotsPerMeterX(usual.dotsPerMeterX() * 2);
+  dense.setDotsPerMeterY(usual.dotsPerMeterY() * 2);
+  const QFont font =
+      fontFor({.text = "-48", .font = FontKind::monospaced, .size = 14, .weight = FontWeight::black}, &usual);
+  const QFontMetricsF onUsual(font, &usual), onDense(font, &dense);
+  ASSERT_NE(onUsual.horizontalAdvance(QStringLiteral("-48")), onDense.horizontalAdvance(QStringLiteral("-48")));
+  TextOutlines outlines;
+  for (int round = 0; round < 2; ++round) {
+    for (const QFontMetricsF* metrics : {&onUsual, &onDense}) {
+      QPainterPath path;
+      EXPECT_EQ(outlines.add(path, font, *metrics, QStringLiteral("-48"), 0),
+                metrics->horizontalAdvance(QStringLiteral("-48")));
+    }
+  }
+}
+
 QImage imageOf(const BitmapRef& bitmap) {
   if (!bitmap) return {};
   QImage image(bitmap->width(), bitmap->height(), QImage::Format_RGBA8888_Premultiplied);
