@@ -7,7 +7,7 @@
 // are painted and put on screen in different turns. Counters, per stroke:
 // the turns that painted anything (each a backing store flush, on X11 a
 // shared-memory image put and a round trip), and the paint events of all
-// the widgets.
+// the widgets. Strokes land on a frame tick or between two.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "BenchGuiApp.h"
@@ -57,7 +58,12 @@ std::vector<layers::SpriteLayerView::Cel> figureCels(int count, std::uint8_t tin
   return cels;
 }
 
-void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) {
+// Kept out of line, so that a profiler can count the timed strokes alone.
+[[gnu::noinline]] void strokeAndItsFrames(const std::function<void()>& stroke) { stroke(); }
+
+// `offset`: how far past a frame tick each stroke lands (strokes 0.1 s
+// apart fall on a tick of 1/60 s when the offset is none).
+void strokeWindowFlushes(benchmark::State& state, double offset) {
   bench::guiApp();
   bench::KeystrokeGame game;
   ManualScheduler scheduler;
@@ -98,22 +104,29 @@ void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) {
       if (painted.paints != before) ++flushes;
     }
   };
-  run(1);
+  run(1 + offset);
   painted.paints = flushes = 0;
 
   std::int64_t strikes = 0;
   for (auto _ : state) {
-    game.stroke();
-    heroValue.swing = layers::SpriteLayerView::Swing{.id = ++strikes, .cels = heroStrike, .frameDuration = 0.1};
-    hero->update(heroValue);
-    // Ten strokes a second.
-    run(0.1);
+    strokeAndItsFrames([&] {
+      game.stroke();
+      heroValue.swing = layers::SpriteLayerView::Swing{.id = ++strikes, .cels = heroStrike, .frameDuration = 0.1};
+      hero->update(heroValue);
+      // Ten strokes a second.
+      run(0.1);
+    });
   }
   QCoreApplication::instance()->removeEventFilter(&painted);
   const double strokes = static_cast<double>(state.iterations());
   state.counters["flushes_per_stroke"] = static_cast<double>(flushes) / strokes;
   state.counters["paints_per_stroke"] = static_cast<double>(painted.paints) / strokes;
 }
+void BM_BattleTabStrokeWindowFlushes(benchmark::State& state) { strokeWindowFlushes(state, 0); }
 BENCHMARK(BM_BattleTabStrokeWindowFlushes)->Unit(benchmark::kMillisecond);
+
+// As a player types: a stroke lands between two frames.
+void BM_BattleTabStrokeBetweenFramesWindowFlushes(benchmark::State& state) { strokeWindowFlushes(state, 0.007); }
+BENCHMARK(BM_BattleTabStrokeBetweenFramesWindowFlushes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "art/layers/Palette.h"
 #include "art/layers/TextLayer.h"
 #include "art/render/LayerRenderer.h"
+#include "art/render/ShadowBlur.h"
 #include "art/render/TextDrawing.h"
 #include "ui/symbols/Symbols.h"
 
@@ -45,38 +46,6 @@ bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const
   for (const QPointF& o : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
     if (!ui::drawSymbol(p, name, box.translated(o), tint)) return false;
   return ui::drawSymbol(p, name, box, tint);
-}
-
-// A soft shadow: box-blurs the alpha-premultiplied image in place, twice
-// each way, for a blur radius of about `radius` pixels.
-void blur(QImage& image, int radius) {
-  if (radius < 1) return;
-  const int w = image.width(), h = image.height();
-  std::vector<std::uint32_t> line;
-  auto pass = [&](bool horizontal) {
-    const int n = horizontal ? w : h, lines = horizontal ? h : w;
-    line.resize(n);
-    for (int l = 0; l < lines; ++l) {
-      auto at = [&](int i) -> std::uint32_t& {
-        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(horizontal ? l : i));
-        return row[horizontal ? i : l];
-      };
-      for (int i = 0; i < n; ++i) line[i] = at(i);
-      for (int i = 0; i < n; ++i) {
-        std::array<int, 4> sum{};
-        int count = 0;
-        for (int k = std::max(0, i - radius); k <= std::min(n - 1, i + radius); ++k, ++count)
-          for (int c = 0; c < 4; ++c) sum[c] += (line[k] >> (8 * c)) & 0xFF;
-        std::uint32_t v = 0;
-        for (int c = 0; c < 4; ++c) v |= static_cast<std::uint32_t>(sum[c] / count) << (8 * c);
-        at(i) = v;
-      }
-    }
-  };
-  for (int round = 0; round < 2; ++round) {
-    pass(true);
-    pass(false);
-  }
 }
 
 }  // namespace
@@ -157,9 +126,8 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
     const QFont font = fontFor(run, &probe);
     const QFontMetricsF metrics(font, &probe);
     QPainterPath path;
-    path.addText(w, 0, font, QString::fromStdString(run.text));
+    w += outlines_.add(path, font, metrics, QString::fromStdString(run.text), w);
     paths.emplace_back(std::move(path), &run);
-    w += metrics.horizontalAdvance(QString::fromStdString(run.text));
     ascent = std::max(ascent, metrics.ascent());
     descent = std::max(descent, metrics.descent());
   }
@@ -202,7 +170,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
       s.drawPath(path);
     }
     s.end();
-    blur(shadow, static_cast<int>(std::lround(scale)));
+    blurShadow(shadow, static_cast<int>(std::lround(scale)));
     p.drawImage(QPointF(0, 0), shadow);
   }
   p.translate(origin);

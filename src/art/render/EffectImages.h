@@ -1,6 +1,8 @@
 // EffectImages: draws the pictures of the combat effects with QPainter: the
 // burst symbol, the slain banner and the floating damage number, each into a
-// transparent image of the backing scale handed back as a `Bitmap`.
+// transparent image of the backing scale handed back as a `Bitmap`. The
+// numbers' text outlines are put together from outlines kept per font and
+// character.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
@@ -11,6 +13,7 @@
 #include <QImage>
 
 #include "art/layers/CombatEffects.h"
+#include "art/render/TextOutlines.h"
 
 namespace tarnwick::render {
 
@@ -19,6 +22,9 @@ class EffectImages final : public layers::EffectPainter {
   BitmapRef burst(bool critical, double scale) override;
   BitmapRef banner(const std::string& title, const std::string& rewardLine, double scale) override;
   BitmapRef number(const layers::DamageNumberLook& look, double scale) override;
+
+ private:
+  TextOutlines outlines_;
 };
 
 // An image's pixels in the shared bitmap layout (a copy); null for a null image.

@@ -95,10 +95,15 @@ std::optional<double> FrameClock::dueTick(Id id) const {
   return client ? client->tick : std::nullopt;
 }
 
-void FrameClock::arm() {
+std::optional<double> FrameClock::nextTick() const {
   std::optional<double> earliest;
   for (const Client& c : clients_)
     if (c.tick && (!earliest || *c.tick < *earliest)) earliest = c.tick;
+  return earliest;
+}
+
+void FrameClock::arm() {
+  const std::optional<double> earliest = nextTick();
   if (!earliest) {
     if (timer_) timer_->park();
     return;

@@ -57,6 +57,9 @@ class FrameClock : public std::enable_shared_from_this<FrameClock> {
   bool isRequested(Id id) const;
   // The tick the client's frame is due at.
   std::optional<double> dueTick(Id id) const;
+  // The earliest tick any client asked for: while something moves, the
+  // next frame's.
+  std::optional<double> nextTick() const;
 
   // The tick a frame asked for at `uptime` falls on.
   static double tickFor(double uptime, Due due);

@@ -157,9 +157,23 @@ void LayerHostView::treeChanged() {
     if (!self) return;
     LayerHostView* view = *self;
     view->changeQueued_ = false;
-    view->requestRepaint();
-    view->scheduleNextFrame();
+    view->showChange();
   });
+}
+
+void LayerHostView::showChange() {
+  // While some view's next frame is at most a frame away, the change waits
+  // for it: the window is then painted and put on screen once for both.
+  if (isOnScreen()) {
+    const double uptime = scheduler_.uptime();
+    const std::optional<double> next = frames_->nextTick();
+    if (next && *next <= uptime + layers::kFrameInterval + kBoundarySlack) {
+      frames_->request(frameId_, std::max(uptime, *next), FrameClock::Due::notBefore);
+      return;
+    }
+  }
+  requestRepaint();
+  scheduleNextFrame();
 }
 
 void LayerHostView::frameDue() {

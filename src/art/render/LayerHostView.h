@@ -11,7 +11,10 @@
 // once per frame. It asks for nothing while its window is hidden or not
 // exposed, or when nothing will change: an idle view costs no wake-ups.
 // A frame repaints only where the tree showed and where it shows now, so a
-// small effect over a large view costs its own few pixels.
+// small effect over a large view costs its own few pixels. A change made
+// while frames are running (a stroke's swing and number beside the moving
+// effects) is shown in the next shared frame rather than in a paint and
+// flush of its own; one made while all is still is shown at once.
 //
 //   auto* view = new LayerHostView(parent);
 //   auto glow = layers::GradientLayer::make();
@@ -75,6 +78,7 @@ class LayerHostView : public QWidget {
 
  private:
   void treeChanged();
+  void showChange();
   void frameDue();
   void requestRepaint();
   void scheduleNextFrame();

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "art/layers/Palette.h"
+#include "art/render/BandedPaint.h"
 #include "battle/views/BattleFonts.h"
 #include "mainwindow/views/SettingsControls.h"
 #include "ui/symbols/Symbols.h"
@@ -90,14 +91,16 @@ void RoundedBox::setColors(QColor fill, QColor stroke) {
   update();
 }
 
-void RoundedBox::paintEvent(QPaintEvent*) {
+void RoundedBox::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const double inset = strokeWidth_ / 2;
   QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
   p.setPen(stroke_.alpha() > 0 && strokeWidth_ > 0 ? QPen(stroke_, strokeWidth_) : QPen(Qt::NoPen));
   p.setBrush(fill_);
-  p.drawRoundedRect(r, radius_, radius_);
+  // A box under the battle scene is repainted with every frame of the
+  // figures over it: in bands, its fill stays off Qt's thread pool.
+  render::paintInBands(p, event->region(), [&] { p.drawRoundedRect(r, radius_, radius_); });
 }
 
 // --------------------------------------------------------------- tab button

@@ -209,6 +209,74 @@ TEST_F(FrameDriverFixture, ViewsThatMoveTogetherShareEachFrame) {
         << "the second view's frame at " << at << " was painted in a turn of its own";
 }
 
+// Counts a widget's paint events: a repaint asked for and never painted is
+// a picture not updated.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+TEST_F(FrameDriverFixture, AChangeIsShownAtOnceWhenAllIsStillAndInTheNextSharedFrameWhileAnotherMoves) {
+  QWidget window;
+  window.resize(64, 64);
+  LayerHostView mover(clock, scheduler, &window);
+  LayerHostView still(clock, scheduler, &window);
+  mover.setGeometry(0, 0, 64, 64);
+  still.setGeometry(0, 0, 64, 64);
+  window.show();
+  ASSERT_TRUE(testing_app::spinUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+  settle();
+  auto moving = addPlate(mover);
+  auto plate = addPlate(still);
+  settle();
+  PaintCounter painted;
+  still.installEventFilter(&painted);
+  std::vector<double> stillRepaints, moverFrames;
+  still.setRepaintHook([&] { stillRepaints.push_back(scheduler.uptime()); });
+  mover.setRepaintHook([&] { moverFrames.push_back(scheduler.uptime()); });
+
+  // Nothing moves: the change is painted in the same turn, with no time passing.
+  plate->setBackgroundColor(Color::black());
+  settle();
+  EXPECT_EQ(stillRepaints.size(), 1u);
+  EXPECT_GE(painted.paints, 1);
+  EXPECT_FALSE(still.isFrameTimerArmed());
+
+  moving->addAnimation("fade", Animation::basic(KeyPath::opacity, 1.0, 0.0, 5.0), clock);
+  settle();
+  // A few frames in, then to a moment between two ticks.
+  for (int i = 0; i < 50; ++i) {
+    scheduler.advance(0.001);
+    QCoreApplication::processEvents();
+  }
+  scheduler.advance(0.0004);
+  settle();
+  stillRepaints.clear();
+  moverFrames.clear();
+  const int paintsBefore = painted.paints;
+  const double changedAt = scheduler.uptime();
+  plate->setBackgroundColor(Color::white());
+  settle();
+  EXPECT_TRUE(stillRepaints.empty()) << "painted in a turn of its own";
+  ASSERT_TRUE(still.frameDueAt() && mover.frameDueAt());
+  EXPECT_EQ(*still.frameDueAt(), *mover.frameDueAt()) << "waits for the mover's next frame";
+  for (int i = 0; i < 20 && stillRepaints.empty(); ++i) {
+    scheduler.advance(0.001);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(stillRepaints.size(), 1u) << "the change was never shown";
+  EXPECT_LE(stillRepaints.front() - changedAt, kFrameInterval + 0.002) << "shown at most a frame later";
+  EXPECT_NE(std::find(moverFrames.begin(), moverFrames.end(), stillRepaints.front()), moverFrames.end())
+      << "in the same turn as the mover's frame";
+  settle();
+  EXPECT_GT(painted.paints, paintsBefore) << "asked for and never painted";
+  EXPECT_FALSE(still.isFrameTimerArmed()) << "a still view asks for no further frame";
+  EXPECT_TRUE(mover.isFrameTimerArmed());
+}
+
 TEST_F(FrameDriverFixture, ASpriteLoopBesideAMovingViewStillRepaintsOnlyAtItsCels) {
   // While another view moves, ticks run at 60 a second; a cel's change must
   // still wait for its boundary rather than take the tick nearest it (which

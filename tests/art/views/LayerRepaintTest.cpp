@@ -170,6 +170,8 @@ TEST_F(LayerRepaintTest, MovingGrowingAndFadingLayersLeaveNothingBehind) {
   view->rootLayer().addSublayer(sparks);
   expectNoStalePixels(0.6, "particles");
   sparks->removeFromSuperlayer();
+  // Taken away while they still flew: gone with the frame that was due next.
+  scheduler.advance(0.02);
   settle();
   EXPECT_EQ(onScreen(), afresh()) << "particles taken away";
 }

@@ -1,0 +1,47 @@
+// Drawing one floating damage number's picture, as each stroke of a combo
+// asks for: the total and the count grow with every stroke, so no two
+// pictures in a row are alike and the effects' own picture cache never
+// answers. The painter has drawn a fight's first numbers before the timing
+// starts, as the battle tab's painter has after its first strokes.
+// Argument: the backing scale (1 on most X11 desktops, 2 on a high-density
+// screen). Every fourth number is a critical one and every third a blunted
+// or exploited hit with its symbol, as in a mixed fight.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "BenchGuiApp.h"
+#include "art/layers/CombatEffects.h"
+#include "art/render/EffectImages.h"
+
+namespace {
+
+using namespace tarnwick;
+using namespace tarnwick::layers;
+
+DamageNumberLook lookOfStroke(std::int64_t stroke) {
+  const std::int64_t count = 1 + stroke % 60;
+  const HitKind kind = stroke % 3 == 0 ? (stroke % 2 ? HitKind::exploited : HitKind::blunted) : HitKind::plain;
+  return damageNumberLook(count, stroke % 4 == 0, kind, 37.0 * static_cast<double>(stroke));
+}
+
+// Kept out of line, so that a profiler can count the timed strokes alone.
+[[gnu::noinline]] BitmapRef drawStrokeNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
+  return images.number(lookOfStroke(stroke), scale);
+}
+
+void BM_DamageNumberPictureOfAGrowingCombo(benchmark::State& state) {
+  bench::guiApp();
+  const double scale = static_cast<double>(state.range(0));
+  render::EffectImages images;
+  // A fight's first strokes, with other totals than the timed ones.
+  for (std::int64_t stroke = 1; stroke <= 120; ++stroke) images.number(lookOfStroke(stroke * 7919), scale);
+  std::int64_t stroke = 0;
+  for (auto _ : state) {
+    BitmapRef picture = drawStrokeNumber(images, ++stroke, scale);
+    benchmark::DoNotOptimize(picture);
+  }
+}
+BENCHMARK(BM_DamageNumberPictureOfAGrowingCombo)->Arg(1)->Arg(2);
+
+}  // namespace

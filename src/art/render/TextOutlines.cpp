@@ -1,0 +1,96 @@
+#include "art/render/TextOutlines.h"
+
+#include <cmath>
+
+namespace tarnwick::render {
+
+namespace {
+
+QString textOf(const char32_t* characters, qsizetype count) { return QString::fromUcs4(characters, count); }
+
+std::uint64_t pairKey(char32_t first, char32_t second) { return std::uint64_t{first} << 32 | second; }
+
+// Qt lays text out on a grid of 1/64 pixel.
+bool onLayoutGrid(double x) { return std::abs(x * 64 - std::round(x * 64)) == 0; }
+
+}  // namespace
+
+bool sameOutline(const QPainterPath& a, const QPainterPath& b) {
+  if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+  for (int i = 0; i < a.elementCount(); ++i) {
+    const QPainterPath::Element ea = a.elementAt(i), eb = b.elementAt(i);
+    if (ea.type != eb.type || std::abs(ea.x - eb.x) > 1e-9 || std::abs(ea.y - eb.y) > 1e-9) return false;
+  }
+  return true;
+}
+
+TextOutlines::Face& TextOutlines::faceFor(const QFont& font, const QFontMetricsF& metrics) {
+  // The same font measured on a device of another resolution has other
+  // advances.
+  const QString key = font.key() + QLatin1Char('|') + QString::number(metrics.height(), 'g', 17) +
+                      QLatin1Char('|') + QString::number(metrics.maxWidth(), 'g', 17);
+  for (Face& face : faces_)
+    if (face.key == key) return face;
+  faces_.push_back({key, {}, {}});
+  return faces_.back();
+}
+
+const TextOutlines::Glyph& TextOutlines::glyphFor(Face& face, const QFont& font, const QFontMetricsF& metrics,
+                                                  char32_t c) {
+  auto it = face.glyphs.find(c);
+  if (it == face.glyphs.end()) {
+    const QString text = textOf(&c, 1);
+    Glyph glyph;
+    glyph.outline.addText(0, 0, font, text);
+    glyph.advance = metrics.horizontalAdvance(text);
+    it = face.glyphs.emplace(c, std::move(glyph)).first;
+  }
+  return it->second;
+}
+
+double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text,
+                         double x) {
+  const QList<uint> characters = text.toUcs4();
+  Face& face = faceFor(font, metrics);
+  bool composes = onLayoutGrid(x);
+  bool checked = true;
+  for (qsizetype i = 0; composes && i < characters.size(); ++i) {
+    composes = onLayoutGrid(glyphFor(face, font, metrics, characters[i]).advance);
+    if (!composes || i + 1 == characters.size()) continue;
+    const auto pair = face.pairs.find(pairKey(characters[i], characters[i + 1]));
+    if (pair == face.pairs.end()) checked = false;
+    else composes = pair->second;
+  }
+  if (!composes) {
+    ++laidOut_;
+    path.addText(x, 0, font, text);
+    return metrics.horizontalAdvance(text);
+  }
+  QPainterPath composed;
+  double advance = 0;
+  for (const uint c : characters) {
+    const Glyph& glyph = face.glyphs.at(c);
+    if (!glyph.outline.isEmpty()) composed.addPath(glyph.outline.translated(x + advance, 0));
+    advance += glyph.advance;
+  }
+  if (checked) {
+    ++composed_;
+    path.addPath(composed);
+    return advance;
+  }
+  // A pair not met before: Qt lays this text out, as it always did, and the
+  // outline put together is checked against it. Its new pairs are told apart
+  // by the result (a pair of a text that differs is never put together,
+  // whichever of its pairs it was).
+  ++laidOut_;
+  QPainterPath laidOut;
+  laidOut.addText(x, 0, font, text);
+  const double laidOutAdvance = metrics.horizontalAdvance(text);
+  const bool same = laidOutAdvance == advance && sameOutline(composed, laidOut);
+  for (qsizetype i = 0; i + 1 < characters.size(); ++i)
+    face.pairs.emplace(pairKey(characters[i], characters[i + 1]), same);
+  path.addPath(laidOut);
+  return laidOutAdvance;
+}
+
+}  // namespace tarnwick::render

@@ -1,0 +1,68 @@
+// TextOutlines: the outlines of short texts (damage numbers) put together
+// from each character's outline, made once per font and character, instead
+// of laid out and read from the font for every new text. Digits repeat even
+// when numbers do not.
+//
+// The outline is element for element the one `QPainterPath::addText` makes
+// (a curve's control points may differ in the last bit of a double, as Qt
+// works them out after moving the glyph, far below what a pixel can show):
+// a text holding a pair of neighbouring characters not met before is laid
+// out by Qt and the outline put together is checked against it, so a font
+// that kerns or joins a pair, or places it otherwise, has its texts with
+// that pair laid out by Qt as before; and a text starts only where Qt's
+// 1/64-pixel layout grid would put it.
+//
+//   TextOutlines outlines;
+//   QPainterPath path;
+//   const double advance = outlines.add(path, font, metrics, "−1,234", 0);
+//
+// Main thread only (fonts).
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace tarnwick::render {
+
+class TextOutlines {
+ public:
+  // Adds the outline of `text` in `font`, its baseline starting at (x, 0),
+  // to `path`; answers its advance as `metrics` (of `font`) measures it.
+  double add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text, double x);
+
+  // How many texts were put together from kept outlines, and how many were
+  // laid out by Qt, the first ones with a pair not met before among them
+  // (for tests).
+  std::size_t composedCount() const { return composed_; }
+  std::size_t laidOutCount() const { return laidOut_; }
+
+ private:
+  struct Glyph {
+    QPainterPath outline;
+    double advance = 0;
+  };
+  struct Face {
+    QString key;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    // Whether a pair of neighbours is laid out as its two outlines side by side.
+    std::unordered_map<std::uint64_t, bool> pairs;
+  };
+  Face& faceFor(const QFont& font, const QFontMetricsF& metrics);
+  const Glyph& glyphFor(Face& face, const QFont& font, const QFontMetricsF& metrics, char32_t c);
+
+  std::vector<Face> faces_;
+  std::size_t composed_ = 0;
+  std::size_t laidOut_ = 0;
+};
+
+// Whether two outlines have the same elements, in the same order, within a
+// billionth of a pixel of each other, and the same fill rule.
+bool sameOutline(const QPainterPath& a, const QPainterPath& b);
+
+}  // namespace tarnwick::render
