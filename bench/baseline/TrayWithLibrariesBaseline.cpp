@@ -5,7 +5,10 @@
 // formatted, a preferences database opened, and a sound server connection if
 // a server is there. scripts/measure-live runs it beside the game and the
 // bare tray program in the same run, so what these libraries keep by
-// themselves can be told from what is the game's own.
+// themselves can be told from what is the game's own. With
+// --release-read-only-pages it lets the kernel take back its code and
+// read-only pages three seconds after start, as the game does at rest
+// (src/platform/desktop/ReadOnlyPages.cpp, built in).
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
@@ -25,8 +28,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
+
+#include "platform/desktop/ReadOnlyPages.h"
 
 namespace {
 
@@ -133,5 +139,8 @@ int main(int argc, char** argv) {
     }).detach();
     connectToTheSoundServer();
   });
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--release-read-only-pages") == 0)
+      QTimer::singleShot(3000, [] { tarnwick::platform::releaseReadOnlyPages(); });
   return QApplication::exec();
 }
