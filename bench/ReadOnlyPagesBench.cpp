@@ -1,12 +1,12 @@
 // What letting the kernel take back the code and read-only pages costs: the
-// release itself (the process's map read and every read-only file mapping
+// release itself (every read-only segment of the program and its libraries
 // advised), and the first classic keystroke after it, whose code and tables
 // come back from the file cache as minor page faults. Beside
 // BM_ClassicKeystroke/knight (the same stroke with everything mapped) it
 // gives what the first key after a release at rest pays.
 //
-// Reported as the median of repeated runs, with the resident memory a
-// release let go and the page faults of a stroke.
+// Reported as the median of repeated runs, with the length of the segments a
+// release advised and the page faults of a stroke.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -44,7 +44,7 @@ void BM_ReleaseReadOnlyPages(benchmark::State& state) {
     state.ResumeTiming();
     released += static_cast<double>(platform::releaseReadOnlyPages().bytes);
   }
-  state.counters["KiB released"] = released / 1024 / static_cast<double>(state.iterations());
+  state.counters["KiB advised"] = released / 1024 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReleaseReadOnlyPages)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 

@@ -73,7 +73,9 @@ TEST(ReadOnlyPagesTest, CodeAndRelocatedDataStillRunAndReadTheSameAfterTheReleas
   EXPECT_EQ(std::string("a") + "b", "ab");  // the library's code, faulted back
 }
 
-TEST(ReadOnlyPagesTest, AReadOnlyMappingIsLetGoButOneWithCopiedPagesKeepsThem) {
+// A file the process maps itself may be unmapped by another thread at any
+// moment and its range reused, so only the loader's own segments are let go.
+TEST(ReadOnlyPagesTest, AFileTheProcessMapsItselfKeepsItsPagesWrittenOrNot) {
   testing::ScratchFolder folder;
   const int pages = 4;
   const std::string path = pagedFile(folder, pages);
@@ -90,12 +92,11 @@ TEST(ReadOnlyPagesTest, AReadOnlyMappingIsLetGoButOneWithCopiedPagesKeepsThem) {
   ASSERT_EQ(::mprotect(copied.bytes, length, PROT_READ), 0);
   ASSERT_EQ(residentKbAt(untouched.bytes), pages * ::getpagesize() / 1024);
 
-  platform::releaseReadOnlyPages();
+  EXPECT_GT(platform::releaseReadOnlyPages().mappings, 0u);
 
-  EXPECT_EQ(residentKbAt(untouched.bytes), 0);
+  EXPECT_EQ(residentKbAt(untouched.bytes), pages * ::getpagesize() / 1024);
   EXPECT_EQ(copied.bytes[::getpagesize()], 'Z');
   EXPECT_EQ(copied.bytes[0], 'a');
-  EXPECT_EQ(untouched.bytes[2 * ::getpagesize()], 'c');  // read again from the file
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 // each run of pages), so nothing is read from disk unless the system needed
 // the memory meanwhile.
 //
-// Only mappings of a file that no one writes and whose every page is still
-// the file's are released: code, constant data, fonts and data files mapped
-// to be read; never a writable mapping, nor the relocated part of a library
-// made read-only after loading, whose pages are the process's own.
+// Only the segments the loader mapped without write access are released:
+// the program's and each library's code and constant data, which hold the
+// file's bytes and nothing else; never a writable segment, nor the relocated
+// part of a library made read-only after loading, whose pages are the
+// process's own, nor a library whose code was relocated in place. Files the
+// process maps itself (fonts, data files) are left alone: another thread may
+// unmap one at any moment and have its range reused for memory of its own.
 //
 //   platform::releaseReadOnlyPages();  // once the work of a moment is done
 #pragma once
@@ -24,12 +27,11 @@
 namespace tarnwick::platform {
 
 struct ReleasedPages {
-  std::size_t mappings = 0;  // ranges the kernel was told about
-  std::size_t bytes = 0;     // what of them was resident
+  std::size_t mappings = 0;  // segments the kernel was told about
+  std::size_t bytes = 0;     // their length, resident or not
 };
 
-// Every such mapping of the process: the program's, each library's, the
-// fonts'.
+// Every such segment of the program and of each library loaded.
 ReleasedPages releaseReadOnlyPages();
 
 }  // namespace tarnwick::platform
