@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -174,6 +176,74 @@ TEST(QtSchedulerTest, ATimerFiresOnlyForItsLastDeadlineHoweverItWasParkedOrArmed
   fireAfter(*timer, scheduler, 0.002);
   spinUntil([&] { return fired == 4; });
   EXPECT_EQ(fired, 4);
+}
+
+// The process's timerfds: descriptor -> whether it is armed, from /proc.
+std::map<int, bool> timerfds() {
+  std::map<int, bool> armed;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fdinfo")) {
+    std::ifstream info(entry.path());
+    std::string line;
+    bool isTimer = false;
+    bool running = false;
+    while (std::getline(info, line)) {
+      if (line.rfind("clockid:", 0) == 0) isTimer = true;
+      if (line.rfind("it_value:", 0) == 0) running = line.find("(0, 0)") == std::string::npos;
+    }
+    if (isTimer) armed[std::stoi(entry.path().filename().string())] = running;
+  }
+  return armed;
+}
+
+TEST(QtSchedulerTest, ANearDeadlineIsKeptOnTheLoopAndAFarOneOnTheTimerfdAndOnlyTheLastOneFires) {
+  app();
+  QtScheduler scheduler;
+  const auto before = timerfds();
+  std::vector<double> firedAt;
+  std::unique_ptr<TimerSource> timer = scheduler.createTimer([&] { firedAt.push_back(scheduler.uptime()); });
+  int fd = -1;
+  for (const auto& [descriptor, running] : timerfds())
+    if (!before.count(descriptor)) fd = descriptor;
+  ASSERT_GE(fd, 0) << "a timerfd of its own";
+  EXPECT_FALSE(timerfds()[fd]);
+
+  // Near: on GLib's loop the timerfd stays unarmed (Qt's own dispatcher has
+  // no clock of its own to lend), and it fires once, never before its time.
+  const bool onGlib = QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib");
+  timer->fireAt(scheduler.uptime() + 0.02);
+  if (onGlib) EXPECT_FALSE(timerfds()[fd]) << "a near deadline armed the timerfd";
+  const double due = timer->fireTime();
+  spinUntil([&] { return !firedAt.empty(); });
+  spinFor(30);
+  ASSERT_EQ(firedAt.size(), 1U);
+  EXPECT_GE(firedAt[0], due) << "fired before its deadline";
+
+  // Far, then near: the far deadline is taken off the timerfd, the near one fires.
+  timer->fireAt(scheduler.uptime() + 30);
+  EXPECT_TRUE(timerfds()[fd]) << "a far deadline is counted by the timerfd, through a suspend";
+  timer->fireAt(scheduler.uptime() + 0.01);
+  if (onGlib) EXPECT_FALSE(timerfds()[fd]) << "the replaced far deadline could still fire";
+  spinUntil([&] { return firedAt.size() == 2; });
+  EXPECT_EQ(firedAt.size(), 2U);
+
+  // Near, then far: the near deadline does not fire; parked, neither does the far one.
+  timer->fireAt(scheduler.uptime() + 0.005);
+  timer->fireAt(scheduler.uptime() + 30);
+  spinFor(40);
+  EXPECT_EQ(firedAt.size(), 2U) << "the replaced near deadline fired";
+  timer->park();
+  EXPECT_FALSE(timerfds()[fd]);
+  EXPECT_FALSE(timer->isArmed());
+
+  // Gone from its own callback on the loop's clock, and a past deadline fires at once.
+  timer = scheduler.createTimer([&] {
+    firedAt.push_back(scheduler.uptime());
+    timer.reset();
+  });
+  timer->fireAt(scheduler.uptime() - 5);
+  spinUntil([&] { return !timer; });
+  spinFor(20);
+  EXPECT_EQ(firedAt.size(), 3U);
 }
 
 TEST(QtSchedulerTest, AWatchReadsWhatArrivesOnlyWhileEnabledAndEvenInANestedLoop) {

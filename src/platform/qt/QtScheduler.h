@@ -6,7 +6,9 @@
 // callbacks called directly, not delivered as events), else QSocketNotifiers. Uptime is CLOCK_MONOTONIC, which like the
 // game's notion of uptime does not advance while the machine sleeps; timers
 // count continuous time (CLOCK_BOOTTIME), so a delay that spans a suspend
-// ends on time, and at the latest right after the wake.
+// ends on time, and at the latest right after the wake. A deadline within a
+// second is kept on the GLib loop's own clock instead (no system call to arm
+// or fire it); a suspend can make it late by that second at most.
 #pragma once
 
 #include <QObject>
