@@ -6,6 +6,8 @@
 
 #include <malloc.h>
 
+#include "platform/desktop/ReadOnlyPages.h"
+
 namespace tarnwick::shell {
 
 namespace {
@@ -21,6 +23,11 @@ MemoryWhileHidden::MemoryWhileHidden(QWidget& window, std::function<void(bool sh
   trim_.setSingleShot(true);
   trim_.setInterval(kTrimAfterWorkMs);
   QObject::connect(&trim_, &QTimer::timeout, this, [] { ::malloc_trim(0); });
+  release_.setSingleShot(true);
+  release_.setInterval(kReleasePagesAfterShrinkMs);
+  QObject::connect(&release_, &QTimer::timeout, this, [this] {
+    if (hidden_) platform::releaseReadOnlyPages();
+  });
   window.installEventFilter(this);
   // A window never opened has nothing to find decoded again.
   if (!window.isVisible()) shrink();
@@ -32,6 +39,7 @@ bool MemoryWhileHidden::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::Show) {
     shrink_.stop();
     trim_.stop();
+    release_.stop();
     hidden_ = false;
     shown_(true);
   } else if (watched == &window_ && event->type() == QEvent::Hide) {
@@ -52,6 +60,7 @@ void MemoryWhileHidden::shrink() {
   // drawn again when next needed.
   QPixmapCache::clear();
   ::malloc_trim(0);
+  release_.start();
 }
 
 void MemoryWhileHidden::trimAfter(const ObservableBase& work) {

@@ -5,7 +5,10 @@
 // window never shown), `shown(false)` is called, the window's backing store
 // is shrunk to a pixel (Qt gives it back its size, and repaints it whole, at
 // the next showing), Qt's cache of drawn pictures is emptied, and the freed
-// memory goes back to the system.
+// memory goes back to the system; a few seconds later, once the work that
+// follows (a launch's first requests, the sound client's connection) is
+// done, the code and read-only pages it ran leave the process's memory too
+// (platform/desktop/ReadOnlyPages.h).
 //
 //   MemoryWhileHidden memory(window, [](bool shown) { ArtworkStore::shared().setWindowShown(shown); });
 #pragma once
@@ -24,6 +27,8 @@ class MemoryWhileHidden final : public QObject {
  public:
   // A window opened again within this finds its pictures still decoded.
   static constexpr int kShrinkAfterClosingMs = 5000;
+  // From the shrink to the release of the pages of code run until then.
+  static constexpr int kReleasePagesAfterShrinkMs = 3000;
 
   MemoryWhileHidden(QWidget& window, std::function<void(bool shown)> shown, int delayMs = kShrinkAfterClosingMs);
   ~MemoryWhileHidden() override;
@@ -44,6 +49,7 @@ class MemoryWhileHidden final : public QObject {
   std::function<void(bool)> shown_;
   QTimer shrink_;
   QTimer trim_;
+  QTimer release_;
   bool hidden_ = false;
   Subscription work_;
 };
