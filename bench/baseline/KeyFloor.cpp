@@ -14,7 +14,6 @@
 //   key-floor [--frames 4] [--primary 0.30] [--secondary 0.36]
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSocketNotifier>
@@ -29,6 +28,8 @@
 #include <cstring>
 #include <random>
 #include <vector>
+
+#include "MinimalTray.h"
 
 // Xlib's macros (None, Bool, Status ...) clash with Qt's names: last.
 #include <X11/Xlib.h>
@@ -254,20 +255,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--secondary") == 0) options.secondary = std::atof(argv[i + 1]);
   }
   QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  QPixmap picture(22, 22);
-  picture.fill(Qt::transparent);
-  {
-    QPainter painter(&picture);
-    painter.setBrush(QColor(235, 120, 30));
-    painter.drawEllipse(3, 3, 16, 16);
-  }
-  QMenu menu;
-  menu.addAction(QStringLiteral("Quit"), &app, &QApplication::quit);
-  QSystemTrayIcon icon{QIcon(picture)};
-  icon.setContextMenu(&menu);
-  icon.show();
-  KeyFloor floor(options, icon);
+  baseline::MinimalTray tray(app);
+  KeyFloor floor(options, tray.icon());
   if (!floor.listen()) {
     std::fputs("key-floor: no X display with XInput 2.2\n", stderr);
     return 1;

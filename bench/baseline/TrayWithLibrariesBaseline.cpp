@@ -10,10 +10,6 @@
 // read-only pages three seconds after start, as the game does at rest
 // (src/platform/desktop/ReadOnlyPages.cpp, built in).
 #include <QApplication>
-#include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <curl/curl.h>
@@ -32,6 +28,7 @@
 #include <string>
 #include <thread>
 
+#include "MinimalTray.h"
 #include "platform/desktop/ReadOnlyPages.h"
 
 namespace {
@@ -114,21 +111,9 @@ pa_threaded_mainloop* connectToTheSoundServer() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
   calendarAndNumbers();
   openPreferences();
-  QPixmap picture(22, 22);
-  picture.fill(Qt::transparent);
-  {
-    QPainter painter(&picture);
-    painter.setBrush(QColor(235, 120, 30));
-    painter.drawEllipse(3, 3, 16, 16);
-  }
-  QMenu menu;
-  menu.addAction(QStringLiteral("Quit"), &app, &QApplication::quit);
-  QSystemTrayIcon icon{QIcon(picture)};
-  icon.setContextMenu(&menu);
-  icon.show();
+  baseline::MinimalTray tray(app);
   // As in the game: once the icon is up, the network and keyring calls run
   // on workers and the sound client connects.
   QTimer::singleShot(0, [] {
