@@ -139,6 +139,55 @@ TEST_F(MenuBarPicturesTest, VictoryStillIsClampedAndStandsAloneInTheMiddle) {
   EXPECT_EQ(at(waiting, 30, 2), kClear);
 }
 
+// New art for one foe raises the revision of every scene: a picture whose
+// art is the very same is kept, not drawn again (the tray is then handed no
+// new picture and sends nothing), while one whose foe or hero frames were
+// cut anew is drawn from them; repeated rises keep one entry per picture.
+TEST_F(MenuBarPicturesTest, ARisenRevisionKeepsPicturesOfTheSameArtAndRedrawsThoseOfNewArt) {
+  art.hero["idle"] = {heroFrame(kBlue)};
+  art.hero["attack"] = {heroFrame(kBlue), heroFrame(kGreen)};
+  const BossSpriteSheet::Frame blue{solid(10, 12, kBlue), 1, {10, 12}, {10, 12}};
+  art.boss = blue;
+  art.cached = {blue, blue, blue};
+  const auto drawAll = [&](std::int64_t revision) {
+    return std::vector<BitmapRef>{pictures.battle(revision, "Bog Troll", "knight", false, false, false),
+                                  pictures.battle(revision, "Bog Troll", "knight", false, true, false),
+                                  pictures.attackStill(revision, "Bog Troll", "knight", false),
+                                  pictures.attackFrame(revision, "Bog Troll", "knight", "attack", 0),
+                                  pictures.attackFrame(revision, "Bog Troll", "knight", "attack", 1)};
+  };
+  const std::vector<BitmapRef> first = drawAll(1);
+  const BitmapRef square = pictures.iconPicture(first[0], 22);
+  ASSERT_TRUE(square);
+  const std::size_t count = pictures.cachedCount();
+  for (std::int64_t revision = 2; revision < 12; ++revision) {
+    EXPECT_EQ(drawAll(revision), first) << revision;
+    EXPECT_LE(pictures.cachedCount(), count + 1) << revision;  // the held square under its earlier key at most
+  }
+  // The kept picture still composes its square from its scene, not shrunk.
+  const BitmapRef again = pictures.iconPicture(first[0], 22);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(std::ranges::equal(again->bytes(), square->bytes()));
+
+  // The foe's frames cut anew (the same size, another colour): every
+  // picture showing the foe is drawn again, and shows the new frames.
+  const BossSpriteSheet::Frame green{solid(10, 12, kGreen), 1, {10, 12}, {10, 12}};
+  art.boss = green;
+  art.cached = {green, green, green};
+  const std::vector<BitmapRef> next = drawAll(12);
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    ASSERT_TRUE(next[i]) << i;
+    EXPECT_NE(next[i], first[i]) << i;
+  }
+  EXPECT_EQ(at(next[0], 30, 6), kGreen);
+  EXPECT_EQ(at(first[0], 30, 6), kBlue);
+  // A hero clip cut again is other art too, even with the same pixels; the
+  // pictures without that clip stay.
+  art.hero["attack"] = {heroFrame(kBlue), heroFrame(kGreen)};
+  EXPECT_NE(pictures.attackFrame(13, "Bog Troll", "knight", "attack", 1), next[4]);
+  EXPECT_EQ(pictures.battle(13, "Bog Troll", "knight", false, false, false), next[0]);
+}
+
 // A long day of fights: the pictures of foes gone by (and the cut frames
 // their scenes hold) are let go once the next foe's are drawn, whatever the
 // number of foes; a picture still held outside the cache keeps its scene, so

@@ -129,5 +129,38 @@ TEST_F(MenuBarStatusTest, PreparesArtOncePerKeyAndHooksStrikesWhileShown) {
   EXPECT_FALSE(strike(HeroAttack::primary));
 }
 
+// The revision rises whenever any art arrives (the next foe's, most often):
+// the tray keeps its picture and its swing frames while its own art is the
+// same, and shows the new art once it is not.
+TEST_F(MenuBarStatusTest, ARisenRevisionChangesThePictureOnlyWhenTheArtShownChanged) {
+  art.hero["idle"] = {heroFrame(kBlue)};
+  art.hero["attack"] = {heroFrame(kBlue), heroFrame(kGreen), heroFrame(kBlue)};
+  game.showOnboarding.set(false);
+  MenuBarStatus status(game, pictures, surface, options());
+  status.appear();
+  clock.runUntilIdle();
+  ASSERT_EQ(status.label().state().scene, MenuBarScene::battle);
+  const std::size_t shown = surface.pictures.size();
+  const BitmapRef still = status.swing().frame();
+  const std::vector<BitmapRef> frames = status.swing().attackFrames(HeroAttack::primary);
+  ASSERT_FALSE(frames.empty());
+
+  revisions.raise();
+  clock.runUntilIdle();
+  EXPECT_EQ(surface.pictures.size(), shown);
+  EXPECT_EQ(status.swing().frame(), still);
+  EXPECT_EQ(status.swing().attackFrames(HeroAttack::primary), frames);
+
+  const BossSpriteSheet::Frame foe{solid(10, 12, kGreen), 1, {10, 12}, {10, 12}};
+  art.boss = foe;
+  art.cached = {foe, foe, foe};
+  revisions.raise();
+  clock.runUntilIdle();
+  ASSERT_EQ(surface.pictures.size(), shown + 1);
+  EXPECT_NE(surface.pictures.back(), surface.pictures[shown - 1]);
+  EXPECT_NE(status.swing().frame(), still);
+  EXPECT_NE(status.swing().attackFrames(HeroAttack::primary).front(), frames.front());
+}
+
 }  // namespace
 }  // namespace tarnwick

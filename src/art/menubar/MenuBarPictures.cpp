@@ -18,6 +18,10 @@ std::string fightGroup(std::int64_t revision, std::string_view name, std::string
   return group;
 }
 
+std::string revised(std::int64_t revision, const std::string& stem) {
+  return std::to_string(revision) + "-" + stem;
+}
+
 std::string joined(std::initializer_list<std::string> parts) {
   std::string out;
   for (const std::string& p : parts) {
@@ -25,6 +29,33 @@ std::string joined(std::initializer_list<std::string> parts) {
     out += p;
   }
   return out;
+}
+
+bool sameFrame(const HeroSpriteSheet::Frame& a, const HeroSpriteSheet::Frame& b) {
+  return a.image == b.image && a.anchorX == b.anchorX && a.floorY == b.floorY && a.scale == b.scale &&
+         a.offset == b.offset;
+}
+
+bool sameFrame(const BossSpriteSheet::Frame& a, const BossSpriteSheet::Frame& b) {
+  return a.image == b.image && a.displayScale == b.displayScale && a.poseSize.width == b.poseSize.width &&
+         a.poseSize.height == b.poseSize.height && a.standingSize.width == b.standingSize.width &&
+         a.standingSize.height == b.standingSize.height;
+}
+
+// Whether two scenes are drawn from the very same pictures (by identity: a
+// picture cut again counts as other art) placed the same way.
+bool sameArt(const IconScene& a, const IconScene& b) {
+  if (a.camp != b.camp || a.strike != b.strike || a.fire != b.fire || a.chest != b.chest) return false;
+  if (a.hero.has_value() != b.hero.has_value() || a.foe.has_value() != b.foe.has_value()) return false;
+  if (a.hero && (!sameFrame(a.hero->frame, b.hero->frame) || !sameFrame(a.hero->reference, b.hero->reference) ||
+                 a.hero->hurt != b.hero->hurt || a.hero->centred != b.hero->centred))
+    return false;
+  if (a.foe) {
+    if (a.foe->name != b.foe->name || a.foe->hurt != b.foe->hurt) return false;
+    if (a.foe->frame.has_value() != b.foe->frame.has_value()) return false;
+    if (a.foe->frame && !sameFrame(*a.foe->frame, *b.foe->frame)) return false;
+  }
+  return true;
 }
 
 // The stage factor of a creature by its size class.
@@ -103,16 +134,46 @@ std::optional<UnitRect> bossRect(const BossSpriteSheet::Frame& frame, std::strin
 }
 
 template <typename Draw>
-BitmapRef MenuBarPictures::drawn(const std::string& key, const Group& group, const IconScene& scene, Draw draw) {
+BitmapRef MenuBarPictures::drawn(const std::string& key, const std::string& stem, const Group& group,
+                                 const IconScene& scene, Draw draw) {
+  if (BitmapRef same = takenOver(key, stem, group, scene)) return same;
   enter(group);
   UnitCanvas canvas(kMenuBarPixelWidth, kMenuBarPixelHeight, kMenuBarUnit);
   draw(canvas);
   const BitmapRef drawn = canvas.toBitmap();
   BitmapRef picture = drawn ? outlined(*drawn, kOutlineColour) : nullptr;
   if (!picture) return nullptr;
-  keep(key, picture, group);
+  keep(key, picture, group, stem);
   scenes_.emplace(picture.get(), Composed{key, group, scene});
   return picture;
+}
+
+BitmapRef MenuBarPictures::takenOver(const std::string& key, const std::string& stem, const Group& group,
+                                     const IconScene& scene) {
+  const auto latest = latest_.find(stem);
+  if (latest == latest_.end()) return nullptr;
+  const auto entry = cache_.find(latest->second);
+  if (entry == cache_.end()) return nullptr;
+  const auto composed = scenes_.find(entry->second.picture.get());
+  if (composed == scenes_.end() || !sameArt(composed->second.scene, scene)) return nullptr;
+  // The same pixels: the picture moves to the new key and scene, so the item
+  // is not handed another picture, and the earlier key goes.
+  BitmapRef picture = entry->second.picture;
+  Composed moved{key, group, composed->second.scene};
+  forget(entry);
+  enter(group);
+  keep(key, picture, group, stem);
+  scenes_.insert_or_assign(picture.get(), std::move(moved));
+  return picture;
+}
+
+void MenuBarPictures::forget(std::unordered_map<std::string, Entry>::iterator entry) {
+  if (!entry->second.stem.empty()) {
+    const auto latest = latest_.find(entry->second.stem);
+    if (latest != latest_.end() && latest->second == entry->first) latest_.erase(latest);
+  }
+  scenes_.erase(entry->second.picture.get());
+  cache_.erase(entry);
 }
 
 BitmapRef MenuBarPictures::lookup(const std::string& key) const {
@@ -120,15 +181,14 @@ BitmapRef MenuBarPictures::lookup(const std::string& key) const {
   return it == cache_.end() ? nullptr : it->second.picture;
 }
 
-void MenuBarPictures::keep(const std::string& key, const BitmapRef& picture, const Group& group) {
+void MenuBarPictures::keep(const std::string& key, const BitmapRef& picture, const Group& group,
+                           const std::string& stem) {
   if (cache_.size() >= kCacheLimit) {
-    if (auto oldest = cache_.find(order_.front()); oldest != cache_.end()) {
-      scenes_.erase(oldest->second.picture.get());
-      cache_.erase(oldest);
-    }
+    if (auto oldest = cache_.find(order_.front()); oldest != cache_.end()) forget(oldest);
     order_.pop_front();
   }
-  cache_.emplace(key, Entry{picture, group});
+  cache_.emplace(key, Entry{picture, group, stem});
+  if (!stem.empty()) latest_.insert_or_assign(stem, key);
   order_.push_back(key);
 }
 
@@ -143,8 +203,7 @@ void MenuBarPictures::enter(const Group& group) {
     // Held by the cache alone: nobody can show it again.
     if (entry.group.camp != group.camp || entry.group.name == group.name || entry.picture.use_count() > 1)
       return false;
-    scenes_.erase(entry.picture.get());
-    cache_.erase(it);
+    forget(it);
     return true;
   });
 }
@@ -211,8 +270,9 @@ std::optional<BossSpriteSheet::Frame> MenuBarPictures::damagedFrame(std::string_
 BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, std::string_view heroID, bool slain,
                                   bool hurt, bool won) {
   const HeroPose heroPose = slain ? HeroPose::victory() : HeroPose::idle();
-  const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), heroPose.rawValue,
-                                  slain ? "defeated" : "idle", flag(hurt), flag(won), "-1"});
+  const std::string stem = joined({std::string(name), std::string(heroID), heroPose.rawValue,
+                                   slain ? "defeated" : "idle", flag(hurt), flag(won), "-1"});
+  const std::string key = revised(revision, stem);
   if (BitmapRef hit = lookup(key)) return hit;
   const Group group{fightGroup(revision, name, heroID)};
   IconScene scene;
@@ -225,7 +285,7 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
   }
   const auto foe = won ? std::nullopt : art_.bossFrame(name, slain ? BossPose::defeated : BossPose::idle);
   if (!won) scene.foe = IconScene::Foe{foe, std::string(name), hurt};
-  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
     if (alone) {
       canvas.drawImage(*victory->image, heroRect(*victory).offsetBy(10, 0));
       return;
@@ -243,8 +303,8 @@ BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int ca
   const auto& fires = art_.campfireFrames();
   const int index = fires.empty() ? 0 : std::clamp(campfireFrame, 0, static_cast<int>(fires.size()) - 1);
   const std::string revision = std::to_string(art_.revision());
-  const std::string key = "camp-" + revision + "-" + heroID.value_or("alone") + "-" + std::to_string(index) + "-" +
-                          flag(chest);
+  const std::string stem = "camp-" + heroID.value_or("alone") + "-" + std::to_string(index) + "-" + flag(chest);
+  const std::string key = revision + "-" + stem;
   if (BitmapRef hit = lookup(key)) return hit;
   const Group group{revision, true};
   const auto hero = heroID ? heroStill(HeroPose::idle(), *heroID) : std::nullopt;
@@ -255,7 +315,7 @@ BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int ca
     scene.chest = art_.lootChest();
   else if (!fires.empty())
     scene.fire = fires[static_cast<std::size_t>(index)];
-  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
     if (hero) {
       canvas.setClip({0, 0, 19, 16});
       drawHero(canvas, *hero, 0, false);
@@ -279,8 +339,9 @@ BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int ca
 
 BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view name, std::string_view heroID,
                                        bool hurt) {
-  const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), "attack",
-                                  "damaged", flag(hurt), "false", "-1"});
+  const std::string stem =
+      joined({std::string(name), std::string(heroID), "attack", "damaged", flag(hurt), "false", "-1"});
+  const std::string key = revised(revision, stem);
   if (BitmapRef hit = lookup(key)) return hit;
   const Group group{fightGroup(revision, name, heroID)};
   const auto hero = heroStill(HeroPose::attack(), heroID);
@@ -289,7 +350,7 @@ BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view n
   scene.strike = true;
   if ((scene.hero = iconHero(hero, heroID))) scene.hero->hurt = hurt;
   scene.foe = IconScene::Foe{foe, std::string(name), hurt};
-  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
     const double shift = hurt ? -1 : 0;
     if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
@@ -301,8 +362,9 @@ BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view n
 
 BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view name, std::string_view heroID,
                                        std::string_view clip, int index) {
-  const std::string key = joined({std::to_string(revision), std::string(name), std::string(heroID), std::string(clip),
-                                  "damaged", "false", "false", std::to_string(index)});
+  const std::string stem = joined({std::string(name), std::string(heroID), std::string(clip), "damaged", "false",
+                                   "false", std::to_string(index)});
+  const std::string key = revised(revision, stem);
   if (BitmapRef hit = lookup(key)) return hit;
   const Group group{fightGroup(revision, name, heroID)};
   const auto frames = art_.heroFrames(HeroPose{std::string(clip)}, heroID);
@@ -314,7 +376,7 @@ BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view n
   scene.strike = true;
   scene.hero = iconHero(hero, heroID);
   scene.foe = IconScene::Foe{foe, std::string(name), false};
-  return drawn(key, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
     if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
       drawHero(canvas, *hero, 0, false);

@@ -111,13 +111,22 @@ class MenuBarPictures {
   struct Entry {
     BitmapRef picture;
     Group group;
+    // The key without the artwork revision; empty for a square icon.
+    std::string stem;
   };
 
   BitmapRef lookup(const std::string& key) const;
-  // Draws a picture, outlines it and keeps it with its scene.
+  // Draws a picture, outlines it and keeps it with its scene. `stem` is
+  // `key` without the artwork revision: the picture drawn last under the
+  // same stem from the very same art is kept under the new key instead of
+  // being drawn again, since new art for one foe raises the revision of
+  // every scene.
   template <typename Draw>
-  BitmapRef drawn(const std::string& key, const Group& group, const IconScene& scene, Draw draw);
-  void keep(const std::string& key, const BitmapRef& picture, const Group& group);
+  BitmapRef drawn(const std::string& key, const std::string& stem, const Group& group, const IconScene& scene,
+                  Draw draw);
+  BitmapRef takenOver(const std::string& key, const std::string& stem, const Group& group, const IconScene& scene);
+  void keep(const std::string& key, const BitmapRef& picture, const Group& group, const std::string& stem = {});
+  void forget(std::unordered_map<std::string, Entry>::iterator entry);
   // Lets go of the pictures of every other scene of `group`'s kind, except
   // those still held outside the cache (a picture on show, a swing's frames),
   // whose square icons may yet be asked for.
@@ -142,6 +151,8 @@ class MenuBarPictures {
     IconScene scene;
   };
   std::unordered_map<const Bitmap*, Composed> scenes_;
+  // The key each stem was last kept under, while the cache holds it.
+  std::unordered_map<std::string, std::string> latest_;
 };
 
 }  // namespace tarnwick
