@@ -132,6 +132,44 @@ void BM_MenuBarIconSizes(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuBarIconSizes)->Unit(benchmark::kMicrosecond);
 
+// One fight's pictures (the still, the hurt still, the swing's still and
+// its four attack frames) asked for again after the artwork revision rose
+// with the fight's own art unchanged, as it does when the next foe's frames
+// arrive mid-fight: kept pictures come back instead of being drawn again.
+// BM_MenuBarFightPicturesDrawn is the same pictures drawn afresh, what each
+// rise used to cost.
+std::vector<BitmapRef> fightPictures(MenuBarPictures& pictures, std::int64_t revision) {
+  std::vector<BitmapRef> drawn;
+  for (bool hurt : {false, true}) drawn.push_back(pictures.battle(revision, "Bog Troll", "knight", false, hurt, false));
+  drawn.push_back(pictures.attackStill(revision, "Bog Troll", "knight", false));
+  for (int index = 0; index < 4; ++index)
+    drawn.push_back(pictures.attackFrame(revision, "Bog Troll", "knight", "attack", index));
+  return drawn;
+}
+
+void BM_MenuBarFightPicturesDrawn(benchmark::State& state) {
+  for (auto _ : state) {
+    MenuBarPictures pictures(packArt());
+    benchmark::DoNotOptimize(fightPictures(pictures, 1).data());
+  }
+}
+BENCHMARK(BM_MenuBarFightPicturesDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBarFightPicturesAfterTheRevisionRose(benchmark::State& state) {
+  MenuBarPictures pictures(packArt());
+  std::int64_t revision = 1;
+  // Held as the tray and the swing hold them.
+  std::vector<BitmapRef> shown = fightPictures(pictures, revision);
+  std::int64_t redrawn = 0;
+  for (auto _ : state) {
+    std::vector<BitmapRef> next = fightPictures(pictures, ++revision);
+    for (std::size_t i = 0; i < next.size(); ++i) redrawn += next[i] != shown[i];
+    shown = std::move(next);
+  }
+  state.counters["redrawn_per_rise"] = static_cast<double>(redrawn) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuBarFightPicturesAfterTheRevisionRose)->Unit(benchmark::kMicrosecond);
+
 // A long day's fights with the window closed: each new foe brings frames of
 // its own (the store lets the last foe's go), the artwork revision moves on
 // now and then, and the tray draws the foe's stills, its hurt pictures, the
