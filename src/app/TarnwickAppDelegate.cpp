@@ -17,6 +17,7 @@
 #include "art/store/ArtworkStore.h"
 #include "classic/CallDetector.h"
 #include "cloudsave/views/SaveConflictWindow.h"
+#include "input/ChosenKeyboardMonitor.h"
 #include "input/InputReaderChoice.h"
 #include "onboarding/PermissionGuide.h"
 #include "platform/dbus/DbusAwayNotices.h"
@@ -83,33 +84,37 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
     const QWindow* focus = QGuiApplication::focusWindow();
     return focus && focus->isVisible();
   };
-  const InputReader reader = chooseInputReader(sessionFromEnvironment(std::getenv), [](const std::string& display) {
-    return platform::inputMonitoringAvailable(display);
-  });
-  if (reader == InputReader::x11) {
-    arguments.keyboardMonitor = std::make_shared<platform::KeyboardInputMonitor>(
-        Scheduler::main(),
-        platform::GameWindows{gameIsActive, [this](std::uint64_t windowId) { return ownsWindow(windowId); },
-                              [this] { return showsAnyWindow(); }});
-    arguments.keyboardAccessCheck = [] { return platform::inputMonitoringAvailable(); };
-  } else {
-    keymap_ = platform::XkbKeymap::forPlayer();
-    pointerInside_ = std::make_unique<platform::PointerInsideWindows>();
-    platform::PointerInsideWindows* pointer = pointerInside_.get();
-    // The devices hear whoever sits at the machine: they are read only while
-    // this session is the one in front.
-    session_ = std::make_unique<platform::LogindSessionActivity>(QDBusConnection::systemBus());
-    session_->start();
-    arguments.keyboardMonitor = std::make_shared<platform::EvdevInputMonitor>(
-        Scheduler::main(), deviceOpener_, *keymap_,
-        platform::OwnWindows{gameIsActive, [pointer] { return pointer->isInside(); }}, platform::kInputDirectory,
-        session_.get());
-    arguments.keyboardAccessCheck = [this] { return platform::canReadKeyboard(deviceOpener_); };
-  }
+  // Which reader hears them is asked of the X server at the monitor's first
+  // start or access check, after the tray icon is up.
+  arguments.keyboardMonitor = std::make_shared<ChosenKeyboardMonitor>(
+      [this, gameIsActive]() -> std::shared_ptr<KeyboardMonitoring> {
+        if (inputReader() == InputReader::x11) {
+          return std::make_shared<platform::KeyboardInputMonitor>(
+              Scheduler::main(),
+              platform::GameWindows{gameIsActive, [this](std::uint64_t windowId) { return ownsWindow(windowId); },
+                                    [this] { return showsAnyWindow(); }});
+        }
+        keymap_ = platform::XkbKeymap::forPlayer();
+        pointerInside_ = std::make_unique<platform::PointerInsideWindows>();
+        platform::PointerInsideWindows* pointer = pointerInside_.get();
+        // The devices hear whoever sits at the machine: they are read only
+        // while this session is the one in front.
+        session_ = std::make_unique<platform::LogindSessionActivity>(QDBusConnection::systemBus());
+        session_->start();
+        return std::make_shared<platform::EvdevInputMonitor>(
+            Scheduler::main(), deviceOpener_, *keymap_,
+            platform::OwnWindows{gameIsActive, [pointer] { return pointer->isInside(); }}, platform::kInputDirectory,
+            session_.get());
+      });
+  arguments.keyboardAccessCheck = [this] {
+    if (inputReader() == InputReader::x11) return platform::inputMonitoringAvailable();
+    return platform::canReadKeyboard(deviceOpener_);
+  };
   // The permission guide words its advice by the reader's report, read
   // afresh at each start and poll.
   onboarding::PermissionGuide::shared().setSources(
-      [this, reader]() -> std::optional<InputAccessReport> {
+      [this]() -> std::optional<InputAccessReport> {
+        const InputReader reader = inputReader();
         if (reader == InputReader::x11) return platform::currentInputAccessReport(reader, true);
         return platform::currentInputAccessReport(reader, platform::canReadKeyboard(deviceOpener_));
       },
@@ -118,15 +123,12 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   arguments.localEvents = std::make_shared<shell::LocalEventFilter>();
 
   // The front window, and from the window manager's notices the switches
-  // between windows.
-  frontWindow_ = std::make_unique<platform::EwmhFrontWindow>(Scheduler::main());
-  platform::EwmhFrontWindow* front = frontWindow_.get();
-  arguments.frontWindow = [front] { return front->readFrontWindow(); };
+  // between windows. Its X connection is opened at the first reading, or
+  // once the icon is up, whichever comes first.
+  arguments.frontWindow = [this] { return frontWindow().readFrontWindow(); };
   auto activations = std::make_shared<platform::FrontWindowActivations>(
-      Scheduler::main(), arguments.frontWindow, [front] { return front->windowManagerAnswers(); });
-  front->setChangeNotice([weak = std::weak_ptr(activations)] {
-    if (auto strong = weak.lock()) strong->frontMayHaveChanged();
-  });
+      Scheduler::main(), arguments.frontWindow, [this] { return frontWindow().windowManagerAnswers(); });
+  activations_ = activations;
   arguments.appActivations = std::move(activations);
 
   // Locks, sleep and the screen saver; the same listener tells the cloud
@@ -142,6 +144,25 @@ GameViewModel::Arguments TarnwickAppDelegate::modelArguments() {
   callSource_ = std::make_unique<platform::DesktopCallSource>(pulse_, inhibitors_.get());
   arguments.readCall = CallDetector::reader(*callSource_, callSource_->applications());
   return arguments;
+}
+
+InputReader TarnwickAppDelegate::inputReader() {
+  if (!inputReader_) {
+    inputReader_ = chooseInputReader(sessionFromEnvironment(std::getenv), [](const std::string& display) {
+      return platform::inputMonitoringAvailable(display);
+    });
+  }
+  return *inputReader_;
+}
+
+platform::EwmhFrontWindow& TarnwickAppDelegate::frontWindow() {
+  if (!frontWindow_) {
+    frontWindow_ = std::make_unique<platform::EwmhFrontWindow>(Scheduler::main());
+    frontWindow_->setChangeNotice([weak = activations_] {
+      if (auto strong = weak.lock()) strong->frontMayHaveChanged();
+    });
+  }
+  return *frontWindow_;
 }
 
 bool TarnwickAppDelegate::showsAnyWindow() const {
@@ -229,6 +250,9 @@ void TarnwickAppDelegate::applicationDidFinishLaunching() {
   // The sound server's client loads and connects once the icon is up, so
   // the first cue finds it ready.
   if (pulse_) pulse_->start();
+  // The window manager's notices are heard from here on; nothing before
+  // asked which window is in front.
+  (void)frontWindow();
   seedArtworkFromPack();
   lifecycle_->didFinishLaunching();
 }

@@ -13,9 +13,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "input/InputReaderChoice.h"
 #include "model/GameViewModel.h"
 #include "platform/dbus/DbusInhibitors.h"
 #include "platform/dbus/DesktopMotion.h"
@@ -23,6 +25,7 @@
 #include "platform/dbus/SingleInstance.h"
 #include "platform/desktop/DesktopCallSource.h"
 #include "platform/desktop/EwmhFrontWindow.h"
+#include "platform/desktop/FrontWindowActivations.h"
 #include "platform/desktop/PulseClient.h"
 #include "platform/evdev/InputDevice.h"
 #include "platform/evdev/XkbKeymap.h"
@@ -89,6 +92,10 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   GameViewModel::Arguments modelArguments();
   bool ownsWindow(std::uint64_t windowId) const;
   bool showsAnyWindow() const;
+  // Whose reader hears the keys typed elsewhere, asked once.
+  InputReader inputReader();
+  // The front-window watcher, made at its first use.
+  platform::EwmhFrontWindow& frontWindow();
 
   // In declaration order, as the delegate is built. The adaptors come
   // before the model, which holds them (or references to them) until it goes.
@@ -103,6 +110,8 @@ class TarnwickAppDelegate final : public shell::LifecycleHost {
   std::unique_ptr<platform::PointerInsideWindows> pointerInside_;
   std::unique_ptr<platform::DbusInhibitors> inhibitors_;
   std::unique_ptr<platform::DesktopCallSource> callSource_;
+  std::optional<InputReader> inputReader_;
+  std::weak_ptr<platform::FrontWindowActivations> activations_;
   std::unique_ptr<platform::EwmhFrontWindow> frontWindow_;
   std::unique_ptr<platform::DesktopMotion> motion_;
   std::unique_ptr<GameViewModel> game_;

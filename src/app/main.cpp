@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
+  // The tray's first picture needs the artwork manifest; it is read while
+  // Qt connects to the display.
+  tarnwick::ArtworkStore::readManifestAhead();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));

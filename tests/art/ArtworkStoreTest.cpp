@@ -293,6 +293,48 @@ TEST_F(SharedArtworkStoreTest, TheProcessStoreIsTheSourceOfArtworkRevisionsUntil
   EXPECT_NE(&layers::artworkRevisions(), installed);
 }
 
+TEST_F(SharedArtworkStoreTest, AManifestReadAheadServesTheFirstStoreOnlyWhileItIsTheFileInPlace) {
+  auto manifestListing = [](const std::string& asset) {
+    return R"({"baseURL": "https://art.example", "release": "r1", "assets": {")" + asset +
+           R"(": {"path": "a.png", "sha256": "00", "byteCount": 1}}})";
+  };
+  auto assets = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, resource] : ArtworkStore::shared().manifest().assets) names.push_back(name);
+    return names;
+  };
+  writeManifest(manifestListing("read-ahead"));
+  ArtworkStore::readManifestAhead();
+  ArtworkStore::readManifestAhead();  // a second call starts no second reading
+  EXPECT_EQ(assets(), std::vector<std::string>{"read-ahead"});
+
+  // Made and released again: nothing read ahead earlier is served again.
+  ArtworkStore::readManifestAhead();  // the store is made: nothing is started
+  ArtworkStore::releaseShared();
+  writeManifest(manifestListing("rewritten"));
+  EXPECT_EQ(assets(), std::vector<std::string>{"rewritten"});
+  ArtworkStore::releaseShared();
+
+  // Read ahead from one folder, made while another is in place.
+  ArtworkStore::readManifestAhead();
+  testing::ScratchFolder other;
+  const std::string moved = manifestListing("moved");
+  testing::writeBytes(other.path() / "ArtworkManifest.json", std::vector<std::uint8_t>(moved.begin(), moved.end()));
+  setResourceFolderForTesting(other.path());
+  EXPECT_EQ(assets(), std::vector<std::string>{"moved"});
+}
+
+TEST_F(SharedArtworkStoreTest, ABrokenManifestReadAheadStillStopsTheProcessNamingTheFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  writeManifest(R"({"baseURL": "https://art.example", "release": 7, "assets": {}})");
+  EXPECT_DEATH(
+      {
+        ArtworkStore::readManifestAhead();
+        ArtworkStore::shared();
+      },
+      "ArtworkManifest.json.*release");
+}
+
 TEST_F(SharedArtworkStoreTest, ABrokenManifestStopsTheProcessNamingTheFile) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   writeManifest(R"({"baseURL": "https://art.example", "release": 7, "assets": {}})");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <set>
 #include <string>
 #include <system_error>
@@ -35,6 +36,9 @@ AnalyticsError analyticsError(const ArtworkCacheError& error) {
 struct SharedStore {
   ArtworkStore::SharedServices services;
   std::unique_ptr<ArtworkStore> store;
+  // The manifest being read on a thread of its own, for the store made next.
+  std::future<Result<ArtworkManifest, DecodeError>> manifestAhead;
+  fs::path manifestAheadFile;
 };
 
 SharedStore& sharedStore() {
@@ -96,12 +100,21 @@ ArtworkStore::~ArtworkStore() {
 
 void ArtworkStore::configureShared(SharedServices services) { sharedStore().services = std::move(services); }
 
+void ArtworkStore::readManifestAhead() {
+  SharedStore& slot = sharedStore();
+  if (slot.store || slot.manifestAhead.valid()) return;
+  slot.manifestAheadFile = resourceFile("ArtworkManifest.json");
+  slot.manifestAhead = std::async(std::launch::async, [file = slot.manifestAheadFile] { return loadArtworkManifest(file); });
+}
+
 ArtworkStore& ArtworkStore::shared() {
   SharedStore& slot = sharedStore();
   if (slot.store) return *slot.store;
 
   const fs::path manifestFile = resourceFile("ArtworkManifest.json");
-  auto manifest = loadArtworkManifest(manifestFile);
+  auto manifest = slot.manifestAhead.valid() && slot.manifestAheadFile == manifestFile ? slot.manifestAhead.get()
+                                                                                        : loadArtworkManifest(manifestFile);
+  slot.manifestAhead = {};
   if (!manifest) stopOnBrokenResource(manifestFile, "the artwork manifest is unusable: " + manifest.error().describe());
 
   Scheduler& scheduler = slot.services.scheduler ? *slot.services.scheduler : Scheduler::main();
@@ -117,6 +130,7 @@ ArtworkStore& ArtworkStore::shared() {
 
 void ArtworkStore::releaseShared() {
   SharedStore& slot = sharedStore();
+  slot.manifestAhead = {};  // waits for a reading still going on
   if (!slot.store) return;
   layers::setArtworkRevisions(nullptr);
   slot.store.reset();

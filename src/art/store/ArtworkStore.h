@@ -139,6 +139,10 @@ class ArtworkStore {
   // (resourceFile "ArtworkManifest.json") and installed as the source of
   // artwork revisions. A missing or undecodable manifest stops the process.
   static ArtworkStore& shared();
+  // Starts reading and decoding the shipped manifest on a thread of its own,
+  // so that the first shared() finds it ready: the launch calls it before
+  // its slower set-up. Nothing when the store is made or the reading started.
+  static void readManifestAhead();
   // Tears the process's store down (at the end of the process, while the
   // scheduler still runs); a later shared() makes a new one.
   static void releaseShared();

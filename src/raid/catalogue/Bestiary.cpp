@@ -246,9 +246,23 @@ bool Bestiary::ratedBefore(std::string_view a, std::string_view b) {
 
 const std::vector<std::string>& Bestiary::namesByRating() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> list(allNames().begin(), allNames().end());
-    std::stable_sort(list.begin(), list.end(),
-                     [](const std::string& a, const std::string& b) { return ratedBefore(a, b); });
+    // Each name's keys looked up once rather than at every comparison: the
+    // order is ratedBefore's, and this runs before the game's first picture.
+    struct Keyed {
+      double rating;
+      std::string_view original;
+      std::string_view name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(allNames().size());
+    for (const std::string_view name : allNames()) keyed.push_back({rating(name), originalNameView(name), name});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.rating != b.rating) return a.rating < b.rating;
+      return a.original < b.original;
+    });
+    std::vector<std::string> list;
+    list.reserve(keyed.size());
+    for (const Keyed& entry : keyed) list.emplace_back(entry.name);
     return list;
   }();
   return names;
