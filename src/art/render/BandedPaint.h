@@ -56,14 +56,19 @@ void paintInBands(QPainter& painter, const QRegion& region, Draw&& draw) {
 // every frame even inside a band. Strips of this many device rows stay
 // under it.
 inline constexpr int kStripRows = 30;
+// A taller picture, such as the drifting painting behind a fight, is drawn
+// at once: each repaint under a moving figure would cut all of it into
+// strips, most of which draw nothing, and the typing measured dearer.
+inline constexpr int kMostStrips = 4;
 
 // Draws `image` into `rect` (the painter's current coordinates) as
 // `QPainter::drawImage` does, a strip of device rows at a time under a
 // clip when it is drawn scaled or off the pixel grid and is tall enough
-// for the pool; at once otherwise (a turned picture too, whose edges
-// differ under another clip). Where the pool split a row between two of
-// its threads, the filter restarted there and that pixel could come out
-// one level apart; in strips every row is filtered whole.
+// for the pool but no taller than `kMostStrips` strips; at once otherwise
+// (a turned picture too, whose edges differ under another clip). Where
+// the pool split a row between two of its threads, the filter restarted
+// there and that pixel could come out one level apart; in strips every
+// row is filtered whole.
 inline void drawImageInStrips(QPainter& painter, const QRectF& rect, const QImage& image) {
   const QTransform world = painter.worldTransform();
   const double ratio = std::max(painter.device() ? painter.device()->devicePixelRatioF() : 1.0, 1.0);
@@ -75,6 +80,7 @@ inline void drawImageInStrips(QPainter& painter, const QRectF& rect, const QImag
                          std::abs(onDevice.x() - std::round(onDevice.x())) < 1e-9 &&
                          std::abs(onDevice.y() - std::round(onDevice.y())) < 1e-9;
   if (world.type() > QTransform::TxScale || onTheGrid || onDevice.height() <= kStripRows ||
+      onDevice.height() > kStripRows * kMostStrips ||
       !painter.testRenderHint(QPainter::Antialiasing)) {
     painter.drawImage(rect, image);
     return;
