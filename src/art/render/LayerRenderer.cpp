@@ -9,6 +9,7 @@
 
 #include "art/layers/GradientLayer.h"
 #include "art/layers/Presentation.h"
+#include "art/render/BandedPaint.h"
 #include "art/render/TextDrawing.h"
 
 namespace tarnwick::render {
@@ -188,7 +189,7 @@ void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const Bi
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
   // Edge antialiasing would blur the outer pixels of pixel art.
   painter.setRenderHint(QPainter::Antialiasing, smooth);
-  painter.drawImage(rect, image);
+  drawImageInStrips(painter, rect, image);
   painter.setRenderHint(QPainter::Antialiasing, true);
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,80 @@ TEST(BandedPaint, BandsPutTheSamePixelsAsOnePassOverTheRegionForAPictureNotTurne
       }
       EXPECT_EQ(once, inBands) << c.name << " at scale " << scale;
       EXPECT_NE(once, checkerboard(scale)) << "the scene painted: " << c.name;
+    }
+}
+
+// How far two pictures of one size lie apart: the most any channel of a
+// pixel differs, and how many pixels differ at all.
+struct Apart {
+  int most = 0;
+  int pixels = 0;
+};
+Apart apart(const QImage& a, const QImage& b) {
+  Apart d;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (p == q) continue;
+      ++d.pixels;
+      for (int shift : {0, 8, 16, 24})
+        d.most = std::max(d.most, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
+    }
+  return d;
+}
+
+TEST(BandedPaint, StripsPutThePixelsOfOneDrawOfAPictureScaledOrBetweenPixels) {
+  // As a damage number pops and rises: a smoothed picture scaled about a
+  // point and placed off the pixel grid, translucent, sometimes inside a
+  // band's clip. After it, a wash over everything shows a clip left behind.
+  // Drawn at once, the engine's threads may split a row and filter its two
+  // halves apart, which puts one pixel a level off now and then: so a
+  // level on a pixel or two is allowed, where a row missed, blended twice
+  // or filtered from the wrong place differs by far more.
+  testing_app::qtApp();
+  const QImage picture = LayerRenderer::toImage(*noise(57, 43));
+  struct Case {
+    std::string name;
+    double x, y, zoom, opacity;
+    QRegion clip;  // none when empty
+  };
+  std::vector<Case> cases = {
+      {"popping from a fresh hit", 31.4, 60.7, 1.45, 1, {}},
+      {"popping in a combo, faded", 12.25, 101.5, 1.22, 0.6, {}},
+      {"shrunk below its size", 40.6, 20.3, 0.94, 1, {}},
+      {"at its size between pixels", 7.5, 150.25, 1.0, 0.85, {}},
+      {"a tall critical pop in a band", 20.1, 33.9, 1.7, 1, QRegion(0, 40, kWidth, 90)},
+      {"inside two boxes", 15.3, 70.6, 1.3, 0.9, QRegion(0, 60, 90, 31).united(QRegion(50, 95, 100, 50))},
+  };
+  // Every step of a pop, from many places.
+  for (int i = 0; i < 80; ++i)
+    cases.push_back({"pop step " + std::to_string(i), 3 + i * 0.737, 10 + i * 2.291, 0.9 + i * 0.01,
+                     i % 3 ? 1 : 0.7, i % 5 ? QRegion() : QRegion(0, 37, kWidth, 90)});
+  for (double scale : {1.0, 2.0})
+    for (const Case& c : cases) {
+      auto draw = [&](QImage& into, bool strips) {
+        QPainter p(&into);
+        if (!c.clip.isEmpty()) p.setClipRegion(c.clip);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setOpacity(c.opacity);
+        p.translate(c.x, c.y);
+        p.scale(c.zoom, c.zoom);
+        const QRectF box(0, 0, picture.width() / scale, picture.height() / scale);
+        if (strips)
+          drawImageInStrips(p, box, picture);
+        else
+          p.drawImage(box, picture);
+        p.resetTransform();
+        p.setOpacity(1);
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(255, 0, 80, 60));
+      };
+      QImage once = checkerboard(scale), inStrips = checkerboard(scale);
+      draw(once, false);
+      draw(inStrips, true);
+      const Apart d = apart(once, inStrips);
+      EXPECT_LE(d.most, 1) << c.name << " at scale " << scale;
+      EXPECT_LE(d.pixels, 2) << c.name << " at scale " << scale;
     }
 }
 
