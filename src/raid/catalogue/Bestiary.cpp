@@ -237,29 +237,27 @@ const NameSet& Bestiary::knownNames() {
   return names;
 }
 
-bool Bestiary::ratedBefore(std::string_view a, std::string_view b) {
-  const double ra = rating(a);
-  const double rb = rating(b);
-  if (ra != rb) return ra < rb;
-  return originalNameView(a) < originalNameView(b);
+namespace {
+// What ratedBefore compares: the rating, then the original name.
+std::pair<double, std::string_view> ratingOrder(std::string_view name) {
+  return {Bestiary::rating(name), originalNameView(name)};
 }
+}  // namespace
+
+bool Bestiary::ratedBefore(std::string_view a, std::string_view b) { return ratingOrder(a) < ratingOrder(b); }
 
 const std::vector<std::string>& Bestiary::namesByRating() {
   static const std::vector<std::string> names = [] {
     // Each name's keys looked up once rather than at every comparison: the
     // order is ratedBefore's, and this runs before the game's first picture.
     struct Keyed {
-      double rating;
-      std::string_view original;
+      std::pair<double, std::string_view> order;
       std::string_view name;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(allNames().size());
-    for (const std::string_view name : allNames()) keyed.push_back({rating(name), originalNameView(name), name});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      if (a.rating != b.rating) return a.rating < b.rating;
-      return a.original < b.original;
-    });
+    for (const std::string_view name : allNames()) keyed.push_back({ratingOrder(name), name});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.order < b.order; });
     std::vector<std::string> list;
     list.reserve(keyed.size());
     for (const Keyed& entry : keyed) list.emplace_back(entry.name);
