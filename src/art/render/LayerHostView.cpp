@@ -57,19 +57,23 @@ std::optional<double> LayerHostView::frameDueAt() const { return frames_->dueTic
 void LayerHostView::paintEvent(QPaintEvent* event) {
   const double now = clock_.now();
   const DrawnExtent extent = drawnExtent(*root_, now);
-  {
+  const QRegion& painted = event->region();
+  const QRegion drawn = regionOf(extent);
+  // Qt paints every view that overlaps a repaint, so a frame of a figure
+  // elsewhere comes here too: where the tree draws nothing, the pixels of
+  // the views under it are already what shows, and the tree is not walked.
+  const QRegion drawnHere = painted.intersected(drawn);
+  if (!drawnHere.isEmpty()) {
     QPainter painter(this);
     // A turned picture is drawn in one pass, so that its edges come out as
     // they always have.
     if (extent.turned)
       renderer_.render(painter, *root_, now);
     else
-      paintInBands(painter, event->region(), [&] { renderer_.render(painter, *root_, now); });
+      paintInBands(painter, drawnHere, [&] { renderer_.render(painter, *root_, now); });
   }
   // Inside the painted region the tree now shows as drawn; outside it, what
   // showed before stays.
-  const QRegion& painted = event->region();
-  const QRegion drawn = regionOf(extent);
   shown_ = shown_.subtracted(painted).united(drawn.intersected(painted));
   if (shown_.rectCount() > kMostShownRects) shown_ = shown_.boundingRect();
   // A frame painted later than it was asked for may reach past what it

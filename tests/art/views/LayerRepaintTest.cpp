@@ -24,6 +24,7 @@
 
 #include "app/AppTestSupport.h"
 #include "art/layers/EmitterLayer.h"
+#include "art/layers/GradientLayer.h"
 #include "art/layers/TextLayer.h"
 #include "art/render/LayerHostView.h"
 #include "support/ManualScheduler.h"
@@ -223,6 +224,59 @@ TEST_F(LayerRepaintTest, ASmallEffectRepaintsOnlyItsOwnPartOfALargeView) {
   empty->setPosition({80, 80});
   settle();
   EXPECT_TRUE(watch.areas.empty());
+}
+
+TEST_F(LayerRepaintTest, ARepaintOfAnyPartOfTheWindowShowsTheTreeThereAsAFreshRenderDoes) {
+  // A repaint that another view asked for reaches this one too; where the
+  // tree draws, it must draw, up to the last pixel of an antialiased edge,
+  // and where it draws nothing the views under it show. (Pictures here are
+  // drawn on the pixel grid: under a clip of another shape Qt's engine puts
+  // the edge pixels of a turned picture, and a short picture smoothed
+  // between pixels, a level apart, whether the tree is drawn there or not.)
+  auto sprite = Layer::make();
+  sprite->setContents(square(12, 220));
+  sprite->setMagnificationFilter(ContentsFilter::nearest);
+  sprite->setFrame({30, 30, 36, 24});
+  view->rootLayer().addSublayer(sprite);
+  auto rounded = GradientLayer::make();
+  rounded->setColors({Color{0.9, 0.2, 0.1, 0.8}, Color{0.1, 0.2, 0.9, 0.3}});
+  rounded->setCornerRadius(9);
+  rounded->setFrame({40.5, 150.5, 70, 50});
+  view->rootLayer().addSublayer(rounded);
+  // A child reaching out of a parent that clips it.
+  auto clipping = Layer::make();
+  clipping->setFrame({160, 150, 40, 40});
+  clipping->setMasksToBounds(true);
+  clipping->setCornerRadius(6);
+  auto child = Layer::make();
+  child->setBackgroundColor(Color{0.2, 0.8, 0.3, 1});
+  child->setFrame({-10, 10, 80, 15});
+  clipping->addSublayer(child);
+  view->rootLayer().addSublayer(clipping);
+  settle();
+  ASSERT_EQ(onScreen(), afresh()) << "first paint";
+
+  // The backdrop alone repainted, in squares of a few pixels over the whole
+  // window, so that some hold only the outer pixels of an edge.
+  for (int y = 0; y < kSide; y += 3) {
+    for (int x = 0; x < kSide; x += 3) {
+      backdrop->update(QRect(x, y, 3, 3));
+      settle();
+      ASSERT_EQ(onScreen(), afresh()) << "square at " << x << ", " << y;
+    }
+  }
+  // And the text layer, which may draw anywhere, still draws in a square
+  // far from its box.
+  auto words = TextLayer::make();
+  words->setRuns({{.text = "WIDE WORDS", .size = 30, .weight = FontWeight::black}});
+  words->setFrame({4, 100, 6, 6});
+  view->rootLayer().addSublayer(words);
+  settle();
+  for (int x = 0; x < kSide; x += 23) {
+    backdrop->update(QRect(x, 96, 21, 30));
+    settle();
+    ASSERT_EQ(onScreen(), afresh()) << "text square at " << x;
+  }
 }
 
 }  // namespace
