@@ -116,26 +116,28 @@ void FightBackgroundImage::relayout() {
 
 void FightBackgroundImage::paintEvent(QPaintEvent* event) {
   // Only the exposed part: a figure's or an effect's frame repaints its own
-  // box, and the picture under it is copied from the composed one.
+  // box, and the backdrop under it is copied from the composed one.
   QPainter p(this);
   const QRect exposed = event->rect().intersected(rect());
   p.setClipRect(exposed);
   const bool pictured = image_ && !drift_ && !placed_.rect.isEmpty();
   const QRect visible = pictured ? toQRect(placed_.rect).toAlignedRect().intersected(rect()) : QRect();
-  const QPixmap* picture =
-      visible.isEmpty() || !visible.intersects(exposed) ? nullptr : &composedPicture(visible, devicePixelRatioF());
-  paintInBands(p, QRegion(exposed), [&] {
+  if (visible.isEmpty() || !visible.intersects(exposed)) {
     p.fillRect(exposed, nearBlack());
-    if (picture) p.drawPixmap(visible.topLeft(), *picture);
-  });
+    return;
+  }
+  const QPixmap& picture = composedPicture(visible, devicePixelRatioF());
+  paintInBands(p, QRegion(exposed), [&] { p.drawPixmap(QPoint(0, 0), picture); });
 }
 
 const QPixmap& FightBackgroundImage::composedPicture(const QRect& visible, qreal ratio) {
   if (composed_.image == image_ && composed_.placed == placed_ && composed_.visible == visible &&
-      composed_.ratio == ratio && !composed_.picture.isNull())
+      composed_.size == size() && composed_.ratio == ratio && !composed_.picture.isNull())
     return composed_.picture;
   // The picture fades to transparent over its last points: drawn into its
-  // own layer, masked there, then laid on the near-black.
+  // own layer, masked there, then laid on the near-black. The whole view is
+  // composed, so that a repaint copies opaque pixels and lays nothing over
+  // anything.
   const QRectF target = toQRect(placed_.rect);
   QImage layer(visible.size() * ratio, QImage::Format_ARGB32_Premultiplied);
   layer.setDevicePixelRatio(ratio);
@@ -154,7 +156,17 @@ const QPixmap& FightBackgroundImage::composedPicture(const QRect& visible, qreal
       if (placed_.fade > 0) lp.fillRect(QRectF(target.left(), top, target.width(), placed_.fade), mask);
     }
   }
-  composed_ = Composed{image_, placed_, visible, ratio, QPixmap::fromImage(std::move(layer))};
+  QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  whole.setDevicePixelRatio(ratio);
+  {
+    QPainter wp(&whole);
+    wp.setCompositionMode(QPainter::CompositionMode_Source);
+    wp.fillRect(rect(), nearBlack());
+    wp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    wp.drawImage(visible.topLeft(), layer);
+  }
+  composed_ = Composed{image_, placed_, visible, size(), ratio,
+                       QPixmap::fromImage(whole.convertToFormat(QImage::Format_RGB32))};
   return composed_.picture;
 }
 

@@ -48,8 +48,9 @@ class FightBackgroundImage : public QWidget {
  private:
   class FadeOverlay;
   void relayout();
-  // The still picture scaled into its place and faded, once per picture,
-  // place and pixel ratio; a repaint only copies the exposed part of it.
+  // The still picture scaled into its place, faded and laid on near-black
+  // over the whole view, once per picture, place, size and pixel ratio; a
+  // repaint only copies the exposed part of it.
   const QPixmap& composedPicture(const QRect& visible, qreal ratio);
 
   std::function<bool()> reduceMotion_;
@@ -64,6 +65,7 @@ class FightBackgroundImage : public QWidget {
     BitmapRef image;
     ::tarnwick::FightBackgroundImage::Layout placed;
     QRect visible;
+    QSize size;
     qreal ratio = 0;
     QPixmap picture;
   };
