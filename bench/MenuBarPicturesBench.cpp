@@ -170,6 +170,20 @@ void BM_MenuBarFightPicturesAfterTheRevisionRose(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuBarFightPicturesAfterTheRevisionRose)->Unit(benchmark::kMicrosecond);
 
+// What a new foe's pictures cost a tray icon: the fight's pictures, each with
+// the 22 px square the icon shows, drawn afresh. Argument 0 draws every wide
+// picture as it is asked for; 1 draws them on demand, as the tray does, where
+// only a stand-in window of a desktop without a tray would ask.
+void BM_MenuBarFightPicturesWithTheirTrayIcons(benchmark::State& state) {
+  for (auto _ : state) {
+    MenuBarPictures pictures(packArt());
+    pictures.setDrawnOnDemand(state.range(0) != 0);
+    for (const BitmapRef& picture : fightPictures(pictures, 1))
+      benchmark::DoNotOptimize(pictures.iconPicture(picture, 22).get());
+  }
+}
+BENCHMARK(BM_MenuBarFightPicturesWithTheirTrayIcons)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // A long day's fights with the window closed: each new foe brings frames of
 // its own (the store lets the last foe's go), the artwork revision moves on
 // now and then, and the tray draws the foe's stills, its hurt pictures, the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "art/menubar/MenuBarPictures.h"
@@ -255,6 +256,84 @@ TEST_F(MenuBarPicturesTest, PicturesOfFoesGoneByAreLetGoUnlessStillHeld) {
   ASSERT_EQ(square->width(), freshSquare->width());
   ASSERT_EQ(square->height(), freshSquare->height());
   EXPECT_TRUE(std::ranges::equal(square->bytes(), freshSquare->bytes()));
+}
+
+bool samePixels(const BitmapRef& a, const BitmapRef& b) {
+  return a && b && a->width() == b->width() && a->height() == b->height() && std::ranges::equal(a->bytes(), b->bytes());
+}
+
+// With a tray icon only the square icons are shown, so the wide pictures are
+// drawn when something asks for their pixels. Each must then be the very
+// picture drawn at once, whatever changed in the art or the cache meanwhile.
+TEST_F(MenuBarPicturesTest, APictureDrawnOnDemandIsThePictureDrawnAtOnceWheneverItIsDrawn) {
+  art.hero["idle"] = {heroFrame(kBlue)};
+  art.hero["victory"] = {heroFrame(kGreen), heroFrame(kBlue), heroFrame(kGreen)};
+  art.hero["attack"] = {heroFrame(kBlue), heroFrame(kGreen), heroFrame(kBlue)};
+  const BossSpriteSheet::Frame foe{solid(10, 12, kGreen), 1, {10, 12}, {10, 12}};
+  art.boss = foe;
+  art.cached = {foe, foe, foe, foe};
+  art.fires = {solid(6, 6, kGreen), solid(6, 8, kBlue)};
+  art.chest = solid(9, 7, kBlue);
+  using Ask = std::function<BitmapRef(MenuBarPictures&)>;
+  const std::vector<std::pair<const char*, Ask>> kinds = {
+      {"battle", [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", false, false, false); }},
+      {"hurt", [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", false, true, false); }},
+      {"slain", [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", true, false, false); }},
+      {"won", [](MenuBarPictures& p) { return p.battle(1, "Bog Troll", "knight", true, false, true); }},
+      {"campfire", [](MenuBarPictures& p) { return p.camp(std::nullopt, 1, false); }},
+      {"camp", [](MenuBarPictures& p) { return p.camp(std::string("knight"), 0, false); }},
+      {"loot", [](MenuBarPictures& p) { return p.camp(std::string("knight"), 0, true); }},
+      {"swing still", [](MenuBarPictures& p) { return p.attackStill(1, "Bog Troll", "knight", true); }},
+      {"swing frame", [](MenuBarPictures& p) { return p.attackFrame(1, "Bog Troll", "knight", "attack", 1); }},
+  };
+  MenuBarPictures atOnce(art), onDemand(art);
+  onDemand.setDrawnOnDemand(true);
+  std::vector<BitmapRef> expected, asked;
+  for (const auto& [kind, ask] : kinds) {
+    expected.push_back(ask(atOnce));
+    asked.push_back(ask(onDemand));
+    ASSERT_TRUE(expected.back() && asked.back()) << kind;
+    EXPECT_EQ(MenuBarPictures::pixels(expected.back()), expected.back()) << kind;
+  }
+  // The store moves on to other art before anything is drawn.
+  art.hero["idle"] = {heroFrame(kGreen)};
+  art.hero["attack"] = {heroFrame(kGreen)};
+  art.boss.reset();
+  art.cached.clear();
+  art.fires.clear();
+  art.chest = nullptr;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const char* kind = kinds[i].first;
+    const BitmapRef wide = MenuBarPictures::pixels(asked[i]);
+    EXPECT_TRUE(samePixels(wide, expected[i])) << kind;
+    EXPECT_EQ(MenuBarPictures::pixels(asked[i]), wide) << kind << ": drawn once";
+    EXPECT_TRUE(samePixels(onDemand.iconPicture(asked[i], 22), atOnce.iconPicture(expected[i], 22))) << kind;
+  }
+
+  // A picture still on show after the cache let it go (past its limit) is
+  // drawn, and shrunk for a square, from its own art.
+  const BitmapRef held = onDemand.attackStill(2, "Bog Troll", "knight", false);
+  const BitmapRef heldAtOnce = atOnce.attackStill(2, "Bog Troll", "knight", false);
+  for (int index = 0; index <= static_cast<int>(MenuBarPictures::kCacheLimit); ++index)
+    onDemand.attackFrame(2, "Bog Troll", "knight", "attack", index);
+  EXPECT_TRUE(samePixels(MenuBarPictures::pixels(held), heldAtOnce));
+  EXPECT_TRUE(samePixels(onDemand.iconPicture(held, 30), shrunkPixelArt(*heldAtOnce, 30, 12, kIconSolidShare)));
+}
+
+TEST_F(MenuBarPicturesTest, APictureNeverDrawnLetsGoOfItsFoesFramesWithItsFight) {
+  pictures.setDrawnOnDemand(true);
+  art.hero["idle"] = {heroFrame(kBlue)};
+  std::weak_ptr<const Bitmap> gone;
+  {
+    const BossSpriteSheet::Frame frame{solid(10, 12, kGreen), 1, {10, 12}, {10, 12}};
+    gone = frame.image;
+    art.boss = frame;
+    ASSERT_TRUE(pictures.battle(1, "Foe 0", "knight", false, false, false));
+    art.boss.reset();
+  }
+  EXPECT_FALSE(gone.expired());  // the fight may still ask for its picture
+  ASSERT_TRUE(pictures.battle(1, "Foe 1", "knight", false, false, false));
+  EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(MenuBarPicturesTest, CampPictures) {

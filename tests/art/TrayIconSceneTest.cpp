@@ -175,6 +175,20 @@ TEST_F(TrayIconSceneTest, TheCampShowsTheHeroAsInBattleBesideTheFireOrTheChest) 
   EXPECT_NEAR(alone.centreX(), 10.5, 1);
 }
 
+// Shrunk sprites are kept for the fight's next icons: a new sprite is shrunk
+// anew, even where it takes the memory of one let go.
+TEST_F(TrayIconSceneTest, ANewSpriteIsShrunkAnewThoughItTakesThePlaceOfOneLetGo) {
+  for (int round = 0; round < 4; ++round) {
+    const Rgba8 colour = round % 2 ? kBlue : kGreen, other = round % 2 ? kGreen : kBlue;
+    IconScene scene;
+    scene.foe = IconScene::Foe{foe30(colour), "", false};
+    const BitmapRef icon = drawIconScene(scene, 22);
+    ASSERT_TRUE(icon);
+    EXPECT_GT(boxOf(*icon, colour).count, 100) << round;
+    EXPECT_TRUE(boxOf(*icon, other).empty()) << round;
+  }
+}
+
 TEST_F(TrayIconSceneTest, EachIconIsDrawnOnceForItsPictureAndSide) {
   const BitmapRef picture = pictures.battle(1, "", "knight", false, false, false);
   const std::size_t before = pictures.cachedCount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/store/ArtworkStore.h"
 #include "progress/CreatureSize.h"
@@ -71,6 +72,35 @@ double stageFactor(CreatureSize size, double pw, double ph, double sh, std::stri
   return std::min(180 / pw, 130 / ph);
 }
 
+// What a picture drawn on demand holds: how to draw it until it is drawn,
+// then its pixels. The picture itself owns it (as its deleter), so it lives
+// exactly as long as someone holds the picture, kept by the cache or not.
+struct OnDemand {
+  BitmapRef stub;  // the picture's own bitmap: one clear pixel
+  std::function<void(UnitCanvas&)> draw;
+  BitmapRef drawn;
+};
+
+struct OnDemandOwner {
+  std::shared_ptr<OnDemand> state;
+  void operator()(const Bitmap*) const {}
+};
+
+BitmapRef drawnPicture(const std::function<void(UnitCanvas&)>& draw) {
+  UnitCanvas canvas(kMenuBarPixelWidth, kMenuBarPixelHeight, kMenuBarUnit);
+  draw(canvas);
+  const BitmapRef drawn = canvas.toBitmap();
+  return drawn ? outlined(*drawn, kOutlineColour) : nullptr;
+}
+
+BitmapRef onDemandPicture(std::function<void(UnitCanvas&)> draw) {
+  auto state = std::make_shared<OnDemand>();
+  state->stub = Bitmap::make(1, 1, {0, 0, 0, 0});
+  state->draw = std::move(draw);
+  const Bitmap* stub = state->stub.get();
+  return BitmapRef(stub, OnDemandOwner{std::move(state)});
+}
+
 class ProcessArt final : public MenuBarArt {
  public:
   ProcessArt() {
@@ -133,15 +163,47 @@ std::optional<UnitRect> bossRect(const BossSpriteSheet::Frame& frame, std::strin
   return UnitRect{30 - w / 2, 1, w, h};
 }
 
-template <typename Draw>
+namespace {
+
+void drawHero(UnitCanvas& canvas, const HeroSpriteSheet::Frame& frame, double shift, bool tint) {
+  if (!frame.image) return;
+  const UnitRect rect = heroRect(frame).offsetBy(shift, 0);
+  canvas.drawImage(*frame.image, rect);
+  if (tint) {
+    canvas.setClip(rect, frame.image.get());
+    canvas.fillRect(rect, kHurtTint, UnitCanvas::Blend::color);
+  }
+}
+
+void drawBoss(UnitCanvas& canvas, const std::optional<BossSpriteSheet::Frame>& frame, std::string_view name,
+              double shift) {
+  const auto rect = frame ? bossRect(*frame, name) : std::nullopt;
+  canvas.resetClip();
+  if (rect)
+    canvas.drawImage(*frame->image, rect->offsetBy(shift, 0));
+  else
+    canvas.fillRect(kMissingFoeRect, kMissingFoeColour);
+}
+
+}  // namespace
+
+BitmapRef MenuBarPictures::pixels(const BitmapRef& picture) {
+  const OnDemandOwner* owner = std::get_deleter<OnDemandOwner>(picture);
+  if (!owner) return picture;
+  OnDemand& state = *owner->state;
+  if (!state.drawn && state.draw) {
+    state.drawn = drawnPicture(state.draw);
+    // Drawn, it no longer needs the art it was asked for with.
+    if (state.drawn) state.draw = nullptr;
+  }
+  return state.drawn;
+}
+
 BitmapRef MenuBarPictures::drawn(const std::string& key, const std::string& stem, const Group& group,
-                                 const IconScene& scene, Draw draw) {
+                                 const IconScene& scene, Drawing draw) {
   if (BitmapRef same = takenOver(key, stem, group, scene)) return same;
   enter(group);
-  UnitCanvas canvas(kMenuBarPixelWidth, kMenuBarPixelHeight, kMenuBarUnit);
-  draw(canvas);
-  const BitmapRef drawn = canvas.toBitmap();
-  BitmapRef picture = drawn ? outlined(*drawn, kOutlineColour) : nullptr;
+  BitmapRef picture = onDemand_ ? onDemandPicture(std::move(draw)) : drawnPicture(draw);
   if (!picture) return nullptr;
   keep(key, picture, group, stem);
   scenes_.emplace(picture.get(), Composed{key, group, scene});
@@ -212,9 +274,11 @@ BitmapRef MenuBarPictures::iconPicture(const BitmapRef& picture, int side) {
   if (!picture || side < 1) return nullptr;
   const auto composed = scenes_.find(picture.get());
   if (composed == scenes_.end()) {
-    const int height = std::max(1, static_cast<int>(std::lround(side * picture->height() /
-                                                                  static_cast<double>(picture->width()))));
-    return shrunkPixelArt(*picture, side, height, kIconSolidShare);
+    const BitmapRef wide = pixels(picture);
+    if (!wide) return nullptr;
+    const int height = std::max(1, static_cast<int>(std::lround(side * wide->height() /
+                                                                  static_cast<double>(wide->width()))));
+    return shrunkPixelArt(*wide, side, height, kIconSolidShare);
   }
   const std::string key = composed->second.key + "-square-" + std::to_string(side);
   if (BitmapRef hit = lookup(key)) return hit;
@@ -238,27 +302,6 @@ std::optional<HeroSpriteSheet::Frame> MenuBarPictures::heroStill(const HeroPose&
   if (frames.empty()) return std::nullopt;
   const std::size_t wanted = pose == HeroPose::victory() ? 2 : 0;
   return frames[std::min(wanted, frames.size() - 1)];
-}
-
-void MenuBarPictures::drawHero(UnitCanvas& canvas, const HeroSpriteSheet::Frame& frame, double shift,
-                               bool tint) const {
-  if (!frame.image) return;
-  const UnitRect rect = heroRect(frame).offsetBy(shift, 0);
-  canvas.drawImage(*frame.image, rect);
-  if (tint) {
-    canvas.setClip(rect, frame.image.get());
-    canvas.fillRect(rect, kHurtTint, UnitCanvas::Blend::color);
-  }
-}
-
-void MenuBarPictures::drawBoss(UnitCanvas& canvas, const std::optional<BossSpriteSheet::Frame>& frame,
-                               std::string_view name, double shift) const {
-  const auto rect = frame ? bossRect(*frame, name) : std::nullopt;
-  canvas.resetClip();
-  if (rect)
-    canvas.drawImage(*frame->image, rect->offsetBy(shift, 0));
-  else
-    canvas.fillRect(kMissingFoeRect, kMissingFoeColour);
 }
 
 std::optional<BossSpriteSheet::Frame> MenuBarPictures::damagedFrame(std::string_view name) const {
@@ -285,7 +328,8 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
   }
   const auto foe = won ? std::nullopt : art_.bossFrame(name, slain ? BossPose::defeated : BossPose::idle);
   if (!won) scene.foe = IconScene::Foe{foe, std::string(name), hurt};
-  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
+  // Each drawing keeps what it draws: on demand it runs long after this call.
+  auto draw = [alone, victory, hero, hurt, won, foe, name = std::string(name)](UnitCanvas& canvas) {
     if (alone) {
       canvas.drawImage(*victory->image, heroRect(*victory).offsetBy(10, 0));
       return;
@@ -296,7 +340,8 @@ BitmapRef MenuBarPictures::battle(std::int64_t revision, std::string_view name, 
       drawHero(canvas, *hero, shift, hurt);
     }
     if (!won) drawBoss(canvas, foe, name, shift);
-  });
+  };
+  return drawn(key, stem, group, scene, std::move(draw));
 }
 
 BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int campfireFrame, bool chest) {
@@ -315,25 +360,25 @@ BitmapRef MenuBarPictures::camp(const std::optional<std::string>& heroID, int ca
     scene.chest = art_.lootChest();
   else if (!fires.empty())
     scene.fire = fires[static_cast<std::size_t>(index)];
-  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [hero, chest, box = scene.chest, fire = scene.fire,
+                                         besideHero = heroID.has_value()](UnitCanvas& canvas) {
     if (hero) {
       canvas.setClip({0, 0, 19, 16});
       drawHero(canvas, *hero, 0, false);
       canvas.resetClip();
     }
     if (chest) {
-      if (const BitmapRef& box = scene.chest) {
+      if (box) {
         const double f = std::min(13.5 / box->width(), 10.5 / box->height());
         const double w = std::floor(box->width() * f), h = std::floor(box->height() * f);
         canvas.drawImage(*box, {23.25 + std::floor((13.5 - w) * 0.5), 1, w, h});
       }
       return;
     }
-    if (fires.empty()) return;
-    const Bitmap& fire = *fires[static_cast<std::size_t>(index)];
-    const double f = heroID ? 7.0 / fire.height() : std::min(16.0 / fire.width(), 14.0 / fire.height());
-    const double w = fire.width() * f;
-    canvas.drawImage(fire, {(heroID ? 25 : 20) - w / 2, 1, w, fire.height() * f});
+    if (!fire) return;
+    const double f = besideHero ? 7.0 / fire->height() : std::min(16.0 / fire->width(), 14.0 / fire->height());
+    const double w = fire->width() * f;
+    canvas.drawImage(*fire, {(besideHero ? 25 : 20) - w / 2, 1, w, fire->height() * f});
   });
 }
 
@@ -350,7 +395,7 @@ BitmapRef MenuBarPictures::attackStill(std::int64_t revision, std::string_view n
   scene.strike = true;
   if ((scene.hero = iconHero(hero, heroID))) scene.hero->hurt = hurt;
   scene.foe = IconScene::Foe{foe, std::string(name), hurt};
-  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [hero, foe, hurt, name = std::string(name)](UnitCanvas& canvas) {
     const double shift = hurt ? -1 : 0;
     if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
@@ -376,7 +421,7 @@ BitmapRef MenuBarPictures::attackFrame(std::int64_t revision, std::string_view n
   scene.strike = true;
   scene.hero = iconHero(hero, heroID);
   scene.foe = IconScene::Foe{foe, std::string(name), false};
-  return drawn(key, stem, group, scene, [&](UnitCanvas& canvas) {
+  return drawn(key, stem, group, scene, [hero, foe, name = std::string(name)](UnitCanvas& canvas) {
     if (hero) {
       canvas.setClip(kMenuBarCanvasRect);
       drawHero(canvas, *hero, 0, false);

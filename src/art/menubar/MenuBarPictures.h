@@ -8,6 +8,11 @@
 // frames. A picture that could not be drawn is null and is not kept, so the
 // next request tries again.
 //
+// A tray icon shows only the square icons composed from each picture's scene,
+// never the wide picture itself, which costs far more to draw: drawn on
+// demand, the pictures stand for their scenes and `pixels` draws one only
+// when something asks to show it.
+//
 //   auto& pictures = MenuBarPictures::shared();
 //   BitmapRef still = pictures.battle(revision, "Bog Troll", "knight", false, false, false);
 //   BitmapRef camp = pictures.camp("knight", 0, /*chest=*/true);
@@ -15,6 +20,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +101,16 @@ class MenuBarPictures {
   // no longer holds is shrunk as it is, `side` wide.
   BitmapRef iconPicture(const BitmapRef& picture, int side);
 
+  // Whether each picture is drawn when it is asked for (the default) or
+  // stands for its scene until `pixels` draws it. Applies to pictures asked
+  // for from now on.
+  void setDrawnOnDemand(bool onDemand) { onDemand_ = onDemand; }
+  // The wide picture's pixels: the picture itself once drawn; one made on
+  // demand is drawn at the first call from the art it was asked for with,
+  // whatever this cache has let go since, and kept with it. Null only where
+  // drawing failed (the next call tries again).
+  static BitmapRef pixels(const BitmapRef& picture);
+
   const MenuBarArt& art() const { return art_; }
   std::size_t cachedCount() const { return cache_.size(); }
 
@@ -115,15 +131,16 @@ class MenuBarPictures {
     std::string stem;
   };
 
+  using Drawing = std::function<void(UnitCanvas&)>;
+
   BitmapRef lookup(const std::string& key) const;
   // Draws a picture, outlines it and keeps it with its scene. `stem` is
   // `key` without the artwork revision: the picture drawn last under the
   // same stem from the very same art is kept under the new key instead of
   // being drawn again, since new art for one foe raises the revision of
   // every scene.
-  template <typename Draw>
   BitmapRef drawn(const std::string& key, const std::string& stem, const Group& group, const IconScene& scene,
-                  Draw draw);
+                  Drawing draw);
   BitmapRef takenOver(const std::string& key, const std::string& stem, const Group& group, const IconScene& scene);
   void keep(const std::string& key, const BitmapRef& picture, const Group& group, const std::string& stem = {});
   void forget(std::unordered_map<std::string, Entry>::iterator entry);
@@ -133,14 +150,12 @@ class MenuBarPictures {
   void enter(const Group& group);
   std::optional<IconScene::Hero> iconHero(const std::optional<HeroSpriteSheet::Frame>& frame,
                                           std::string_view heroID) const;
-  void drawHero(UnitCanvas& canvas, const HeroSpriteSheet::Frame& frame, double shift, bool tint) const;
-  void drawBoss(UnitCanvas& canvas, const std::optional<BossSpriteSheet::Frame>& frame, std::string_view name,
-                double shift) const;
   // The still frame of a clip: frame 2 of victory, frame 0 of any other.
   std::optional<HeroSpriteSheet::Frame> heroStill(const HeroPose& pose, std::string_view heroID) const;
   std::optional<BossSpriteSheet::Frame> damagedFrame(std::string_view name) const;
 
   const MenuBarArt& art_;
+  bool onDemand_ = false;
   std::unordered_map<std::string, Entry> cache_;
   std::deque<std::string> order_;  // oldest first, for eviction past the limit
   std::string fight_, camp_;       // the scenes whose pictures were drawn last

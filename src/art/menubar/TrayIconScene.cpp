@@ -1,7 +1,10 @@
 #include "art/menubar/TrayIconScene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 #include "art/menubar/MenuBarPictures.h"
 #include "progress/CreatureSize.h"
@@ -48,6 +51,39 @@ struct Placed {
   BitmapRef drawn;  // the pixels laid into the rectangle, for the tint's mask
 };
 
+// A sprite shrunk for an icon, kept for the next picture of the same fight:
+// a foe's frame stands at the same size in the still, the hurt still and
+// every frame of each swing, and shrinking it by area is most of an icon's
+// cost. Kept by the sprite's identity while the sprite lives.
+class ShrunkSprites {
+ public:
+  BitmapRef shrunk(const BitmapRef& image, int w, int h) {
+    const std::lock_guard lock(mutex_);
+    for (const Kept& kept : kept_)
+      if (kept.source == image.get() && kept.w == w && kept.h == h && kept.alive.lock() == image)
+        return kept.shrunk;
+    BitmapRef shrunk = shrunkPixelArt(*image, w, h, kIconSolidShare);
+    if (shrunk) kept_[next_++ % kept_.size()] = Kept{image.get(), image, w, h, shrunk};
+    return shrunk;
+  }
+
+ private:
+  struct Kept {
+    const Bitmap* source = nullptr;
+    std::weak_ptr<const Bitmap> alive;
+    int w = 0, h = 0;
+    BitmapRef shrunk;
+  };
+  std::mutex mutex_;
+  std::array<Kept, 16> kept_;
+  std::size_t next_ = 0;
+};
+
+BitmapRef shrunkSprite(const BitmapRef& image, int w, int h) {
+  static ShrunkSprites sprites;
+  return sprites.shrunk(image, w, h);
+}
+
 // Lays `image` scaled by `factor` with its bottom left at (left, bottom),
 // rounded to whole pixels: larger by nearest neighbour, smaller by area so a
 // thin bright part survives.
@@ -57,7 +93,7 @@ std::optional<Placed> place(UnitCanvas& canvas, const BitmapRef& image, double l
   const int h = std::max(1, static_cast<int>(std::lround(image->height() * factor)));
   const UnitRect rect{std::round(left), std::round(bottom), static_cast<double>(w), static_cast<double>(h)};
   BitmapRef drawn = image;
-  if (w < image->width() || h < image->height()) drawn = shrunkPixelArt(*image, w, h, kIconSolidShare);
+  if (w < image->width() || h < image->height()) drawn = shrunkSprite(image, w, h);
   if (!drawn) return std::nullopt;
   canvas.drawImage(*drawn, rect);
   return Placed{rect, drawn};

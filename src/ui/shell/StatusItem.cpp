@@ -137,7 +137,7 @@ void StatusItem::show() {
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) toggleWindow();
   });
-  if (!scene_.isNull()) setScene(scene_, sceneIcons_);
+  if (scenePicture_) showScene(scenePicture_, QIcon(), sceneIcons_);
   tray_->show();
   // Found now, so that its first paint is seen.
   trayIconWidget();
@@ -157,7 +157,7 @@ void StatusItem::showStandIn() {
   standIn_->addAction(&quit_);
   standIn_->setToolTip(toolTip());
   standIn_->setAccessibleName(accessibleLabel_);
-  if (!scene_.isNull()) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
+  if (!scene().isNull()) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
   standIn_->adjustSize();
   standIn_->show();
 }
@@ -192,22 +192,41 @@ void StatusItem::setScene(const QImage& scene, SceneIcons icons) {
 }
 
 QIcon StatusItem::sceneIcon(const QImage& scene, const SceneIcons& icons) const {
+  return sceneIcon([&scene] { return scene; }, icons);
+}
+
+QIcon StatusItem::sceneIcon(const ScenePicture& scene, const SceneIcons& icons) const {
   const QScreen* screen = QApplication::primaryScreen();
   const double scale = screen ? screen->devicePixelRatio() : 1;
   QIcon icon;
+  QImage whole;  // made only for a size `icons` leaves to it
   for (int side : traySceneSizes(iconWidth(), scale)) {
-    const QImage drawn = icons ? icons(side) : QImage();
-    icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn.isNull() ? scene : drawn, side)));
+    QImage drawn = icons ? icons(side) : QImage();
+    if (drawn.isNull()) {
+      if (whole.isNull() && scene) whole = scene();
+      drawn = whole;
+    }
+    icon.addPixmap(QPixmap::fromImage(sceneIconImage(drawn, side)));
   }
   return icon;
 }
 
 void StatusItem::showScene(const QImage& scene, const QIcon& icon, SceneIcons icons) {
-  scene_ = scene;
+  showScene(scene.isNull() ? ScenePicture() : ScenePicture([scene] { return scene; }), icon, std::move(icons));
+}
+
+void StatusItem::showScene(ScenePicture scene, const QIcon& icon, SceneIcons icons) {
+  scenePicture_ = std::move(scene);
+  scene_ = QImage();
   sceneIcons_ = std::move(icons);
-  if (scene_.isNull()) return;
-  if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(scene_);
-  if (tray_) showTrayIcon(icon.isNull() ? sceneIcon(scene_, sceneIcons_) : icon);
+  if (!scenePicture_) return;
+  if (standIn_) static_cast<StandInWindow*>(standIn_.get())->showScene(this->scene());
+  if (tray_) showTrayIcon(icon.isNull() ? sceneIcon(scenePicture_, sceneIcons_) : icon);
+}
+
+const QImage& StatusItem::scene() const {
+  if (scene_.isNull() && scenePicture_) scene_ = scenePicture_();
+  return scene_;
 }
 
 void StatusItem::showTrayIcon(const QIcon& icon) {

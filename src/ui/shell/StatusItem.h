@@ -69,6 +69,10 @@ class StatusItem final : public QObject, public StatusButton {
   // The scene composed again for a square tray icon `side` pixels wide; a
   // null image leaves that size to the scaled scene.
   using SceneIcons = std::function<QImage(int side)>;
+  // The whole scene, made only when something shows it: a tray icon whose
+  // every size `icons` draws never does, and drawing it costs more than the
+  // rest of a stroke.
+  using ScenePicture = std::function<QImage()>;
   // The game's scene (a 120 × 48 pixel picture) in place of the item's own
   // picture: the square tray icon at every size the desktop asks for comes
   // from `icons` (the scene fitted into the square where it has none), the
@@ -77,15 +81,18 @@ class StatusItem final : public QObject, public StatusButton {
   // The tray icon setScene would make for `scene` at the tray's size now, for
   // a caller that keeps it: a swing shows the same few frames on every strike.
   QIcon sceneIcon(const QImage& scene, const SceneIcons& icons) const;
+  QIcon sceneIcon(const ScenePicture& scene, const SceneIcons& icons) const;
   // setScene with the icon made by sceneIcon at the same iconWidth().
   void showScene(const QImage& scene, const QIcon& icon, SceneIcons icons = {});
+  void showScene(ScenePicture scene, const QIcon& icon, SceneIcons icons = {});
   // The icon's width in pixels, from the size the tray last gave Qt's icon
   // widget (no request to the X server); 0 where the tray does not say.
   int iconWidth() const;
   // What the tooltip says about the scene, and the stand-in's accessible name.
   void setHelp(const QString& help);
   void setAccessibleLabel(const QString& label);
-  const QImage& scene() const { return scene_; }
+  // The scene shown last, made now if nothing has shown it yet.
+  const QImage& scene() const;
   const QIcon& icon() const { return icon_; }
 
   bool usesTray() const { return tray_ != nullptr; }
@@ -146,7 +153,8 @@ class StatusItem final : public QObject, public StatusButton {
   QString notice_;
   QString help_ = QStringLiteral("Tarnwick");
   QString accessibleLabel_ = QStringLiteral("Tarnwick");
-  QImage scene_;
+  ScenePicture scenePicture_;
+  mutable QImage scene_;  // what scenePicture_ made, once something asked
   SceneIcons sceneIcons_;
   mutable QPointer<QWidget> trayIconWidget_;
 };

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "art/menubar/MenuBarStatus.h"
-
 namespace tarnwick::shell {
 namespace {
 
@@ -20,7 +18,10 @@ QImage imageOf(const Bitmap& bitmap) {
 
 class TrayScene final : public StatusSurface {
  public:
-  TrayScene(StatusItem& item, MenuBarPictures& pictures) : item_(item), pictures_(pictures) {}
+  TrayScene(StatusItem& item, MenuBarPictures& pictures) : item_(item), pictures_(pictures) {
+    // The item asks for a wide picture only where it shows one.
+    pictures_.setDrawnOnDemand(true);
+  }
 
   bool isPresent() const override { return item_.isShown(); }
   bool isHighlighted() const override { return item_.isWindowOpen(); }
@@ -51,6 +52,14 @@ class TrayScene final : public StatusSurface {
   }
 
  private:
+  // The wide picture, drawn when the item first shows it.
+  static StatusItem::ScenePicture sceneOf(const BitmapRef& picture) {
+    return [picture] {
+      const BitmapRef wide = MenuBarPictures::pixels(picture);
+      return wide ? imageOf(*wide) : QImage();
+    };
+  }
+
   // The picture composed again for each square icon size rather than scaled down.
   StatusItem::SceneIcons iconsOf(const BitmapRef& picture) const {
     if (!picture) return {};
@@ -60,19 +69,18 @@ class TrayScene final : public StatusSurface {
     };
   }
 
-  // A picture's scene and tray icon, made once for each icon width: a strike
-  // shows frames already shown, and building them again per frame cost more
-  // than the rest of the stroke.
+  // A picture's tray icon, made once for each icon width: a strike shows
+  // frames already shown, and building them again per frame cost more than
+  // the rest of the stroke.
   struct Shown {
     BitmapRef picture;
     int width = 0;
-    QImage scene;
     QIcon icon;
   };
 
   void show(const BitmapRef& picture) {
     const Shown& shown = shownFor(picture);
-    item_.showScene(shown.scene, shown.icon, iconsOf(picture));
+    item_.showScene(sceneOf(picture), shown.icon, iconsOf(picture));
   }
 
   const Shown& shownFor(const BitmapRef& picture) {
@@ -80,8 +88,8 @@ class TrayScene final : public StatusSurface {
     for (const Shown& shown : shown_)
       if (shown.picture == picture && shown.width == width) return shown;
     if (shown_.size() >= kShownIconLimit) shown_.clear();
-    Shown made{picture, width, imageOf(*picture), {}};
-    if (item_.usesTray()) made.icon = item_.sceneIcon(made.scene, iconsOf(picture));
+    Shown made{picture, width, {}};
+    if (item_.usesTray()) made.icon = item_.sceneIcon(sceneOf(picture), iconsOf(picture));
     shown_.push_back(std::move(made));
     return shown_.back();
   }
@@ -110,6 +118,10 @@ class Presence final : public TrayPresence {
 
 std::unique_ptr<TrayPresence> makeTrayPresence(GameViewModel& game, StatusItem& item) {
   return std::make_unique<Presence>(game, item);
+}
+
+std::unique_ptr<StatusSurface> makeTrayScene(StatusItem& item, MenuBarPictures& pictures) {
+  return std::make_unique<TrayScene>(item, pictures);
 }
 
 }  // namespace tarnwick::shell

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "art/menubar/MenuBarStatus.h"
 #include "ui/shell/StatusItem.h"
 
 namespace tarnwick {
@@ -32,5 +33,11 @@ class TrayPresence {
 
 // Over the process's pictures, art store and scheduler.
 std::unique_ptr<TrayPresence> makeTrayPresence(GameViewModel& game, StatusItem& item);
+
+// The pictures the presence's status hands the item, shown on it: each
+// square tray icon composed from its picture's scene, and the wide picture
+// drawn only when the item shows it (the stand-in window of a desktop
+// without a tray). From now on `pictures` draws its pictures on demand.
+std::unique_ptr<StatusSurface> makeTrayScene(StatusItem& item, MenuBarPictures& pictures);
 
 }  // namespace tarnwick::shell
