@@ -9,6 +9,7 @@
 
 #include "art/layers/Palette.h"
 #include "art/layers/TextLayer.h"
+#include "art/render/CoverageBlend.h"
 #include "art/render/LayerRenderer.h"
 #include "art/render/ShadowBlur.h"
 #include "art/render/TextDrawing.h"
@@ -46,6 +47,23 @@ bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const
   for (const QPointF& o : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
     if (!ui::drawSymbol(p, name, box.translated(o), tint)) return false;
   return ui::drawSymbol(p, name, box, tint);
+}
+
+// A stroke's coverage: the path stroked with a round-joined pen of
+// `penWidth` points from `origin`, in a transparent picture of the given
+// size, each pixel's channels holding how much of it the stroke covers.
+QImage strokeCoverage(const QPainterPath& path, const QPointF& origin, double penWidth, double widthPoints,
+                      double heightPoints, double scale) {
+  QImage coverage = transparentImage(widthPoints, heightPoints, scale);
+  if (coverage.isNull()) return coverage;
+  QPainter p(&coverage);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(origin);
+  p.setPen(QPen(kCoverageInk, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.end();
+  return coverage;
 }
 
 }  // namespace
@@ -146,9 +164,9 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // runs y down, so each rectangle is turned over the image's height.
   auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
 
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
   if (hasIcon) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
     for (const QPointF& o : kIconOutlineOffsets)
       drawBoldSymbol(p, look.iconSymbol, upright(box.translated(o)), kOutline);
@@ -158,27 +176,49 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // The text's line box sits 6 points over the bottom and 6 from the left.
   const QPointF origin = upright(QRectF(6, 6, w, h)).topLeft() + QPointF(0, ascent);
   const double strokeShare = 0.24;  // of each run's font size
+  const double shadowDrop = 1.5;     // points below
+  // Each run's round-joined stroke is rasterized once, into coverage, and
+  // coloured twice: as the dark outline and as the shadow. The shadow is the
+  // same coverage moved down when the drop is a whole number of device rows
+  // and neither copy reaches past the picture (so neither is cut); at other
+  // scales its stroke falls between rows and is rasterized on its own.
+  const double dropRows = shadowDrop * scale;
+  const bool wholeRows = dropRows == std::round(dropRows);
+  std::vector<QImage> strokes;
+  std::vector<QImage> shadowStrokes;
+  std::vector<int> shadowRows;
+  const QRectF picture(0, 0, image.width(), image.height());
+  for (const auto& [path, run] : paths) {
+    const double penWidth = run->size * strokeShare;
+    strokes.push_back(strokeCoverage(path, origin, penWidth, widthPoints, heightPoints, scale));
+    const QRectF ink = path.controlPointRect()
+                           .adjusted(-penWidth, -penWidth, penWidth, penWidth)
+                           .translated(origin);
+    const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
+    if (wholeRows && picture.contains(inkRows) && picture.contains(inkRows.translated(0, dropRows))) {
+      shadowStrokes.push_back(strokes.back());
+      shadowRows.push_back(static_cast<int>(dropRows));
+    } else {
+      shadowStrokes.push_back(
+          strokeCoverage(path, origin + QPointF(0, shadowDrop), penWidth, widthPoints, heightPoints, scale));
+      shadowRows.push_back(0);
+    }
+    if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
+  }
+
   QImage shadow = transparentImage(widthPoints, heightPoints, scale);
   if (!shadow.isNull()) {
-    QPainter s(&shadow);
-    s.setRenderHint(QPainter::Antialiasing);
-    s.translate(origin + QPointF(0, 1.5));  // 1.5 points below
-    for (const auto& [path, run] : paths) {
-      s.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.7f), run->size * strokeShare, Qt::SolidLine, Qt::RoundCap,
-                    Qt::RoundJoin));
-      s.setBrush(Qt::NoBrush);
-      s.drawPath(path);
-    }
-    s.end();
+    const QRgb shade = solidPixel(QColor::fromRgbF(0, 0, 0, 0.7f));
+    for (std::size_t i = 0; i < shadowStrokes.size(); ++i) blendCoverage(shadow, shadowStrokes[i], shadowRows[i], shade);
     blurShadow(shadow, static_cast<int>(std::lround(scale)));
-    p.drawImage(QPointF(0, 0), shadow);
+    blendOver(image, shadow);
   }
+  const QRgb outline = solidPixel(kOutline);
+  for (const QImage& stroke : strokes) blendCoverage(image, stroke, 0, outline);
+
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
   p.translate(origin);
-  for (const auto& [path, run] : paths) {
-    p.setPen(QPen(kOutline, run->size * strokeShare, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-  }
   p.setPen(Qt::NoPen);
   for (const auto& [path, run] : paths) {
     p.setBrush(toQColor(run->color));
