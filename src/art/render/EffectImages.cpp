@@ -49,19 +49,20 @@ bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const
   return ui::drawSymbol(p, name, box, tint);
 }
 
-// A stroke's coverage: the path stroked with a round-joined pen of
-// `penWidth` points from `origin`, in a transparent picture of the given
-// size, each pixel's channels holding how much of it the stroke covers.
-QImage strokeCoverage(const QPainterPath& path, const QPointF& origin, double penWidth, double widthPoints,
-                      double heightPoints, double scale) {
+// A stroke's coverage: the stroke's outline filled from `origin`, in a
+// transparent picture of the given size, each pixel's channels holding how
+// much of it the stroke covers. Filling the outline QPainterPathStroker
+// makes puts the pixels of the painter's own round-joined pen.
+QImage strokeCoverage(const QPainterPath& stroke, const QPointF& origin, double widthPoints, double heightPoints,
+                      double scale) {
   QImage coverage = transparentImage(widthPoints, heightPoints, scale);
   if (coverage.isNull()) return coverage;
   QPainter p(&coverage);
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(origin);
-  p.setPen(QPen(kCoverageInk, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kCoverageInk);
+  p.drawPath(stroke);
   p.end();
   return coverage;
 }
@@ -139,13 +140,20 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
   probe.setDevicePixelRatio(scale);
   double w = 0, ascent = 0, descent = 0;
-  std::vector<std::pair<QPainterPath, const TextRun*>> paths;
+  const double strokeShare = 0.24;  // of each run's font size
+  struct Outlined {
+    QPainterPath path;
+    QPainterPath stroke;
+    const TextRun* run;
+  };
+  std::vector<Outlined> paths;
   for (const TextRun& run : runs) {
     const QFont font = fontFor(run, &probe);
     const QFontMetricsF metrics(font, &probe);
-    QPainterPath path;
-    w += outlines_.add(path, font, metrics, QString::fromStdString(run.text), w);
-    paths.emplace_back(std::move(path), &run);
+    Outlined outlined{{}, {}, &run};
+    w += outlines_.add(outlined.path, font, metrics, QString::fromStdString(run.text), w,
+                       {&outlined.stroke, run.size * strokeShare});
+    paths.push_back(std::move(outlined));
     ascent = std::max(ascent, metrics.ascent());
     descent = std::max(descent, metrics.descent());
   }
@@ -175,12 +183,12 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
 
   // The text's line box sits 6 points over the bottom and 6 from the left.
   const QPointF origin = upright(QRectF(6, 6, w, h)).topLeft() + QPointF(0, ascent);
-  const double strokeShare = 0.24;  // of each run's font size
-  const double shadowDrop = 1.5;     // points below
-  // Each run's round-joined stroke is rasterized once, into coverage, and
-  // coloured twice: as the dark outline and as the shadow. The shadow is the
-  // same coverage moved down when the drop is a whole number of device rows
-  // and neither copy reaches past the picture (so neither is cut); at other
+  const double shadowDrop = 1.5;  // points below
+  // Each run's round-joined stroke (its outline put together from its
+  // characters' strokes) is rasterized once, into coverage, and coloured
+  // twice: as the dark outline and as the shadow. The shadow is the same
+  // coverage moved down when the drop is a whole number of device rows and
+  // neither copy reaches past the picture (so neither is cut); at other
   // scales its stroke falls between rows and is rasterized on its own.
   const double dropRows = shadowDrop * scale;
   const bool wholeRows = dropRows == std::round(dropRows);
@@ -188,19 +196,16 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   std::vector<QImage> shadowStrokes;
   std::vector<int> shadowRows;
   const QRectF picture(0, 0, image.width(), image.height());
-  for (const auto& [path, run] : paths) {
-    const double penWidth = run->size * strokeShare;
-    strokes.push_back(strokeCoverage(path, origin, penWidth, widthPoints, heightPoints, scale));
-    const QRectF ink = path.controlPointRect()
-                           .adjusted(-penWidth, -penWidth, penWidth, penWidth)
-                           .translated(origin);
+  for (const auto& [path, stroke, run] : paths) {
+    strokes.push_back(strokeCoverage(stroke, origin, widthPoints, heightPoints, scale));
+    const QRectF ink = stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
     const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
     if (wholeRows && picture.contains(inkRows) && picture.contains(inkRows.translated(0, dropRows))) {
       shadowStrokes.push_back(strokes.back());
       shadowRows.push_back(static_cast<int>(dropRows));
     } else {
       shadowStrokes.push_back(
-          strokeCoverage(path, origin + QPointF(0, shadowDrop), penWidth, widthPoints, heightPoints, scale));
+          strokeCoverage(stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale));
       shadowRows.push_back(0);
     }
     if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
@@ -220,7 +225,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(origin);
   p.setPen(Qt::NoPen);
-  for (const auto& [path, run] : paths) {
+  for (const auto& [path, stroke, run] : paths) {
     p.setBrush(toQColor(run->color));
     p.drawPath(path);
   }

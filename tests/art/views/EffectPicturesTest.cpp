@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <array>
@@ -138,9 +139,17 @@ TEST(TextOutlines, PutTogetherTheOutlineQtLaysOutInAnyFontAndFromAnyStart) {
       const QString text = QString::fromStdString(c.text);
       QPainterPath laidOut;
       laidOut.addText(c.x, 0, font, text);
-      QPainterPath composed;
-      const double advance = outlines.add(composed, font, metrics, text, c.x);
+      QPainterPath composed, stroke;
+      const double penWidth = c.size * 0.24;
+      const double advance = outlines.add(composed, font, metrics, text, c.x, {&stroke, penWidth});
       EXPECT_TRUE(sameOutline(composed, laidOut)) << c.text << " from " << c.x << ", round " << round;
+      // The stroke, put together from each character's, is the one Qt's
+      // stroker makes of the whole text.
+      QPainterPathStroker stroker;
+      stroker.setWidth(penWidth);
+      stroker.setCapStyle(Qt::RoundCap);
+      stroker.setJoinStyle(Qt::RoundJoin);
+      EXPECT_TRUE(sameOutline(stroke, stroker.createStroke(laidOut))) << c.text << " from " << c.x;
       EXPECT_EQ(advance, metrics.horizontalAdvance(text)) << c.text;
     }
   }
