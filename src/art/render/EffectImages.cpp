@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "art/layers/Palette.h"
@@ -129,6 +130,37 @@ BitmapRef EffectImages::banner(const std::string& title, const std::string& rewa
   return bitmapFromImage(image);
 }
 
+const EffectImages::IconPicture& EffectImages::iconPicture(std::string_view symbol, double points,
+                                                          const QColor& tint, double scale, double bottom,
+                                                          int height, double phase) {
+  for (const IconPicture& icon : icons_)
+    if (icon.symbol == symbol && icon.points == points && icon.tint == tint.rgba() && icon.scale == scale &&
+        icon.bottom == bottom && icon.height == height && icon.phase == phase)
+      return icon;
+  // A handful of looks in a fight: the oldest goes first.
+  if (icons_.size() >= 8) icons_.erase(icons_.begin());
+  IconPicture icon{std::string(symbol), points, tint.rgba(), scale, bottom, height, phase, 0, {}};
+  // Room for the ring (1.5 points out, and the bold copies' spread) and
+  // the edge pixels' antialiasing, on both sides.
+  const double reach = 1.5 + points / 40 + 1;
+  icon.left = static_cast<int>(std::ceil(reach * scale)) + 1;
+  const int width = icon.left + static_cast<int>(std::ceil((points + reach) * scale)) + 2;
+  icon.pixels = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  icon.pixels.setDevicePixelRatio(scale);
+  icon.pixels.fill(Qt::transparent);
+  // Placed as the number places it, y up from the picture's bottom.
+  const double imageHeight = height / scale;
+  auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
+  QPainter p(&icon.pixels);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box((icon.left + phase) / scale, bottom, points, points);
+  for (const QPointF& o : kIconOutlineOffsets) drawBoldSymbol(p, symbol, upright(box.translated(o)), kOutline);
+  drawBoldSymbol(p, symbol, upright(box), tint);
+  p.end();
+  icons_.push_back(std::move(icon));
+  return icons_.back();
+}
+
 BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scale) {
   std::vector<TextRun> runs{{.text = look.text, .font = FontKind::monospaced, .size = look.fontSize,
                              .weight = FontWeight::black, .color = look.color}};
@@ -173,12 +205,18 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
 
   if (hasIcon) {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    // Drawn first, into the transparent picture: its kept picture copied in
+    // puts the same pixels.
     const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
-    for (const QPointF& o : kIconOutlineOffsets)
-      drawBoldSymbol(p, look.iconSymbol, upright(box.translated(o)), kOutline);
-    drawBoldSymbol(p, look.iconSymbol, upright(box), toQColor(look.color));
+    const double edge = box.x() * scale;
+    const IconPicture& icon = iconPicture(look.iconSymbol, iconPoints, toQColor(look.color), scale, box.y(),
+                                          image.height(), edge - std::floor(edge));
+    const int at = static_cast<int>(std::floor(edge)) - icon.left;
+    const int from = std::max(0, -at), to = std::min(icon.pixels.width(), image.width() - at);
+    for (int y = 0; to > from && y < image.height(); ++y)
+      std::memcpy(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + at + from,
+                  reinterpret_cast<const std::uint32_t*>(icon.pixels.constScanLine(y)) + from,
+                  static_cast<std::size_t>(to - from) * 4);
   }
 
   // The text's line box sits 6 points over the bottom and 6 from the left.

@@ -12,6 +12,10 @@
 
 #include <QImage>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "art/layers/CombatEffects.h"
 #include "art/render/TextOutlines.h"
 
@@ -24,7 +28,25 @@ class EffectImages final : public layers::EffectPainter {
   BitmapRef number(const layers::DamageNumberLook& look, double scale) override;
 
  private:
+  // A blunted or exploited hit's symbol with its dark ring, as drawn into
+  // a number's transparent picture, kept per look and placement: a combo
+  // draws the same symbol into every number, only moved by whole pixels.
+  struct IconPicture {
+    std::string symbol;
+    double points = 0;
+    QRgb tint = 0;
+    double scale = 0;
+    double bottom = 0;  // of the symbol's box, in points up from the picture's bottom
+    int height = 0;     // of the picture, in device pixels
+    double phase = 0;  // of the symbol's left edge, in device pixels
+    int left = 0;      // device columns kept left of the symbol's edge
+    QImage pixels;
+  };
+  const IconPicture& iconPicture(std::string_view symbol, double points, const QColor& tint, double scale,
+                                 double bottom, int height, double phase);
+
   TextOutlines outlines_;
+  std::vector<IconPicture> icons_;
 };
 
 // An image's pixels in the shared bitmap layout (a copy); null for a null image.

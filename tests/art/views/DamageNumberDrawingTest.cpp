@@ -21,6 +21,7 @@
 
 #include "app/AppTestSupport.h"
 #include "art/layers/CombatEffects.h"
+#include "art/layers/Palette.h"
 #include "art/render/CoverageBlend.h"
 #include "art/render/EffectImages.h"
 #include "art/render/LayerRenderer.h"
@@ -156,12 +157,20 @@ TEST(DamageNumberDrawing, PutsThePixelsOfThePlainDrawingForEveryLook) {
       {1, false, HitKind::blunted, 6},        {9, false, HitKind::exploited, 777777},
       {1, true, HitKind::exploited, 3},       {31, true, HitKind::blunted, 1.25e12},
   };
+  std::vector<DamageNumberLook> looks;
+  for (const Case& c : cases) looks.push_back(damageNumberLook(c.count, c.critical, c.kind, c.damage));
+  // A symbol's picture is kept: the same symbol at the same size in another
+  // colour, and at another size, must not be given the kept one.
+  DamageNumberLook recoloured = damageNumberLook(4, false, HitKind::blunted, 6);
+  recoloured.color = BattlePalette::gold();
+  looks.push_back(recoloured);
+  recoloured.iconPointSize = 12;
+  looks.push_back(recoloured);
   // Two whole scales, where the shadow is the outline's coverage moved by
   // 1.5 and 3 rows (the first rasterized again), and one between.
   EffectImages warm;
   for (const double scale : {1.0, 2.0, 1.5}) {
-    for (const Case& c : cases) {
-      const DamageNumberLook look = damageNumberLook(c.count, c.critical, c.kind, c.damage);
+    for (const DamageNumberLook& look : looks) {
       const QImage expected = plainNumber(look, scale);
       EffectImages cold;
       const QImage first = imageOf(cold.number(look, scale));
