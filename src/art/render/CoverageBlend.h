@@ -3,7 +3,9 @@
 // has turned into coverage once can be coloured more than once, or moved by
 // whole pixels, without being rasterized again.
 //
-//   QImage mask = coverageImage(size, scale);   // drawn with `kCoveragePen`
+//   QImage mask(target.size(), QImage::Format_ARGB32_Premultiplied);
+//   mask.fill(Qt::transparent);
+//   QPainter(&mask).fillPath(shape, kCoverageInk);   // antialiased
 //   blendCoverage(target, mask, 3, solidPixel(QColor(0, 0, 0, 178)));
 //
 // Images are Format_ARGB32_Premultiplied.

@@ -1,8 +1,10 @@
 // EffectImages: draws the pictures of the combat effects with QPainter: the
 // burst symbol, the slain banner and the floating damage number, each into a
 // transparent image of the backing scale handed back as a `Bitmap`. The
-// numbers' text outlines are put together from outlines kept per font and
-// character.
+// numbers' text outlines and strokes are put together from outlines kept per
+// font and character; a stroke rasterized once colours the outline and, where
+// the shadow drops by whole device rows, the shadow; a hit's symbol is drawn
+// once per look.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
