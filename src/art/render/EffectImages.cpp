@@ -50,12 +50,12 @@ bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const
   return ui::drawSymbol(p, name, box, tint);
 }
 
-// A stroke's coverage: the stroke's outline filled from `origin`, in a
-// transparent picture of the given size, each pixel's channels holding how
-// much of it the stroke covers. Filling the outline QPainterPathStroker
-// makes puts the pixels of the painter's own round-joined pen.
-QImage strokeCoverage(const QPainterPath& stroke, const QPointF& origin, double widthPoints, double heightPoints,
-                      double scale) {
+// A shape's coverage: `shape` filled from `origin`, in a transparent picture
+// of the given size, each pixel's channels holding how much of it the shape
+// covers. Filling the outline QPainterPathStroker makes puts the pixels of
+// the painter's own round-joined pen.
+QImage coverageOf(const QPainterPath& shape, const QPointF& origin, double widthPoints, double heightPoints,
+                  double scale) {
   QImage coverage = transparentImage(widthPoints, heightPoints, scale);
   if (coverage.isNull()) return coverage;
   QPainter p(&coverage);
@@ -63,7 +63,7 @@ QImage strokeCoverage(const QPainterPath& stroke, const QPointF& origin, double 
   p.translate(origin);
   p.setPen(Qt::NoPen);
   p.setBrush(kCoverageInk);
-  p.drawPath(stroke);
+  p.drawPath(shape);
   p.end();
   return coverage;
 }
@@ -235,7 +235,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   std::vector<int> shadowRows;
   const QRectF picture(0, 0, image.width(), image.height());
   for (const auto& [path, stroke, run] : paths) {
-    strokes.push_back(strokeCoverage(stroke, origin, widthPoints, heightPoints, scale));
+    strokes.push_back(coverageOf(stroke, origin, widthPoints, heightPoints, scale));
     const QRectF ink = stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
     const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
     if (wholeRows && picture.contains(inkRows) && picture.contains(inkRows.translated(0, dropRows))) {
@@ -243,7 +243,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
       shadowRows.push_back(static_cast<int>(dropRows));
     } else {
       shadowStrokes.push_back(
-          strokeCoverage(stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale));
+          coverageOf(stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale));
       shadowRows.push_back(0);
     }
     if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
@@ -259,15 +259,24 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   const QRgb outline = solidPixel(kOutline);
   for (const QImage& stroke : strokes) blendCoverage(image, stroke, 0, outline);
 
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(origin);
-  p.setPen(Qt::NoPen);
+  // An opaque fill is laid by Qt's painter at once; a translucent one (the
+  // combo's count) through its coverage, which keeps it on this thread
+  // instead of Qt's handing its spans to its thread pool and waiting.
   for (const auto& [path, stroke, run] : paths) {
-    p.setBrush(toQColor(run->color));
-    p.drawPath(path);
+    const QColor color = toQColor(run->color);
+    if (color.alpha() == 255) {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(origin);
+      p.setPen(Qt::NoPen);
+      p.setBrush(color);
+      p.drawPath(path);
+    } else {
+      const QImage coverage = coverageOf(path, origin, widthPoints, heightPoints, scale);
+      if (coverage.isNull()) return nullptr;
+      blendCoverage(image, coverage, 0, solidPixel(color));
+    }
   }
-  p.end();
   return bitmapFromImage(image);
 }
 
