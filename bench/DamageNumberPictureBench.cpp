@@ -5,7 +5,10 @@
 // starts, as the battle tab's painter has after its first strokes.
 // Argument: the backing scale (1 on most X11 desktops, 2 on a high-density
 // screen). Every fourth number is a critical one and every third a blunted
-// or exploited hit with its symbol, as in a mixed fight.
+// or exploited hit with its symbol, as in a mixed fight. The process_time
+// runs count the CPU of every thread: Qt's raster engine hands large
+// translucent fills to its thread pool, whose work the main thread's CPU
+// time leaves out.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -43,5 +46,6 @@ void BM_DamageNumberPictureOfAGrowingCombo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DamageNumberPictureOfAGrowingCombo)->Arg(1)->Arg(2);
+BENCHMARK(BM_DamageNumberPictureOfAGrowingCombo)->Arg(1)->Arg(2)->MeasureProcessCPUTime();
 
 }  // namespace

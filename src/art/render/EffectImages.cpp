@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "art/layers/Palette.h"
 #include "art/layers/TextLayer.h"
+#include "art/render/CoverageBlend.h"
 #include "art/render/LayerRenderer.h"
 #include "art/render/ShadowBlur.h"
 #include "art/render/TextDrawing.h"
@@ -46,6 +48,24 @@ bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const
   for (const QPointF& o : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
     if (!ui::drawSymbol(p, name, box.translated(o), tint)) return false;
   return ui::drawSymbol(p, name, box, tint);
+}
+
+// A shape's coverage: `shape` filled from `origin`, in a transparent picture
+// of the given size, each pixel's channels holding how much of it the shape
+// covers. Filling the outline QPainterPathStroker makes puts the pixels of
+// the painter's own round-joined pen.
+QImage coverageOf(const QPainterPath& shape, const QPointF& origin, double widthPoints, double heightPoints,
+                  double scale) {
+  QImage coverage = transparentImage(widthPoints, heightPoints, scale);
+  if (coverage.isNull()) return coverage;
+  QPainter p(&coverage);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(origin);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kCoverageInk);
+  p.drawPath(shape);
+  p.end();
+  return coverage;
 }
 
 }  // namespace
@@ -110,6 +130,37 @@ BitmapRef EffectImages::banner(const std::string& title, const std::string& rewa
   return bitmapFromImage(image);
 }
 
+const EffectImages::IconPicture& EffectImages::iconPicture(std::string_view symbol, double points,
+                                                          const QColor& tint, double scale, double bottom,
+                                                          int height, double phase) {
+  for (const IconPicture& icon : icons_)
+    if (icon.symbol == symbol && icon.points == points && icon.tint == tint.rgba() && icon.scale == scale &&
+        icon.bottom == bottom && icon.height == height && icon.phase == phase)
+      return icon;
+  // A handful of looks in a fight: the oldest goes first.
+  if (icons_.size() >= 8) icons_.erase(icons_.begin());
+  IconPicture icon{std::string(symbol), points, tint.rgba(), scale, bottom, height, phase, 0, {}};
+  // Room for the ring (1.5 points out, and the bold copies' spread) and
+  // the edge pixels' antialiasing, on both sides.
+  const double reach = 1.5 + points / 40 + 1;
+  icon.left = static_cast<int>(std::ceil(reach * scale)) + 1;
+  const int width = icon.left + static_cast<int>(std::ceil((points + reach) * scale)) + 2;
+  icon.pixels = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  icon.pixels.setDevicePixelRatio(scale);
+  icon.pixels.fill(Qt::transparent);
+  // Placed as the number places it, y up from the picture's bottom.
+  const double imageHeight = height / scale;
+  auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
+  QPainter p(&icon.pixels);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box((icon.left + phase) / scale, bottom, points, points);
+  for (const QPointF& o : kIconOutlineOffsets) drawBoldSymbol(p, symbol, upright(box.translated(o)), kOutline);
+  drawBoldSymbol(p, symbol, upright(box), tint);
+  p.end();
+  icons_.push_back(std::move(icon));
+  return icons_.back();
+}
+
 BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scale) {
   std::vector<TextRun> runs{{.text = look.text, .font = FontKind::monospaced, .size = look.fontSize,
                              .weight = FontWeight::black, .color = look.color}};
@@ -121,13 +172,20 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
   probe.setDevicePixelRatio(scale);
   double w = 0, ascent = 0, descent = 0;
-  std::vector<std::pair<QPainterPath, const TextRun*>> paths;
+  const double strokeShare = 0.24;  // of each run's font size
+  struct Outlined {
+    QPainterPath path;
+    QPainterPath stroke;
+    const TextRun* run;
+  };
+  std::vector<Outlined> paths;
   for (const TextRun& run : runs) {
     const QFont font = fontFor(run, &probe);
     const QFontMetricsF metrics(font, &probe);
-    QPainterPath path;
-    w += outlines_.add(path, font, metrics, QString::fromStdString(run.text), w);
-    paths.emplace_back(std::move(path), &run);
+    Outlined outlined{{}, {}, &run};
+    w += outlines_.add(outlined.path, font, metrics, QString::fromStdString(run.text), w,
+                       {&outlined.stroke, run.size * strokeShare});
+    paths.push_back(std::move(outlined));
     ascent = std::max(ascent, metrics.ascent());
     descent = std::max(descent, metrics.descent());
   }
@@ -146,45 +204,79 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // runs y down, so each rectangle is turned over the image's height.
   auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
 
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
   if (hasIcon) {
+    // Drawn first, into the transparent picture: its kept picture copied in
+    // puts the same pixels.
     const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
-    for (const QPointF& o : kIconOutlineOffsets)
-      drawBoldSymbol(p, look.iconSymbol, upright(box.translated(o)), kOutline);
-    drawBoldSymbol(p, look.iconSymbol, upright(box), toQColor(look.color));
+    const double edge = box.x() * scale;
+    const IconPicture& icon = iconPicture(look.iconSymbol, iconPoints, toQColor(look.color), scale, box.y(),
+                                          image.height(), edge - std::floor(edge));
+    const int at = static_cast<int>(std::floor(edge)) - icon.left;
+    const int from = std::max(0, -at), to = std::min(icon.pixels.width(), image.width() - at);
+    for (int y = 0; to > from && y < image.height(); ++y)
+      std::memcpy(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + at + from,
+                  reinterpret_cast<const std::uint32_t*>(icon.pixels.constScanLine(y)) + from,
+                  static_cast<std::size_t>(to - from) * 4);
   }
 
   // The text's line box sits 6 points over the bottom and 6 from the left.
   const QPointF origin = upright(QRectF(6, 6, w, h)).topLeft() + QPointF(0, ascent);
-  const double strokeShare = 0.24;  // of each run's font size
+  const double shadowDrop = 1.5;  // points below
+  // Each run's round-joined stroke (its outline put together from its
+  // characters' strokes) is rasterized once, into coverage, and coloured
+  // twice: as the dark outline and as the shadow. The shadow is the same
+  // coverage moved down when the drop is a whole number of device rows and
+  // neither copy reaches past the picture (so neither is cut); at other
+  // scales its stroke falls between rows and is rasterized on its own.
+  const double dropRows = shadowDrop * scale;
+  const bool wholeRows = dropRows == std::round(dropRows);
+  std::vector<QImage> strokes;
+  std::vector<QImage> shadowStrokes;
+  std::vector<int> shadowRows;
+  const QRectF picture(0, 0, image.width(), image.height());
+  for (const auto& [path, stroke, run] : paths) {
+    strokes.push_back(coverageOf(stroke, origin, widthPoints, heightPoints, scale));
+    const QRectF ink = stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
+    const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
+    if (wholeRows && picture.contains(inkRows) && picture.contains(inkRows.translated(0, dropRows))) {
+      shadowStrokes.push_back(strokes.back());
+      shadowRows.push_back(static_cast<int>(dropRows));
+    } else {
+      shadowStrokes.push_back(
+          coverageOf(stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale));
+      shadowRows.push_back(0);
+    }
+    if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
+  }
+
   QImage shadow = transparentImage(widthPoints, heightPoints, scale);
   if (!shadow.isNull()) {
-    QPainter s(&shadow);
-    s.setRenderHint(QPainter::Antialiasing);
-    s.translate(origin + QPointF(0, 1.5));  // 1.5 points below
-    for (const auto& [path, run] : paths) {
-      s.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.7f), run->size * strokeShare, Qt::SolidLine, Qt::RoundCap,
-                    Qt::RoundJoin));
-      s.setBrush(Qt::NoBrush);
-      s.drawPath(path);
-    }
-    s.end();
+    const QRgb shade = solidPixel(QColor::fromRgbF(0, 0, 0, 0.7f));
+    for (std::size_t i = 0; i < shadowStrokes.size(); ++i) blendCoverage(shadow, shadowStrokes[i], shadowRows[i], shade);
     blurShadow(shadow, static_cast<int>(std::lround(scale)));
-    p.drawImage(QPointF(0, 0), shadow);
+    blendOver(image, shadow);
   }
-  p.translate(origin);
-  for (const auto& [path, run] : paths) {
-    p.setPen(QPen(kOutline, run->size * strokeShare, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+  const QRgb outline = solidPixel(kOutline);
+  for (const QImage& stroke : strokes) blendCoverage(image, stroke, 0, outline);
+
+  // An opaque fill is laid by Qt's painter at once; a translucent one (the
+  // combo's count) through its coverage, which keeps it on this thread
+  // instead of Qt's handing its spans to its thread pool and waiting.
+  for (const auto& [path, stroke, run] : paths) {
+    const QColor color = toQColor(run->color);
+    if (color.alpha() == 255) {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(origin);
+      p.setPen(Qt::NoPen);
+      p.setBrush(color);
+      p.drawPath(path);
+    } else {
+      const QImage coverage = coverageOf(path, origin, widthPoints, heightPoints, scale);
+      if (coverage.isNull()) return nullptr;
+      blendCoverage(image, coverage, 0, solidPixel(color));
+    }
   }
-  p.setPen(Qt::NoPen);
-  for (const auto& [path, run] : paths) {
-    p.setBrush(toQColor(run->color));
-    p.drawPath(path);
-  }
-  p.end();
   return bitmapFromImage(image);
 }
 

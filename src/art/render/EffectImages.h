@@ -1,8 +1,10 @@
 // EffectImages: draws the pictures of the combat effects with QPainter: the
 // burst symbol, the slain banner and the floating damage number, each into a
 // transparent image of the backing scale handed back as a `Bitmap`. The
-// numbers' text outlines are put together from outlines kept per font and
-// character.
+// numbers' text outlines and strokes are put together from outlines kept per
+// font and character; a stroke rasterized once colours the outline and, where
+// the shadow drops by whole device rows, the shadow; a hit's symbol is drawn
+// once per look.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
@@ -11,6 +13,10 @@
 #pragma once
 
 #include <QImage>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "art/layers/CombatEffects.h"
 #include "art/render/TextOutlines.h"
@@ -24,7 +30,25 @@ class EffectImages final : public layers::EffectPainter {
   BitmapRef number(const layers::DamageNumberLook& look, double scale) override;
 
  private:
+  // A blunted or exploited hit's symbol with its dark ring, as drawn into
+  // a number's transparent picture, kept per look and placement: a combo
+  // draws the same symbol into every number, only moved by whole pixels.
+  struct IconPicture {
+    std::string symbol;
+    double points = 0;
+    QRgb tint = 0;
+    double scale = 0;
+    double bottom = 0;  // of the symbol's box, in points up from the picture's bottom
+    int height = 0;     // of the picture, in device pixels
+    double phase = 0;  // of the symbol's left edge, in device pixels
+    int left = 0;      // device columns kept left of the symbol's edge
+    QImage pixels;
+  };
+  const IconPicture& iconPicture(std::string_view symbol, double points, const QColor& tint, double scale,
+                                 double bottom, int height, double phase);
+
   TextOutlines outlines_;
+  std::vector<IconPicture> icons_;
 };
 
 // An image's pixels in the shared bitmap layout (a copy); null for a null image.

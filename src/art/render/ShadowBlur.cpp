@@ -92,12 +92,35 @@ void blurShadow(QImage& image, int radius) {
   const int w = image.width(), h = image.height();
   const std::ptrdiff_t stride = image.bytesPerLine() / 4;
   auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
+  // A line of clear pixels whose box holds only clear pixels stays clear:
+  // only the lines within reach of the inked box are blurred, that box
+  // growing by the radius with each pass across.
+  int top = h, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = pixels + y * stride;
+    int first = 0;
+    while (first < w && row[first] == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (row[last] == 0) --last;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (bottom < 0) return;
   std::vector<std::uint32_t> copy(static_cast<std::size_t>(stride) * h);
   for (int round = 0; round < 2; ++round) {
     std::memcpy(copy.data(), pixels, copy.size() * 4);
-    for (int y = 0; y < h; ++y) blurLine(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals);
+    for (int y = top; y <= bottom; ++y)
+      blurLine(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals);
+    left = std::max(0, left - radius);
+    right = std::min(w - 1, right + radius);
     std::memcpy(copy.data(), pixels, copy.size() * 4);
-    for (int x = 0; x < w; ++x) blurLine(copy.data() + x, stride, pixels + x, stride, h, radius, reciprocals);
+    for (int x = left; x <= right; ++x)
+      blurLine(copy.data() + x, stride, pixels + x, stride, h, radius, reciprocals);
+    top = std::max(0, top - radius);
+    bottom = std::min(h - 1, bottom + radius);
   }
 }
 

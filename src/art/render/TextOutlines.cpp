@@ -1,5 +1,7 @@
 #include "art/render/TextOutlines.h"
 
+#include <QPainterPathStroker>
+
 #include <cmath>
 
 namespace tarnwick::render {
@@ -12,6 +14,14 @@ std::uint64_t pairKey(char32_t first, char32_t second) { return std::uint64_t{fi
 
 // Qt lays text out on a grid of 1/64 pixel.
 bool onLayoutGrid(double x) { return std::abs(x * 64 - std::round(x * 64)) == 0; }
+
+QPainterPath roundStroke(const QPainterPath& outline, double width) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(width);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  return stroker.createStroke(outline);
+}
 
 }  // namespace
 
@@ -48,8 +58,16 @@ const TextOutlines::Glyph& TextOutlines::glyphFor(Face& face, const QFont& font,
   return it->second;
 }
 
+const QPainterPath& TextOutlines::strokeOf(Glyph& glyph, double width) {
+  for (const auto& [w, stroke] : glyph.strokes)
+    if (w == width) return stroke;
+  glyph.strokes.emplace_back(width, roundStroke(glyph.outline, width));
+  return glyph.strokes.back().second;
+}
+
 double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text,
-                         double x) {
+                         double x, Stroke stroke) {
+  if (stroke.path) stroke.path->setFillRule(Qt::WindingFill);
   const QList<uint> characters = text.toUcs4();
   Face& face = faceFor(font, metrics);
   bool composes = onLayoutGrid(x);
@@ -63,7 +81,10 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   }
   if (!composes) {
     ++laidOut_;
-    path.addText(x, 0, font, text);
+    QPainterPath laidOut;
+    laidOut.addText(x, 0, font, text);
+    if (stroke.path) stroke.path->addPath(roundStroke(laidOut, stroke.width));
+    path.addPath(laidOut);
     return metrics.horizontalAdvance(text);
   }
   QPainterPath composed;
@@ -76,6 +97,14 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   if (checked) {
     ++composed_;
     path.addPath(composed);
+    if (stroke.path) {
+      double at = 0;
+      for (const uint c : characters) {
+        Glyph& glyph = face.glyphs.at(c);
+        if (!glyph.outline.isEmpty()) stroke.path->addPath(strokeOf(glyph, stroke.width).translated(x + at, 0));
+        at += glyph.advance;
+      }
+    }
     return advance;
   }
   // A pair not met before: Qt lays this text out, as it always did, and the
@@ -90,6 +119,7 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   for (qsizetype i = 0; i + 1 < characters.size(); ++i)
     face.pairs.emplace(pairKey(characters[i], characters[i + 1]), same);
   path.addPath(laidOut);
+  if (stroke.path) stroke.path->addPath(roundStroke(laidOut, stroke.width));
   return laidOutAdvance;
 }
 

@@ -12,9 +12,16 @@
 // that pair laid out by Qt as before; and a text starts only where Qt's
 // 1/64-pixel layout grid would put it.
 //
+// The outline of a text's stroke by a round-capped, round-joined pen is put
+// together the same way from each character's stroke, kept per pen width:
+// each character's outline is a path of its own, and Qt strokes each path
+// on its own.
+//
 //   TextOutlines outlines;
 //   QPainterPath path;
 //   const double advance = outlines.add(path, font, metrics, "−1,234", 0);
+//   QPainterPath stroke;
+//   outlines.add(path, font, metrics, "−1,234", 0, {&stroke, 3.4});
 //
 // Main thread only (fonts).
 #pragma once
@@ -24,17 +31,30 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <utility>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 namespace tarnwick::render {
 
+// Where `TextOutlines::add` puts a text's stroke, and the pen's width.
+struct OutlineStroke {
+  QPainterPath* path = nullptr;
+  double width = 0;
+};
+
 class TextOutlines {
  public:
   // Adds the outline of `text` in `font`, its baseline starting at (x, 0),
   // to `path`; answers its advance as `metrics` (of `font`) measures it.
-  double add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text, double x);
+  // With `stroke.path`, also adds the outline of the text's stroke by a
+  // round-capped, round-joined pen `stroke.width` wide to it (a path with the
+  // winding fill rule, as QPainterPathStroker makes it).
+  using Stroke = OutlineStroke;
+  double add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text, double x,
+             Stroke stroke = {});
 
   // How many texts were put together from kept outlines, and how many were
   // laid out by Qt, the first ones with a pair not met before among them
@@ -46,6 +66,8 @@ class TextOutlines {
   struct Glyph {
     QPainterPath outline;
     double advance = 0;
+    // The outline's stroke, for each pen width asked for.
+    std::vector<std::pair<double, QPainterPath>> strokes;
   };
   struct Face {
     QString key;
@@ -55,6 +77,7 @@ class TextOutlines {
   };
   Face& faceFor(const QFont& font, const QFontMetricsF& metrics);
   const Glyph& glyphFor(Face& face, const QFont& font, const QFontMetricsF& metrics, char32_t c);
+  static const QPainterPath& strokeOf(Glyph& glyph, double width);
 
   std::vector<Face> faces_;
   std::size_t composed_ = 0;

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <array>
@@ -100,6 +101,30 @@ TEST(ShadowBlur, PutsThePixelsOfAPlainBoxBlurAtEveryEdge) {
   blurShadow(white, 128);
   EXPECT_EQ(white, allWhite);
 
+  // Ink in a small patch of a clear picture, in its middle and at its
+  // edges: the blur reaches as far around it as a blur of every pixel does.
+  for (const QRect patch : {QRect(20, 9, 6, 4), QRect(0, 0, 3, 2), QRect(37, 25, 3, 3), QRect(15, 0, 1, 28)}) {
+    for (const int radius : {1, 2, 3}) {
+      QImage clear(40, 28, QImage::Format_ARGB32_Premultiplied);
+      clear.fill(Qt::transparent);
+      const QImage ink = noise(patch.width(), patch.height());
+      {
+        QPainter p(&clear);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(patch.topLeft(), ink);
+      }
+      QImage expected = clear.copy(), actual = clear.copy();
+      referenceBlur(expected, radius);
+      blurShadow(actual, radius);
+      EXPECT_EQ(actual, expected) << "ink at " << patch.x() << "," << patch.y() << " radius " << radius;
+    }
+  }
+  QImage clear(9, 7, QImage::Format_ARGB32_Premultiplied);
+  clear.fill(Qt::transparent);
+  const QImage allClear = clear.copy();
+  blurShadow(clear, 2);
+  EXPECT_EQ(clear, allClear);
+
   QImage untouched = noise(5, 4);
   const QImage before = untouched.copy();
   blurShadow(untouched, 0);
@@ -138,9 +163,17 @@ TEST(TextOutlines, PutTogetherTheOutlineQtLaysOutInAnyFontAndFromAnyStart) {
       const QString text = QString::fromStdString(c.text);
       QPainterPath laidOut;
       laidOut.addText(c.x, 0, font, text);
-      QPainterPath composed;
-      const double advance = outlines.add(composed, font, metrics, text, c.x);
+      QPainterPath composed, stroke;
+      const double penWidth = c.size * 0.24;
+      const double advance = outlines.add(composed, font, metrics, text, c.x, {&stroke, penWidth});
       EXPECT_TRUE(sameOutline(composed, laidOut)) << c.text << " from " << c.x << ", round " << round;
+      // The stroke, put together from each character's, is the one Qt's
+      // stroker makes of the whole text.
+      QPainterPathStroker stroker;
+      stroker.setWidth(penWidth);
+      stroker.setCapStyle(Qt::RoundCap);
+      stroker.setJoinStyle(Qt::RoundJoin);
+      EXPECT_TRUE(sameOutline(stroke, stroker.createStroke(laidOut))) << c.text << " from " << c.x;
       EXPECT_EQ(advance, metrics.horizontalAdvance(text)) << c.text;
     }
   }

@@ -1,0 +1,256 @@
+// A damage number's picture is drawn for every stroke of a combo, so it is
+// drawn from its strokes' coverage, rasterized once and coloured as outline
+// and shadow by our own blending. It must put exactly the pixels of the
+// plain drawing kept here, where Qt's painter strokes each run twice (the
+// shadow 1.5 points lower into an image of its own, blurred and laid under)
+// and fills it once, for every look, scale and length, drawn cold or after
+// other numbers. And the blending must be Qt's own, over any pixels.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/AppTestSupport.h"
+#include "art/layers/CombatEffects.h"
+#include "art/layers/Palette.h"
+#include "art/render/CoverageBlend.h"
+#include "art/render/EffectImages.h"
+#include "art/render/LayerRenderer.h"
+#include "art/render/ShadowBlur.h"
+#include "art/render/TextDrawing.h"
+#include "art/render/TextOutlines.h"
+#include "ui/symbols/Symbols.h"
+
+namespace tarnwick::render {
+namespace {
+
+using namespace tarnwick::layers;
+
+const QColor kOutline = QColor::fromRgbF(0.07f, 0.04f, 0.03f, 1.0f);
+
+QImage transparentImage(double widthPoints, double heightPoints, double scale) {
+  const int w = static_cast<int>(widthPoints * scale);
+  const int h = static_cast<int>(heightPoints * scale);
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const QColor& tint) {
+  const double d = box.width() / 40;
+  for (const QPointF& o : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
+    ui::drawSymbol(p, name, box.translated(o), tint);
+  ui::drawSymbol(p, name, box, tint);
+}
+
+// The plain drawing: every stroke and fill by Qt's painter, the text laid
+// out by Qt.
+QImage plainNumber(const DamageNumberLook& look, double scale) {
+  std::vector<TextRun> runs{{.text = look.text, .font = FontKind::monospaced, .size = look.fontSize,
+                             .weight = FontWeight::black, .color = look.color}};
+  if (!look.suffix.empty())
+    runs.push_back({.text = look.suffix, .font = FontKind::monospaced, .size = 10, .weight = FontWeight::heavy,
+                    .color = look.color.withAlpha(0.85)});
+  QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+  probe.setDevicePixelRatio(scale);
+  double w = 0, ascent = 0, descent = 0;
+  std::vector<std::pair<QPainterPath, const TextRun*>> paths;
+  for (const TextRun& run : runs) {
+    const QFont font = fontFor(run, &probe);
+    const QFontMetricsF metrics(font, &probe);
+    QPainterPath path;
+    const QString text = QString::fromStdString(run.text);
+    path.addText(w, 0, font, text);
+    w += metrics.horizontalAdvance(text);
+    paths.emplace_back(std::move(path), &run);
+    ascent = std::max(ascent, metrics.ascent());
+    descent = std::max(descent, metrics.descent());
+  }
+  const double h = ascent + descent;
+  const double iconPoints = look.iconPointSize;
+  const bool hasIcon = !look.iconSymbol.empty() && ui::hasSymbol(look.iconSymbol);
+  const double iconWidth = hasIcon ? std::ceil(iconPoints) + 5 : 0;
+  const double widthPoints = std::ceil(w) + 12 + iconWidth;
+  const double heightPoints = std::ceil(h) + 12;
+  QImage image = transparentImage(widthPoints, heightPoints, scale);
+  const double imageHeight = image.height() / scale;
+  auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (hasIcon) {
+    const std::array<QPointF, 8> offsets{
+        {{-1.5, 0}, {1.5, 0}, {0, -1.5}, {0, 1.5}, {-1.1, -1.1}, {1.1, -1.1}, {-1.1, 1.1}, {1.1, 1.1}}};
+    const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
+    for (const QPointF& o : offsets) drawBoldSymbol(p, look.iconSymbol, upright(box.translated(o)), kOutline);
+    drawBoldSymbol(p, look.iconSymbol, upright(box), toQColor(look.color));
+  }
+  const QPointF origin = upright(QRectF(6, 6, w, h)).topLeft() + QPointF(0, ascent);
+  QImage shadow = transparentImage(widthPoints, heightPoints, scale);
+  {
+    QPainter s(&shadow);
+    s.setRenderHint(QPainter::Antialiasing);
+    s.translate(origin + QPointF(0, 1.5));
+    for (const auto& [path, run] : paths) {
+      s.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.7f), run->size * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      s.setBrush(Qt::NoBrush);
+      s.drawPath(path);
+    }
+  }
+  blurShadow(shadow, static_cast<int>(std::lround(scale)));
+  p.drawImage(QPointF(0, 0), shadow);
+  p.translate(origin);
+  for (const auto& [path, run] : paths) {
+    p.setPen(QPen(kOutline, run->size * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  }
+  p.setPen(Qt::NoPen);
+  for (const auto& [path, run] : paths) {
+    p.setBrush(toQColor(run->color));
+    p.drawPath(path);
+  }
+  p.end();
+  return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+QImage imageOf(const BitmapRef& bitmap) {
+  if (!bitmap) return {};
+  QImage image(bitmap->width(), bitmap->height(), QImage::Format_RGBA8888_Premultiplied);
+  for (int y = 0; y < bitmap->height(); ++y)
+    std::memcpy(image.scanLine(y), bitmap->data() + y * bitmap->bytesPerRow(), bitmap->bytesPerRow());
+  return image;
+}
+
+// How many pixels differ, for the failure message.
+int differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+TEST(DamageNumberDrawing, PutsThePixelsOfThePlainDrawingForEveryLook) {
+  testing_app::qtApp();
+  struct Case {
+    std::int64_t count;
+    bool critical;
+    HitKind kind;
+    double damage;
+  };
+  // Plain and critical ("CRIT " before a first critical hit's total), a
+  // combo's count after the total, both symbols, short and long totals.
+  const std::vector<Case> cases{
+      {1, false, HitKind::plain, 7},          {1, false, HitKind::plain, 1048},
+      {1, true, HitKind::plain, 48},          {1, true, HitKind::plain, 90210},
+      {12, false, HitKind::plain, 5},         {57, true, HitKind::plain, 8.8e9},
+      {1, false, HitKind::blunted, 6},        {9, false, HitKind::exploited, 777777},
+      {1, true, HitKind::exploited, 3},       {31, true, HitKind::blunted, 1.25e12},
+  };
+  std::vector<DamageNumberLook> looks;
+  for (const Case& c : cases) looks.push_back(damageNumberLook(c.count, c.critical, c.kind, c.damage));
+  // A symbol's picture is kept: the same symbol at the same size in another
+  // colour, and at another size, must not be given the kept one.
+  DamageNumberLook recoloured = damageNumberLook(4, false, HitKind::blunted, 6);
+  recoloured.color = BattlePalette::gold();
+  looks.push_back(recoloured);
+  recoloured.iconPointSize = 12;
+  looks.push_back(recoloured);
+  // Two whole scales, where the shadow is the outline's coverage moved by
+  // 1.5 and 3 rows (the first rasterized again), and one between.
+  EffectImages warm;
+  for (const double scale : {1.0, 2.0, 1.5}) {
+    for (const DamageNumberLook& look : looks) {
+      const QImage expected = plainNumber(look, scale);
+      EffectImages cold;
+      const QImage first = imageOf(cold.number(look, scale));
+      const QImage again = imageOf(warm.number(look, scale));
+      EXPECT_EQ(first, expected) << look.text << look.suffix << " at scale " << scale << ": "
+                                 << differingPixels(first, expected) << " pixels differ";
+      EXPECT_EQ(again, expected) << look.text << look.suffix << " at scale " << scale
+                                 << " after other numbers: " << differingPixels(again, expected)
+                                 << " pixels differ";
+    }
+  }
+}
+
+// Noise with every alpha, premultiplied.
+QImage noise(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  std::uint32_t seed = 777u;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const std::uint32_t a = (x + y) % 5 == 0 ? 255 : (x * 3 + y) % 7 == 0 ? 0 : seed >> 24;
+      const std::uint32_t r = ((seed >> 16) & 0xFF) * a / 255, g = ((seed >> 8) & 0xFF) * a / 255,
+                          b = (seed & 0xFF) * a / 255;
+      row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  return image;
+}
+
+TEST(CoverageBlend, LaysAColourAndAnImageOverAnyPixelsAsQtsPainterDoes) {
+  testing_app::qtApp();
+  // Curves, a thin part and wide joins give every level of coverage.
+  QPainterPath path;
+  path.addEllipse(QRectF(3.3, 2.7, 30.4, 17.9));
+  path.moveTo(5, 30);
+  path.cubicTo(20, 5, 30, 45, 52, 12);
+  path.lineTo(44.2, 33.1);
+  for (const double scale : {1.0, 2.0}) {
+    for (const QColor& color : {kOutline, QColor::fromRgbF(0, 0, 0, 0.7f), QColor::fromRgbF(1, 1, 1, 0.85f),
+                                QColor(255, 196, 30), QColor(10, 200, 90, 1)}) {
+      for (const int dy : {0, 3}) {
+        const QImage background = noise(static_cast<int>(60 * scale), static_cast<int>(46 * scale));
+        QImage expected = background.copy();
+        expected.setDevicePixelRatio(scale);
+        {
+          QPainter p(&expected);
+          p.setRenderHint(QPainter::Antialiasing);
+          p.translate(0, dy / scale);
+          p.setPen(QPen(color, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+          p.drawPath(path);
+        }
+        QImage coverage(background.size(), QImage::Format_ARGB32_Premultiplied);
+        coverage.setDevicePixelRatio(scale);
+        coverage.fill(Qt::transparent);
+        {
+          QPainter p(&coverage);
+          p.setRenderHint(QPainter::Antialiasing);
+          p.setPen(QPen(kCoverageInk, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+          p.drawPath(path);
+        }
+        QImage actual = background.copy();
+        blendCoverage(actual, coverage, dy, solidPixel(color));
+        EXPECT_EQ(differingPixels(actual, expected), 0)
+            << color.name(QColor::HexArgb).toStdString() << " at scale " << scale << ", " << dy << " rows down";
+      }
+    }
+  }
+  // An image laid over another, each pixel of either any colour and alpha.
+  const QImage under = noise(53, 31);
+  QImage over = noise(53, 31).mirrored(true, false);
+  QImage expected = under.copy();
+  {
+    QPainter p(&expected);
+    p.drawImage(QPointF(0, 0), over);
+  }
+  QImage actual = under.copy();
+  blendOver(actual, over);
+  EXPECT_EQ(differingPixels(actual, expected), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick::render
