@@ -54,21 +54,30 @@ bool drawBoldSymbol(QPainter& p, std::string_view name, const QRectF& box, const
 // of the given size, each pixel's channels holding how much of it the shape
 // covers. Filling the outline QPainterPathStroker makes puts the pixels of
 // the painter's own round-joined pen.
-QImage coverageOf(const QPainterPath& shape, const QPointF& origin, double widthPoints, double heightPoints,
-                  double scale) {
-  QImage coverage = transparentImage(widthPoints, heightPoints, scale);
-  if (coverage.isNull()) return coverage;
-  QPainter p(&coverage);
+void fillShape(QImage& image, const QPainterPath& shape, const QPointF& origin, const QColor& color) {
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(origin);
   p.setPen(Qt::NoPen);
-  p.setBrush(kCoverageInk);
+  p.setBrush(color);
   p.drawPath(shape);
-  p.end();
+}
+
+QImage coverageOf(const QPainterPath& shape, const QPointF& origin, double widthPoints, double heightPoints,
+                  double scale) {
+  QImage coverage = transparentImage(widthPoints, heightPoints, scale);
+  if (!coverage.isNull()) fillShape(coverage, shape, origin, kCoverageInk);
   return coverage;
 }
 
 }  // namespace
+
+QImage imageFromBitmap(const BitmapRef& bitmap) {
+  if (!bitmap) return {};
+  const QImage view(bitmap->data(), bitmap->width(), bitmap->height(), static_cast<qsizetype>(bitmap->bytesPerRow()),
+                    QImage::Format_RGBA8888_Premultiplied);
+  return view.copy();
+}
 
 BitmapRef bitmapFromImage(const QImage& image) {
   if (image.isNull()) return nullptr;
@@ -265,12 +274,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   for (const auto& [path, stroke, run] : paths) {
     const QColor color = toQColor(run->color);
     if (color.alpha() == 255) {
-      QPainter p(&image);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.translate(origin);
-      p.setPen(Qt::NoPen);
-      p.setBrush(color);
-      p.drawPath(path);
+      fillShape(image, path, origin, color);
     } else {
       const QImage coverage = coverageOf(path, origin, widthPoints, heightPoints, scale);
       if (coverage.isNull()) return nullptr;

@@ -53,5 +53,7 @@ class EffectImages final : public layers::EffectPainter {
 
 // An image's pixels in the shared bitmap layout (a copy); null for a null image.
 BitmapRef bitmapFromImage(const QImage& image);
+// A bitmap's pixels as a premultiplied RGBA image of its own; null for null.
+QImage imageFromBitmap(const BitmapRef& bitmap);
 
 }  // namespace tarnwick::render

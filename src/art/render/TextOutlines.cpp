@@ -1,8 +1,9 @@
 #include "art/render/TextOutlines.h"
 
-#include <QPainterPathStroker>
 
 #include <cmath>
+
+#include "ui/symbols/Symbols.h"
 
 namespace tarnwick::render {
 
@@ -14,14 +15,6 @@ std::uint64_t pairKey(char32_t first, char32_t second) { return std::uint64_t{fi
 
 // Qt lays text out on a grid of 1/64 pixel.
 bool onLayoutGrid(double x) { return std::abs(x * 64 - std::round(x * 64)) == 0; }
-
-QPainterPath roundStroke(const QPainterPath& outline, double width) {
-  QPainterPathStroker stroker;
-  stroker.setWidth(width);
-  stroker.setCapStyle(Qt::RoundCap);
-  stroker.setJoinStyle(Qt::RoundJoin);
-  return stroker.createStroke(outline);
-}
 
 }  // namespace
 
@@ -61,7 +54,7 @@ const TextOutlines::Glyph& TextOutlines::glyphFor(Face& face, const QFont& font,
 const QPainterPath& TextOutlines::strokeOf(Glyph& glyph, double width) {
   for (const auto& [w, stroke] : glyph.strokes)
     if (w == width) return stroke;
-  glyph.strokes.emplace_back(width, roundStroke(glyph.outline, width));
+  glyph.strokes.emplace_back(width, ui::roundStroke(glyph.outline, width));
   return glyph.strokes.back().second;
 }
 
@@ -83,7 +76,7 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
     ++laidOut_;
     QPainterPath laidOut;
     laidOut.addText(x, 0, font, text);
-    if (stroke.path) stroke.path->addPath(roundStroke(laidOut, stroke.width));
+    if (stroke.path) stroke.path->addPath(ui::roundStroke(laidOut, stroke.width));
     path.addPath(laidOut);
     return metrics.horizontalAdvance(text);
   }
@@ -119,7 +112,7 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   for (qsizetype i = 0; i + 1 < characters.size(); ++i)
     face.pairs.emplace(pairKey(characters[i], characters[i + 1]), same);
   path.addPath(laidOut);
-  if (stroke.path) stroke.path->addPath(roundStroke(laidOut, stroke.width));
+  if (stroke.path) stroke.path->addPath(ui::roundStroke(laidOut, stroke.width));
   return laidOutAdvance;
 }
 

@@ -765,14 +765,6 @@ void sword(QPainter& p) {
 
 // ---- the settings panel's symbols
 
-QPainterPath roundStroke(const QPainterPath& path, qreal width) {
-  QPainterPathStroker stroker;
-  stroker.setWidth(width);
-  stroker.setCapStyle(Qt::RoundCap);
-  stroker.setJoinStyle(Qt::RoundJoin);
-  return stroker.createStroke(path);
-}
-
 // A filled arrow head at `tip`, pointing along the unit vector `along`.
 QPainterPath arrowHead(QPointF tip, QPointF along, qreal length, qreal halfWidth) {
   const QPointF out(-along.y(), along.x());
@@ -2270,6 +2262,14 @@ QImage symbolImage(std::string_view name, QSizeF points, const QColor& tint, qre
   QPainter painter(&image);
   drawSymbol(painter, name, QRectF(QPointF(0, 0), points), tint);
   return image;
+}
+
+QPainterPath roundStroke(const QPainterPath& path, qreal width) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(width);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  return stroker.createStroke(path);
 }
 
 }  // namespace tarnwick::ui

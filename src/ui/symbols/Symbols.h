@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <string_view>
@@ -29,5 +30,9 @@ bool drawSymbol(QPainter& painter, std::string_view name, const QRectF& box, con
 // The symbol in a transparent image of `points` × `scale` pixels; a null
 // image for an unknown name.
 QImage symbolImage(std::string_view name, QSizeF points, const QColor& tint, qreal scale);
+
+// The outline of `path` stroked `width` wide with round caps and joins, to
+// be filled.
+QPainterPath roundStroke(const QPainterPath& path, qreal width);
 
 }  // namespace tarnwick::ui

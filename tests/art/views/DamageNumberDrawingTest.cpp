@@ -123,14 +123,6 @@ QImage plainNumber(const DamageNumberLook& look, double scale) {
   return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
 
-QImage imageOf(const BitmapRef& bitmap) {
-  if (!bitmap) return {};
-  QImage image(bitmap->width(), bitmap->height(), QImage::Format_RGBA8888_Premultiplied);
-  for (int y = 0; y < bitmap->height(); ++y)
-    std::memcpy(image.scanLine(y), bitmap->data() + y * bitmap->bytesPerRow(), bitmap->bytesPerRow());
-  return image;
-}
-
 // How many pixels differ, for the failure message.
 int differingPixels(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return -1;
@@ -173,8 +165,8 @@ TEST(DamageNumberDrawing, PutsThePixelsOfThePlainDrawingForEveryLook) {
     for (const DamageNumberLook& look : looks) {
       const QImage expected = plainNumber(look, scale);
       EffectImages cold;
-      const QImage first = imageOf(cold.number(look, scale));
-      const QImage again = imageOf(warm.number(look, scale));
+      const QImage first = imageFromBitmap(cold.number(look, scale));
+      const QImage again = imageFromBitmap(warm.number(look, scale));
       EXPECT_EQ(first, expected) << look.text << look.suffix << " at scale " << scale << ": "
                                  << differingPixels(first, expected) << " pixels differ";
       EXPECT_EQ(again, expected) << look.text << look.suffix << " at scale " << scale

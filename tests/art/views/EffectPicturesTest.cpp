@@ -215,14 +215,6 @@ TEST(TextOutlines, AFontMeasuredOnADeviceOfAnotherResolutionKeepsItsOwnAdvances)
   }
 }
 
-QImage imageOf(const BitmapRef& bitmap) {
-  if (!bitmap) return {};
-  QImage image(bitmap->width(), bitmap->height(), QImage::Format_RGBA8888_Premultiplied);
-  for (int y = 0; y < bitmap->height(); ++y)
-    std::memcpy(image.scanLine(y), bitmap->data() + y * bitmap->bytesPerRow(), bitmap->bytesPerRow());
-  return image;
-}
-
 struct NumberCase {
   std::int64_t count;
   bool critical;
@@ -262,9 +254,9 @@ TEST(DamageNumberPictures, AreTheSameWhateverWasDrawnBefore) {
   std::vector<QImage> drawn;
   for (const NumberCase& c : cases) {
     EffectImages cold;
-    const QImage first = imageOf(numberFor(cold, c));
+    const QImage first = imageFromBitmap(numberFor(cold, c));
     ASSERT_FALSE(first.isNull());
-    const QImage again = imageOf(numberFor(warm, c));
+    const QImage again = imageFromBitmap(numberFor(warm, c));
     EXPECT_EQ(again, first) << damageNumberLook(c.count, c.critical, c.kind, c.damage).text << " at scale "
                             << c.scale;
     drawn.push_back(first);
