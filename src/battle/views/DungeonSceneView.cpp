@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art/layers/Palette.h"
 #include "art/render/ArtTask.h"
@@ -68,8 +69,19 @@ class DungeonSceneView::Shade final : public QWidget {
     render::paintInBands(p, event->region(), [&] { draw(p); });
   }
 
- private:
+  // What `draw` draws now, for a picture that keeps the shading composed.
+  std::string key() const {
+    std::string out = "shading";
+    if (!scene_->showsRankLayers()) return out;
+    const SceneGeometry g = scene_->geometryNow();
+    const QColor tint = toQColor(rankTint(scene_->stage_.bossRank).withAlpha(0.5));
+    out += ' ' + std::to_string(tint.rgba()) + ' ' + std::to_string(g.stageWidth) + ' ' + std::to_string(g.feetLine);
+    return out;
+  }
+
+  // The shading over the whole scene (the shade covers it).
   void draw(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
     QLinearGradient shading(0, 0, 0, H);
     shading.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.95f));
@@ -280,6 +292,16 @@ void DungeonSceneView::refresh() {
   shade_->setGeometry(rect());
   shade_->raise();
   shade_->update();
+  // Over the still chapter picture nothing lies between it and the shading,
+  // so the picture keeps the shading composed and the shade paints nothing
+  // under each moving figure; over a biome (and its weather) or while the
+  // picture loads, the shade paints itself.
+  const bool shadedPicture = picture && !scenery;
+  if (shadedPicture)
+    chapter_->setOverlay(shade_->key(), [shade = shade_](QPainter& p) { shade->draw(p); });
+  else
+    chapter_->setOverlay({}, nullptr);
+  shade_->setVisible(!shadedPicture);
 
   std::optional<scenery::BossAtmosphere> weather;
   if (scenery) weather = scenery::BossAtmosphere::forBiome(scenery->id, stage_.bossRank);

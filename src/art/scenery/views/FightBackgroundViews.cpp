@@ -114,6 +114,17 @@ void FightBackgroundImage::relayout() {
   update();
 }
 
+void FightBackgroundImage::setOverlay(std::string key, std::function<void(QPainter&)> draw) {
+  if (!draw) key.clear();
+  if (key == overlayKey_ && static_cast<bool>(draw) == static_cast<bool>(overlayDraw_)) {
+    overlayDraw_ = std::move(draw);
+    return;
+  }
+  overlayKey_ = std::move(key);
+  overlayDraw_ = std::move(draw);
+  update();
+}
+
 void FightBackgroundImage::paintEvent(QPaintEvent* event) {
   // Only the exposed part: a figure's or an effect's frame repaints its own
   // box, and the backdrop under it is copied from the composed one.
@@ -122,7 +133,8 @@ void FightBackgroundImage::paintEvent(QPaintEvent* event) {
   p.setClipRect(exposed);
   const bool pictured = image_ && !drift_ && !placed_.rect.isEmpty();
   const QRect visible = pictured ? toQRect(placed_.rect).toAlignedRect().intersected(rect()) : QRect();
-  if (visible.isEmpty() || !visible.intersects(exposed)) {
+  const bool shaded = overlayDraw_ && !drift_;
+  if (!shaded && (visible.isEmpty() || !visible.intersects(exposed))) {
     p.fillRect(exposed, nearBlack());
     return;
   }
@@ -131,41 +143,54 @@ void FightBackgroundImage::paintEvent(QPaintEvent* event) {
 }
 
 const QPixmap& FightBackgroundImage::composedPicture(const QRect& visible, qreal ratio) {
+  // What shades the picture, if anything does: part of what is kept.
+  const std::string overlayKey = overlayDraw_ && !drift_ ? "shaded:" + overlayKey_ : std::string();
   if (composed_.image == image_ && composed_.placed == placed_ && composed_.visible == visible &&
-      composed_.size == size() && composed_.ratio == ratio && !composed_.picture.isNull())
+      composed_.size == size() && composed_.ratio == ratio && composed_.overlayKey == overlayKey &&
+      !composed_.picture.isNull())
     return composed_.picture;
   // The picture fades to transparent over its last points: drawn into its
   // own layer, masked there, then laid on the near-black. The whole view is
   // composed, so that a repaint copies opaque pixels and lays nothing over
   // anything.
-  const QRectF target = toQRect(placed_.rect);
-  QImage layer(visible.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  layer.setDevicePixelRatio(ratio);
-  layer.fill(Qt::transparent);
-  {
-    QPainter lp(&layer);
-    lp.setRenderHint(QPainter::SmoothPixmapTransform);
-    lp.translate(-visible.topLeft());
-    lp.drawImage(target, LayerRenderer::toImage(*image_));
-    if (placed_.endsAbove) {
-      lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-      const double top = std::max(placed_.rect.maxY() - placed_.fade, 0.0);
-      QLinearGradient mask(0, top, 0, top + placed_.fade);
-      mask.setColorAt(0, Qt::white);
-      mask.setColorAt(1, Qt::transparent);
-      if (placed_.fade > 0) lp.fillRect(QRectF(target.left(), top, target.width(), placed_.fade), mask);
-    }
-  }
   QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   whole.setDevicePixelRatio(ratio);
-  {
-    QPainter wp(&whole);
-    wp.setCompositionMode(QPainter::CompositionMode_Source);
-    wp.fillRect(rect(), nearBlack());
-    wp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QPainter wp(&whole);
+  wp.setCompositionMode(QPainter::CompositionMode_Source);
+  wp.fillRect(rect(), nearBlack());
+  wp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (!visible.isEmpty()) {
+    const QRectF target = toQRect(placed_.rect);
+    QImage layer(visible.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+      QPainter lp(&layer);
+      lp.setRenderHint(QPainter::SmoothPixmapTransform);
+      lp.translate(-visible.topLeft());
+      lp.drawImage(target, LayerRenderer::toImage(*image_));
+      if (placed_.endsAbove) {
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        const double top = std::max(placed_.rect.maxY() - placed_.fade, 0.0);
+        QLinearGradient mask(0, top, 0, top + placed_.fade);
+        mask.setColorAt(0, Qt::white);
+        mask.setColorAt(1, Qt::transparent);
+        if (placed_.fade > 0) lp.fillRect(QRectF(target.left(), top, target.width(), placed_.fade), mask);
+      }
+    }
     wp.drawImage(visible.topLeft(), layer);
   }
-  composed_ = Composed{image_, placed_, visible, size(), ratio,
+  // The shading goes over the opaque pixels as it went over them on screen,
+  // in the bands a whole repaint of it was drawn in.
+  if (!overlayKey.empty()) {
+    paintInBands(wp, QRegion(rect()), [&] {
+      wp.save();
+      overlayDraw_(wp);
+      wp.restore();
+    });
+  }
+  wp.end();
+  composed_ = Composed{image_, placed_, visible, size(), ratio, overlayKey,
                        QPixmap::fromImage(whole.convertToFormat(QImage::Format_RGB32))};
   return composed_.picture;
 }

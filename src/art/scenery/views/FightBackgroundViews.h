@@ -25,6 +25,8 @@
 #include "art/store/Bitmap.h"
 #include "raid/catalogue/RealmCatalogue.h"
 
+class QPainter;
+
 namespace tarnwick {
 class ArtworkStore;
 }
@@ -37,6 +39,12 @@ class FightBackgroundImage : public QWidget {
   ~FightBackgroundImage() override;
 
   void set(BitmapRef image, double groundAnchor, double feetY, bool drift);
+  // A still picture's shading, drawn over it in the view's coordinates and
+  // composed with it, so that a repaint under a moving figure copies the
+  // shaded pixels instead of filling the shading again. `key` names what
+  // `draw` draws: another key composes anew. Not drawn under a drifting
+  // picture; an empty `draw` leaves the picture unshaded.
+  void setOverlay(std::string key, std::function<void(QPainter&)> draw);
   // Where the picture lies now (empty without a picture).
   const ::tarnwick::FightBackgroundImage::Layout& placed() const { return placed_; }
   DriftingBackdrop* backdrop() const { return backdrop_.get(); }
@@ -67,9 +75,12 @@ class FightBackgroundImage : public QWidget {
     QRect visible;
     QSize size;
     qreal ratio = 0;
+    std::string overlayKey;
     QPixmap picture;
   };
   Composed composed_;
+  std::string overlayKey_;
+  std::function<void(QPainter&)> overlayDraw_;
 };
 
 class BiomeBackgroundView : public QWidget {
