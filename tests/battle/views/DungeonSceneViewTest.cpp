@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QThread>
 
 #include "art/SpriteCanvas.h"
 #include "art/render/ArtTask.h"
+#include "art/scenery/views/FightBackgroundViews.h"
 #include "art/scenery/SceneryTables.h"
 #include "art/sprites/BossSpriteAtlas.h"
 #include "battle/views/DungeonSceneView.h"
@@ -32,6 +37,28 @@ struct DungeonSceneViewTest : testing_battle::BattleViewTest {
   static const RoguelikeDungeon* caverns() { return &RoguelikeDungeon::named("crystal-caverns"); }
   static BitmapRef opaque(int width, int height) {
     return Bitmap::make(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255));
+  }
+  // A picture with detail in every pixel, so a shading laid twice, or a
+  // part copied from the wrong place, shows.
+  static BitmapRef detailed(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t p = 0; p < pixels.size(); p += 4) {
+      const std::size_t i = p / 4;
+      pixels[p] = static_cast<std::uint8_t>(200 + i % 56);
+      pixels[p + 1] = static_cast<std::uint8_t>(i * 7);
+      pixels[p + 2] = static_cast<std::uint8_t>(i / width * 5);
+      pixels[p + 3] = 255;
+    }
+    return Bitmap::make(width, height, std::move(pixels));
+  }
+  static QImage rendered(QWidget& view, const QRegion& part = {}) {
+    QImage out(view.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (part.isEmpty())
+      view.render(&out);
+    else
+      view.render(&out, part.boundingRect().topLeft(), part);
+    return out;
   }
   void insert(const std::string& name, const BitmapRef& image) {
     artwork->images().insert(name, {image}, image->byteCount());
@@ -178,6 +205,60 @@ TEST_F(DungeonSceneViewTest, APetWithASheetLeadsTheHeroAndOneWithoutIsLeftOut) {
   const std::optional<RaidPetSheet> sheet = RaidPetSheet::cut(RaidPet::fox, *artwork->image("raid-pet-fox"));
   ASSERT_TRUE(sheet);
   EXPECT_DOUBLE_EQ(scene.marks().hero.to.x, alone + petPlacement(sheet->halfWidth, 396).lead);
+}
+
+// The chapter picture keeps the scene's shading composed with it: what the
+// scene shows must be the picture with the shading laid over it once, in a
+// repaint of any part, and follow a change of what the shading holds (a
+// ranked boss's vignette and glow) rather than keep the first one.
+TEST_F(DungeonSceneViewTest, TheShadingLiesOnceOverTheChapterPictureInAnyRepaintAndFollowsTheRank) {
+  GameViewModel& m = build();
+  insert(classicChapterPictureName(1), detailed(64, 48));
+  FightStage stage = classic(12, "Ghoul");
+  DungeonSceneView scene(m, *artwork, nullptr, timing());
+  scene.resize(428, 600);
+  scene.set(stage, nullptr, std::nullopt);
+  ASSERT_TRUE(scene.showsChapterPicture());
+  const QImage plain = rendered(scene);
+
+  // The picture alone, then the shading over it as the scene draws it.
+  render::FightBackgroundImage picture([] { return false; });
+  picture.resize(scene.size());
+  picture.set(artwork->image(classicChapterPictureName(1)), classicChapterGroundAnchor(1),
+              scene.geometryNow().feetLine, false);
+  QImage expected = rendered(picture);
+  {
+    QPainter p(&expected);
+    QLinearGradient shading(0, 0, 0, scene.height());
+    shading.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.95f));
+    shading.setColorAt(0.25, QColor::fromRgbF(0, 0, 0, 0.70f));
+    shading.setColorAt(0.55, QColor::fromRgbF(0, 0, 0, 0));
+    shading.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.65f));
+    p.fillRect(scene.rect(), shading);
+  }
+  // Above the figures and the status strip the scene is the shaded picture.
+  const QRect above(0, 0, scene.width(), 300);
+  EXPECT_EQ(plain.copy(above), expected.copy(above));
+
+  // A figure's box and a strip repainted alone show what the whole does.
+  for (const QRect box : {QRect(57, 120, 46, 34), QRect(0, 290, 428, 16), QRect(390, 0, 38, 600)}) {
+    const QImage part = rendered(scene, QRegion(box));
+    EXPECT_EQ(part.copy(box), plain.copy(box)) << box.x() << "," << box.y();
+  }
+
+  // A ranked boss's shading, then the plain one again, as a scene made
+  // with each from the start shows it.
+  stage.bossRank = BossRank::dungeon;
+  scene.set(stage, nullptr, std::nullopt);
+  const QImage ranked = rendered(scene);
+  EXPECT_NE(ranked, plain);
+  DungeonSceneView fresh(m, *artwork, nullptr, timing());
+  fresh.resize(scene.size());
+  fresh.set(stage, nullptr, std::nullopt);
+  EXPECT_EQ(ranked, rendered(fresh));
+  stage.bossRank = BossRank::none;
+  scene.set(stage, nullptr, std::nullopt);
+  EXPECT_EQ(rendered(scene), plain);
 }
 
 }  // namespace
