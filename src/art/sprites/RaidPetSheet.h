@@ -86,6 +86,9 @@ class RaidPetSheetCache {
   static RaidPetSheetCache& shared();
   std::shared_ptr<const RaidPetSheet> load(RaidPet pet, std::optional<std::string> skinID, ArtworkStore& store);
   std::size_t size() const { return sheets_.size(); }
+  // Forgets every kept sheet, for a process that starts over with another
+  // artwork store (each test brings its own).
+  void clear() { sheets_.clear(); }
 
  private:
   std::map<std::string, std::shared_ptr<const RaidPetSheet>, std::less<>> sheets_;

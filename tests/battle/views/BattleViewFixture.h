@@ -13,6 +13,7 @@
 #include "art/layers/views/LiveViewWrapper.h"
 #include "art/sprites/HeroSpriteCatalog.h"
 #include "art/sprites/HeroSpriteSheet.h"
+#include "art/sprites/RaidPetSheet.h"
 #include "art/store/ArtworkStore.h"
 #include "common/ScratchArtworkStore.h"
 #include "common/ScratchFolder.h"
@@ -31,6 +32,7 @@ struct BattleViewTest : testing_model::ModelTest {
     artwork = testing::scratchArtworkStore(clock, scratch.path(), transport, catalog, sheets, home);
   }
   void TearDown() override {
+    RaidPetSheetCache::shared().clear();
     testing::releaseSharedArtwork();
     artwork.reset();
     Scheduler::setMain(nullptr);
