@@ -322,7 +322,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   if (!shadow.isNull()) {
     const QRgb shade = solidPixel(QColor::fromRgbF(0, 0, 0, 0.7f));
     for (std::size_t i = 0; i < shadowStrokes.size(); ++i) blendCoverage(shadow, shadowStrokes[i], shadowRows[i], shade);
-    blurShadow(shadow, blurRadius);
+    blurShadow(shadow, blurRadius, from);
     blendOver(image, shadow, from);
   }
   const QRgb outline = solidPixel(kOutline);

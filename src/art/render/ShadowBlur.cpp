@@ -81,7 +81,7 @@ void blurWide(QImage& image, int radius) {
 
 }  // namespace
 
-void blurShadow(QImage& image, int radius) {
+void blurShadow(QImage& image, int radius, int fromColumn) {
   if (radius < 1 || image.isNull() || image.depth() != 32) return;
   // A box wider than the image holds only the image.
   radius = std::min(radius, std::max(image.width(), image.height()));
@@ -116,8 +116,9 @@ void blurShadow(QImage& image, int radius) {
   for (int round = 0; round < 2; ++round) {
     std::memcpy(copy.data(), pixels, copy.size() * 4);
     // Across, a pixel further than the radius from the inked columns keeps
-    // its clear box.
-    left = std::max(0, left - radius);
+    // its clear box; the second round's columns need the first's a radius
+    // to their left.
+    left = std::max({0, left - radius, fromColumn - (round == 0 ? radius : 0)});
     right = std::min(w - 1, right + radius);
     for (int y = top; y <= bottom; ++y)
       blurLine(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals, left, right);
