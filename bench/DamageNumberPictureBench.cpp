@@ -9,6 +9,10 @@
 // runs count the CPU of every thread: Qt's raster engine hands large
 // translucent fills to its thread pool, whose work the main thread's CPU
 // time leaves out.
+// One foe's combo: the hit's kind stays the foe's, a critical hit joins
+// and stays, the count and total grow by one stroke each time, as the
+// battle tab asks while a player types at one foe; the painter may keep
+// what the last picture of the look shares with the next.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -47,5 +51,31 @@ void BM_DamageNumberPictureOfAGrowingCombo(benchmark::State& state) {
 }
 BENCHMARK(BM_DamageNumberPictureOfAGrowingCombo)->Arg(1)->Arg(2);
 BENCHMARK(BM_DamageNumberPictureOfAGrowingCombo)->Arg(1)->Arg(2)->MeasureProcessCPUTime();
+
+DamageNumberLook lookOfComboStroke(std::int64_t stroke, HitKind kind) {
+  const std::int64_t count = 1 + stroke % 60;
+  return damageNumberLook(count, count > 20, kind, 37.0 * static_cast<double>(count) + 500.0);
+}
+
+[[gnu::noinline]] BitmapRef drawComboNumber(render::EffectImages& images, std::int64_t stroke, HitKind kind,
+                                            double scale) {
+  return images.number(lookOfComboStroke(stroke, kind), scale);
+}
+
+// Arguments: the backing scale, and the foe's kind (0 plain, 1 blunted
+// with its symbol).
+void BM_DamageNumberPictureOfOneFoesCombo(benchmark::State& state) {
+  bench::guiApp();
+  const double scale = static_cast<double>(state.range(0));
+  const HitKind kind = state.range(1) ? HitKind::blunted : HitKind::plain;
+  render::EffectImages images;
+  for (std::int64_t stroke = 1; stroke <= 120; ++stroke) images.number(lookOfStroke(stroke * 7919), scale);
+  std::int64_t stroke = 0;
+  for (auto _ : state) {
+    BitmapRef picture = drawComboNumber(images, ++stroke, kind, scale);
+    benchmark::DoNotOptimize(picture);
+  }
+}
+BENCHMARK(BM_DamageNumberPictureOfOneFoesCombo)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1});
 
 }  // namespace

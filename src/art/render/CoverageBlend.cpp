@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tarnwick::render {
@@ -28,13 +29,13 @@ QRgb solidPixel(const QColor& color) {
   return reinterpret_cast<const QRgb*>(one.constScanLine(0))[0];
 }
 
-void blendCoverage(QImage& target, const QImage& mask, int dy, QRgb pixel) {
+void blendCoverage(QImage& target, const QImage& mask, int dy, QRgb pixel, int fromColumn) {
   const int w = std::min(target.width(), mask.width()), h = target.height();
   const bool opaque = qAlpha(pixel) == 255;
   for (int y = std::max(0, dy); y < h && y - dy < mask.height(); ++y) {
     const auto* cover = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y - dy));
     auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    for (int x = 0; x < w; ++x) {
+    for (int x = std::max(0, fromColumn); x < w; ++x) {
       const std::uint32_t c = cover[x] >> 24;
       if (c == 0) continue;
       if (opaque) {
@@ -48,12 +49,12 @@ void blendCoverage(QImage& target, const QImage& mask, int dy, QRgb pixel) {
   }
 }
 
-void blendOver(QImage& target, const QImage& source) {
+void blendOver(QImage& target, const QImage& source, int fromColumn) {
   const int w = std::min(target.width(), source.width()), h = std::min(target.height(), source.height());
   for (int y = 0; y < h; ++y) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
     auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    for (int x = 0; x < w; ++x) {
+    for (int x = std::max(0, fromColumn); x < w; ++x) {
       const std::uint32_t s = from[x];
       if (s == 0) continue;
       const std::uint32_t a = s >> 24;

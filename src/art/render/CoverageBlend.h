@@ -26,11 +26,12 @@ QRgb solidPixel(const QColor& color);
 // Lays `pixel` over `target` with the coverage in `mask`'s alpha, `mask`
 // moved `dy` device rows down (rows it leaves or that fall outside are not
 // touched): an opaque colour as Qt's raster blends an opaque solid fill, a
-// translucent one as it lays a translucent fill over.
-void blendCoverage(QImage& target, const QImage& mask, int dy, QRgb pixel);
+// translucent one as it lays a translucent fill over. Columns left of
+// `fromColumn` are not touched.
+void blendCoverage(QImage& target, const QImage& mask, int dy, QRgb pixel, int fromColumn = 0);
 
 // Lays `source` (the same size) over `target`, as Qt draws an image over
-// another in source-over.
-void blendOver(QImage& target, const QImage& source);
+// another in source-over, from column `fromColumn` on.
+void blendOver(QImage& target, const QImage& source, int fromColumn = 0);
 
 }  // namespace tarnwick::render

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -186,14 +187,17 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
     QPainterPath path;
     QPainterPath stroke;
     const TextRun* run;
+    GlyphPlacement placement;
   };
   std::vector<Outlined> paths;
+  bool composed = true;
   for (const TextRun& run : runs) {
     const QFont font = fontFor(run, &probe);
     const QFontMetricsF metrics(font, &probe);
-    Outlined outlined{{}, {}, &run};
+    Outlined outlined{{}, {}, &run, {}};
     w += outlines_.add(outlined.path, font, metrics, QString::fromStdString(run.text), w,
-                       {&outlined.stroke, run.size * strokeShare});
+                       {&outlined.stroke, run.size * strokeShare}, &outlined.placement);
+    composed = composed && outlined.placement.composed;
     paths.push_back(std::move(outlined));
     ascent = std::max(ascent, metrics.ascent());
     descent = std::max(descent, metrics.descent());
@@ -213,23 +217,79 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // runs y down, so each rectangle is turned over the image's height.
   auto upright = [&](const QRectF& r) { return QRectF(r.x(), imageHeight - r.y() - r.height(), r.width(), r.height()); };
 
-  if (hasIcon) {
-    // Drawn first, into the transparent picture: its kept picture copied in
-    // puts the same pixels.
-    const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
-    const double edge = box.x() * scale;
-    const IconPicture& icon = iconPicture(look.iconSymbol, iconPoints, toQColor(look.color), scale, box.y(),
-                                          image.height(), edge - std::floor(edge));
-    const int at = static_cast<int>(std::floor(edge)) - icon.left;
-    const int from = std::max(0, -at), to = std::min(icon.pixels.width(), image.width() - at);
-    for (int y = 0; to > from && y < image.height(); ++y)
-      std::memcpy(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + at + from,
-                  reinterpret_cast<const std::uint32_t*>(icon.pixels.constScanLine(y)) + from,
-                  static_cast<std::size_t>(to - from) * 4);
-  }
-
   // The text's line box sits 6 points over the bottom and 6 from the left.
   const QPointF origin = upright(QRectF(6, 6, w, h)).topLeft() + QPointF(0, ascent);
+  const int blurRadius = static_cast<int>(std::lround(scale));
+  // The blur's two rounds spread a pixel this many columns either way.
+  const int blurReach = 2 * blurRadius;
+
+  // The device columns each character's stroke leaves ink in: those its
+  // outline's curves reach (Qt's flattened curves lie within them; a
+  // hundredth of a pixel for its rounding to 1/256).
+  std::vector<KeptNumber::Ink> inks;
+  for (std::size_t r = 0; composed && r < paths.size(); ++r)
+    for (const PlacedGlyph& glyph : paths[r].placement.glyphs) {
+      const QRectF bounds = glyph.stroke.boundingRect().translated(origin.x() + glyph.x, 0);
+      inks.push_back({r, glyph.character, glyph.x, static_cast<int>(std::floor(bounds.left() * scale - 0.01)),
+                      static_cast<int>(std::floor(bounds.right() * scale + 0.01))});
+    }
+
+  int iconAt = 0;
+  const IconPicture* icon = nullptr;
+  if (hasIcon) {
+    const QRectF box = QRectF(std::ceil(w) + 6 + 5, (h - iconPoints) * 0.5 + 6, iconPoints, iconPoints);
+    const double edge = box.x() * scale;
+    icon = &iconPicture(look.iconSymbol, iconPoints, toQColor(look.color), scale, box.y(), image.height(),
+                        edge - std::floor(edge));
+    iconAt = static_cast<int>(std::floor(edge)) - icon->left;
+  }
+
+  // The last picture of this look keeps the columns no changed character,
+  // no moved symbol and no edge of the blur reaches.
+  const QRgb color = toQColor(look.color).rgba();
+  auto sameLook = [&](const KeptNumber& k) {
+    return k.fontSize == look.fontSize && k.color == color && k.iconSymbol == look.iconSymbol &&
+           k.iconPoints == iconPoints && k.scale == scale && k.height == image.height() && k.baseline == origin.y();
+  };
+  auto keptAt = std::find_if(numbers_.begin(), numbers_.end(), sameLook);
+  int from = 0;
+  if (composed && keptAt != numbers_.end()) {
+    const KeptNumber& kept = *keptAt;
+    from = std::min(kept.image.width(), image.width()) - blurReach - 1;
+    if (hasIcon) from = std::min({from, iconAt, kept.iconAt});
+    std::size_t same = 0;
+    while (same < inks.size() && same < kept.inks.size() && inks[same] == kept.inks[same]) ++same;
+    for (std::size_t i = same; i < inks.size(); ++i) from = std::min(from, inks[i].left - blurReach);
+    for (std::size_t i = same; i < kept.inks.size(); ++i) from = std::min(from, kept.inks[i].left - blurReach);
+    from = std::max(from, 0);
+    for (int y = 0; from > 0 && y < image.height(); ++y)
+      std::memcpy(image.scanLine(y), kept.image.constScanLine(y), static_cast<std::size_t>(from) * 4);
+  }
+
+  // Only the characters whose ink reaches the columns drawn anew, or the
+  // shadow's pixels the blur spreads into them, are rasterized.
+  if (from > 0) {
+    std::size_t next = 0;
+    for (Outlined& outlined : paths) {
+      std::vector<const PlacedGlyph*> reaching;
+      for (const PlacedGlyph& glyph : outlined.placement.glyphs)
+        if (inks[next++].right >= from - blurReach) reaching.push_back(&glyph);
+      outlined.path = {};
+      outlined.stroke = {};
+      TextOutlines::putTogether(reaching, outlined.path, &outlined.stroke);
+    }
+  }
+
+  if (icon) {
+    // Drawn first, into the transparent picture: its kept picture copied in
+    // puts the same pixels.
+    const int first = std::max({0, -iconAt, from - iconAt}), to = std::min(icon->pixels.width(), image.width() - iconAt);
+    for (int y = 0; to > first && y < image.height(); ++y)
+      std::memcpy(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + iconAt + first,
+                  reinterpret_cast<const std::uint32_t*>(icon->pixels.constScanLine(y)) + first,
+                  static_cast<std::size_t>(to - first) * 4);
+  }
+
   const double shadowDrop = 1.5;  // points below
   // Each run's round-joined stroke (its outline put together from its
   // characters' strokes) is rasterized once, into coverage, and coloured
@@ -243,7 +303,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   std::vector<QImage> shadowStrokes;
   std::vector<int> shadowRows;
   const QRectF picture(0, 0, image.width(), image.height());
-  for (const auto& [path, stroke, run] : paths) {
+  for (const auto& [path, stroke, run, placement] : paths) {
     strokes.push_back(coverageOf(stroke, origin, widthPoints, heightPoints, scale));
     const QRectF ink = stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
     const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
@@ -262,24 +322,39 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   if (!shadow.isNull()) {
     const QRgb shade = solidPixel(QColor::fromRgbF(0, 0, 0, 0.7f));
     for (std::size_t i = 0; i < shadowStrokes.size(); ++i) blendCoverage(shadow, shadowStrokes[i], shadowRows[i], shade);
-    blurShadow(shadow, static_cast<int>(std::lround(scale)));
-    blendOver(image, shadow);
+    blurShadow(shadow, blurRadius, from);
+    blendOver(image, shadow, from);
   }
   const QRgb outline = solidPixel(kOutline);
-  for (const QImage& stroke : strokes) blendCoverage(image, stroke, 0, outline);
+  for (const QImage& stroke : strokes) blendCoverage(image, stroke, 0, outline, from);
 
-  // An opaque fill is laid by Qt's painter at once; a translucent one (the
-  // combo's count) through its coverage, which keeps it on this thread
-  // instead of Qt's handing its spans to its thread pool and waiting.
-  for (const auto& [path, stroke, run] : paths) {
-    const QColor color = toQColor(run->color);
-    if (color.alpha() == 255) {
-      fillShape(image, path, origin, color);
+  // An opaque fill over the whole picture is laid by Qt's painter at once;
+  // a translucent one (the combo's count), or one over kept columns,
+  // through its coverage, which keeps it on this thread instead of Qt's
+  // handing its spans to its thread pool and waiting, and off the kept
+  // columns.
+  for (const auto& [path, stroke, run, placement] : paths) {
+    const QColor fill = toQColor(run->color);
+    if (fill.alpha() == 255 && from == 0) {
+      fillShape(image, path, origin, fill);
     } else {
       const QImage coverage = coverageOf(path, origin, widthPoints, heightPoints, scale);
       if (coverage.isNull()) return nullptr;
-      blendCoverage(image, coverage, 0, solidPixel(color));
+      blendCoverage(image, coverage, 0, solidPixel(fill), from);
     }
+  }
+
+  if (composed) {
+    if (keptAt == numbers_.end()) {
+      // A handful of looks in a fight: the oldest goes first.
+      if (numbers_.size() >= 4) numbers_.erase(numbers_.begin());
+      numbers_.emplace_back();
+      keptAt = numbers_.end() - 1;
+    }
+    *keptAt = {look.fontSize, color, look.iconSymbol.empty() ? std::string() : std::string(look.iconSymbol),
+               iconPoints, scale, image.height(), origin.y(), std::move(inks), iconAt, image};
+  } else if (keptAt != numbers_.end()) {
+    numbers_.erase(keptAt);
   }
   return bitmapFromImage(image);
 }

@@ -4,7 +4,8 @@
 // numbers' text outlines and strokes are put together from outlines kept per
 // font and character; a stroke rasterized once colours the outline and, where
 // the shadow drops by whole device rows, the shadow; a hit's symbol is drawn
-// once per look.
+// once per look; a combo's next number keeps the columns of its last
+// picture left of the first character that changed.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
@@ -47,8 +48,34 @@ class EffectImages final : public layers::EffectPainter {
   const IconPicture& iconPicture(std::string_view symbol, double points, const QColor& tint, double scale,
                                  double bottom, int height, double phase);
 
+  // The last number drawn in a look, apart from its text: the next one
+  // draws anew only the columns within reach of the characters that differ.
+  struct KeptNumber {
+    double fontSize = 0;
+    QRgb color = 0;
+    std::string iconSymbol;
+    double iconPoints = 0;
+    double scale = 0;
+    int height = 0;
+    double baseline = 0;
+    // Each character with an outline: its run, the character, where it
+    // stands and the device columns its stroke's ink can reach.
+    struct Ink {
+      std::size_t run = 0;
+      char32_t character = 0;
+      double x = 0;
+      int left = 0;
+      int right = 0;
+      bool operator==(const Ink& o) const { return run == o.run && character == o.character && x == o.x; }
+    };
+    std::vector<Ink> inks;
+    int iconAt = 0;  // the symbol's first column, when it has one
+    QImage image;
+  };
+
   TextOutlines outlines_;
   std::vector<IconPicture> icons_;
+  std::vector<KeptNumber> numbers_;
 };
 
 // An image's pixels in the shared bitmap layout (a copy); null for a null image.

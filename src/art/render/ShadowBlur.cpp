@@ -29,13 +29,16 @@ inline std::uint32_t mean(std::uint64_t sums, std::uint64_t reciprocal) {
 constexpr int kMostRadius = 128;
 
 // One line of `n` pixels, `step` apart, from `source` to `target`: each
-// pixel becomes the mean of the pixels within `radius` of it. The sums run
-// along the line, a pixel in and a pixel out at each step.
+// pixel from `first` to `last` becomes the mean of the pixels within
+// `radius` of it. The sums run along the line, a pixel in and a pixel out
+// at each step.
 void blurLine(const std::uint32_t* source, std::ptrdiff_t sourceStep, std::uint32_t* target,
-              std::ptrdiff_t targetStep, int n, int radius, const std::vector<std::uint64_t>& reciprocals) {
+              std::ptrdiff_t targetStep, int n, int radius, const std::vector<std::uint64_t>& reciprocals,
+              int first, int last) {
   std::uint64_t sums = 0;
-  for (int k = 0, last = std::min(n - 1, radius); k <= last; ++k) sums += spread(source[k * sourceStep]);
-  for (int i = 0; i < n; ++i) {
+  for (int k = std::max(0, first - radius), end = std::min(n - 1, first + radius); k <= end; ++k)
+    sums += spread(source[k * sourceStep]);
+  for (int i = first; i <= last; ++i) {
     const int count = std::min(n - 1, i + radius) - std::max(0, i - radius) + 1;
     target[i * targetStep] = mean(sums, reciprocals[count]);
     if (i + radius + 1 < n) sums += spread(source[(i + radius + 1) * sourceStep]);
@@ -78,7 +81,7 @@ void blurWide(QImage& image, int radius) {
 
 }  // namespace
 
-void blurShadow(QImage& image, int radius) {
+void blurShadow(QImage& image, int radius, int fromColumn) {
   if (radius < 1 || image.isNull() || image.depth() != 32) return;
   // A box wider than the image holds only the image.
   radius = std::min(radius, std::max(image.width(), image.height()));
@@ -112,13 +115,16 @@ void blurShadow(QImage& image, int radius) {
   std::vector<std::uint32_t> copy(static_cast<std::size_t>(stride) * h);
   for (int round = 0; round < 2; ++round) {
     std::memcpy(copy.data(), pixels, copy.size() * 4);
-    for (int y = top; y <= bottom; ++y)
-      blurLine(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals);
-    left = std::max(0, left - radius);
+    // Across, a pixel further than the radius from the inked columns keeps
+    // its clear box; the second round's columns need the first's a radius
+    // to their left.
+    left = std::max({0, left - radius, fromColumn - (round == 0 ? radius : 0)});
     right = std::min(w - 1, right + radius);
+    for (int y = top; y <= bottom; ++y)
+      blurLine(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals, left, right);
     std::memcpy(copy.data(), pixels, copy.size() * 4);
     for (int x = left; x <= right; ++x)
-      blurLine(copy.data() + x, stride, pixels + x, stride, h, radius, reciprocals);
+      blurLine(copy.data() + x, stride, pixels + x, stride, h, radius, reciprocals, 0, h - 1);
     top = std::max(0, top - radius);
     bottom = std::min(h - 1, bottom + radius);
   }

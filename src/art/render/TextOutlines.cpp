@@ -59,8 +59,9 @@ const QPainterPath& TextOutlines::strokeOf(Glyph& glyph, double width) {
 }
 
 double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text,
-                         double x, Stroke stroke) {
+                         double x, Stroke stroke, GlyphPlacement* placement) {
   if (stroke.path) stroke.path->setFillRule(Qt::WindingFill);
+  if (placement) *placement = {};
   const QList<uint> characters = text.toUcs4();
   Face& face = faceFor(font, metrics);
   bool composes = onLayoutGrid(x);
@@ -90,6 +91,17 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   if (checked) {
     ++composed_;
     path.addPath(composed);
+    if (placement) {
+      placement->composed = true;
+      double at = 0;
+      for (const uint c : characters) {
+        Glyph& glyph = face.glyphs.at(c);
+        if (!glyph.outline.isEmpty())
+          placement->glyphs.push_back(
+              {c, x + at, glyph.outline, stroke.path ? strokeOf(glyph, stroke.width) : QPainterPath()});
+        at += glyph.advance;
+      }
+    }
     if (stroke.path) {
       double at = 0;
       for (const uint c : characters) {
@@ -114,6 +126,16 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   path.addPath(laidOut);
   if (stroke.path) stroke.path->addPath(ui::roundStroke(laidOut, stroke.width));
   return laidOutAdvance;
+}
+
+void TextOutlines::putTogether(const std::vector<const PlacedGlyph*>& glyphs, QPainterPath& path,
+                               QPainterPath* stroke) {
+  QPainterPath composed;
+  for (const PlacedGlyph* glyph : glyphs) composed.addPath(glyph->outline.translated(glyph->x, 0));
+  path.addPath(composed);
+  if (!stroke) return;
+  stroke->setFillRule(Qt::WindingFill);
+  for (const PlacedGlyph* glyph : glyphs) stroke->addPath(glyph->stroke.translated(glyph->x, 0));
 }
 
 }  // namespace tarnwick::render

@@ -45,6 +45,20 @@ struct OutlineStroke {
   double width = 0;
 };
 
+// Each character of a text put together from kept outlines, where it
+// stands and its outlines (shared with the kept ones): the text's outline
+// is these outlines moved to their places, added in order.
+struct PlacedGlyph {
+  char32_t character = 0;
+  double x = 0;
+  QPainterPath outline;
+  QPainterPath stroke;  // empty without a stroke asked for
+};
+struct GlyphPlacement {
+  bool composed = false;  // false: laid out by Qt, and `glyphs` is empty
+  std::vector<PlacedGlyph> glyphs;  // characters with an outline, in order
+};
+
 class TextOutlines {
  public:
   // Adds the outline of `text` in `font`, its baseline starting at (x, 0),
@@ -53,8 +67,17 @@ class TextOutlines {
   // round-capped, round-joined pen `stroke.width` wide to it (a path with the
   // winding fill rule, as QPainterPathStroker makes it).
   using Stroke = OutlineStroke;
+  // With `placement`, tells whether the text was put together and, if so,
+  // where each of its characters stands.
   double add(QPainterPath& path, const QFont& font, const QFontMetricsF& metrics, const QString& text, double x,
-             Stroke stroke = {});
+             Stroke stroke = {}, GlyphPlacement* placement = nullptr);
+
+  // Adds to `path` (and `stroke`) the outlines of some of a put-together
+  // text's characters, element for element as `add` adds them: a pixel
+  // Qt's antialiased fill covers depends only on the closed outlines that
+  // reach its column, so the characters left out change no pixel beyond
+  // their reach.
+  static void putTogether(const std::vector<const PlacedGlyph*>& glyphs, QPainterPath& path, QPainterPath* stroke);
 
   // How many texts were put together from kept outlines, and how many were
   // laid out by Qt, the first ones with a pair not met before among them

@@ -176,6 +176,49 @@ TEST(DamageNumberDrawing, PutsThePixelsOfThePlainDrawingForEveryLook) {
   }
 }
 
+TEST(DamageNumberDrawing, EachStrokeOfAComboPutsThePixelsOfAFreshDrawingThoughItKeepsTheLastPicture) {
+  testing_app::qtApp();
+  // One painter through a fight: its next picture of a look keeps the
+  // columns of the last one left of the first character that changed, so
+  // a margin too small, a picture of another look or scale, or a symbol
+  // that moved shows here as stale pixels.
+  struct Stroke {
+    std::int64_t count;
+    bool critical;
+    HitKind kind;
+    double total;
+    double scale;
+  };
+  std::vector<Stroke> strokes;
+  // A growing combo: counts 1 to 12 (one digit to two), totals crossing
+  // 999 to 1.0K; at scale 1 and then 2.
+  for (const double scale : {1.0, 2.0})
+    for (std::int64_t count = 1; count <= 12; ++count)
+      strokes.push_back({count, false, HitKind::plain, 700.0 + 60.0 * static_cast<double>(count - 1), scale});
+  // A critical hit joins a combo of blunted hits, the foe's kind changes
+  // and changes back, at scale 1.5.
+  for (std::int64_t count = 1; count <= 10; ++count)
+    strokes.push_back({count, count >= 6, count <= 3 ? HitKind::blunted : count <= 7 ? HitKind::exploited : HitKind::blunted,
+                       41.0 * static_cast<double>(count), 1.5});
+  // The scale changing from stroke to stroke within one combo.
+  for (std::int64_t count = 1; count <= 6; ++count)
+    strokes.push_back({count, false, HitKind::exploited, 95.0 * static_cast<double>(count), count % 2 ? 1.0 : 2.0});
+  // A fresh combo after another look, shorter totals than the last picture's.
+  for (std::int64_t count = 1; count <= 4; ++count)
+    strokes.push_back({count, false, HitKind::plain, 9.0 * static_cast<double>(count), 1.0});
+  for (std::int64_t count = 1; count <= 4; ++count)
+    strokes.push_back({count, count > 1, HitKind::plain, 1.0e6 - static_cast<double>(count) * 3.0e5, 2.0});
+
+  EffectImages painter;
+  for (const Stroke& s : strokes) {
+    const DamageNumberLook look = damageNumberLook(s.count, s.critical, s.kind, s.total);
+    const QImage expected = plainNumber(look, s.scale);
+    const QImage actual = imageFromBitmap(painter.number(look, s.scale));
+    EXPECT_EQ(actual, expected) << look.text << look.suffix << " (" << name(s.kind) << ") at scale " << s.scale
+                                << ": " << differingPixels(actual, expected) << " pixels differ";
+  }
+}
+
 // Noise with every alpha, premultiplied.
 QImage noise(int w, int h) {
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -119,6 +119,18 @@ TEST(ShadowBlur, PutsThePixelsOfAPlainBoxBlurAtEveryEdge) {
       EXPECT_EQ(actual, expected) << "ink at " << patch.x() << "," << patch.y() << " radius " << radius;
     }
   }
+  // Only the columns from a given one on asked for: they are a whole
+  // blur's, whatever lies left of them.
+  for (const Case c : std::vector<Case>{{40, 23, 1}, {90, 52, 2}, {17, 30, 3}}) {
+    for (const int from : {1, c.radius, 2 * c.radius, 2 * c.radius + 1, c.w / 2, c.w - 1}) {
+      const QImage source = noise(c.w, c.h);
+      QImage expected = source.copy(), actual = source.copy();
+      referenceBlur(expected, c.radius);
+      blurShadow(actual, c.radius, from);
+      EXPECT_EQ(actual.copy(from, 0, c.w - from, c.h), expected.copy(from, 0, c.w - from, c.h))
+          << c.w << "x" << c.h << " radius " << c.radius << " from column " << from;
+    }
+  }
   QImage clear(9, 7, QImage::Format_ARGB32_Premultiplied);
   clear.fill(Qt::transparent);
   const QImage allClear = clear.copy();
