@@ -52,10 +52,15 @@ struct AbilityMeterReading {
   template <HeroClassKit K>
   static std::optional<AbilityMeterReading> make(const K& conformer, Date date, bool withHelp,
                                                  const LocalCalendar& calendar);
-  // The same in the user's own calendar.
+  // The same in the user's own calendar, read only for a kit that tells
+  // local time (reading the system's zone costs more than most readings).
   template <HeroClassKit K>
   static std::optional<AbilityMeterReading> make(const K& conformer, Date date, bool withHelp) {
-    return make(conformer, date, withHelp, LocalCalendar::system());
+    std::optional<LocalCalendar> system;
+    return makeIn(conformer, date, withHelp, [&system]() -> const LocalCalendar& {
+      if (!system) system = LocalCalendar::system();
+      return *system;
+    });
   }
 
   // The daylight of a minute: whether it is day, and the damage factor as
@@ -70,6 +75,12 @@ struct AbilityMeterReading {
   static SunReadout sunReadout(const Daylight& kit, Date date, const LocalCalendar& calendar);
 
   friend bool operator==(const AbilityMeterReading&, const AbilityMeterReading&) = default;
+
+ private:
+  // `make` with the calendar asked of `calendarOf` only by the kinds that use it.
+  template <HeroClassKit K, class CalendarSource>
+  static std::optional<AbilityMeterReading> makeIn(const K& conformer, Date date, bool withHelp,
+                                                   CalendarSource&& calendarOf);
 };
 
 // "knight", "wizard", "evoker", "archer", "cleric", "monk", "engineer", "bard".
@@ -142,6 +153,12 @@ AbilityMeterReading bard(const BardInput& in, const RoguelikeHero* helpHero);
 template <HeroClassKit K>
 std::optional<AbilityMeterReading> AbilityMeterReading::make(const K& k, Date date, bool withHelp,
                                                              const LocalCalendar& calendar) {
+  return makeIn(k, date, withHelp, [&calendar]() -> const LocalCalendar& { return calendar; });
+}
+
+template <HeroClassKit K, class CalendarSource>
+std::optional<AbilityMeterReading> AbilityMeterReading::makeIn(const K& k, Date date, bool withHelp,
+                                                               CalendarSource&& calendarOf) {
   std::optional<RoguelikeHero> effective;
   if (withHelp) effective = k.effectiveHero();
   const RoguelikeHero* help = effective ? &*effective : nullptr;
@@ -155,6 +172,7 @@ std::optional<AbilityMeterReading> AbilityMeterReading::make(const K& k, Date da
   if (const auto& kit = k.marksmanship()) return detail::meter::archer({*kit, k.currentAim()}, help);
   if (const auto& kit = k.daylight()) {
     // The strength line only feeds the tooltip.
+    const LocalCalendar& calendar = calendarOf();
     auto nowLine = withHelp ? k.daylightNowText(date, calendar) : std::nullopt;
     return detail::meter::cleric({*kit, k.storedLight(), std::move(nowLine)}, date, calendar, help);
   }
@@ -166,7 +184,7 @@ std::optional<AbilityMeterReading> AbilityMeterReading::make(const K& k, Date da
   if (const auto& kit = k.flame()) return detail::meter::engineer({*kit, k.currentHeat(), k.strokesToGout()}, help);
   if (const auto& kit = k.ballad()) {
     if (const auto song = k.currentSong())
-      return detail::meter::bard({*kit, *song, k.callMinutesToday(date, calendar)}, help);
+      return detail::meter::bard({*kit, *song, k.callMinutesToday(date, calendarOf())}, help);
   }
   return std::nullopt;
 }

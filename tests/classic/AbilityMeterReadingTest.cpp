@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -333,6 +336,48 @@ TEST(AbilityMeterTexts, MinutesAreWrittenAsHoursAndTwoDigitMinutes) {
   };
   const Case cases[] = {{0, "0:00"}, {59.9, "0:59"}, {60, "1:00"}, {65, "1:05"}, {125, "2:05"}, {3725, "62:05"}};
   for (const Case& c : cases) EXPECT_EQ(formatMinutesSeconds(c.minutes), c.text) << c.minutes;
+}
+
+// Without a calendar, a reading asks the system for its zone only for the
+// kinds that tell local time, and those read the zone the system has now.
+TEST_F(AbilityMeterReadingTest, AReadingWithoutACalendarTellsLocalTimeInTheSystemsZone) {
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+  ::setenv("TZ", "Europe/Berlin", 1);
+
+  ClassicHero cleric("lightbringer");
+  cleric.lightStored = 300;
+  ClassicHero bard("bard");
+  // Half past midnight in Berlin is still yesterday in UTC: the calls sung
+  // today count only in the right zone.
+  const Date pastMidnight = dayAt(40, 0, 30);
+  bard.songState = SongState{.singing = true, .seconds = 150, .day = dayNumber(pastMidnight, berlin()),
+                             .daySeconds = 600};
+  ClassicHero knight("knight");
+  knight.resolveStrokes = 900;
+  struct Case {
+    const char* name;
+    const ClassicHero& hero;
+    Date date;
+  };
+  const Case cases[] = {{"cleric at noon", cleric, dayAt(41, 12, 0)},
+                        {"cleric at dusk", cleric, dayAt(42, 16, 40)},
+                        {"cleric at night", cleric, dayAt(43, 23, 30)},
+                        {"bard past midnight", bard, pastMidnight},
+                        {"knight", knight, dayAt(44, 12, 0)}};
+  for (const Case& c : cases) {
+    for (bool withHelp : {false, true}) {
+      EXPECT_EQ(AbilityMeterReading::make(c.hero, c.date, withHelp),
+                AbilityMeterReading::make(c.hero, c.date, withHelp, berlin()))
+          << c.name << (withHelp ? " with help" : "");
+    }
+  }
+
+  if (previous) {
+    ::setenv("TZ", previous->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
 }
 
 }  // namespace
