@@ -99,8 +99,34 @@ void RoundedBox::paintEvent(QPaintEvent* event) {
   p.setPen(stroke_.alpha() > 0 && strokeWidth_ > 0 ? QPen(stroke_, strokeWidth_) : QPen(Qt::NoPen));
   p.setBrush(fill_);
   // A box under the battle scene is repainted with every frame of the
-  // figures over it: in bands, its fill stays off Qt's thread pool.
-  render::paintInBands(p, event->region(), [&] { p.drawRoundedRect(r, radius_, radius_); });
+  // figures over it, mostly well inside it, where the rounded shape covers
+  // every pixel whole and the border reaches none: there a plain fill puts
+  // the same pixels without rasterizing the shape. Elsewhere the shape is
+  // drawn under a clip. In bands, either stays off Qt's thread pool.
+  const QRegion region = event->region();
+  const QRegion inside = region.intersected(interior());
+  const QRegion edges = region.subtracted(inside);
+  if (!inside.isEmpty() && fill_.alpha() > 0) {
+    const double ratio = std::max(devicePixelRatioF(), 1.0);
+    const int rows = std::max(1, static_cast<int>(render::kBandRows / ratio));
+    for (const QRect& part : inside)
+      for (int top = part.top(); top <= part.bottom(); top += rows)
+        p.fillRect(QRect(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top)), fill_);
+  }
+  if (edges.isEmpty()) return;
+  p.setClipRegion(edges, Qt::IntersectClip);
+  render::paintInBands(p, edges, [&] { p.drawRoundedRect(r, radius_, radius_); });
+}
+
+QRegion RoundedBox::interior() const {
+  // A pixel clear of the border's width and of the corners' arcs, with one
+  // pixel more for the antialiasing of either.
+  const int side = static_cast<int>(std::ceil(strokeWidth_)) + 1;
+  const int corner = static_cast<int>(std::ceil(std::max(radius_, 0.0) + strokeWidth_)) + 1;
+  const QRect box = rect();
+  QRegion inside(box.adjusted(side, corner, -side, -corner));
+  inside += box.adjusted(corner, side, -corner, -side);
+  return inside;
 }
 
 // --------------------------------------------------------------- tab button

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
+#include <QRegion>
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
@@ -68,6 +69,9 @@ class RoundedBox : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  // Where the box is its fill alone, in its own coordinates.
+  QRegion interior() const;
+
   QColor fill_, stroke_;
   double radius_, strokeWidth_;
 };

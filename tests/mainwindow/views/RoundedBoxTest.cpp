@@ -1,7 +1,8 @@
-// A rounded box is repainted, a band of rows at a time, wherever a figure
-// over it moves: the bands must put the pixels one pass puts, its corners'
-// and border's antialiasing included, with no row missed or blended twice
-// where two bands meet.
+// A rounded box is repainted, a band of rows at a time and filled plainly
+// inside, wherever a figure over it moves: it must put the pixels one pass
+// of its shape puts, its corners' and border's antialiasing included, with
+// no row missed or blended twice where two bands or the inside and the
+// edges meet.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,43 +17,72 @@
 namespace tarnwick::mainwindow {
 namespace {
 
+// A background of every level, so that a pixel blended differently shows.
 QImage canvas(QSize size, double ratio) {
   QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
-  image.fill(QColor(30, 60, 90));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const int v = (x * 37 + y * 101 + (x * y) % 13) % 256;
+      image.setPixel(x, y, qRgba(v, (v * 7) % 256, 255 - v, 255));
+    }
   return image;
 }
 
-TEST(RoundedBoxTest, ATallRepaintPutsThePixelsOfOnePass) {
+// Inside it a box fills pixels without drawing its shape; those must be the
+// pixels the shape puts there.
+TEST(RoundedBoxTest, ARepaintOfAnyPartPutsThePixelsOfTheWholeShapeDrawnInOnePass) {
   testing_app::qtApp();
-  const QColor fill = QColor::fromRgbF(0.9f, 0.7f, 0.2f, 0.35f);
-  const QColor stroke = QColor::fromRgbF(0.25f, 0.20f, 0.17f, 0.8f);
-  constexpr double kRadius = 12, kStroke = 1.5;
-  RoundedBox box(fill, stroke, kRadius, kStroke);
-  box.resize(300, 400);
+  struct Box {
+    const char* name;
+    QColor fill;
+    QColor stroke;
+    double radius;
+    double strokeWidth;
+  };
+  const Box boxes[] = {
+      {"translucent, thick border", QColor::fromRgbF(0.9f, 0.7f, 0.2f, 0.35f), QColor::fromRgbF(0.25f, 0.20f, 0.17f, 0.8f),
+       12, 1.5},
+      {"near-black, thin border", QColor::fromRgbF(0.04f, 0.04f, 0.06f, 0.92f), QColor::fromRgbF(0.3f, 0.3f, 0.35f), 10, 1},
+      {"opaque, no border", QColor(20, 30, 40), Qt::transparent, 8, 0},
+      {"square corners", QColor::fromRgbF(1, 1, 1, 0.06f), QColor::fromRgbF(1, 0.8f, 0.2f, 0.4f), 0, 1},
+      {"border alone", Qt::transparent, QColor::fromRgbF(0.8f, 0.2f, 0.1f, 0.5f), 6, 2},
+  };
   // The whole box; a figure's box across the top corners and the border;
-  // two separate small repaints; one band high and a row over.
-  const std::vector<QRegion> regions{
-      QRegion(0, 0, 300, 400), QRegion(0, 0, 200, 260), QRegion(10, 5, 40, 30).united(QRect(200, 300, 100, 100)),
-      QRegion(0, 40, 300, 91)};
-  for (const double ratio : {1.0, 2.0}) {
-    for (const QRegion& region : regions) {
-      QImage banded = canvas(box.size(), ratio);
-      // Qt puts the region's corner at the offset given.
-      box.render(&banded, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
-      QImage onePass = canvas(box.size(), ratio);
-      {
-        QPainter p(&onePass);
-        p.setClipRegion(region);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(stroke, kStroke));
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(0, 0, 300, 400).adjusted(kStroke / 2, kStroke / 2, -kStroke / 2, -kStroke / 2),
-                          kRadius, kRadius);
+  // two separate small repaints; one band high and a row over; a figure's
+  // box well inside; a bar's strip from border to border; a box that
+  // straddles where the inside begins; a column down the left border.
+  const std::vector<QRegion> regions{QRegion(0, 0, 300, 400),
+                                     QRegion(0, 0, 200, 260),
+                                     QRegion(10, 5, 40, 30).united(QRect(200, 300, 100, 100)),
+                                     QRegion(0, 40, 300, 91),
+                                     QRegion(120, 200, 44, 34),
+                                     QRegion(0, 150, 300, 16),
+                                     QRegion(1, 9, 30, 20).united(QRect(260, 370, 39, 29)),
+                                     QRegion(0, 0, 3, 400)};
+  for (const Box& spec : boxes) {
+    RoundedBox box(spec.fill, spec.stroke, spec.radius, spec.strokeWidth);
+    box.resize(300, 400);
+    for (const double ratio : {1.0, 2.0}) {
+      for (const QRegion& region : regions) {
+        QImage drawn = canvas(box.size(), ratio);
+        // Qt puts the region's corner at the offset given.
+        box.render(&drawn, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+        QImage onePass = canvas(box.size(), ratio);
+        {
+          QPainter p(&onePass);
+          p.setClipRegion(region);
+          p.setRenderHint(QPainter::Antialiasing);
+          const double inset = spec.strokeWidth / 2;
+          p.setPen(spec.stroke.alpha() > 0 && spec.strokeWidth > 0 ? QPen(spec.stroke, spec.strokeWidth)
+                                                                   : QPen(Qt::NoPen));
+          p.setBrush(spec.fill);
+          p.drawRoundedRect(QRectF(0, 0, 300, 400).adjusted(inset, inset, -inset, -inset), spec.radius, spec.radius);
+        }
+        EXPECT_EQ(drawn, onePass) << spec.name << ", ratio " << ratio << ", region " << region.boundingRect().x()
+                                  << "," << region.boundingRect().y() << " " << region.boundingRect().width() << "x"
+                                  << region.boundingRect().height();
       }
-      EXPECT_EQ(banded, onePass) << "ratio " << ratio << ", region " << region.boundingRect().x() << ","
-                                 << region.boundingRect().y() << " " << region.boundingRect().width() << "x"
-                                 << region.boundingRect().height();
     }
   }
 }
