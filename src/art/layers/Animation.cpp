@@ -34,17 +34,16 @@ AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, do
   return Color{lerp(a.r, b.r, s), lerp(a.g, b.g, s), lerp(a.b, b.b, s), lerp(a.a, b.a, s)};
 }
 
-// The key times a keyframe animation uses: its own when there is one per
-// value, otherwise spread evenly (discrete steps hold 1/n each; linear ones
-// reach the last value at 1).
-std::vector<double> effectiveKeyTimes(const Animation& animation) {
+// The key time of value `i` of a keyframe animation: its own when there is
+// one per value, otherwise spread evenly (discrete steps hold 1/n each;
+// linear ones reach the last value at 1). Read in place, since a figure's
+// frames ask for them several times a frame.
+double keyTimeAt(const Animation& animation, std::size_t i) {
   const std::size_t n = animation.values.size();
-  if (animation.keyTimes.size() == n) return animation.keyTimes;
-  std::vector<double> times(n);
+  if (animation.keyTimes.size() == n) return animation.keyTimes[i];
   const bool discrete = animation.calculation == Calculation::discrete;
   const double steps = discrete ? static_cast<double>(n) : static_cast<double>(n > 1 ? n - 1 : 1);
-  for (std::size_t i = 0; i < n; ++i) times[i] = static_cast<double>(i) / steps;
-  return times;
+  return static_cast<double>(i) / steps;
 }
 
 bool isFiniteDuration(const Animation& animation) {
@@ -68,19 +67,19 @@ std::optional<AnimatedValue> leafValue(const Animation& animation, double progre
   if (animation.kind == Animation::Kind::basic) return interpolate(animation.from, animation.to, progress);
   const std::size_t n = animation.values.size();
   if (n == 0) return std::nullopt;
-  const std::vector<double> keys = effectiveKeyTimes(animation);
+  const auto key = [&](std::size_t i) { return keyTimeAt(animation, i); };
   if (animation.calculation == Calculation::discrete || isDiscreteKey(animation.keyPath)) {
     std::size_t index = 0;
     for (std::size_t i = 0; i < n; ++i)
-      if (keys[i] <= progress) index = i;
+      if (key(i) <= progress) index = i;
     return animation.values[index];
   }
-  if (progress <= keys.front()) return animation.values.front();
-  if (progress >= keys.back()) return animation.values.back();
+  if (progress <= key(0)) return animation.values.front();
+  if (progress >= key(n - 1)) return animation.values.back();
   std::size_t i = 0;
-  while (i + 2 < n && progress >= keys[i + 1]) ++i;
-  const double span = keys[i + 1] - keys[i];
-  double s = span > 0 ? (progress - keys[i]) / span : 1;
+  while (i + 2 < n && progress >= key(i + 1)) ++i;
+  const double span = key(i + 1) - key(i);
+  double s = span > 0 ? (progress - key(i)) / span : 1;
   if (i < animation.timingFunctions.size()) s = animation.timingFunctions[i](s);
   return interpolate(animation.values[i], animation.values[i + 1], s);
 }
@@ -99,17 +98,17 @@ bool movesContinuously(const Animation& animation) {
 // a discrete leaf takes its next step, if it takes one before the half ends.
 std::optional<double> nextDiscreteStep(const Animation& animation, const AnimationPhase& phase) {
   if (animation.kind != Animation::Kind::keyframe) return std::nullopt;
-  const std::vector<double> keys = effectiveKeyTimes(animation);
+  const std::size_t n = animation.values.size();
   const double d = animation.duration;
   const double along = phase.reversed ? d - phase.iterationTime : phase.iterationTime;
   if (!phase.reversed) {
-    for (std::size_t i = 1; i < keys.size(); ++i)
-      if (keys[i] * d > along + kBoundarySlack) return keys[i] * d;
+    for (std::size_t i = 1; i < n; ++i)
+      if (keyTimeAt(animation, i) * d > along + kBoundarySlack) return keyTimeAt(animation, i) * d;
     return std::nullopt;
   }
   // Backwards, the value steps down when the time drops below a key.
-  for (std::size_t i = keys.size(); i-- > 1;) {
-    const double at = d - keys[i] * d;
+  for (std::size_t i = n; i-- > 1;) {
+    const double at = d - keyTimeAt(animation, i) * d;
     if (at > along + kBoundarySlack) return at;
   }
   return std::nullopt;

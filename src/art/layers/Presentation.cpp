@@ -68,10 +68,15 @@ void earliestChange(const Layer& layer, double mediaTime, double frameInterval, 
 LayerState presentation(const Layer& layer, double mediaTime) {
   LayerState state = layer.modelState();
   if (!layer.hasAnimations()) return state;
-  std::vector<AnimatedProperty> values;
+  // Asked for several times a frame for every animated layer of every
+  // view: one list a thread serves them all, emptied after use so that it
+  // holds no picture alive.
+  thread_local std::vector<AnimatedProperty> values;
+  values.clear();
   const double local = layer.convertTime(mediaTime, nullptr);
   for (const auto& [key, animation] : layer.animations()) collectAnimatedValues(animation, local, values);
   for (const AnimatedProperty& property : values) applyValue(state, property);
+  values.clear();
   return state;
 }
 

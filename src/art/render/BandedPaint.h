@@ -71,23 +71,28 @@ inline constexpr int kMostStrips = 4;
 // row is filtered whole.
 inline void drawImageInStrips(QPainter& painter, const QRectF& rect, const QImage& image) {
   const QTransform world = painter.worldTransform();
+  // Pixel art (drawn without antialiasing) and turned pictures go at once
+  // whatever their size: asked first, since they are most of a frame's.
+  if (world.type() > QTransform::TxScale || !painter.testRenderHint(QPainter::Antialiasing)) {
+    painter.drawImage(rect, image);
+    return;
+  }
   const double ratio = std::max(painter.device() ? painter.device()->devicePixelRatioF() : 1.0, 1.0);
-  const QRectF onDevice(world.mapRect(rect).topLeft() * ratio, world.mapRect(rect).size() * ratio);
+  const QRectF onWorld = world.mapRect(rect);
+  const QRectF onDevice(onWorld.topLeft() * ratio, onWorld.size() * ratio);
   const QSizeF pixels = image.size();
   const bool onTheGrid = world.type() <= QTransform::TxTranslate &&
                          std::abs(onDevice.width() - pixels.width()) < 1e-9 &&
                          std::abs(onDevice.height() - pixels.height()) < 1e-9 &&
                          std::abs(onDevice.x() - std::round(onDevice.x())) < 1e-9 &&
                          std::abs(onDevice.y() - std::round(onDevice.y())) < 1e-9;
-  if (world.type() > QTransform::TxScale || onTheGrid || onDevice.height() <= kStripRows ||
-      onDevice.height() > kStripRows * kMostStrips ||
-      !painter.testRenderHint(QPainter::Antialiasing)) {
+  if (onTheGrid || onDevice.height() <= kStripRows || onDevice.height() > kStripRows * kMostStrips) {
     painter.drawImage(rect, image);
     return;
   }
   // The clip goes in whole logical rows with no transform, so each strip's
   // edge falls on a device row.
-  const QRect bounds = world.mapRect(rect).toAlignedRect();
+  const QRect bounds = onWorld.toAlignedRect();
   const int rows = std::max(1, static_cast<int>(kStripRows / ratio));
   for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
     painter.save();

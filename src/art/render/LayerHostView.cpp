@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "art/layers/Presentation.h"
 #include "art/render/BandedPaint.h"
@@ -56,7 +58,7 @@ std::optional<double> LayerHostView::frameDueAt() const { return frames_->dueTic
 
 void LayerHostView::paintEvent(QPaintEvent* event) {
   const double now = clock_.now();
-  const DrawnExtent extent = drawnExtent(*root_, now);
+  const DrawnExtent extent = extentAt(now);
   const QRegion& painted = event->region();
   const QRegion drawn = regionOf(extent);
   // Qt paints every view that overlaps a repaint, so a frame of a figure
@@ -90,7 +92,15 @@ void LayerHostView::paintEvent(QPaintEvent* event) {
   }
 }
 
-QRegion LayerHostView::drawnRegion(double mediaTime) const { return regionOf(drawnExtent(*root_, mediaTime)); }
+DrawnExtent LayerHostView::extentAt(double mediaTime) {
+  // A hair before the step, so that rounding in the time arithmetic never
+  // lets the step's own picture pass for the one before it.
+  constexpr double kStepMargin = 1e-6;
+  if (kept_ && kept_->generation == generation_ && mediaTime >= kept_->from &&
+      mediaTime < kept_->until - kStepMargin)
+    return kept_->extent;
+  return drawnExtent(*root_, mediaTime);
+}
 
 QRegion LayerHostView::regionOf(const DrawnExtent& extent) const {
   if (extent.everywhere) return rect();
@@ -152,6 +162,7 @@ bool LayerHostView::isOnScreen() const {
 }
 
 void LayerHostView::treeChanged() {
+  ++generation_;
   // A burst of layer writes is one repaint and one look at the frame timer.
   if (changeQueued_) return;
   changeQueued_ = true;
@@ -182,6 +193,7 @@ void LayerHostView::showChange() {
 
 void LayerHostView::frameDue() {
   root_->removeFinishedAnimations(clock_.now());
+  ++generation_;
   requestRepaint();
   scheduleNextFrame();
 }
@@ -189,9 +201,12 @@ void LayerHostView::frameDue() {
 void LayerHostView::requestRepaint() {
   if (!isOnScreen()) return;
   lastFrameRequest_ = clock_.now();
+  // Kept until the next frame is planned, which says how long it holds.
+  kept_ = KeptExtent{drawnExtent(*root_, lastFrameRequest_), lastFrameRequest_, lastFrameRequest_, generation_};
+  keptFresh_ = true;
   // Only what showed and what shows now: an effect's frame leaves the rest
   // of the scene under the view alone.
-  const QRegion dirty = shown_.united(drawnRegion(lastFrameRequest_));
+  const QRegion dirty = shown_.united(regionOf(kept_->extent));
   if (dirty.isEmpty()) return;
   requested_ = requested_.united(dirty);
   update(dirty);
@@ -200,15 +215,27 @@ void LayerHostView::requestRepaint() {
 
 void LayerHostView::scheduleNextFrame() {
   const double now = clock_.now();
-  std::optional<double> next = isOnScreen() ? layers::nextChangeTime(*root_, now) : std::nullopt;
+  // Right after a repaint was asked for, the tree is asked from the time
+  // that repaint's extent was found, so that the answer says how long the
+  // extent holds.
+  const bool fresh = std::exchange(keptFresh_, false) && kept_ && kept_->generation == generation_;
+  const double asked = fresh ? kept_->from : now;
+  std::optional<double> next = isOnScreen() ? layers::nextChangeTime(*root_, asked) : std::nullopt;
   if (!next) {
+    // A tree that will not change again draws where it draws until it is
+    // changed.
+    if (fresh && isOnScreen()) kept_->until = std::numeric_limits<double>::infinity();
     frames_->cancel(frameId_);
     return;
   }
   // The next frame of something moving goes to the nearest shared tick; a
   // key boundary (a cel's end, an animation's) to the first tick after it,
   // so that the frame never shows the step early.
-  const bool moving = std::abs(*next - (now + layers::kFrameInterval)) < 1e-4;
+  const bool moving = std::abs(*next - (asked + layers::kFrameInterval)) < 1e-4;
+  // Until a step more than a frame away, the tree shows what it showed when
+  // the repaint was asked for. Anything moving, even in its last frame,
+  // asks again within a frame: then the extent holds for no later time.
+  if (fresh && *next > asked + layers::kFrameInterval + 1e-4) kept_->until = *next;
   const double at = std::max(*next + kBoundarySlack, lastFrameRequest_ + layers::kFrameInterval);
   frames_->request(frameId_, scheduler_.uptime() + std::max(0.0, at - now),
                    moving ? FrameClock::Due::nearest : FrameClock::Due::notBefore);

@@ -27,6 +27,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,8 +86,11 @@ class LayerHostView : public QWidget {
   bool isOnScreen() const;
   void watchWindow();
   // Where the tree paints at a media time, in the view's pixels.
-  QRegion drawnRegion(double mediaTime) const;
   QRegion regionOf(const DrawnExtent& extent) const;
+  // Where the tree draws at `mediaTime`: the extent found when the last
+  // frame was asked for while the tree has not changed since and its next
+  // step lies ahead, found anew otherwise.
+  DrawnExtent extentAt(double mediaTime);
 
   const layers::MediaClock& clock_;
   Scheduler& scheduler_;
@@ -100,6 +104,20 @@ class LayerHostView : public QWidget {
   // and not yet painted.
   QRegion shown_;
   QRegion requested_;
+  // The extent of the tree when the last repaint was asked for, and until
+  // when it holds: a figure between two cels paints what it asked for
+  // without walking its tree again. Any change to the tree ends it.
+  struct KeptExtent {
+    DrawnExtent extent;
+    double from = 0;
+    double until = 0;
+    std::uint64_t generation = 0;
+  };
+  std::optional<KeptExtent> kept_;
+  // Whether the tree is next asked when it changes from the time the kept
+  // extent was found (right after a repaint was asked for).
+  bool keptFresh_ = false;
+  std::uint64_t generation_ = 0;
   QPointer<QWindow> watchedWindow_;
   std::function<void()> repaintHook_;
   std::shared_ptr<LayerHostView*> self_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "art/layers/GradientLayer.h"
 #include "art/layers/Presentation.h"
@@ -144,16 +145,22 @@ void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double medi
   painter.setOpacity(opacity);
 
   const QRectF rect(shown.bounds.x, shown.bounds.y, shown.bounds.width, shown.bounds.height);
-  const QPainterPath shape = shapeOf(rect, shown.cornerRadius);
-  if (shown.backgroundColor.a > 0) painter.fillPath(shape, qColor(shown.backgroundColor));
+  // Most layers of a frame (a figure's cel, a picture) neither fill, clip
+  // nor shade their box: their shape is made only when one does.
+  std::optional<QPainterPath> shapeMade;
+  const auto shape = [&]() -> const QPainterPath& {
+    if (!shapeMade) shapeMade = shapeOf(rect, shown.cornerRadius);
+    return *shapeMade;
+  };
+  if (shown.backgroundColor.a > 0) painter.fillPath(shape(), qColor(shown.backgroundColor));
 
   const bool clips = layer.masksToBounds();
-  const bool hadClip = painter.hasClipping();
+  const bool hadClip = clips && painter.hasClipping();
   const QPainterPath oldClip = hadClip ? painter.clipPath() : QPainterPath();
-  if (clips) painter.setClipPath(shape, Qt::IntersectClip);
+  if (clips) painter.setClipPath(shape(), Qt::IntersectClip);
 
   switch (layer.kind()) {
-    case Layer::Kind::gradient: fillGradient(painter, static_cast<const GradientLayer&>(layer), shape, rect); break;
+    case Layer::Kind::gradient: fillGradient(painter, static_cast<const GradientLayer&>(layer), shape(), rect); break;
     case Layer::Kind::text: {
       const auto& text = static_cast<const layers::TextLayer&>(layer);
       drawText(painter, text.runs(), text.alignment(), rect);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "app/AppTestSupport.h"
 #include "art/layers/EmitterLayer.h"
 #include "art/layers/GradientLayer.h"
+#include "art/layers/SpriteHost.h"
 #include "art/layers/TextLayer.h"
 #include "art/render/LayerHostView.h"
 #include "support/ManualScheduler.h"
@@ -277,6 +279,55 @@ TEST_F(LayerRepaintTest, ARepaintOfAnyPartOfTheWindowShowsTheTreeThereAsAFreshRe
     settle();
     ASSERT_EQ(onScreen(), afresh()) << "text square at " << x;
   }
+}
+
+// Between two frames the view paints where its tree drew when the last
+// frame was asked for: a repaint that another widget asks for, past a
+// cel's step and before the frame that follows it, or right after the
+// tree was changed, must draw the tree where it draws then. (The view's
+// own fresh render would go the same way, so the tree is drawn here by a
+// renderer of its own over the backdrop.)
+TEST_F(LayerRepaintTest, APaintBetweenFramesDrawsTheCelOrChangeOfThatMomentWhole) {
+  const auto drawnApart = [&] {
+    QImage image = backdrop->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    LayerRenderer().render(painter, view->rootLayer(), clock.now());
+    return image;
+  };
+  // Two cels apart, in a loop; each repaint covers one cel's place only, so
+  // a view that took the other cel's place for where it draws leaves it out.
+  auto figure = Layer::make();
+  figure->setContents(square(10, 120));
+  figure->setFrame({20, 20, 10, 10});
+  view->rootLayer().addSublayer(figure);
+  const std::vector<SpriteLayerView::Cel> cels{{square(10, 120), {20, 20, 10, 10}},
+                                              {square(30, 220), {150, 150, 30, 30}}};
+  figure->addAnimation("frames", celAnimationGroup(cels, 0.1, std::numeric_limits<float>::infinity()), clock);
+  settle();
+  ASSERT_EQ(onScreen(), drawnApart()) << "the renderers agree";
+  for (int ms = 0; ms < 450; ++ms) {
+    scheduler.advance(0.001);
+    scheduler.runUntilIdle();
+    // The backdrop's repaint reaches the view over it at this moment: there
+    // the window shows the cel of this moment (elsewhere the cel before may
+    // show until the frame that follows the step).
+    const QRect repainted = ms % 2 ? QRect(15, 15, 20, 20) : QRect(145, 145, 40, 40);
+    backdrop->update(repainted);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(onScreen().copy(repainted), drawnApart().copy(repainted)) << "at " << ms + 1 << " ms";
+  }
+
+  // Held still, then moved and painted under another widget's repaint
+  // before the view has heard of the move.
+  figure->removeAllAnimations();
+  settle();
+  figure->setFrame({180, 30, 10, 10});
+  const QRect there(175, 25, 20, 20);
+  backdrop->update(there);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(onScreen().copy(there), drawnApart().copy(there)) << "moved";
+  settle();
+  EXPECT_EQ(onScreen(), afresh()) << "moved, then settled";
 }
 
 }  // namespace
