@@ -5,7 +5,9 @@
 // font and character; a stroke rasterized once colours the outline and, where
 // the shadow drops by whole device rows, the shadow; a hit's symbol is drawn
 // once per look; a combo's next number keeps the columns of its last
-// picture left of the first character that changed.
+// picture left of the first character that changed; a combo's count is
+// rasterized once per text and place, its coverage kept for the next foes'
+// combos.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
