@@ -78,4 +78,33 @@ void BM_DamageNumberPictureOfOneFoesCombo(benchmark::State& state) {
 }
 BENCHMARK(BM_DamageNumberPictureOfOneFoesCombo)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1});
 
+// A fight's foes one after another, each falling to a combo of 24 strokes:
+// each foe's combo counts through the same numbers, its totals a little
+// apart from the last foe's (the hero's damage varies by foe), a critical
+// hit joining every third foe's combo. The painter has drawn the fight's
+// first four foes before the timing starts.
+DamageNumberLook lookOfFoeStroke(std::int64_t stroke) {
+  const std::int64_t foe = stroke / 24, count = 1 + stroke % 24;
+  const double damage = 41.0 + 3.0 * static_cast<double>(foe % 5);
+  return damageNumberLook(count, foe % 3 == 2 && count > 12, HitKind::plain, damage * static_cast<double>(count));
+}
+
+[[gnu::noinline]] BitmapRef drawFoeNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
+  return images.number(lookOfFoeStroke(stroke), scale);
+}
+
+// Argument: the backing scale.
+void BM_DamageNumberPictureOfAFightsFoes(benchmark::State& state) {
+  bench::guiApp();
+  const double scale = static_cast<double>(state.range(0));
+  render::EffectImages images;
+  std::int64_t stroke = 0;
+  for (; stroke < 4 * 24; ++stroke) images.number(lookOfFoeStroke(stroke), scale);
+  for (auto _ : state) {
+    BitmapRef picture = drawFoeNumber(images, stroke++, scale);
+    benchmark::DoNotOptimize(picture);
+  }
+}
+BENCHMARK(BM_DamageNumberPictureOfAFightsFoes)->Arg(1)->Arg(2);
+
 }  // namespace

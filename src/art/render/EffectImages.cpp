@@ -71,6 +71,43 @@ QImage coverageOf(const QPainterPath& shape, const QPointF& origin, double width
   return coverage;
 }
 
+// A coverage picture's ink (each pixel's alpha), cropped to the box it
+// lies in.
+template <class Ink>
+void cropToInk(const QImage& coverage, Ink& ink) {
+  int left = coverage.width(), right = -1, top = coverage.height(), bottom = -1;
+  for (int y = 0; y < coverage.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(coverage.constScanLine(y));
+    for (int x = 0; x < coverage.width(); ++x)
+      if (row[x] != 0) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = y;
+      }
+  }
+  ink = {};
+  if (right < 0) return;
+  ink.left = left, ink.top = top, ink.width = right - left + 1, ink.height = bottom - top + 1;
+  ink.alpha.resize(static_cast<std::size_t>(ink.width) * ink.height);
+  for (int y = 0; y < ink.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(coverage.constScanLine(top + y)) + left;
+    for (int x = 0; x < ink.width; ++x) ink.alpha[static_cast<std::size_t>(y) * ink.width + x] = row[x] >> 24;
+  }
+}
+
+// The coverage picture a cropped ink was taken from: what the blends read
+// of it (each pixel's alpha) as it was.
+template <class Ink>
+QImage coverageFromInk(const Ink& ink, double widthPoints, double heightPoints, double scale) {
+  QImage coverage = transparentImage(widthPoints, heightPoints, scale);
+  if (coverage.isNull()) return coverage;
+  for (int y = 0; y < ink.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(coverage.scanLine(ink.top + y)) + ink.left;
+    const std::uint8_t* from = ink.alpha.data() + static_cast<std::size_t>(y) * ink.width;
+    for (int x = 0; x < ink.width; ++x) row[x] = std::uint32_t{from[x]} * 0x01010101u;
+  }
+  return coverage;
+}
+
 }  // namespace
 
 QImage imageFromBitmap(const BitmapRef& bitmap) {
@@ -188,13 +225,15 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
     QPainterPath stroke;
     const TextRun* run;
     GlyphPlacement placement;
+    double at = 0;       // the run's start, in points from the text's
+    bool whole = true;  // all its characters rasterized
   };
   std::vector<Outlined> paths;
   bool composed = true;
   for (const TextRun& run : runs) {
     const QFont font = fontFor(run, &probe);
     const QFontMetricsF metrics(font, &probe);
-    Outlined outlined{{}, {}, &run, {}};
+    Outlined outlined{{}, {}, &run, {}, w};
     w += outlines_.add(outlined.path, font, metrics, QString::fromStdString(run.text), w,
                        {&outlined.stroke, run.size * strokeShare}, &outlined.placement);
     composed = composed && outlined.placement.composed;
@@ -274,6 +313,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
       std::vector<const PlacedGlyph*> reaching;
       for (const PlacedGlyph& glyph : outlined.placement.glyphs)
         if (inks[next++].right >= from - blurReach) reaching.push_back(&glyph);
+      outlined.whole = reaching.size() == outlined.placement.glyphs.size();
       outlined.path = {};
       outlined.stroke = {};
       TextOutlines::putTogether(reaching, outlined.path, &outlined.stroke);
@@ -303,7 +343,64 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   std::vector<QImage> shadowStrokes;
   std::vector<int> shadowRows;
   const QRectF picture(0, 0, image.width(), image.height());
-  for (const auto& [path, stroke, run, placement] : paths) {
+  // The count's run (after the total) puts the same coverage wherever it
+  // stands at the same place in a picture of the same size: kept, it is
+  // rasterized once per text and place. Only a run drawn whole, with a
+  // translucent fill laid through coverage, is kept or taken.
+  std::vector<const KeptRunCoverage*> keptRuns(paths.size(), nullptr);
+  for (std::size_t r = 1; composed && r < paths.size(); ++r) {
+    const Outlined& outlined = paths[r];
+    if (!outlined.whole || toQColor(outlined.run->color).alpha() == 255) continue;
+    const double x = origin.x() + outlined.at;
+    auto sameRun = [&](const KeptRunCoverage& k) {
+      return k.x == x && k.baseline == origin.y() && k.width == image.width() && k.height == image.height() &&
+             k.scale == scale && k.text == outlined.run->text;
+    };
+    auto found = std::find_if(runCoverages_.begin(), runCoverages_.end(), sameRun);
+    if (found == runCoverages_.end()) {
+      KeptRunCoverage kept;
+      kept.text = outlined.run->text;
+      kept.x = x, kept.baseline = origin.y(), kept.width = image.width(), kept.height = image.height();
+      kept.scale = scale;
+      const QImage stroke = coverageOf(outlined.stroke, origin, widthPoints, heightPoints, scale);
+      const QImage fill = coverageOf(outlined.path, origin, widthPoints, heightPoints, scale);
+      if (stroke.isNull() || fill.isNull()) return nullptr;
+      cropToInk(stroke, kept.stroke);
+      cropToInk(fill, kept.fill);
+      const QRectF ink = outlined.stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
+      const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
+      if (wholeRows && picture.contains(inkRows) && picture.contains(inkRows.translated(0, dropRows))) {
+        kept.shadowIsStroke = true;
+        kept.shadowRows = static_cast<int>(dropRows);
+      } else {
+        const QImage shadow =
+            coverageOf(outlined.stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale);
+        if (shadow.isNull()) return nullptr;
+        cropToInk(shadow, kept.shadow);
+      }
+      // Counts run into the tens in a long combo, and each total's width
+      // places them anew: 128 kept (under 1 MB at scale 2), the least
+      // lately used going first.
+      if (runCoverages_.size() >= 128)
+        runCoverages_.erase(std::min_element(runCoverages_.begin(), runCoverages_.end(),
+                                             [](const auto& a, const auto& b) { return a.used < b.used; }));
+      runCoverages_.push_back(std::move(kept));
+      found = runCoverages_.end() - 1;
+    }
+    found->used = ++runUses_;
+    keptRuns[r] = &*found;
+  }
+
+  for (std::size_t r = 0; r < paths.size(); ++r) {
+    if (const KeptRunCoverage* kept = keptRuns[r]) {
+      strokes.push_back(coverageFromInk(kept->stroke, widthPoints, heightPoints, scale));
+      shadowStrokes.push_back(kept->shadowIsStroke ? strokes.back()
+                                                   : coverageFromInk(kept->shadow, widthPoints, heightPoints, scale));
+      shadowRows.push_back(kept->shadowRows);
+      if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
+      continue;
+    }
+    const QPainterPath& stroke = paths[r].stroke;
     strokes.push_back(coverageOf(stroke, origin, widthPoints, heightPoints, scale));
     const QRectF ink = stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
     const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
@@ -333,12 +430,14 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // through its coverage, which keeps it on this thread instead of Qt's
   // handing its spans to its thread pool and waiting, and off the kept
   // columns.
-  for (const auto& [path, stroke, run, placement] : paths) {
-    const QColor fill = toQColor(run->color);
+  for (std::size_t r = 0; r < paths.size(); ++r) {
+    const QPainterPath& path = paths[r].path;
+    const QColor fill = toQColor(paths[r].run->color);
     if (fill.alpha() == 255 && from == 0) {
       fillShape(image, path, origin, fill);
     } else {
-      const QImage coverage = coverageOf(path, origin, widthPoints, heightPoints, scale);
+      const QImage coverage = keptRuns[r] ? coverageFromInk(keptRuns[r]->fill, widthPoints, heightPoints, scale)
+                                          : coverageOf(path, origin, widthPoints, heightPoints, scale);
       if (coverage.isNull()) return nullptr;
       blendCoverage(image, coverage, 0, solidPixel(fill), from);
     }

@@ -5,7 +5,9 @@
 // font and character; a stroke rasterized once colours the outline and, where
 // the shadow drops by whole device rows, the shadow; a hit's symbol is drawn
 // once per look; a combo's next number keeps the columns of its last
-// picture left of the first character that changed.
+// picture left of the first character that changed; a combo's count is
+// rasterized once per text and place, its coverage kept for the next foes'
+// combos.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
@@ -15,6 +17,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +76,39 @@ class EffectImages final : public layers::EffectPainter {
     QImage image;
   };
 
+  // A shape's coverage cropped to its ink: one byte a pixel, the box's
+  // first column and row in the picture.
+  struct InkCoverage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+  };
+  // A combo's count (" ×12") as rasterized into a picture: its stroke, its
+  // shadow's stroke and its fill, kept per text and exact placement (its
+  // start, the baseline, the picture's size and scale), since every foe's
+  // combo counts through the same numbers at the same totals' widths.
+  struct KeptRunCoverage {
+    std::string text;
+    double x = 0;
+    double baseline = 0;
+    int width = 0;
+    int height = 0;
+    double scale = 0;
+    InkCoverage stroke;
+    InkCoverage shadow;  // empty where the shadow is the stroke moved down
+    bool shadowIsStroke = false;
+    int shadowRows = 0;
+    InkCoverage fill;
+    std::uint64_t used = 0;
+  };
+
   TextOutlines outlines_;
   std::vector<IconPicture> icons_;
   std::vector<KeptNumber> numbers_;
+  std::vector<KeptRunCoverage> runCoverages_;
+  std::uint64_t runUses_ = 0;
 };
 
 // An image's pixels in the shared bitmap layout (a copy); null for a null image.

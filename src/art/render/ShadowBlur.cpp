@@ -31,18 +31,28 @@ constexpr int kMostRadius = 128;
 // One line of `n` pixels, `step` apart, from `source` to `target`: each
 // pixel from `first` to `last` becomes the mean of the pixels within
 // `radius` of it. The sums run along the line, a pixel in and a pixel out
-// at each step.
+// at each step. Where every pixel's colour is black (a shadow's, its alpha
+// alone), only the alpha lane is summed and divided: the colour lanes'
+// means are nought.
+template <bool kAlphaOnly>
 void blurLine(const std::uint32_t* source, std::ptrdiff_t sourceStep, std::uint32_t* target,
               std::ptrdiff_t targetStep, int n, int radius, const std::vector<std::uint64_t>& reciprocals,
               int first, int last) {
+  auto lanes = [](std::uint32_t v) -> std::uint64_t {
+    if constexpr (kAlphaOnly) return v >> 24;
+    else return spread(v);
+  };
   std::uint64_t sums = 0;
   for (int k = std::max(0, first - radius), end = std::min(n - 1, first + radius); k <= end; ++k)
-    sums += spread(source[k * sourceStep]);
+    sums += lanes(source[k * sourceStep]);
   for (int i = first; i <= last; ++i) {
     const int count = std::min(n - 1, i + radius) - std::max(0, i - radius) + 1;
-    target[i * targetStep] = mean(sums, reciprocals[count]);
-    if (i + radius + 1 < n) sums += spread(source[(i + radius + 1) * sourceStep]);
-    if (i - radius >= 0) sums -= spread(source[(i - radius) * sourceStep]);
+    if constexpr (kAlphaOnly)
+      target[i * targetStep] = static_cast<std::uint32_t>((sums * reciprocals[count]) >> 32) << 24;
+    else
+      target[i * targetStep] = mean(sums, reciprocals[count]);
+    if (i + radius + 1 < n) sums += lanes(source[(i + radius + 1) * sourceStep]);
+    if (i - radius >= 0) sums -= lanes(source[(i - radius) * sourceStep]);
   }
 }
 
@@ -99,6 +109,7 @@ void blurShadow(QImage& image, int radius, int fromColumn) {
   // only the lines within reach of the inked box are blurred, that box
   // growing by the radius with each pass across.
   int top = h, bottom = -1, left = w, right = -1;
+  std::uint32_t colours = 0;
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* row = pixels + y * stride;
     int first = 0;
@@ -106,12 +117,14 @@ void blurShadow(QImage& image, int radius, int fromColumn) {
     if (first == w) continue;
     int last = w - 1;
     while (row[last] == 0) --last;
+    for (int x = first; x <= last; ++x) colours |= row[x];
     top = std::min(top, y);
     bottom = y;
     left = std::min(left, first);
     right = std::max(right, last);
   }
   if (bottom < 0) return;
+  const auto line = (colours & 0x00FFFFFFu) == 0 ? &blurLine<true> : &blurLine<false>;
   std::vector<std::uint32_t> copy(static_cast<std::size_t>(stride) * h);
   for (int round = 0; round < 2; ++round) {
     std::memcpy(copy.data(), pixels, copy.size() * 4);
@@ -121,10 +134,10 @@ void blurShadow(QImage& image, int radius, int fromColumn) {
     left = std::max({0, left - radius, fromColumn - (round == 0 ? radius : 0)});
     right = std::min(w - 1, right + radius);
     for (int y = top; y <= bottom; ++y)
-      blurLine(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals, left, right);
+      line(copy.data() + y * stride, 1, pixels + y * stride, 1, w, radius, reciprocals, left, right);
     std::memcpy(copy.data(), pixels, copy.size() * 4);
     for (int x = left; x <= right; ++x)
-      blurLine(copy.data() + x, stride, pixels + x, stride, h, radius, reciprocals, 0, h - 1);
+      line(copy.data() + x, stride, pixels + x, stride, h, radius, reciprocals, 0, h - 1);
     top = std::max(0, top - radius);
     bottom = std::min(h - 1, bottom + radius);
   }

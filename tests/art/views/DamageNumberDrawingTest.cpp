@@ -208,6 +208,29 @@ TEST(DamageNumberDrawing, EachStrokeOfAComboPutsThePixelsOfAFreshDrawingThoughIt
     strokes.push_back({count, false, HitKind::plain, 9.0 * static_cast<double>(count), 1.0});
   for (std::int64_t count = 1; count <= 4; ++count)
     strokes.push_back({count, count > 1, HitKind::plain, 1.0e6 - static_cast<double>(count) * 3.0e5, 2.0});
+  // The count's coverage is kept per text and place: the next foes' combos
+  // meet each count again, at the same totals (taken from what was kept),
+  // at totals one character longer or shorter (the count moved), in
+  // another look (critical, with a symbol: another picture size and
+  // baseline) and at other scales; counts crossing 9 to 10 and 99 to 100.
+  for (const double scale : {1.0, 2.0, 1.5})
+    for (int foe = 0; foe < 3; ++foe)
+      for (const std::int64_t count : {8, 9, 10, 11, 98, 99, 100, 101})
+        strokes.push_back({count, foe == 2 && count >= 99, foe == 1 ? HitKind::blunted : HitKind::plain,
+                           (foe == 1 ? 90.0 : 80.0) * static_cast<double>(count), scale});
+  for (const double total : {7.0, 70.0, 700.0, 7.0, 70.0, 7000.0, 70.0})
+    strokes.push_back({12, false, HitKind::plain, total, 1.0});
+  for (const HitKind kind : {HitKind::plain, HitKind::exploited, HitKind::plain, HitKind::blunted})
+    for (const bool critical : {false, true, false})
+      strokes.push_back({100, critical, kind, 5000.0, 2.0});
+  // Only the count's last digit changes, so only part of it is drawn
+  // anew: that part must not be kept as the count's whole coverage, which
+  // a look of the same size then takes.
+  for (const double scale : {1.0, 2.0}) {
+    strokes.push_back({100, false, HitKind::exploited, 5000.0, scale});
+    strokes.push_back({101, false, HitKind::exploited, 5000.0, scale});
+    strokes.push_back({101, false, HitKind::blunted, 5000.0, scale});
+  }
 
   EffectImages painter;
   for (const Stroke& s : strokes) {

@@ -93,6 +93,27 @@ TEST(ShadowBlur, PutsThePixelsOfAPlainBoxBlurAtEveryEdge) {
     blurShadow(actual, c.radius);
     EXPECT_EQ(actual, expected) << c.w << "x" << c.h << " radius " << c.radius;
   }
+  // A shadow's pixels, black of every alpha, and the same with one pixel
+  // of colour in the middle of its ink: its colour is blurred as well.
+  for (const Case c : std::vector<Case>{{1, 1, 1}, {9, 1, 2}, {7, 5, 1}, {40, 23, 1}, {90, 52, 2}, {17, 30, 3},
+                                        {300, 4, 128}}) {
+    for (const bool oneColoured : {false, true}) {
+      QImage source = noise(c.w, c.h);
+      for (int y = 0; y < c.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(source.scanLine(y));
+        for (int x = 0; x < c.w; ++x) row[x] &= 0xFF000000u;
+      }
+      if (oneColoured) source.setPixel(c.w / 2, c.h / 2, qRgba(30, 60, 90, 200));
+      for (const int from : {0, c.w / 2}) {
+        QImage expected = source.copy(), actual = source.copy();
+        referenceBlur(expected, c.radius);
+        blurShadow(actual, c.radius, from);
+        EXPECT_EQ(actual.copy(from, 0, c.w - from, c.h), expected.copy(from, 0, c.w - from, c.h))
+            << "black " << c.w << "x" << c.h << " radius " << c.radius << (oneColoured ? " with colour" : "")
+            << " from column " << from;
+      }
+    }
+  }
   // Solid white: the widest box of 16-bit sums sums to its most, and the
   // mean of white is white.
   QImage white(300, 4, QImage::Format_ARGB32_Premultiplied);
