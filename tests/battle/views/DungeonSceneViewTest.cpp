@@ -2,10 +2,16 @@
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
 #include <QThread>
+#include <QWindow>
+
+#include <functional>
+#include <set>
 
 #include "art/SpriteCanvas.h"
 #include "art/render/ArtTask.h"
@@ -19,6 +25,51 @@
 
 namespace tarnwick::battle {
 namespace {
+
+// Every widget a paint reaches, while installed.
+class PaintedWidgets final : public QObject {
+ public:
+  std::set<QObject*> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A box under the scene, as the tab's content box is: translucent, so only
+// an opaque view over it spares it a paint.
+class BoxUnderTheScene final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter p(this);
+    p.fillRect(event->rect(), QColor(120, 40, 200, 90));
+  }
+};
+
+// Something over the backdrop that changes, as a figure's frame does: a
+// transparent view with a mark of its own colour.
+class MarkOverTheScene final : public QWidget {
+ public:
+  explicit MarkOverTheScene(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
+  void recolour(QColor colour) {
+    colour_ = colour;
+    update(QRect(10, 10, 20, 12));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(QRect(10, 10, 20, 12), colour_);
+  }
+
+ private:
+  QColor colour_{250, 200, 30};
+};
 
 struct DungeonSceneViewTest : testing_battle::BattleViewTest {
   FightStage classic(int level, std::string name) {
@@ -259,6 +310,66 @@ TEST_F(DungeonSceneViewTest, TheShadingLiesOnceOverTheChapterPictureInAnyRepaint
   stage.bossRank = BossRank::none;
   scene.set(stage, nullptr, std::nullopt);
   EXPECT_EQ(rendered(scene), plain);
+}
+
+TEST_F(DungeonSceneViewTest, AFrameOverTheSceneLeavesTheViewsUnderItsBackdropUnpaintedAndShowsWhatAFreshRenderShows) {
+  GameViewModel& m = build();
+  QWidget window;
+  window.resize(452, 620);
+  auto* box = new BoxUnderTheScene(&window);
+  box->setGeometry(window.rect());
+  auto* scene = new DungeonSceneView(m, *artwork, box, timing());
+  scene->setGeometry(box->rect().adjusted(1, 1, -1, -1));
+  auto* mark = new MarkOverTheScene(scene);
+  mark->setGeometry(60, 300, 48, 36);
+  window.show();
+  ASSERT_TRUE(testing::spinUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+
+  const auto chapterPicture = [&] { scene->set(classic(12, "Ghoul"), nullptr, std::nullopt); };
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    // The scene's own near-black shows: nothing opaque lies over it.
+    bool sceneShows;
+  };
+  const Case cases[] = {
+      {"a chapter picture loading", chapterPicture, true},
+      {"the chapter picture", [&] { insert(classicChapterPictureName(1), detailed(64, 48)); chapterPicture(); }, false},
+      {"another chapter picture", [&] { insert(classicChapterPictureName(1), detailed(80, 30)); chapterPicture(); },
+       false},
+      {"the window resized", [&] {
+         window.resize(440, 560);
+         box->setGeometry(window.rect());
+         scene->setGeometry(box->rect().adjusted(1, 1, -1, -1));
+       }, false},
+      {"a biome loading", [&] { scene->set(raid("Ghoul", BossRank::none), caverns(), 80); }, false},
+      {"a biome with its weather", [&] { scene->set(raid("Ghoul", BossRank::dungeon), caverns(), 80); }, false},
+      {"the chapter picture again", chapterPicture, false},
+      // Over the pixels of a picture shown before, so that a view marked
+      // opaque that leaves them as they were shows.
+      {"another chapter's picture loading", [&] { scene->set(classic(3, "Ghoul"), nullptr, std::nullopt); }, true},
+  };
+  int frame = 0;
+  for (const Case& c : cases) {
+    c.arrange();
+    mark->raise();
+    settle();
+    PaintedWidgets watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    mark->recolour(QColor(40 + 20 * frame, 220 - 15 * frame, 90));
+    ++frame;
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+
+    EXPECT_TRUE(watch.painted.count(mark)) << c.what;
+    EXPECT_FALSE(watch.painted.count(&window)) << c.what;
+    EXPECT_FALSE(watch.painted.count(box)) << c.what;
+    EXPECT_EQ(watch.painted.count(scene) == 1, c.sceneShows) << c.what;
+    // What the window shows after the frame is what painting it whole shows.
+    const QImage shown =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, window.grab().toImage().convertToFormat(QImage::Format_RGB32)) << c.what;
+  }
 }
 
 }  // namespace
