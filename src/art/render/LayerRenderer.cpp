@@ -196,8 +196,66 @@ void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const Bi
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
   // Edge antialiasing would blur the outer pixels of pixel art.
   painter.setRenderHint(QPainter::Antialiasing, smooth);
-  drawImageInStrips(painter, rect, image);
+  if (smooth || !drawScaledCopy(painter, contents, image, rect)) drawImageInStrips(painter, rect, image);
   painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// Qt magnifies a picture without smoothing by picking, for each device
+// pixel, the source pixel its centre falls in, counted from the target's
+// left and top edge: moved by whole device pixels, the same picture comes
+// out. So a cel magnified once onto a clear image, with the painter's own
+// drawing, and laid over where it lands gives every pixel the scaled draw
+// gives (laying over clear leaves each picked pixel as it was), for a
+// copy is blended with the painter's opacity and clip as the draw is.
+// Mirrored or turned cels, and those between device pixels, are drawn by
+// Qt as before.
+bool LayerRenderer::drawScaledCopy(QPainter& painter, const BitmapRef& contents, const QImage& image,
+                                   const QRectF& rect) {
+  const QTransform device = painter.deviceTransform();
+  if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) return false;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  const QRectF onDevice = device.mapRect(rect);
+  // Drawn at its own size it is copied by Qt already.
+  if (onDevice.width() == image.width() && onDevice.height() == image.height()) return false;
+  const double x = std::round(onDevice.x());
+  const double y = std::round(onDevice.y());
+  if (std::abs(onDevice.x() - x) > 1e-9 || std::abs(onDevice.y() - y) > 1e-9) return false;
+  const QImage* scaled = scaledImageFor(contents, image, onDevice.size());
+  if (!scaled) return false;
+  // Device pixels for the painter's points: the device's own scale undone.
+  const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QTransform world = painter.worldTransform();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  painter.drawImage(QPointF(x, y), *scaled);
+  painter.setWorldTransform(world);
+  return true;
+}
+
+const QImage* LayerRenderer::scaledImageFor(const BitmapRef& bitmap, const QImage& image, const QSizeF& onDevice) {
+  const ScaledKey key{bitmap.get(), onDevice.width(), onDevice.height()};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    if (it->second.source.lock() == bitmap) return &it->second.image;
+    scaledBytes_ -= static_cast<std::size_t>(it->second.image.sizeInBytes());
+    scaled_.erase(it);
+  }
+  const int width = static_cast<int>(std::ceil(onDevice.width()));
+  const int height = static_cast<int>(std::ceil(onDevice.height()));
+  const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (width <= 0 || height <= 0 || scaledBytes_ + bytes > kMostScaledBytes) return nullptr;
+  QImage copy(width, height, QImage::Format_ARGB32_Premultiplied);
+  copy.fill(Qt::transparent);
+  {
+    QPainter scaler(&copy);
+    scaler.setRenderHint(QPainter::Antialiasing, false);
+    scaler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    scaler.drawImage(QRectF(QPointF(0, 0), onDevice), image);
+  }
+  ++insertionsSinceSweep_;
+  scaledBytes_ += static_cast<std::size_t>(copy.sizeInBytes());
+  CachedImage& entry = scaled_[key];
+  entry = {bitmap, std::move(copy)};
+  return &entry.image;
 }
 
 void LayerRenderer::drawEmitter(QPainter& painter, const layers::EmitterLayer& emitter, double mediaTime,
@@ -257,6 +315,11 @@ void LayerRenderer::sweepExpired() {
   insertionsSinceSweep_ = 0;
   std::erase_if(images_, [](const auto& e) { return e.second.source.expired(); });
   std::erase_if(tinted_, [](const auto& e) { return e.second.source.expired(); });
+  std::erase_if(scaled_, [this](const auto& e) {
+    if (!e.second.source.expired()) return false;
+    scaledBytes_ -= static_cast<std::size_t>(e.second.image.sizeInBytes());
+    return true;
+  });
 }
 
 }  // namespace tarnwick::render
