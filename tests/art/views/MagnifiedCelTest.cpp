@@ -117,7 +117,12 @@ TEST(MagnifiedCel, PutsThePixelsOfQtsScaledDrawAtEveryPlacementScaleAndClip) {
       {"mirrored", {10, 6, 32, 24}, AffineTransform::scaling(-1, 1)},
       {"upside down", {10, 6, 32, 24}, AffineTransform::scaling(1, -1)},
       {"turned", {10, 6, 32, 24}, AffineTransform::rotation(0.3)},
-      {"between pixels", {4.25, 6.5, 32, 24}},
+      {"a quarter and a half past pixels", {4.25, 6.5, 32, 24}},
+      {"between pixels at an uneven size", {4.3, 6.7, 37.3, 29.1}},
+      {"shrunk between pixels", {3.6, 2.2, 12, 9}},
+      {"its own size between pixels", {3.5, 2.5, 16, 12}},
+      {"its own size", {3, 2, 16, 12}},
+      {"mirrored between pixels", {10.5, 6.25, 32, 24}, AffineTransform::scaling(-1, 1)},
   };
   const std::vector<std::pair<std::string, QRegion>> clips = {
       {"whole", QRegion()},
@@ -138,14 +143,19 @@ TEST(MagnifiedCel, PutsThePixelsOfQtsScaledDrawAtEveryPlacementScaleAndClip) {
           const QImage background = noise(scale, format);
           const QImage expected = drawnByQt(figure, background, clip);
           LayerRenderer renderer;
-          // Once as the copy is made, once from the copy kept.
-          EXPECT_EQ(differing(rendered(renderer, figure, background, clip), expected), 0);
-          EXPECT_EQ(differing(rendered(renderer, figure, background, clip), expected), 0);
-          // Kept where it lands on whole device pixels, unmirrored and unturned.
+          // Once drawn by Qt, once as the copy is made, once from the copy.
+          for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_EQ(differing(rendered(renderer, figure, background, clip), expected), 0);
+          }
+          // Kept unless mirrored or turned, or at its own size on whole pixels;
           const bool upright = placement.transform.b == 0 && placement.transform.a > 0 && placement.transform.d > 0;
           const double x = placement.frame.x * scale, y = placement.frame.y * scale;
-          const bool kept = upright && x == std::floor(x) && y == std::floor(y);
-          EXPECT_EQ(renderer.scaledBytes() > 0, kept);
+          const bool copiedByQt = placement.frame.width == 16 && scale == 1 && x == std::floor(x) && y == std::floor(y);
+          // Between pixels only where it starts on the window, under no clip of its own.
+          const bool wholePixels = x == std::floor(x) && y == std::floor(y);
+          const bool betweenPixelsKept = x >= 0 && y >= 0 && clipName == "whole";
+          EXPECT_EQ(renderer.scaledBytes() > 0, upright && !copiedByQt && (wholePixels || betweenPixelsKept));
         }
 }
 
@@ -201,10 +211,31 @@ TEST(MagnifiedCel, KeepsNoMoreThanItsLimitAndDrawsThePictureBeyondIt) {
       QPainter painter(&reference);
       painter.drawImage(QRectF(0, 0, 1024, 1024), LayerRenderer::toImage(*picture));
     }
-    EXPECT_EQ(differing(rendered(renderer, figure, target, {}), reference), 0);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(differing(rendered(renderer, figure, target, {}), reference), 0);
     EXPECT_LE(renderer.scaledBytes(), LayerRenderer::kMostScaledBytes);
   }
   EXPECT_EQ(renderer.scaledBytes(), std::size_t{4} << 20);
+}
+
+// A cel gliding across the scene lands between pixels somewhere new each
+// frame: none of those places is kept, and what is noted of them stays
+// bounded, while each frame shows the cel where it is.
+TEST(MagnifiedCel, KeepsNoCopyOfACelGlidingBetweenPixels) {
+  testing_app::qtApp();
+  Figure figure;
+  figure.sprite->setContents(cel(16, 12, 8));
+  LayerRenderer renderer;
+  const QImage background = noise(2, QImage::Format_ARGB32_Premultiplied);
+  for (int frame = 0; frame < 1200; ++frame) {
+    figure.sprite->setFrame({2 + frame * 0.0137, 3 + frame * 0.0071, 32, 24});
+    if (frame % 97 == 0) {
+      SCOPED_TRACE(frame);
+      EXPECT_EQ(differing(rendered(renderer, figure, background, {}), drawnByQt(figure, background, {})), 0);
+    } else {
+      rendered(renderer, figure, background, {});
+    }
+  }
+  EXPECT_EQ(renderer.scaledBytes(), 0u);
 }
 
 }  // namespace
