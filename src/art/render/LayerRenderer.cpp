@@ -238,10 +238,10 @@ bool LayerRenderer::drawScaledCopy(QPainter& painter, const BitmapRef& contents,
   const QRectF withinPixel(onDevice.x() - x, onDevice.y() - y, onDevice.width(), onDevice.height());
   const QImage* scaled = scaledImageFor(contents, image, withinPixel);
   if (!scaled) return false;
-  // Device pixels for the painter's points: the device's own scale undone.
-  const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  // Drawn in device pixels: the world set to undo what lies between it and
+  // the device (the device's scale, a widget's place in its window).
   const QTransform world = painter.worldTransform();
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  painter.setWorldTransform(device.inverted() * world);
   painter.drawImage(QPointF(x, y), *scaled);
   painter.setWorldTransform(world);
   return true;

@@ -67,8 +67,18 @@ struct Figure {
 };
 
 // The figure's cel as Qt draws it itself, with the renderer's transform.
-QImage drawnByQt(const Figure& figure, QImage target, const QRegion& clip) {
+// A painter whose points lie moved on its device, as a widget's inside its
+// window's picture.
+void moveByViewport(QPainter& painter, const QImage& target, QPoint by) {
+  if (by.isNull()) return;
+  const QSize points = target.deviceIndependentSize().toSize();
+  painter.setViewport(QRect(by, points));
+  painter.setWindow(QRect(QPoint(0, 0), points));
+}
+
+QImage drawnByQt(const Figure& figure, QImage target, const QRegion& clip, QPoint moved = {}) {
   QPainter painter(&target);
+  moveByViewport(painter, target, moved);
   if (!clip.isEmpty()) painter.setClipRegion(clip);
   const LayerState shown = presentation(*figure.sprite, kNow);
   const AffineTransform t = layerToParent(*figure.sprite, shown);
@@ -81,8 +91,10 @@ QImage drawnByQt(const Figure& figure, QImage target, const QRegion& clip) {
   return target;
 }
 
-QImage rendered(LayerRenderer& renderer, const Figure& figure, QImage target, const QRegion& clip) {
+QImage rendered(LayerRenderer& renderer, const Figure& figure, QImage target, const QRegion& clip,
+               QPoint moved = {}) {
   QPainter painter(&target);
+  moveByViewport(painter, target, moved);
   if (!clip.isEmpty()) painter.setClipRegion(clip);
   renderer.render(painter, *figure.root, kNow);
   return target;
@@ -142,6 +154,13 @@ TEST(MagnifiedCel, PutsThePixelsOfQtsScaledDrawAtEveryPlacementScaleAndClip) {
           figure.sprite->setContents(picture);
           const QImage background = noise(scale, format);
           const QImage expected = drawnByQt(figure, background, clip);
+          // Painted with its points moved on the device, as a view inside a window.
+          {
+            LayerRenderer moved;
+            const QImage expectedMoved = drawnByQt(figure, background, clip, {3, 5});
+            for (int frame = 0; frame < 3; ++frame)
+              EXPECT_EQ(differing(rendered(moved, figure, background, clip, {3, 5}), expectedMoved), 0);
+          }
           LayerRenderer renderer;
           // Once drawn by Qt, once as the copy is made, once from the copy.
           for (int frame = 0; frame < 3; ++frame) {
