@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
@@ -100,6 +101,21 @@ QImage rendered(LayerRenderer& renderer, const Figure& figure, QImage target, co
   return target;
 }
 
+// The same under a clip of the paint device's own, in device pixels, as a
+// widget's repaint region clips its painting in the window's picture.
+QImage drawnByQtUnderDeviceClip(const Figure& figure, QImage target, const QRegion& clip) {
+  target.paintEngine()->setSystemClip(clip);
+  QImage out = drawnByQt(figure, target, {});
+  target.paintEngine()->setSystemClip(QRegion());
+  return out;
+}
+QImage renderedUnderDeviceClip(LayerRenderer& renderer, const Figure& figure, QImage target, const QRegion& clip) {
+  target.paintEngine()->setSystemClip(clip);
+  QImage out = rendered(renderer, figure, target, {});
+  target.paintEngine()->setSystemClip(QRegion());
+  return out;
+}
+
 int differing(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return -1;
   int count = 0;
@@ -160,6 +176,15 @@ TEST(MagnifiedCel, PutsThePixelsOfQtsScaledDrawAtEveryPlacementScaleAndClip) {
             const QImage expectedMoved = drawnByQt(figure, background, clip, {3, 5});
             for (int frame = 0; frame < 3; ++frame)
               EXPECT_EQ(differing(rendered(moved, figure, background, clip, {3, 5}), expectedMoved), 0);
+          }
+          if (!clip.isEmpty()) {
+            // The device's own clip, scaled to its pixels as a repaint's.
+            const QRegion onDevice = QTransform::fromScale(scale, scale).map(clip);
+            const QImage expectedClipped = drawnByQtUnderDeviceClip(figure, background, onDevice);
+            LayerRenderer clipped;
+            for (int frame = 0; frame < 3; ++frame)
+              EXPECT_EQ(differing(renderedUnderDeviceClip(clipped, figure, background, onDevice), expectedClipped), 0)
+                  << "under the device's clip, frame " << frame;
           }
           LayerRenderer renderer;
           // Once drawn by Qt, once as the copy is made, once from the copy.
