@@ -1,5 +1,6 @@
 #include "art/render/LayerRenderer.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QLinearGradient>
@@ -196,8 +197,89 @@ void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const Bi
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
   // Edge antialiasing would blur the outer pixels of pixel art.
   painter.setRenderHint(QPainter::Antialiasing, smooth);
-  drawImageInStrips(painter, rect, image);
+  if (smooth || !drawScaledCopy(painter, contents, image, rect)) drawImageInStrips(painter, rect, image);
   painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// Qt magnifies a picture without smoothing by picking, for each device
+// pixel, the source pixel its centre falls in, counted from the target's
+// left and top edge: moved by whole device pixels, the same picture comes
+// out. So a cel magnified once onto a clear image, with the painter's own
+// drawing at the same place between device pixels, and laid over where it
+// lands gives every pixel the scaled draw gives (laying over clear leaves
+// each picked pixel as it was), for the copy is blended with the painter's
+// opacity and clip as the draw is. Mirrored or turned cels are drawn by Qt
+// as before, and so is a cel the first time it lands at a size and place
+// between pixels: one gliding across the scene lands at a new place each
+// frame, and a copy of each would cost more than the draw.
+bool LayerRenderer::drawScaledCopy(QPainter& painter, const BitmapRef& contents, const QImage& image,
+                                   const QRectF& rect) {
+  const QTransform device = painter.deviceTransform();
+  if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) return false;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  const QRectF onDevice = device.mapRect(rect);
+  // Drawn at its own size on whole pixels it is copied by Qt already.
+  if (onDevice.width() == image.width() && onDevice.height() == image.height() &&
+      onDevice.x() == std::floor(onDevice.x()) && onDevice.y() == std::floor(onDevice.y()))
+    return false;
+  // The whole device pixel the cel starts in, and how far past it (exact:
+  // both lie on the coordinate's own grid).
+  const double x = std::floor(onDevice.x());
+  const double y = std::floor(onDevice.y());
+  // Between pixels, the engine counts its picks from where the target or
+  // its clip starts, and from a clip of many rectangles another way: such
+  // a cel is copied only where it starts on the device, under no clip but
+  // one rectangle.
+  if (x != onDevice.x() || y != onDevice.y()) {
+    if (x < 0 || y < 0 || painter.hasClipping()) return false;
+    if (const QPaintEngine* engine = painter.paintEngine(); !engine || engine->systemClip().rectCount() > 1)
+      return false;
+  }
+  const QRectF withinPixel(onDevice.x() - x, onDevice.y() - y, onDevice.width(), onDevice.height());
+  const QImage* scaled = scaledImageFor(contents, image, withinPixel);
+  if (!scaled) return false;
+  // Drawn in device pixels: the world set to undo what lies between it and
+  // the device (the device's scale, a widget's place in its window).
+  const QTransform world = painter.worldTransform();
+  painter.setWorldTransform(device.inverted() * world);
+  painter.drawImage(QPointF(x, y), *scaled);
+  painter.setWorldTransform(world);
+  return true;
+}
+
+const QImage* LayerRenderer::scaledImageFor(const BitmapRef& bitmap, const QImage& image, const QRectF& withinPixel) {
+  const ScaledKey key{bitmap.get(), withinPixel.x(), withinPixel.y(), withinPixel.width(), withinPixel.height()};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end() && it->second.source.lock() != bitmap) {
+    scaledBytes_ -= static_cast<std::size_t>(it->second.image.sizeInBytes());
+    scaled_.erase(it);
+    it = scaled_.end();
+  }
+  if (it == scaled_.end()) {
+    // Seen once: drawn by Qt, and copied if it lands here again.
+    if (scaled_.size() >= kMostScaledPlaces)
+      std::erase_if(scaled_, [](const auto& e) { return e.second.image.isNull(); });
+    scaled_[key] = {bitmap, QImage()};
+    ++insertionsSinceSweep_;
+    return nullptr;
+  }
+  if (!it->second.image.isNull()) return &it->second.image;
+  const int width = static_cast<int>(std::ceil(withinPixel.right()));
+  const int height = static_cast<int>(std::ceil(withinPixel.bottom()));
+  const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (width <= 0 || height <= 0 || scaledBytes_ + bytes > kMostScaledBytes) return nullptr;
+  QImage copy(width, height, QImage::Format_ARGB32_Premultiplied);
+  copy.fill(Qt::transparent);
+  {
+    QPainter scaler(&copy);
+    scaler.setRenderHint(QPainter::Antialiasing, false);
+    scaler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    scaler.drawImage(withinPixel, image);
+  }
+  ++insertionsSinceSweep_;
+  scaledBytes_ += static_cast<std::size_t>(copy.sizeInBytes());
+  it->second.image = std::move(copy);
+  return &it->second.image;
 }
 
 void LayerRenderer::drawEmitter(QPainter& painter, const layers::EmitterLayer& emitter, double mediaTime,
@@ -257,6 +339,11 @@ void LayerRenderer::sweepExpired() {
   insertionsSinceSweep_ = 0;
   std::erase_if(images_, [](const auto& e) { return e.second.source.expired(); });
   std::erase_if(tinted_, [](const auto& e) { return e.second.source.expired(); });
+  std::erase_if(scaled_, [this](const auto& e) {
+    if (!e.second.source.expired()) return false;
+    scaledBytes_ -= static_cast<std::size_t>(e.second.image.sizeInBytes());
+    return true;
+  });
 }
 
 }  // namespace tarnwick::render

@@ -5,6 +5,8 @@
 // `setDevicePixelRatio(2)` gets crisp pixel art. The renderer keeps the
 // converted pictures of the bitmaps it drew (and the tinted particle
 // pictures) while those bitmaps live, so a frame redraws without copies.
+// A picture magnified without smoothing, met again at a size and place
+// between device pixels, is also kept as Qt scales it there and copied in.
 //
 //   LayerRenderer renderer;
 //   QPainter painter(&image);
@@ -51,6 +53,13 @@ class LayerRenderer {
   // A bitmap as a QImage in the painter's fastest format (a copy).
   static QImage toImage(const Bitmap& bitmap);
 
+  // What the magnified copies kept at most take: past it a picture is
+  // scaled on each draw, as Qt does, until its bitmap is let go.
+  static constexpr std::size_t kMostScaledBytes = std::size_t{4} << 20;
+  // Sizes and places met once, waiting to be met again, at most.
+  static constexpr std::size_t kMostScaledPlaces = 512;
+  std::size_t scaledBytes() const { return scaledBytes_; }
+
  private:
   struct CachedImage {
     std::weak_ptr<const Bitmap> source;
@@ -67,15 +76,34 @@ class LayerRenderer {
     }
   };
 
+  struct ScaledKey {
+    const Bitmap* bitmap;
+    double x;  // past the whole device pixel it starts in
+    double y;
+    double width;
+    double height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    std::size_t operator()(const ScaledKey& k) const {
+      return std::hash<const void*>()(k.bitmap) ^ (std::hash<double>()(k.x) * 7) ^ (std::hash<double>()(k.y) * 13) ^
+             (std::hash<double>()(k.width) * 31) ^ (std::hash<double>()(k.height) * 0x9E3779B97F4A7C15ULL);
+    }
+  };
+
   void drawLayer(QPainter& painter, const layers::Layer& layer, double mediaTime, double parentOpacity);
   void drawContents(QPainter& painter, const layers::Layer& layer, const BitmapRef& contents, const QRectF& rect);
   void drawEmitter(QPainter& painter, const layers::EmitterLayer& emitter, double mediaTime, double opacity);
+  bool drawScaledCopy(QPainter& painter, const BitmapRef& contents, const QImage& image, const QRectF& rect);
+  const QImage* scaledImageFor(const BitmapRef& bitmap, const QImage& image, const QRectF& withinPixel);
   const QImage& imageFor(const BitmapRef& bitmap);
   const QImage& tintedImageFor(const BitmapRef& bitmap, const layers::Color& tint);
   void sweepExpired();
 
   std::unordered_map<const Bitmap*, CachedImage> images_;
   std::unordered_map<TintKey, CachedImage, TintKeyHash> tinted_;
+  std::unordered_map<ScaledKey, CachedImage, ScaledKeyHash> scaled_;
+  std::size_t scaledBytes_ = 0;
   std::size_t insertionsSinceSweep_ = 0;
   std::vector<layers::Particle> particles_;
 };
