@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/AppTestSupport.h"
+#include "common/DifferingPixels.h"
 #include "art/layers/CombatEffects.h"
 #include "art/layers/Palette.h"
 #include "art/render/CoverageBlend.h"
@@ -123,14 +124,7 @@ QImage plainNumber(const DamageNumberLook& look, double scale) {
   return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
 
-// How many pixels differ, for the failure message.
-int differingPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
+using testing::differingPixels;
 
 TEST(DamageNumberDrawing, PutsThePixelsOfThePlainDrawingForEveryLook) {
   testing_app::qtApp();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/AppTestSupport.h"
+#include "common/DifferingPixels.h"
 #include "art/layers/Presentation.h"
 #include "art/render/LayerRenderer.h"
 
@@ -116,13 +117,6 @@ QImage renderedUnderDeviceClip(LayerRenderer& renderer, const Figure& figure, QI
   return out;
 }
 
-int differing(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-  return count;
-}
 
 struct Placement {
   std::string name;
@@ -175,7 +169,7 @@ TEST(MagnifiedCel, PutsThePixelsOfQtsScaledDrawAtEveryPlacementScaleAndClip) {
             LayerRenderer moved;
             const QImage expectedMoved = drawnByQt(figure, background, clip, {3, 5});
             for (int frame = 0; frame < 3; ++frame)
-              EXPECT_EQ(differing(rendered(moved, figure, background, clip, {3, 5}), expectedMoved), 0);
+              EXPECT_EQ(testing::differingPixels(rendered(moved, figure, background, clip, {3, 5}), expectedMoved), 0);
           }
           if (!clip.isEmpty()) {
             // The device's own clip, scaled to its pixels as a repaint's.
@@ -183,14 +177,14 @@ TEST(MagnifiedCel, PutsThePixelsOfQtsScaledDrawAtEveryPlacementScaleAndClip) {
             const QImage expectedClipped = drawnByQtUnderDeviceClip(figure, background, onDevice);
             LayerRenderer clipped;
             for (int frame = 0; frame < 3; ++frame)
-              EXPECT_EQ(differing(renderedUnderDeviceClip(clipped, figure, background, onDevice), expectedClipped), 0)
+              EXPECT_EQ(testing::differingPixels(renderedUnderDeviceClip(clipped, figure, background, onDevice), expectedClipped), 0)
                   << "under the device's clip, frame " << frame;
           }
           LayerRenderer renderer;
           // Once drawn by Qt, once as the copy is made, once from the copy.
           for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE(frame);
-            EXPECT_EQ(differing(rendered(renderer, figure, background, clip), expected), 0);
+            EXPECT_EQ(testing::differingPixels(rendered(renderer, figure, background, clip), expected), 0);
           }
           // Kept unless mirrored or turned, or at its own size on whole pixels;
           const bool upright = placement.transform.b == 0 && placement.transform.a > 0 && placement.transform.d > 0;
@@ -215,7 +209,7 @@ TEST(MagnifiedCel, FollowsAChangeOfCelBoundsFilterAndDeviceScale) {
     SCOPED_TRACE(step);
     const QImage background = noise(scale, QImage::Format_ARGB32_Premultiplied);
     LayerRenderer fresh;
-    EXPECT_EQ(differing(rendered(renderer, figure, background, {}), rendered(fresh, figure, background, {})), 0);
+    EXPECT_EQ(testing::differingPixels(rendered(renderer, figure, background, {}), rendered(fresh, figure, background, {})), 0);
   };
   same(1, "first");
   figure.sprite->setContents(cel(16, 12, 2));
@@ -255,7 +249,7 @@ TEST(MagnifiedCel, KeepsNoMoreThanItsLimitAndDrawsThePictureBeyondIt) {
       QPainter painter(&reference);
       painter.drawImage(QRectF(0, 0, 1024, 1024), LayerRenderer::toImage(*picture));
     }
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(differing(rendered(renderer, figure, target, {}), reference), 0);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(testing::differingPixels(rendered(renderer, figure, target, {}), reference), 0);
     EXPECT_LE(renderer.scaledBytes(), LayerRenderer::kMostScaledBytes);
   }
   EXPECT_EQ(renderer.scaledBytes(), std::size_t{4} << 20);
@@ -274,7 +268,7 @@ TEST(MagnifiedCel, KeepsNoCopyOfACelGlidingBetweenPixels) {
     figure.sprite->setFrame({2 + frame * 0.0137, 3 + frame * 0.0071, 32, 24});
     if (frame % 97 == 0) {
       SCOPED_TRACE(frame);
-      EXPECT_EQ(differing(rendered(renderer, figure, background, {}), drawnByQt(figure, background, {})), 0);
+      EXPECT_EQ(testing::differingPixels(rendered(renderer, figure, background, {}), drawnByQt(figure, background, {})), 0);
     } else {
       rendered(renderer, figure, background, {});
     }
