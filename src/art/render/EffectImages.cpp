@@ -348,6 +348,12 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // rasterized once per text and place. Only a run drawn whole, with a
   // translucent fill laid through coverage, is kept or taken.
   std::vector<const KeptRunCoverage*> keptRuns(paths.size(), nullptr);
+  // A count met for the first time is laid from the coverage just
+  // rasterized, not from the copy kept of it.
+  struct Fresh {
+    QImage stroke, shadow, fill;
+  };
+  std::vector<Fresh> fresh(paths.size());
   for (std::size_t r = 1; composed && r < paths.size(); ++r) {
     const Outlined& outlined = paths[r];
     if (!outlined.whole || toQColor(outlined.run->color).alpha() == 255) continue;
@@ -362,8 +368,8 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
       kept.text = outlined.run->text;
       kept.x = x, kept.baseline = origin.y(), kept.width = image.width(), kept.height = image.height();
       kept.scale = scale;
-      const QImage stroke = coverageOf(outlined.stroke, origin, widthPoints, heightPoints, scale);
-      const QImage fill = coverageOf(outlined.path, origin, widthPoints, heightPoints, scale);
+      QImage stroke = coverageOf(outlined.stroke, origin, widthPoints, heightPoints, scale);
+      QImage fill = coverageOf(outlined.path, origin, widthPoints, heightPoints, scale);
       if (stroke.isNull() || fill.isNull()) return nullptr;
       cropToInk(stroke, kept.stroke);
       cropToInk(fill, kept.fill);
@@ -373,11 +379,14 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
         kept.shadowIsStroke = true;
         kept.shadowRows = static_cast<int>(dropRows);
       } else {
-        const QImage shadow =
+        QImage shadow =
             coverageOf(outlined.stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale);
         if (shadow.isNull()) return nullptr;
         cropToInk(shadow, kept.shadow);
+        fresh[r].shadow = std::move(shadow);
       }
+      fresh[r].stroke = std::move(stroke);
+      fresh[r].fill = std::move(fill);
       // Counts run into the tens in a long combo, and each total's width
       // places them anew: 128 kept (under 1 MB at scale 2), the least
       // lately used going first.
@@ -393,9 +402,13 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
 
   for (std::size_t r = 0; r < paths.size(); ++r) {
     if (const KeptRunCoverage* kept = keptRuns[r]) {
-      strokes.push_back(coverageFromInk(kept->stroke, widthPoints, heightPoints, scale));
+      const Fresh& made = fresh[r];
+      strokes.push_back(!made.stroke.isNull() ? made.stroke
+                                              : coverageFromInk(kept->stroke, widthPoints, heightPoints, scale));
       shadowStrokes.push_back(kept->shadowIsStroke ? strokes.back()
-                                                   : coverageFromInk(kept->shadow, widthPoints, heightPoints, scale));
+                              : !made.shadow.isNull()
+                                  ? made.shadow
+                                  : coverageFromInk(kept->shadow, widthPoints, heightPoints, scale));
       shadowRows.push_back(kept->shadowRows);
       if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
       continue;
@@ -436,7 +449,8 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
     if (fill.alpha() == 255 && from == 0) {
       fillShape(image, path, origin, fill);
     } else {
-      const QImage coverage = keptRuns[r] ? coverageFromInk(keptRuns[r]->fill, widthPoints, heightPoints, scale)
+      const QImage coverage = !fresh[r].fill.isNull() ? fresh[r].fill
+                              : keptRuns[r]           ? coverageFromInk(keptRuns[r]->fill, widthPoints, heightPoints, scale)
                                           : coverageOf(path, origin, widthPoints, heightPoints, scale);
       if (coverage.isNull()) return nullptr;
       blendCoverage(image, coverage, 0, solidPixel(fill), from);
