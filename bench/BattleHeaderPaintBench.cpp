@@ -16,6 +16,7 @@
 #include "art/render/TextDrawing.h"
 #include "battle/views/FightHeader.h"
 #include "mainwindow/views/WindowParts.h"
+#include "support/ManualScheduler.h"
 
 namespace {
 
@@ -58,6 +59,25 @@ void BM_BossBarRepaintUnderItsLiveFill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BossBarRepaintUnderItsLiveFill)->Unit(benchmark::kMicrosecond);
+
+// The header over the line of health points, which a stroke repaints on
+// its own: the bar, its frame's ring and phase marks and the chapter box
+// lie above or below that line and put no pixel in it.
+void BM_BossBarRepaintUnderItsHealthPointsLine(benchmark::State& state) {
+  bench::guiApp();
+  ManualScheduler clock;
+  battle::FightHeader header(nullptr, nullptr, {layers::mediaClock(), clock});
+  header.resize(418, 10);
+  header.setState(battle::fightHeaderState(FightStage{}, 10, "Golem", GuardianPhase::armored, false, "Goal"));
+  QImage image = backing(header.size());
+  const QRect bar = header.healthBar()->barRect();
+  const QRegion line(0, bar.bottom() + 11, header.width(), 16);
+  for (auto _ : state) {
+    header.render(&image, line.boundingRect().topLeft(), line, QWidget::DrawChildren);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_BossBarRepaintUnderItsHealthPointsLine)->Unit(benchmark::kMicrosecond);
 
 // A line of health points drawn again with its text unchanged (a repaint
 // across it), and with a new text each time (a stroke that lowered them).

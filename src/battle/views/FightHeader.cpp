@@ -1,6 +1,7 @@
 #include "battle/views/FightHeader.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -167,18 +168,27 @@ void BossHealthBar::placeChildren() {
   if (numbers_) numbers_->setGeometry(0, bar.bottom() + 1 + kSpacing, width(), kNumbersHeight);
 }
 
-void BossHealthBar::paintEvent(QPaintEvent*) {
+void BossHealthBar::paintEvent(QPaintEvent* event) {
+  // The line of numbers below the bar is repainted on every stroke, and the
+  // name on its own: shapes that reach no pixel of the repaint are not built.
+  // The heading's pill or crown line stays above the bar; the frame's glow
+  // reaches 8 points around it (a margin of 10 for the antialiased edge at any
+  // scale), short of the numbers 11 points below.
+  const QRegion& dirty = event->region();
+  const bool heading = dirty.intersects(QRect(0, 0, width(), headingHeight() + 1));
+  const bool barReached = dirty.intersects(barRect().adjusted(-10, -10, 10, 10));
+  if (!heading && !barReached) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor gold = toQColor(Palette::gold());
 
-  if (arguments_.hasTraits) {
+  if (heading && arguments_.hasTraits) {
     const QSizeF pill = pillSize(qs(arguments_.badge), arguments_.isGuardian);
     const QRectF nameBox = name_->geometry();
     paintPill(p, QRectF(nameBox.left() - 8 - pill.width(), nameBox.center().y() - pill.height() / 2, pill.width(),
                         pill.height()),
               qs(arguments_.badge), arguments_.isGuardian);
-  } else if (arguments_.isGuardian) {
+  } else if (heading && arguments_.isGuardian) {
     const QFont font = monoFont(9, QFont::Black, 1.2);
     const QString text = qs(arguments_.badge);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
@@ -189,6 +199,7 @@ void BossHealthBar::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(left + 12, 0, textWidth + 4, kCrownLineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
   }
 
+  if (!barReached) return;
   const QRectF bar = QRectF(barRect());
   if (arguments_.framed) {
     // The gold glow behind a ranked boss's bar.
@@ -221,7 +232,10 @@ class BarOverlay final : public QWidget {
   explicit BarOverlay(BossHealthBar* bar) : QWidget(bar), bar_(bar) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    // The ring and the marks lie inside the bar: a repaint of the name or of
+    // the numbers below builds neither.
+    if (!event->region().intersects(bar_->barRect().adjusted(-2, -2, 2, 2))) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bar = QRectF(bar_->barRect());
@@ -309,11 +323,14 @@ void FightHeader::resizeEvent(QResizeEvent*) {
     if (auto* overlay = dynamic_cast<BarOverlay*>(child)) overlay->setGeometry(bar_->rect());
 }
 
-void FightHeader::paintEvent(QPaintEvent*) {
+void FightHeader::paintEvent(QPaintEvent* event) {
   if (!state_.chapterBox) return;
+  const QRectF box(0, bar_->height() + 8, width(), boxHeight() - 8);
+  // The box lies below the bar: a repaint of the bar's lines does not lay it
+  // out again.
+  if (!event->region().intersects(box.toAlignedRect().adjusted(-1, -1, 1, 1))) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF box(0, bar_->height() + 8, width(), boxHeight() - 8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor::fromRgbF(0, 0, 0, 0.75f));
   p.drawRoundedRect(box, 8, 8);
