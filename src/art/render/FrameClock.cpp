@@ -117,8 +117,11 @@ void FrameClock::tick() {
   const std::shared_ptr<FrameClock> keep = weak_from_this().lock();
   const double limit = scheduler_.uptime() + kTickSlack;
   // Everyone due now runs in this one turn; a frame asked for while they
-  // run (each asks for its next one) waits for a later tick.
-  std::vector<std::pair<Id, double>> due;
+  // run (each asks for its next one) waits for a later tick. The list is
+  // the one kept from the last tick, taken while it is used, so a tick
+  // allocates nothing once it has met its most clients.
+  std::vector<std::pair<Id, double>> due = std::move(due_);
+  due.clear();
   for (const Client& c : clients_)
     if (c.tick && *c.tick <= limit) due.emplace_back(c.id, *c.tick);
   ticking_ = true;
@@ -131,6 +134,7 @@ void FrameClock::tick() {
     (*onFrame)();
   }
   ticking_ = false;
+  due_ = std::move(due);
   arm();
 }
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "support/Scheduler.h"
@@ -77,6 +78,8 @@ class FrameClock : public std::enable_shared_from_this<FrameClock> {
 
   Scheduler& scheduler_;
   std::vector<Client> clients_;
+  // The clients due at the last tick, kept for its capacity.
+  std::vector<std::pair<Id, double>> due_;
   Id nextId_ = 1;
   std::unique_ptr<TimerSource> timer_;
   bool ticking_ = false;

@@ -157,7 +157,11 @@ void LayerHostView::watchWindow() {
 
 bool LayerHostView::isOnScreen() const {
   if (!isVisible()) return false;
-  const QWindow* handle = window()->windowHandle();
+  // The window watched since the view was last shown, asked on each frame
+  // without walking up the widgets: a view goes to another window only
+  // hidden (a widget given a new parent is hidden), and each show watches
+  // its window anew.
+  const QWindow* handle = watchedWindow_ ? watchedWindow_.data() : window()->windowHandle();
   return handle && handle->isExposed();
 }
 

@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,10 +37,12 @@ BitmapRef picture(int width, int height, int seed) {
   return Bitmap::make(width, height, std::move(pixels));
 }
 
-// The picture composed the way each repaint composed it before it was cached.
-QImage composedAfresh(const FightBackgroundImage& view, const Bitmap& image) {
+// The picture composed the way each repaint composed it before it was cached,
+// at `ratio` device pixels a point.
+QImage composedAfresh(const FightBackgroundImage& view, const Bitmap& image, double ratio = 1) {
   const QColor nearBlack = toQColor(layers::Palette::nearBlack());
-  QImage out(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage out(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(ratio);
   out.fill(Qt::transparent);
   QPainter p(&out);
   p.fillRect(view.rect(), nearBlack);
@@ -47,7 +50,8 @@ QImage composedAfresh(const FightBackgroundImage& view, const Bitmap& image) {
   const QRectF target(placed.rect.x, placed.rect.y, placed.rect.width, placed.rect.height);
   const QRect visible = target.toAlignedRect().intersected(view.rect());
   if (visible.isEmpty()) return out;
-  QImage layer(visible.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage layer(visible.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(ratio);
   layer.fill(Qt::transparent);
   {
     QPainter lp(&layer);
@@ -110,6 +114,76 @@ TEST(BackdropPaintTest, TheCachedPictureIsThePictureComposedAfreshForEveryPlacem
     EXPECT_EQ(rendered(view), expected);
     const QRect corner(0, c.viewHeight - 40, 90, 40);
     EXPECT_EQ(renderedPart(view, corner), expected.copy(corner));
+  }
+}
+
+// A backdrop on a screen of `ratio` device pixels a point.
+class BackdropOnScreen final : public FightBackgroundImage {
+ public:
+  explicit BackdropOnScreen(double ratio) : FightBackgroundImage([] { return false; }), ratio_(ratio) {}
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    if (metric == PdmDevicePixelRatio) return static_cast<int>(std::ceil(ratio_));
+    if (metric == PdmDevicePixelRatioScaled) return static_cast<int>(std::lround(ratio_ * devicePixelRatioFScale()));
+    return FightBackgroundImage::metric(metric);
+  }
+
+ private:
+  double ratio_;
+};
+
+// What a repaint of `region` leaves in a window of the view's size, over
+// white.
+QImage repaintedAt(QWidget& view, double ratio, const QRegion& region) {
+  QImage out(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(ratio);
+  out.fill(Qt::white);
+  // The region's corner is drawn at the offset given.
+  view.render(&out, region.boundingRect().topLeft(), region);
+  return out;
+}
+
+// On any screen, a repaint of a figure's box, of a tall band (painted in
+// strips) or of two boxes at once puts in each of its device pixels what
+// the whole picture composed at that resolution puts there, and leaves
+// every pixel outside it alone.
+TEST(BackdropPaintTest, ARepaintOfAnyPartOnAnyScreenPutsThePixelsOfTheWholeComposedPicture) {
+  testing_app::qtApp();
+  const BitmapRef image = picture(300, 400, 5);
+  const QRegion regions[] = {
+      QRegion(37, 181, 46, 34),
+      QRegion(3, 0, 85, 446),
+      QRegion(37, 181, 46, 34).united(QRect(251, 97, 29, 52)),
+      QRegion(0, 0, 450, 446),
+  };
+  for (const double ratio : {1.0, 2.0, 1.5, 3.0}) {
+    BackdropOnScreen view(ratio);
+    view.resize(450, 446);
+    view.set(image, 0.8, 300, false);
+    // The render delivers the size first: the whole picture then, and the
+    // composition to compare it with.
+    (void)repaintedAt(view, ratio, QRegion(view.rect()));
+    const QImage expected = composedAfresh(view, *image, ratio);
+    for (const QRegion& region : regions) {
+      SCOPED_TRACE(::testing::Message() << "ratio " << ratio << ", region " << region.boundingRect().x() << ","
+                                      << region.boundingRect().y() << " with " << region.rectCount() << " boxes");
+      const QImage shown = repaintedAt(view, ratio, region);
+      int wrong = 0, touchedOutside = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+          // A device pixel wholly inside the region, or wholly outside it.
+          const QRectF pixel(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+          const QRect inner = pixel.toAlignedRect();
+          const bool inside = region.contains(QPoint(inner.x(), inner.y())) &&
+                              region.contains(QPoint(inner.right(), inner.bottom()));
+          const bool outside = !region.intersects(inner);
+          if (inside) wrong += shown.pixel(x, y) != expected.pixel(x, y);
+          if (outside) touchedOutside += shown.pixel(x, y) != qRgb(255, 255, 255);
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_EQ(touchedOutside, 0);
+    }
   }
 }
 

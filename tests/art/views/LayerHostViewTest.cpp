@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QWindow>
@@ -9,6 +10,7 @@
 #include "art/render/FrameClock.h"
 #include "art/render/LayerHostView.h"
 #include "art/render/LiveSpriteView.h"
+#include "art/render/SpriteHostView.h"
 #include "app/AppTestSupport.h"
 #include "support/ManualScheduler.h"
 #include "support/Observable.h"
@@ -106,6 +108,49 @@ TEST_F(FrameDriverFixture, ASpriteLoopRepaintsAtItsCelBoundariesAndNotWhileHidde
   view.show();
   settle();
   EXPECT_TRUE(view.isFrameTimerArmed());
+}
+
+// A moving view follows the window it is in: moved to another window, and
+// that window hidden and shown again or the first one gone, it goes on
+// moving while its window shows and stops while it is hidden.
+TEST_F(FrameDriverFixture, AViewMovedToAnotherWindowMovesWhileThatWindowShows) {
+  auto first = std::make_unique<QWidget>();
+  QWidget second;
+  auto* view = new SpriteHostView(clock, scheduler, first.get());
+  view->update(loopOf(celsOf(4), 0.05));
+  view->setGeometry(0, 0, 64, 64);
+  const auto showExposed = [&](QWidget& window) {
+    window.resize(64, 64);
+    window.show();
+    ASSERT_TRUE(testing_app::spinUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    settle();
+  };
+  showExposed(*first);
+  view->setRepaintHook([this] { ++repaints; });
+  runFor(1);
+  EXPECT_GE(repaints, 15) << "in the first window";
+
+  showExposed(second);
+  view->setParent(&second);
+  view->show();
+  first->hide();
+  settle();
+  repaints = 0;
+  runFor(1);
+  EXPECT_GE(repaints, 15) << "moved to a second window, the first hidden";
+
+  second.hide();
+  settle();
+  repaints = 0;
+  runFor(1);
+  EXPECT_EQ(repaints, 0) << "while its window is hidden";
+  EXPECT_FALSE(view->isFrameTimerArmed());
+
+  first.reset();
+  showExposed(second);
+  repaints = 0;
+  runFor(1);
+  EXPECT_GE(repaints, 15) << "its window shown again, the first one gone";
 }
 
 TEST_F(FrameDriverFixture, AFiniteAnimationStopsAskingAfterItsEnd) {
