@@ -32,9 +32,12 @@ DamageNumberLook lookOfStroke(std::int64_t stroke) {
   return damageNumberLook(count, stroke % 4 == 0, kind, 37.0 * static_cast<double>(stroke));
 }
 
-// Kept out of line, so that a profiler can count the timed strokes alone.
+// Kept out of line and not ending in a tail call, so that a profiler can
+// count the timed strokes alone.
 [[gnu::noinline]] BitmapRef drawStrokeNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
-  return images.number(lookOfStroke(stroke), scale);
+  BitmapRef picture = images.number(lookOfStroke(stroke), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
 }
 
 void BM_DamageNumberPictureOfAGrowingCombo(benchmark::State& state) {
@@ -59,7 +62,9 @@ DamageNumberLook lookOfComboStroke(std::int64_t stroke, HitKind kind) {
 
 [[gnu::noinline]] BitmapRef drawComboNumber(render::EffectImages& images, std::int64_t stroke, HitKind kind,
                                             double scale) {
-  return images.number(lookOfComboStroke(stroke, kind), scale);
+  BitmapRef picture = images.number(lookOfComboStroke(stroke, kind), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
 }
 
 // Arguments: the backing scale, and the foe's kind (0 plain, 1 blunted
@@ -90,7 +95,9 @@ DamageNumberLook lookOfFoeStroke(std::int64_t stroke) {
 }
 
 [[gnu::noinline]] BitmapRef drawFoeNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
-  return images.number(lookOfFoeStroke(stroke), scale);
+  BitmapRef picture = images.number(lookOfFoeStroke(stroke), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
 }
 
 // Argument: the backing scale.

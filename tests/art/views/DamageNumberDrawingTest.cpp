@@ -236,6 +236,62 @@ TEST(DamageNumberDrawing, EachStrokeOfAComboPutsThePixelsOfAFreshDrawingThoughIt
   }
 }
 
+// A number's coverage is put together from each character's own where
+// only one character's ink reaches a column, and filled from the
+// characters sharing the others under a clip of those columns: Qt's
+// antialiased fill must put inside a clip exactly the pixels it puts
+// there without one, wherever the shape stands within a pixel.
+TEST(QtsAntialiasedFill, PutsInsideAColumnClipThePixelsOfTheUnclippedFill) {
+  testing_app::qtApp();
+  const TextRun run{.text = "-8,406", .font = FontKind::monospaced, .size = 17, .weight = FontWeight::black,
+                    .color = BattlePalette::gold()};
+  for (const double scale : {1.0, 2.0, 1.5}) {
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDevicePixelRatio(scale);
+    QPainterPath text;
+    text.addText(0, 0, fontFor(run, &probe), QString::fromStdString(run.text));
+    QPainterPathStroker stroker;
+    stroker.setWidth(run.size * 0.24);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    const QPainterPath stroke = stroker.createStroke(text);
+    for (const QPainterPath* shape : std::array<const QPainterPath*, 2>{&text, &stroke})
+      for (const double phase : {0.0, 0.13, 0.25, 0.5, 0.71, 0.999}) {
+        const QPointF origin(6.0 + phase / scale, 21.0 + 0.37 * phase);
+        auto fill = [&](const QRectF* clip) {
+          QImage image = transparentImage(80, 34, scale);
+          QPainter p(&image);
+          p.setRenderHint(QPainter::Antialiasing);
+          if (clip) p.setClipRect(*clip);
+          p.translate(origin);
+          p.setPen(Qt::NoPen);
+          p.setBrush(QColor(255, 255, 255));
+          p.drawPath(*shape);
+          return image;
+        };
+        const QImage whole = fill(nullptr);
+        // Bands one to nine device columns wide, at the picture's edges and
+        // across the characters.
+        for (const int first : {0, 3, 7, 11, 16, 22, 30, 41, 57, 70})
+          for (const int width : {1, 2, 4, 9}) {
+            const int from = static_cast<int>(first * scale), to = std::min(from + width, whole.width());
+            const QRectF clip(from / scale, 0, (to - from) / scale, whole.height() / scale);
+            const QImage clipped = fill(&clip);
+            int differ = 0, outside = 0;
+            for (int y = 0; y < whole.height(); ++y)
+              for (int x = 0; x < whole.width(); ++x) {
+                const bool in = x >= from && x < to;
+                if (in && clipped.pixel(x, y) != whole.pixel(x, y)) ++differ;
+                if (!in && clipped.pixel(x, y) != 0) ++outside;
+              }
+            EXPECT_EQ(differ, 0) << (shape == &text ? "fill" : "stroke") << " at scale " << scale << ", phase "
+                                 << phase << ", columns " << from << "-" << to;
+            EXPECT_EQ(outside, 0) << "ink outside the clip at scale " << scale << ", columns " << from << "-" << to;
+          }
+      }
+  }
+}
+
 // Noise with every alpha, premultiplied.
 QImage noise(int w, int h) {
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
