@@ -226,6 +226,18 @@ TEST(DamageNumberDrawing, EachStrokeOfAComboPutsThePixelsOfAFreshDrawingThoughIt
     strokes.push_back({101, false, HitKind::blunted, 5000.0, scale});
   }
 
+  // Each character's coverage, and two neighbours' where their inks meet,
+  // is kept per place: totals whose last digits come back at the same
+  // places (crossing 999 to 1,000), met again by the next foe's combo, in a
+  // wider picture with a symbol, after a critical hit moved them ("CRIT "
+  // before the total) and with a count of two and three digits beside.
+  for (const double scale : {1.0, 2.0, 1.5})
+    for (int foe = 0; foe < 3; ++foe)
+      for (std::int64_t count = 1; count <= 14; ++count)
+        strokes.push_back({count + (foe == 2 ? 90 : 0), foe == 2 && count >= 8,
+                           foe == 1 ? HitKind::exploited : HitKind::plain, 880.0 + 37.0 * static_cast<double>(count),
+                           scale});
+
   EffectImages painter;
   for (const Stroke& s : strokes) {
     const DamageNumberLook look = damageNumberLook(s.count, s.critical, s.kind, s.total);
