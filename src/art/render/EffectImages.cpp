@@ -430,6 +430,61 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
     };
     // No pixel left of the blur's reach from the columns drawn anew is read.
     const int needed = from - blurReach;
+    // The bands where characters share columns, each with the characters
+    // sharing it, and the key of its coverage where two share it.
+    struct Band {
+      int first = 0, end = 0;
+      std::vector<const PlacedGlyph*> sharing;
+      GlyphCoverageKey key;
+    };
+    std::vector<Band> bands;
+    bool threeMeet = false;  // a band three characters share: filled each time
+    std::size_t missing = 0;
+    for (int c = 0; c < width;) {
+      if (owner[c] != -2) {
+        ++c;
+        continue;
+      }
+      Band band;
+      band.first = c;
+      while (c < width && owner[c] == -2) ++c;
+      band.end = c;
+      if (c <= needed) continue;
+      for (const std::size_t i : drawn[r]) {
+        const auto [left, right] = columns(i);
+        if (left < band.end && right >= band.first) band.sharing.push_back(&glyphs[i - firstInk[r]]);
+      }
+      band.key = {kind, band.sharing[0]->character, origin.x() + band.sharing[0]->x, 0, 0, origin.y(), run.size,
+                  static_cast<int>(run.weight), image.width(), image.height(), scale};
+      if (band.sharing.size() == 2)
+        band.key.next = band.sharing[1]->character, band.key.nextX = origin.x() + band.sharing[1]->x;
+      if (band.sharing.size() != 2) threeMeet = true;
+      else if (!glyphCoverages_.count(band.key)) ++missing;
+      bands.push_back(std::move(band));
+    }
+    // A band not met before is filled from its two characters, under a
+    // clip; when more are new than that saves, the characters drawn are
+    // filled together, as one outline, and the bands two of them share are
+    // kept from it.
+    if (threeMeet || 2 * missing > drawn[r].size()) {
+      const QImage whole = coverageOf(kind == 2 ? paths[r].path : paths[r].stroke,
+                                      kind == 1 ? origin + QPointF(0, shadowDrop) : origin, widthPoints, heightPoints,
+                                      scale);
+      if (whole.isNull()) return whole;
+      for (const Band& band : bands) {
+        // (A band reaching left of the columns read may hold ink of a
+        // character not drawn.)
+        if (band.sharing.size() != 2 || band.first < needed || glyphCoverages_.count(band.key)) continue;
+        if (glyphCoverages_.size() >= kMostGlyphCoverages)
+          glyphCoverages_.erase(std::min_element(glyphCoverages_.begin(), glyphCoverages_.end(),
+                                                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; }));
+        KeptGlyphCoverage& kept = glyphCoverages_[band.key];
+        cropToInk(whole.copy(band.first, 0, band.end - band.first, whole.height()), kept.ink);
+        kept.ink.left += band.first;
+        kept.used = ++glyphUses_;
+      }
+      return whole;
+    }
     for (const std::size_t i : drawn[r]) {
       const PlacedGlyph& glyph = glyphs[i - firstInk[r]];
       if (columns(i).second < needed) continue;
@@ -439,38 +494,11 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
       if (!ink) return {};
       layIn(*ink, [&](int c) { return owner[c] == static_cast<int>(i); });
     }
-    for (int c = 0; c < width;) {
-      if (owner[c] != -2) {
-        ++c;
-        continue;
-      }
-      const int first = c;
-      while (c < width && owner[c] == -2) ++c;
-      if (c <= needed) continue;
-      std::vector<const PlacedGlyph*> sharing;
-      for (const std::size_t i : drawn[r]) {
-        const auto [left, right] = columns(i);
-        if (left < c && right >= first) sharing.push_back(&glyphs[i - firstInk[r]]);
-      }
-      GlyphCoverageKey key{kind, sharing[0]->character, origin.x() + sharing[0]->x, 0, 0, origin.y(), run.size,
-                           static_cast<int>(run.weight), image.width(), image.height(), scale};
-      if (sharing.size() == 2) {
-        key.next = sharing[1]->character, key.nextX = origin.x() + sharing[1]->x;
-        const InkCoverage* ink = glyphCoverage(key, sharing, origin, widthPoints, heightPoints, first, c);
-        if (!ink) return {};
-        layIn(*ink, [&](int column) { return column >= first && column < c; });
-        continue;
-      }
-      // Three characters' inks meeting: filled each time.
-      QPainterPath path, stroke;
-      TextOutlines::putTogether(sharing, path, &stroke);
-      QPainter p(&coverage);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setClipRect(QRectF(first / scale, 0, (c - first) / scale, coverage.height() / scale));
-      p.translate(kind == 1 ? origin + QPointF(0, shadowDrop) : origin);
-      p.setPen(Qt::NoPen);
-      p.setBrush(kCoverageInk);
-      p.drawPath(kind == 2 ? path : stroke);
+    for (const Band& band : bands) {
+      const InkCoverage* ink = glyphCoverage(band.key, band.sharing, origin, widthPoints, heightPoints, band.first,
+                                             band.end);
+      if (!ink) return {};
+      layIn(*ink, [&](int column) { return column >= band.first && column < band.end; });
     }
     return coverage;
   };
