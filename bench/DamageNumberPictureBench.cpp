@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "BenchGuiApp.h"
 #include "art/layers/CombatEffects.h"
@@ -32,9 +33,12 @@ DamageNumberLook lookOfStroke(std::int64_t stroke) {
   return damageNumberLook(count, stroke % 4 == 0, kind, 37.0 * static_cast<double>(stroke));
 }
 
-// Kept out of line, so that a profiler can count the timed strokes alone.
+// Kept out of line and not ending in a tail call, so that a profiler can
+// count the timed strokes alone.
 [[gnu::noinline]] BitmapRef drawStrokeNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
-  return images.number(lookOfStroke(stroke), scale);
+  BitmapRef picture = images.number(lookOfStroke(stroke), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
 }
 
 void BM_DamageNumberPictureOfAGrowingCombo(benchmark::State& state) {
@@ -59,7 +63,9 @@ DamageNumberLook lookOfComboStroke(std::int64_t stroke, HitKind kind) {
 
 [[gnu::noinline]] BitmapRef drawComboNumber(render::EffectImages& images, std::int64_t stroke, HitKind kind,
                                             double scale) {
-  return images.number(lookOfComboStroke(stroke, kind), scale);
+  BitmapRef picture = images.number(lookOfComboStroke(stroke, kind), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
 }
 
 // Arguments: the backing scale, and the foe's kind (0 plain, 1 blunted
@@ -90,7 +96,9 @@ DamageNumberLook lookOfFoeStroke(std::int64_t stroke) {
 }
 
 [[gnu::noinline]] BitmapRef drawFoeNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
-  return images.number(lookOfFoeStroke(stroke), scale);
+  BitmapRef picture = images.number(lookOfFoeStroke(stroke), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
 }
 
 // Argument: the backing scale.
@@ -106,5 +114,39 @@ void BM_DamageNumberPictureOfAFightsFoes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DamageNumberPictureOfAFightsFoes)->Arg(1)->Arg(2);
+
+// The live measure's fight: a fresh game's second foe takes 200 strokes as
+// one combo, its total growing by the hero's damage to past 8,000 and its
+// count to 200, so no total comes back and the digits' pairs are met for
+// the first time; every 200 numbers the painter starts afresh, as a new
+// game does (not timed).
+DamageNumberLook lookOfLongComboStroke(std::int64_t stroke) {
+  const std::int64_t count = 1 + stroke % 200;
+  return damageNumberLook(count, false, HitKind::plain, 43.0 * static_cast<double>(count));
+}
+
+[[gnu::noinline]] BitmapRef drawLongComboNumber(render::EffectImages& images, std::int64_t stroke, double scale) {
+  BitmapRef picture = images.number(lookOfLongComboStroke(stroke), scale);
+  benchmark::DoNotOptimize(picture);
+  return picture;
+}
+
+// Argument: the backing scale.
+void BM_DamageNumberPictureOfAFreshGamesLongCombo(benchmark::State& state) {
+  bench::guiApp();
+  const double scale = static_cast<double>(state.range(0));
+  auto images = std::make_unique<render::EffectImages>();
+  std::int64_t stroke = 0;
+  for (auto _ : state) {
+    if (stroke > 0 && stroke % 200 == 0) {
+      state.PauseTiming();
+      images = std::make_unique<render::EffectImages>();
+      state.ResumeTiming();
+    }
+    BitmapRef picture = drawLongComboNumber(*images, stroke++, scale);
+    benchmark::DoNotOptimize(picture);
+  }
+}
+BENCHMARK(BM_DamageNumberPictureOfAFreshGamesLongCombo)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -26,6 +26,13 @@ using layers::TextRun;
 namespace {
 
 const QColor kOutline = QColor::fromRgbF(0.07f, 0.04f, 0.03f, 1.0f);
+// The shadow's stroke stands this many points below the outline's.
+constexpr double kShadowDrop = 1.5;
+// A fight meets each digit at a handful of places in two or three looks,
+// and its neighbours there: 1,024 coverages kept (a character's at most
+// 1.5 KB at scale 2, a shared band's a fifth of that), the least lately
+// used going first.
+constexpr std::size_t kMostGlyphCoverages = 1024;
 
 // Offsets of the icon's outline copies, in points with y up.
 constexpr std::array<QPointF, 8> kIconOutlineOffsets{{
@@ -208,6 +215,36 @@ const EffectImages::IconPicture& EffectImages::iconPicture(std::string_view symb
   return icons_.back();
 }
 
+const EffectImages::InkCoverage* EffectImages::glyphCoverage(const GlyphCoverageKey& key,
+                                                             const std::vector<const PlacedGlyph*>& glyphs,
+                                                             const QPointF& origin, double widthPoints,
+                                                             double heightPoints, int first, int end) {
+  auto found = glyphCoverages_.find(key);
+  if (found == glyphCoverages_.end()) {
+    QPainterPath path, stroke;
+    TextOutlines::putTogether(glyphs, path, &stroke);
+    QImage coverage = transparentImage(widthPoints, heightPoints, key.scale);
+    if (coverage.isNull()) return nullptr;
+    {
+      QPainter p(&coverage);
+      p.setRenderHint(QPainter::Antialiasing);
+      if (first >= 0) p.setClipRect(QRectF(first / key.scale, 0, (end - first) / key.scale, coverage.height() / key.scale));
+      p.translate(key.kind == 1 ? origin + QPointF(0, kShadowDrop) : origin);
+      p.setPen(Qt::NoPen);
+      p.setBrush(kCoverageInk);
+      p.drawPath(key.kind == 2 ? path : stroke);
+    }
+    if (glyphCoverages_.size() >= kMostGlyphCoverages)
+      glyphCoverages_.erase(std::min_element(glyphCoverages_.begin(), glyphCoverages_.end(), [](const auto& a, const auto& b) {
+        return a.second.used < b.second.used;
+      }));
+    found = glyphCoverages_.emplace(key, KeptGlyphCoverage{}).first;
+    cropToInk(coverage, found->second.ink);
+  }
+  found->second.used = ++glyphUses_;
+  return &found->second.ink;
+}
+
 BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scale) {
   std::vector<TextRun> runs{{.text = look.text, .font = FontKind::monospaced, .size = look.fontSize,
                              .weight = FontWeight::black, .color = look.color}};
@@ -266,12 +303,26 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // outline's curves reach (Qt's flattened curves lie within them; a
   // hundredth of a pixel for its rounding to 1/256).
   std::vector<KeptNumber::Ink> inks;
-  for (std::size_t r = 0; composed && r < paths.size(); ++r)
+  // And the columns its fill leaves ink in, and where each run's
+  // characters start among them.
+  std::vector<std::pair<int, int>> fillInks;
+  std::vector<std::size_t> firstInk(paths.size(), 0);
+  for (std::size_t r = 0; composed && r < paths.size(); ++r) {
+    firstInk[r] = inks.size();
     for (const PlacedGlyph& glyph : paths[r].placement.glyphs) {
       const QRectF bounds = glyph.stroke.boundingRect().translated(origin.x() + glyph.x, 0);
       inks.push_back({r, glyph.character, glyph.x, static_cast<int>(std::floor(bounds.left() * scale - 0.01)),
                       static_cast<int>(std::floor(bounds.right() * scale + 0.01))});
+      const QRectF filled = glyph.outline.boundingRect().translated(origin.x() + glyph.x, 0);
+      fillInks.emplace_back(static_cast<int>(std::floor(filled.left() * scale - 0.01)),
+                            static_cast<int>(std::floor(filled.right() * scale + 0.01)));
     }
+  }
+  // The characters of each run rasterized for this picture (their places
+  // in `inks`): all of them, or those within reach of the columns drawn
+  // anew.
+  std::vector<std::vector<std::size_t>> drawn(paths.size());
+  for (std::size_t i = 0; i < inks.size(); ++i) drawn[inks[i].run].push_back(i);
 
   int iconAt = 0;
   const IconPicture* icon = nullptr;
@@ -309,10 +360,14 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   // shadow's pixels the blur spreads into them, are rasterized.
   if (from > 0) {
     std::size_t next = 0;
-    for (Outlined& outlined : paths) {
+    for (std::size_t r = 0; r < paths.size(); ++r) {
+      Outlined& outlined = paths[r];
       std::vector<const PlacedGlyph*> reaching;
-      for (const PlacedGlyph& glyph : outlined.placement.glyphs)
-        if (inks[next++].right >= from - blurReach) reaching.push_back(&glyph);
+      drawn[r].clear();
+      for (const PlacedGlyph& glyph : outlined.placement.glyphs) {
+        if (inks[next].right >= from - blurReach) reaching.push_back(&glyph), drawn[r].push_back(next);
+        ++next;
+      }
       outlined.whole = reaching.size() == outlined.placement.glyphs.size();
       outlined.path = {};
       outlined.stroke = {};
@@ -330,7 +385,7 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
                   static_cast<std::size_t>(to - first) * 4);
   }
 
-  const double shadowDrop = 1.5;  // points below
+  const double shadowDrop = kShadowDrop;
   // Each run's round-joined stroke (its outline put together from its
   // characters' strokes) is rasterized once, into coverage, and coloured
   // twice: as the dark outline and as the shadow. The shadow is the same
@@ -343,6 +398,111 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   std::vector<QImage> shadowStrokes;
   std::vector<int> shadowRows;
   const QRectF picture(0, 0, image.width(), image.height());
+  // A run's coverage put together from its characters' own: a column only
+  // one character's ink reaches takes that character's coverage (the
+  // closed outlines wholly left or right of a column add nothing to it),
+  // and the columns two characters share are filled from those characters
+  // under a clip of those columns, where Qt's antialiased fill puts the
+  // pixels it puts without one. Kind 0 is the stroke, 1 the shadow's
+  // stroke, 2 the fill.
+  auto piecedCoverage = [&](std::size_t r, int kind) -> QImage {
+    QImage coverage = transparentImage(widthPoints, heightPoints, scale);
+    if (coverage.isNull()) return coverage;
+    const int width = coverage.width();
+    auto columns = [&](std::size_t i) {
+      return kind == 2 ? fillInks[i] : std::pair<int, int>(inks[i].left, inks[i].right);
+    };
+    std::vector<int> owner(static_cast<std::size_t>(width), -1);  // -2 where characters share
+    for (const std::size_t i : drawn[r]) {
+      const auto [left, right] = columns(i);
+      for (int c = std::max(left, 0); c <= std::min(right, width - 1); ++c) owner[c] = owner[c] == -1 ? static_cast<int>(i) : -2;
+    }
+    const TextRun& run = *paths[r].run;
+    const std::vector<PlacedGlyph>& glyphs = paths[r].placement.glyphs;
+    // Lays a kept coverage's pixels in the columns `take` answers for.
+    auto layIn = [&](const InkCoverage& ink, auto take) {
+      for (int y = 0; y < ink.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(coverage.scanLine(ink.top + y));
+        const std::uint8_t* alpha = ink.alpha.data() + static_cast<std::size_t>(y) * ink.width;
+        for (int x = 0; x < ink.width; ++x)
+          if (take(ink.left + x)) row[ink.left + x] = std::uint32_t{alpha[x]} * 0x01010101u;
+      }
+    };
+    // No pixel left of the blur's reach from the columns drawn anew is read.
+    const int needed = from - blurReach;
+    // The bands where characters share columns, each with the characters
+    // sharing it, and the key of its coverage where two share it.
+    struct Band {
+      int first = 0, end = 0;
+      std::vector<const PlacedGlyph*> sharing;
+      GlyphCoverageKey key;
+    };
+    std::vector<Band> bands;
+    bool threeMeet = false;  // a band three characters share: filled each time
+    std::size_t missing = 0;
+    for (int c = 0; c < width;) {
+      if (owner[c] != -2) {
+        ++c;
+        continue;
+      }
+      Band band;
+      band.first = c;
+      while (c < width && owner[c] == -2) ++c;
+      band.end = c;
+      if (c <= needed) continue;
+      for (const std::size_t i : drawn[r]) {
+        const auto [left, right] = columns(i);
+        if (left < band.end && right >= band.first) band.sharing.push_back(&glyphs[i - firstInk[r]]);
+      }
+      band.key = {kind, band.sharing[0]->character, origin.x() + band.sharing[0]->x, 0, 0, origin.y(), run.size,
+                  static_cast<int>(run.weight), image.width(), image.height(), scale};
+      if (band.sharing.size() == 2)
+        band.key.next = band.sharing[1]->character, band.key.nextX = origin.x() + band.sharing[1]->x;
+      if (band.sharing.size() != 2) threeMeet = true;
+      else if (!glyphCoverages_.count(band.key)) ++missing;
+      bands.push_back(std::move(band));
+    }
+    // A band not met before is filled from its two characters, under a
+    // clip; when more are new than that saves, the characters drawn are
+    // filled together, as one outline, and the bands two of them share are
+    // kept from it.
+    if (threeMeet || 2 * missing > drawn[r].size()) {
+      const QImage whole = coverageOf(kind == 2 ? paths[r].path : paths[r].stroke,
+                                      kind == 1 ? origin + QPointF(0, shadowDrop) : origin, widthPoints, heightPoints,
+                                      scale);
+      if (whole.isNull()) return whole;
+      for (const Band& band : bands) {
+        // (A band reaching left of the columns read may hold ink of a
+        // character not drawn.)
+        if (band.sharing.size() != 2 || band.first < needed || glyphCoverages_.count(band.key)) continue;
+        if (glyphCoverages_.size() >= kMostGlyphCoverages)
+          glyphCoverages_.erase(std::min_element(glyphCoverages_.begin(), glyphCoverages_.end(),
+                                                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; }));
+        KeptGlyphCoverage& kept = glyphCoverages_[band.key];
+        cropToInk(whole.copy(band.first, 0, band.end - band.first, whole.height()), kept.ink);
+        kept.ink.left += band.first;
+        kept.used = ++glyphUses_;
+      }
+      return whole;
+    }
+    for (const std::size_t i : drawn[r]) {
+      const PlacedGlyph& glyph = glyphs[i - firstInk[r]];
+      if (columns(i).second < needed) continue;
+      const GlyphCoverageKey key{kind, glyph.character, origin.x() + glyph.x, 0, 0, origin.y(), run.size,
+                                 static_cast<int>(run.weight), image.width(), image.height(), scale};
+      const InkCoverage* ink = glyphCoverage(key, {&glyph}, origin, widthPoints, heightPoints, -1, 0);
+      if (!ink) return {};
+      layIn(*ink, [&](int c) { return owner[c] == static_cast<int>(i); });
+    }
+    for (const Band& band : bands) {
+      const InkCoverage* ink = glyphCoverage(band.key, band.sharing, origin, widthPoints, heightPoints, band.first,
+                                             band.end);
+      if (!ink) return {};
+      layIn(*ink, [&](int column) { return column >= band.first && column < band.end; });
+    }
+    return coverage;
+  };
+
   // The count's run (after the total) puts the same coverage wherever it
   // stands at the same place in a picture of the same size: kept, it is
   // rasterized once per text and place. Only a run drawn whole, with a
@@ -414,15 +574,16 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
       continue;
     }
     const QPainterPath& stroke = paths[r].stroke;
-    strokes.push_back(coverageOf(stroke, origin, widthPoints, heightPoints, scale));
+    strokes.push_back(composed ? piecedCoverage(r, 0) : coverageOf(stroke, origin, widthPoints, heightPoints, scale));
     const QRectF ink = stroke.controlPointRect().adjusted(-1, -1, 1, 1).translated(origin);
     const QRectF inkRows(ink.topLeft() * scale, ink.size() * scale);
     if (wholeRows && picture.contains(inkRows) && picture.contains(inkRows.translated(0, dropRows))) {
       shadowStrokes.push_back(strokes.back());
       shadowRows.push_back(static_cast<int>(dropRows));
     } else {
-      shadowStrokes.push_back(
-          coverageOf(stroke, origin + QPointF(0, shadowDrop), widthPoints, heightPoints, scale));
+      shadowStrokes.push_back(composed ? piecedCoverage(r, 1)
+                                       : coverageOf(stroke, origin + QPointF(0, shadowDrop), widthPoints,
+                                                    heightPoints, scale));
       shadowRows.push_back(0);
     }
     if (strokes.back().isNull() || shadowStrokes.back().isNull()) return nullptr;
@@ -446,12 +607,13 @@ BitmapRef EffectImages::number(const layers::DamageNumberLook& look, double scal
   for (std::size_t r = 0; r < paths.size(); ++r) {
     const QPainterPath& path = paths[r].path;
     const QColor fill = toQColor(paths[r].run->color);
-    if (fill.alpha() == 255 && from == 0) {
+    if (fill.alpha() == 255 && from == 0 && !composed) {
       fillShape(image, path, origin, fill);
     } else {
       const QImage coverage = !fresh[r].fill.isNull() ? fresh[r].fill
                               : keptRuns[r]           ? coverageFromInk(keptRuns[r]->fill, widthPoints, heightPoints, scale)
-                                          : coverageOf(path, origin, widthPoints, heightPoints, scale);
+                              : composed              ? piecedCoverage(r, 2)
+                                                      : coverageOf(path, origin, widthPoints, heightPoints, scale);
       if (coverage.isNull()) return nullptr;
       blendCoverage(image, coverage, 0, solidPixel(fill), from);
     }

@@ -7,7 +7,8 @@
 // once per look; a combo's next number keeps the columns of its last
 // picture left of the first character that changed; a combo's count is
 // rasterized once per text and place, its coverage kept for the next foes'
-// combos.
+// combos; the total's characters drawn anew are laid from each character's
+// coverage kept per place, and from two neighbours' where their inks meet.
 //
 //   EffectImages images;
 //   BitmapRef banner = images.banner("BOSS SLAIN", "+300 GOLD", 2);
@@ -18,6 +19,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,7 +106,38 @@ class EffectImages final : public layers::EffectPainter {
     std::uint64_t used = 0;
   };
 
+  // A character's own coverage (its stroke, its shadow's stroke or its
+  // fill) as rasterized alone into a picture, or two neighbours' coverage
+  // in the columns both their inks reach, kept per characters, exact
+  // places, font, picture size and scale: a combo's total changes its last
+  // digits every stroke, and the same digits come back at the same places.
+  struct GlyphCoverageKey {
+    int kind = 0;  // 0 the stroke, 1 the shadow's stroke, 2 the fill
+    char32_t character = 0;
+    double x = 0;
+    char32_t next = 0;  // the right neighbour sharing the columns, or 0 for the character alone
+    double nextX = 0;
+    double baseline = 0;
+    double size = 0;
+    int weight = 0;
+    int width = 0;
+    int height = 0;
+    double scale = 0;
+    auto operator<=>(const GlyphCoverageKey&) const = default;
+  };
+  struct KeptGlyphCoverage {
+    InkCoverage ink;
+    std::uint64_t used = 0;
+  };
+  // The coverage of `glyphs` (one character, or two sharing columns) filled
+  // under a clip of device columns [first, end) (all of them for -1).
+  const InkCoverage* glyphCoverage(const GlyphCoverageKey& key, const std::vector<const PlacedGlyph*>& glyphs,
+                                   const QPointF& origin, double widthPoints, double heightPoints, int first,
+                                   int end);
+
   TextOutlines outlines_;
+  std::map<GlyphCoverageKey, KeptGlyphCoverage> glyphCoverages_;
+  std::uint64_t glyphUses_ = 0;
   std::vector<IconPicture> icons_;
   std::vector<KeptNumber> numbers_;
   std::vector<KeptRunCoverage> runCoverages_;

@@ -65,13 +65,25 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
   const QList<uint> characters = text.toUcs4();
   Face& face = faceFor(font, metrics);
   bool composes = onLayoutGrid(x);
-  bool checked = true;
   for (qsizetype i = 0; composes && i < characters.size(); ++i) {
     composes = onLayoutGrid(glyphFor(face, font, metrics, characters[i]).advance);
     if (!composes || i + 1 == characters.size()) continue;
-    const auto pair = face.pairs.find(pairKey(characters[i], characters[i + 1]));
-    if (pair == face.pairs.end()) checked = false;
-    else composes = pair->second;
+    auto pair = face.pairs.find(pairKey(characters[i], characters[i + 1]));
+    if (pair == face.pairs.end()) {
+      // A pair not met before: Qt lays the two characters out on their own,
+      // and their outlines side by side are checked against it.
+      const char32_t two[] = {characters[i], characters[i + 1]};
+      const Glyph& first = face.glyphs.at(two[0]);
+      const Glyph& second = glyphFor(face, font, metrics, two[1]);
+      QPainterPath laidOut, composed;
+      laidOut.addText(0, 0, font, textOf(two, 2));
+      if (!first.outline.isEmpty()) composed.addPath(first.outline);
+      if (!second.outline.isEmpty()) composed.addPath(second.outline.translated(first.advance, 0));
+      const bool same = metrics.horizontalAdvance(textOf(two, 2)) == first.advance + second.advance &&
+                        sameOutline(composed, laidOut);
+      pair = face.pairs.emplace(pairKey(two[0], two[1]), same).first;
+    }
+    composes = pair->second;
   }
   if (!composes) {
     ++laidOut_;
@@ -88,44 +100,28 @@ double TextOutlines::add(QPainterPath& path, const QFont& font, const QFontMetri
     if (!glyph.outline.isEmpty()) composed.addPath(glyph.outline.translated(x + advance, 0));
     advance += glyph.advance;
   }
-  if (checked) {
-    ++composed_;
-    path.addPath(composed);
-    if (placement) {
-      placement->composed = true;
-      double at = 0;
-      for (const uint c : characters) {
-        Glyph& glyph = face.glyphs.at(c);
-        if (!glyph.outline.isEmpty())
-          placement->glyphs.push_back(
-              {c, x + at, glyph.outline, stroke.path ? strokeOf(glyph, stroke.width) : QPainterPath()});
-        at += glyph.advance;
-      }
+  ++composed_;
+  path.addPath(composed);
+  if (placement) {
+    placement->composed = true;
+    double at = 0;
+    for (const uint c : characters) {
+      Glyph& glyph = face.glyphs.at(c);
+      if (!glyph.outline.isEmpty())
+        placement->glyphs.push_back(
+            {c, x + at, glyph.outline, stroke.path ? strokeOf(glyph, stroke.width) : QPainterPath()});
+      at += glyph.advance;
     }
-    if (stroke.path) {
-      double at = 0;
-      for (const uint c : characters) {
-        Glyph& glyph = face.glyphs.at(c);
-        if (!glyph.outline.isEmpty()) stroke.path->addPath(strokeOf(glyph, stroke.width).translated(x + at, 0));
-        at += glyph.advance;
-      }
-    }
-    return advance;
   }
-  // A pair not met before: Qt lays this text out, as it always did, and the
-  // outline put together is checked against it. Its new pairs are told apart
-  // by the result (a pair of a text that differs is never put together,
-  // whichever of its pairs it was).
-  ++laidOut_;
-  QPainterPath laidOut;
-  laidOut.addText(x, 0, font, text);
-  const double laidOutAdvance = metrics.horizontalAdvance(text);
-  const bool same = laidOutAdvance == advance && sameOutline(composed, laidOut);
-  for (qsizetype i = 0; i + 1 < characters.size(); ++i)
-    face.pairs.emplace(pairKey(characters[i], characters[i + 1]), same);
-  path.addPath(laidOut);
-  if (stroke.path) stroke.path->addPath(ui::roundStroke(laidOut, stroke.width));
-  return laidOutAdvance;
+  if (stroke.path) {
+    double at = 0;
+    for (const uint c : characters) {
+      Glyph& glyph = face.glyphs.at(c);
+      if (!glyph.outline.isEmpty()) stroke.path->addPath(strokeOf(glyph, stroke.width).translated(x + at, 0));
+      at += glyph.advance;
+    }
+  }
+  return advance;
 }
 
 void TextOutlines::putTogether(const std::vector<const PlacedGlyph*>& glyphs, QPainterPath& path,

@@ -6,11 +6,12 @@
 // The outline is element for element the one `QPainterPath::addText` makes
 // (a curve's control points may differ in the last bit of a double, as Qt
 // works them out after moving the glyph, far below what a pixel can show):
-// a text holding a pair of neighbouring characters not met before is laid
-// out by Qt and the outline put together is checked against it, so a font
-// that kerns or joins a pair, or places it otherwise, has its texts with
-// that pair laid out by Qt as before; and a text starts only where Qt's
-// 1/64-pixel layout grid would put it.
+// each pair of neighbouring characters met for the first time is laid out
+// by Qt on its own and the two outlines side by side are checked against
+// it, so a font that kerns or joins a pair, or places it otherwise, has its
+// texts with that pair laid out by Qt as before (and a text of new pairs is
+// put together at once, not laid out whole); and a text starts only where
+// Qt's 1/64-pixel layout grid would put it.
 //
 // The outline of a text's stroke by a round-capped, round-joined pen is put
 // together the same way from each character's stroke, kept per pen width:
@@ -80,8 +81,7 @@ class TextOutlines {
   static void putTogether(const std::vector<const PlacedGlyph*>& glyphs, QPainterPath& path, QPainterPath* stroke);
 
   // How many texts were put together from kept outlines, and how many were
-  // laid out by Qt, the first ones with a pair not met before among them
-  // (for tests).
+  // laid out by Qt (for tests).
   std::size_t composedCount() const { return composed_; }
   std::size_t laidOutCount() const { return laidOut_; }
 

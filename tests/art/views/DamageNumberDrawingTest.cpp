@@ -226,6 +226,18 @@ TEST(DamageNumberDrawing, EachStrokeOfAComboPutsThePixelsOfAFreshDrawingThoughIt
     strokes.push_back({101, false, HitKind::blunted, 5000.0, scale});
   }
 
+  // Each character's coverage, and two neighbours' where their inks meet,
+  // is kept per place: totals whose last digits come back at the same
+  // places (crossing 999 to 1,000), met again by the next foe's combo, in a
+  // wider picture with a symbol, after a critical hit moved them ("CRIT "
+  // before the total) and with a count of two and three digits beside.
+  for (const double scale : {1.0, 2.0, 1.5})
+    for (int foe = 0; foe < 3; ++foe)
+      for (std::int64_t count = 1; count <= 14; ++count)
+        strokes.push_back({count + (foe == 2 ? 90 : 0), foe == 2 && count >= 8,
+                           foe == 1 ? HitKind::exploited : HitKind::plain, 880.0 + 37.0 * static_cast<double>(count),
+                           scale});
+
   EffectImages painter;
   for (const Stroke& s : strokes) {
     const DamageNumberLook look = damageNumberLook(s.count, s.critical, s.kind, s.total);
@@ -233,6 +245,62 @@ TEST(DamageNumberDrawing, EachStrokeOfAComboPutsThePixelsOfAFreshDrawingThoughIt
     const QImage actual = imageFromBitmap(painter.number(look, s.scale));
     EXPECT_EQ(actual, expected) << look.text << look.suffix << " (" << name(s.kind) << ") at scale " << s.scale
                                 << ": " << differingPixels(actual, expected) << " pixels differ";
+  }
+}
+
+// A number's coverage is put together from each character's own where
+// only one character's ink reaches a column, and filled from the
+// characters sharing the others under a clip of those columns: Qt's
+// antialiased fill must put inside a clip exactly the pixels it puts
+// there without one, wherever the shape stands within a pixel.
+TEST(QtsAntialiasedFill, PutsInsideAColumnClipThePixelsOfTheUnclippedFill) {
+  testing_app::qtApp();
+  const TextRun run{.text = "-8,406", .font = FontKind::monospaced, .size = 17, .weight = FontWeight::black,
+                    .color = BattlePalette::gold()};
+  for (const double scale : {1.0, 2.0, 1.5}) {
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDevicePixelRatio(scale);
+    QPainterPath text;
+    text.addText(0, 0, fontFor(run, &probe), QString::fromStdString(run.text));
+    QPainterPathStroker stroker;
+    stroker.setWidth(run.size * 0.24);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    const QPainterPath stroke = stroker.createStroke(text);
+    for (const QPainterPath* shape : std::array<const QPainterPath*, 2>{&text, &stroke})
+      for (const double phase : {0.0, 0.13, 0.25, 0.5, 0.71, 0.999}) {
+        const QPointF origin(6.0 + phase / scale, 21.0 + 0.37 * phase);
+        auto fill = [&](const QRectF* clip) {
+          QImage image = transparentImage(80, 34, scale);
+          QPainter p(&image);
+          p.setRenderHint(QPainter::Antialiasing);
+          if (clip) p.setClipRect(*clip);
+          p.translate(origin);
+          p.setPen(Qt::NoPen);
+          p.setBrush(QColor(255, 255, 255));
+          p.drawPath(*shape);
+          return image;
+        };
+        const QImage whole = fill(nullptr);
+        // Bands one to nine device columns wide, at the picture's edges and
+        // across the characters.
+        for (const int first : {0, 3, 7, 11, 16, 22, 30, 41, 57, 70})
+          for (const int width : {1, 2, 4, 9}) {
+            const int from = static_cast<int>(first * scale), to = std::min(from + width, whole.width());
+            const QRectF clip(from / scale, 0, (to - from) / scale, whole.height() / scale);
+            const QImage clipped = fill(&clip);
+            int differ = 0, outside = 0;
+            for (int y = 0; y < whole.height(); ++y)
+              for (int x = 0; x < whole.width(); ++x) {
+                const bool in = x >= from && x < to;
+                if (in && clipped.pixel(x, y) != whole.pixel(x, y)) ++differ;
+                if (!in && clipped.pixel(x, y) != 0) ++outside;
+              }
+            EXPECT_EQ(differ, 0) << (shape == &text ? "fill" : "stroke") << " at scale " << scale << ", phase "
+                                 << phase << ", columns " << from << "-" << to;
+            EXPECT_EQ(outside, 0) << "ink outside the clip at scale " << scale << ", columns " << from << "-" << to;
+          }
+      }
   }
 }
 

@@ -228,6 +228,44 @@ TEST(TextOutlines, PutTogetherTheOutlineQtLaysOutInAnyFontAndFromAnyStart) {
   EXPECT_GT(outlines.laidOutCount(), 0u) << "a start off Qt's layout steps is laid out by Qt";
 }
 
+TEST(TextOutlines, PutsTogetherATextOfPairsNeverMetBeforeAndLeavesAKerningPairToQt) {
+  testing_app::qtApp();
+  QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+  struct Case {
+    FontKind kind;
+    std::string text;
+    bool composed;  // put together, not laid out by Qt
+  };
+  // Each text holds pairs no text before it held: a fight's first totals
+  // are put together at once; a text with a pair the serif kerns ("AV",
+  // "To") is laid out by Qt, and its pairs that do not kern ("HI") are
+  // put together in the next texts.
+  const std::vector<Case> cases{
+      {FontKind::monospaced, "\u2212" "1,048", true}, {FontKind::monospaced, "\u2212" "93,576", true},
+      {FontKind::monospaced, "CRIT \u2212" "27", true}, {FontKind::serif, "HAVE", false},
+      {FontKind::serif, "HI", true},                    {FontKind::serif, "To", false},
+      {FontKind::serif, "IHHI", true},
+  };
+  TextOutlines outlines;
+  for (const Case& c : cases) {
+    const TextRun run{.text = c.text, .font = c.kind, .size = 17, .weight = FontWeight::black};
+    const QFont font = fontFor(run, &probe);
+    const QFontMetricsF metrics(font, &probe);
+    const QString text = QString::fromStdString(c.text);
+    QPainterPath laidOut;
+    laidOut.addText(0, 0, font, text);
+    const std::size_t composedBefore = outlines.composedCount(), laidOutBefore = outlines.laidOutCount();
+    QPainterPath outline;
+    GlyphPlacement placement;
+    EXPECT_EQ(outlines.add(outline, font, metrics, text, 0, {}, &placement), metrics.horizontalAdvance(text))
+        << c.text;
+    EXPECT_TRUE(sameOutline(outline, laidOut)) << c.text;
+    EXPECT_EQ(outlines.composedCount() - composedBefore, c.composed ? 1u : 0u) << c.text;
+    EXPECT_EQ(outlines.laidOutCount() - laidOutBefore, c.composed ? 0u : 1u) << c.text;
+    EXPECT_EQ(placement.composed, c.composed) << c.text;
+  }
+}
+
 TEST(TextOutlines, AFontMeasuredOnADeviceOfAnotherResolutionKeepsItsOwnAdvances) {
   testing_app::qtApp();
   QImage usual(1, 1, QImage::Format_ARGB32_Premultiplied);
