@@ -16,32 +16,24 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/Xrender.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <bitset>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <random>
 #include <vector>
+
+#include "RawKeys.h"
+#include "Swing.h"
 
 namespace {
 
 constexpr int kSize = 22;
-
-struct Options {
-  int frames = 4;
-  double primary = 0.30;
-  double secondary = 0.36;
-};
 
 double now() {
   timespec t{};
@@ -51,38 +43,28 @@ double now() {
 
 class BareKeyFloor {
  public:
-  explicit BareKeyFloor(const Options& options) : options_(options) {}
+  explicit BareKeyFloor(const baseline::SwingOptions& options) : swing_(options) {}
 
   bool open() {
     display_ = XOpenDisplay(nullptr);
     if (!display_) return false;
-    int event = 0;
-    int error = 0;
-    if (!XQueryExtension(display_, "XInputExtension", &xiOpcode_, &event, &error)) return false;
-    int major = 2;
-    int minor = 2;
-    if (XIQueryVersion(display_, &major, &minor) != Success) return false;
     if (!dock()) return false;
     makePictures();
-    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(mask, XI_RawKeyPress);
-    XISetMask(mask, XI_RawKeyRelease);
-    XIEventMask masks{XIAllMasterDevices, sizeof mask, mask};
-    XISelectEvents(display_, DefaultRootWindow(display_), &masks, 1);
-    XSync(display_, False);
-    return true;
+    return keys_.open(display_);
   }
 
   int run() {
     pollfd socket{ConnectionNumber(display_), POLLIN, 0};
     for (;;) {
-      drain();
-      int timeout = -1;
-      if (due_ > 0) timeout = std::max(0, static_cast<int>(std::ceil((due_ - now()) * 1000)));
+      keys_.drain([this] { strike(); }, [this](XEvent& event) {
+        if (event.type == Expose && event.xexpose.count == 0) show(shown_);
+      });
+      const double due = swing_.due();
+      const int timeout = due < 0 ? -1 : std::max(0, static_cast<int>(std::ceil((due - now()) * 1000)));
       const int ready = poll(&socket, 1, timeout);
       if (ready < 0 && errno != EINTR) return 1;
       if (socket.revents & (POLLERR | POLLHUP)) return 0;
-      if (due_ > 0 && now() >= due_) step();
+      if (due >= 0 && now() >= due) showPicture(swing_.step(now()));
     }
   }
 
@@ -130,7 +112,7 @@ class BareKeyFloor {
                                           0, nullptr);
     const XRenderPictFormat* argb = XRenderFindStandardFormat(display_, PictStandardARGB32);
     std::vector<std::uint32_t> pixels(kSize * kSize);
-    for (int i = 0; i < 1 + 2 * options_.frames; ++i) {
+    for (int i = 0; i < static_cast<int>(swing_.pictureCount()); ++i) {
       const double cx = 10.5 + i % 4 * 0.5;
       const double cy = 10.5;
       const std::uint32_t r = 60 + 37 * i % 190;
@@ -165,102 +147,27 @@ class BareKeyFloor {
     XFlush(display_);
   }
 
-  // The socket is read once, then only Xlib's queue, as the key floor reads.
-  void drain() {
-    XEvent event;
-    int queued = XPending(display_);
-    while (queued > 0) {
-      XNextEvent(display_, &event);
-      if (event.type == GenericEvent && event.xcookie.extension == xiOpcode_ &&
-          XGetEventData(display_, &event.xcookie)) {
-        const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
-        const int code = raw->detail & 0xff;
-        const bool press = raw->evtype == XI_RawKeyPress;
-        XFreeEventData(display_, &event.xcookie);
-        // A key held down repeats its press; only the first one is a stroke.
-        if (press && !held_.test(code)) strike();
-        held_.set(code, press);
-      } else if (event.type == Expose && event.xexpose.count == 0) {
-        show(shown_);
-      }
-      queued = XEventsQueued(display_, QueuedAlready);
-    }
+  void strike() { showPicture(swing_.strike(now())); }
+
+  void showPicture(int picture) {
+    if (picture == baseline::Swing::kNone) return;
+    shown_ = static_cast<std::size_t>(picture);
+    show(shown_);
   }
 
-  void strike() {
-    const double t = now();
-    if (t < visibleUntil_) return;
-    if (roll_(random_) < 0.5 || streak_ >= 2) {
-      secondary_ = !secondary_;
-      streak_ = 1;
-    } else {
-      ++streak_;
-    }
-    const double d = secondary_ ? options_.secondary : options_.primary;
-    start_ = t;
-    duration_ = d;
-    visibleUntil_ = t + d;
-    next_ = 1;
-    showFrame(firstFrame());
-    arm();
-  }
-
-  std::size_t firstFrame() const { return 1 + (secondary_ ? static_cast<std::size_t>(options_.frames) : 0); }
-
-  void showFrame(std::size_t i) {
-    shown_ = i;
-    show(i);
-  }
-
-  void arm() {
-    const double end = start_ + 0.95 * duration_;
-    due_ = next_ < options_.frames ? std::min(start_ + next_ * duration_ / options_.frames, end) : end;
-  }
-
-  void step() {
-    const double t = now();
-    const double end = start_ + 0.95 * duration_;
-    if (t >= end) {
-      due_ = 0;
-      showFrame(0);
-      return;
-    }
-    int due = next_;
-    while (due < options_.frames && start_ + due * duration_ / options_.frames <= t) ++due;
-    if (due > next_) showFrame(firstFrame() + static_cast<std::size_t>(due - 1));
-    next_ = due;
-    arm();
-  }
-
-  Options options_;
+  baseline::Swing swing_;
   Display* display_ = nullptr;
-  int xiOpcode_ = 0;
+  baseline::RawKeys keys_;
   Window window_ = 0;
   Picture windowPicture_ = 0;
   std::vector<Picture> pictures_;
   std::size_t shown_ = 0;
-  std::bitset<256> held_;
-  std::mt19937_64 random_{std::random_device{}()};
-  std::uniform_real_distribution<double> roll_{0, 1};
-  bool secondary_ = true;
-  int streak_ = 0;
-  double start_ = 0;
-  double duration_ = 0;
-  double visibleUntil_ = 0;
-  double due_ = 0;
-  int next_ = 1;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--frames") == 0) options.frames = std::max(1, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--primary") == 0) options.primary = std::atof(argv[i + 1]);
-    if (std::strcmp(argv[i], "--secondary") == 0) options.secondary = std::atof(argv[i + 1]);
-  }
-  BareKeyFloor floor(options);
+  BareKeyFloor floor(baseline::SwingOptions::fromArguments(argc, argv));
   if (!floor.open()) {
     std::fputs("bare-key-floor: no X display with XInput 2.2 and a system tray\n", stderr);
     return 1;

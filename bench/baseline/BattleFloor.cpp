@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +34,7 @@
 #include "MinimalTray.h"
 
 // Xlib's macros (None, Bool, Status ...) clash with Qt's names: last.
-#include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
+#include "RawKeys.h"
 
 namespace {
 
@@ -251,57 +249,6 @@ class BattleWindow : public QWidget {
   long frames_ = 0;
 };
 
-// The keys, as the key floor reads them.
-class Keys {
- public:
-  explicit Keys(BattleWindow& window) : window_(window) {}
-
-  bool listen() {
-    display_ = XOpenDisplay(nullptr);
-    if (!display_) return false;
-    int event = 0;
-    int error = 0;
-    if (!XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error)) return false;
-    int major = 2;
-    int minor = 2;
-    if (XIQueryVersion(display_, &major, &minor) != Success) return false;
-    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(mask, XI_RawKeyPress);
-    XISetMask(mask, XI_RawKeyRelease);
-    XIEventMask masks{XIAllMasterDevices, sizeof mask, mask};
-    XISelectEvents(display_, DefaultRootWindow(display_), &masks, 1);
-    XSync(display_, False);
-    notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read, &window_);
-    QObject::connect(notifier_, &QSocketNotifier::activated, [this] { drain(); });
-    return true;
-  }
-
- private:
-  void drain() {
-    XEvent event;
-    int queued = XPending(display_);
-    while (queued > 0) {
-      XNextEvent(display_, &event);
-      if (event.type == GenericEvent && event.xcookie.extension == opcode_ &&
-          XGetEventData(display_, &event.xcookie)) {
-        const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
-        const int code = raw->detail & 0xff;
-        const bool press = raw->evtype == XI_RawKeyPress;
-        XFreeEventData(display_, &event.xcookie);
-        if (press && !held_.test(code)) window_.strike();
-        held_.set(code, press);
-      }
-      queued = XEventsQueued(display_, QueuedAlready);
-    }
-  }
-
-  BattleWindow& window_;
-  Display* display_ = nullptr;
-  int opcode_ = 0;
-  QSocketNotifier* notifier_ = nullptr;
-  std::bitset<256> held_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,10 +262,14 @@ int main(int argc, char** argv) {
   BattleWindow window;
   window.move(at);
   window.show();
-  Keys keys(window);
-  if (!keys.listen()) {
+  // The keys, as the key floor hears them.
+  Display* display = XOpenDisplay(nullptr);
+  baseline::RawKeys keys;
+  if (!display || !keys.open(display)) {
     std::fputs("battle-floor: no X display with XInput 2.2\n", stderr);
     return 1;
   }
+  QSocketNotifier notifier(ConnectionNumber(display), QSocketNotifier::Read);
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&] { keys.drain([&] { window.strike(); }); });
   return QApplication::exec();
 }

@@ -22,33 +22,27 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <bitset>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "MinimalTray.h"
+#include "Swing.h"
 
 // Xlib's macros (None, Bool, Status ...) clash with Qt's names: last.
 #include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/Xrender.h>
 
-namespace {
+#include "RawKeys.h"
 
-struct Options {
-  int frames = 4;           // frames of each attack
-  double primary = 0.30;    // seconds the primary attack lasts
-  double secondary = 0.36;  // and the secondary
-};
+namespace {
 
 // The tray icon's window and the pictures shown on it, all on Qt's own
 // connection so the requests stay in order with Qt's.
 class IconWindow {
  public:
-  bool open(Display* display, QWidget* widget, int frameCount) {
+  bool open(Display* display, QWidget* widget, std::size_t pictureCount) {
     display_ = display;
     window_ = widget->internalWinId();
     XWindowAttributes attributes{};
@@ -61,7 +55,7 @@ class IconWindow {
     height_ = widget->height();
     widget->setUpdatesEnabled(false);
     // The still picture, then the frames of each attack.
-    for (int i = 0; i < 1 + 2 * frameCount; ++i) {
+    for (int i = 0; i < static_cast<int>(pictureCount); ++i) {
       QImage image(width_, height_, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::transparent);
       {
@@ -121,7 +115,7 @@ class IconWindow {
 
 class KeyFloor {
  public:
-  KeyFloor(const Options& options, QSystemTrayIcon& icon) : options_(options), icon_(icon) {
+  KeyFloor(const baseline::SwingOptions& options, QSystemTrayIcon& icon) : swing_(options), icon_(icon) {
     clock_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -129,45 +123,14 @@ class KeyFloor {
   }
 
   bool listen() {
-    keys_ = XOpenDisplay(nullptr);
-    if (!keys_) return false;
-    int event = 0;
-    int error = 0;
-    if (!XQueryExtension(keys_, "XInputExtension", &xiOpcode_, &event, &error)) return false;
-    int major = 2;
-    int minor = 2;
-    if (XIQueryVersion(keys_, &major, &minor) != Success) return false;
-    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(mask, XI_RawKeyPress);
-    XISetMask(mask, XI_RawKeyRelease);
-    XIEventMask masks{XIAllMasterDevices, sizeof mask, mask};
-    XISelectEvents(keys_, DefaultRootWindow(keys_), &masks, 1);
-    XSync(keys_, False);
-    notifier_ = new QSocketNotifier(ConnectionNumber(keys_), QSocketNotifier::Read, &icon_);
-    QObject::connect(notifier_, &QSocketNotifier::activated, [this] { drain(); });
+    display_ = XOpenDisplay(nullptr);
+    if (!display_ || !keys_.open(display_)) return false;
+    notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read, &icon_);
+    QObject::connect(notifier_, &QSocketNotifier::activated, [this] { keys_.drain([this] { strike(); }); });
     return true;
   }
 
  private:
-  // As the game's monitor: the socket is read once, then only Xlib's queue.
-  void drain() {
-    XEvent event;
-    int queued = XPending(keys_);
-    while (queued > 0) {
-      XNextEvent(keys_, &event);
-      if (event.type == GenericEvent && event.xcookie.extension == xiOpcode_ && XGetEventData(keys_, &event.xcookie)) {
-        const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
-        const int code = raw->detail & 0xff;
-        const bool press = raw->evtype == XI_RawKeyPress;
-        XFreeEventData(keys_, &event.xcookie);
-        // A key held down repeats its press; only the first one is a stroke.
-        if (press && !held_.test(code)) strike();
-        held_.set(code, press);
-      }
-      queued = XEventsQueued(keys_, QueuedAlready);
-    }
-  }
-
   double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
 
   IconWindow* window() {
@@ -176,84 +139,44 @@ class KeyFloor {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (std::strcmp(widget->metaObject()->className(), "QSystemTrayIconSys") != 0) continue;
-      window_ = x11 && iconWindow_.open(x11->display(), widget, options_.frames);
+      window_ = x11 && iconWindow_.open(x11->display(), widget, swing_.pictureCount());
     }
     return window_ ? &iconWindow_ : nullptr;
   }
 
   void strike() {
-    const double t = now();
-    if (t < visibleUntil_) return;
     IconWindow* shown = window();
     if (!shown) return;
-    // The other of the two attacks on a coin's toss, or after two in a row.
-    if (roll_(random_) < 0.5 || streak_ >= 2) {
-      secondary_ = !secondary_;
-      streak_ = 1;
-    } else {
-      ++streak_;
-    }
-    const double d = secondary_ ? options_.secondary : options_.primary;
-    start_ = t;
-    duration_ = d;
-    visibleUntil_ = t + d;
-    next_ = 1;
-    shown->show(firstFrame());
+    const int picture = swing_.strike(now());
+    if (picture == baseline::Swing::kNone) return;
+    shown->show(static_cast<std::size_t>(picture));
     arm();
   }
 
-  std::size_t firstFrame() const { return 1 + (secondary_ ? options_.frames : 0); }
-
-  void arm() {
-    const double end = start_ + 0.95 * duration_;
-    const double due = next_ < options_.frames ? std::min(start_ + next_ * duration_ / options_.frames, end) : end;
-    timer_.start(std::max(0, static_cast<int>((due - now()) * 1000 + 0.999)));
-  }
+  void arm() { timer_.start(std::max(0, static_cast<int>((swing_.due() - now()) * 1000 + 0.999))); }
 
   void step() {
-    const double t = now();
-    const double end = start_ + 0.95 * duration_;
-    if (t >= end) {
-      iconWindow_.show(0);
-      return;
-    }
-    int due = next_;
-    while (due < options_.frames && start_ + due * duration_ / options_.frames <= t) ++due;
-    if (due > next_) iconWindow_.show(firstFrame() + static_cast<std::size_t>(due - 1));
-    next_ = due;
-    arm();
+    const int picture = swing_.step(now());
+    if (picture != baseline::Swing::kNone) iconWindow_.show(static_cast<std::size_t>(picture));
+    if (swing_.due() >= 0) arm();
   }
 
-  Options options_;
+  baseline::Swing swing_;
   QSystemTrayIcon& icon_;
-  Display* keys_ = nullptr;
-  int xiOpcode_ = 0;
+  Display* display_ = nullptr;
+  baseline::RawKeys keys_;
   QSocketNotifier* notifier_ = nullptr;
-  std::bitset<256> held_;
   IconWindow iconWindow_;
   bool window_ = false;
   bool tried_ = false;
   QElapsedTimer clock_;
   QTimer timer_;
-  std::mt19937_64 random_{std::random_device{}()};
-  std::uniform_real_distribution<double> roll_{0, 1};
-  bool secondary_ = true;
-  int streak_ = 0;
-  double start_ = 0;
-  double duration_ = 0;
-  double visibleUntil_ = 0;
-  int next_ = 1;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--frames") == 0) options.frames = std::max(1, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--primary") == 0) options.primary = std::atof(argv[i + 1]);
-    if (std::strcmp(argv[i], "--secondary") == 0) options.secondary = std::atof(argv[i + 1]);
-  }
+  const baseline::SwingOptions options = baseline::SwingOptions::fromArguments(argc, argv);
   QApplication app(argc, argv);
   baseline::MinimalTray tray(app);
   KeyFloor floor(options, tray.icon());
