@@ -10,6 +10,7 @@
 
 #include "app/AppTestSupport.h"
 #include "battle/views/FightHeader.h"
+#include "common/NoisePicture.h"
 #include "support/ManualScheduler.h"
 
 namespace tarnwick::battle {
@@ -49,19 +50,6 @@ TEST(FightHeaderView, ALongNameShrinksNoFurtherThanSeventyPercent) {
   name.resize(name.sizeHint().width() * 9 / 10, 28);
   EXPECT_GT(name.fittedPointSize(), 14);
   EXPECT_LT(name.fittedPointSize(), 20);
-}
-
-
-// A background of every level, so that a pixel drawn or left differently shows.
-QImage noise(QSize size, double ratio) {
-  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const int v = (x * 37 + y * 101 + (x * y) % 13) % 256;
-      image.setPixel(x, y, qRgba(v, (v * 7) % 256, 255 - v, 255));
-    }
-  return image;
 }
 
 // The bar, its ring and marks and the chapter box leave out the shapes a
@@ -111,12 +99,12 @@ TEST(FightHeaderView, ARepaintOfAnyPartPutsWhatTheWholeHeaderPutsThere) {
         {"the chapter box's top", QRegion(0, header.healthBar()->height() + 7, width, 4)},
     };
     for (const double ratio : {1.0, 2.0, 1.5}) {
-      QImage whole = noise(header.size(), ratio);
+      QImage whole = testing::noisePicture(header.size(), ratio);
       header.render(&whole, QPoint(), QRegion(header.rect()), QWidget::DrawChildren);
       for (const auto& [where, region] : regions) {
-        QImage drawn = noise(header.size(), ratio);
+        QImage drawn = testing::noisePicture(header.size(), ratio);
         header.render(&drawn, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
-        QImage expected = noise(header.size(), ratio);
+        QImage expected = testing::noisePicture(header.size(), ratio);
         {
           QPainter p(&expected);
           p.setClipRegion(region);

@@ -12,22 +12,11 @@
 #include <vector>
 
 #include "app/AppTestSupport.h"
+#include "common/NoisePicture.h"
 #include "mainwindow/views/WindowParts.h"
 
 namespace tarnwick::mainwindow {
 namespace {
-
-// A background of every level, so that a pixel blended differently shows.
-QImage canvas(QSize size, double ratio) {
-  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const int v = (x * 37 + y * 101 + (x * y) % 13) % 256;
-      image.setPixel(x, y, qRgba(v, (v * 7) % 256, 255 - v, 255));
-    }
-  return image;
-}
 
 // Inside it a box fills pixels without drawing its shape; those must be the
 // pixels the shape puts there.
@@ -65,10 +54,10 @@ TEST(RoundedBoxTest, ARepaintOfAnyPartPutsThePixelsOfTheWholeShapeDrawnInOnePass
     box.resize(300, 400);
     for (const double ratio : {1.0, 2.0}) {
       for (const QRegion& region : regions) {
-        QImage drawn = canvas(box.size(), ratio);
+        QImage drawn = testing::noisePicture(box.size(), ratio);
         // Qt puts the region's corner at the offset given.
         box.render(&drawn, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
-        QImage onePass = canvas(box.size(), ratio);
+        QImage onePass = testing::noisePicture(box.size(), ratio);
         {
           QPainter p(&onePass);
           p.setClipRegion(region);
