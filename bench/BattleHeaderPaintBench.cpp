@@ -28,6 +28,16 @@ QImage backing(QSize size) {
   return image;
 }
 
+// Times `widget` repainting `region` of itself into a picture of its size.
+void timeRepaints(benchmark::State& state, QWidget& widget, const QRegion& region,
+                  QWidget::RenderFlags flags = QWidget::RenderFlags()) {
+  QImage image = backing(widget.size());
+  for (auto _ : state) {
+    widget.render(&image, region.boundingRect().topLeft(), region, flags);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
 // The tab's content panel, translucent near-black with its border, under a
 // figure's 46 × 34 box well inside it.
 void BM_BattlePanelRepaintUnderAFigure(benchmark::State& state) {
@@ -35,12 +45,7 @@ void BM_BattlePanelRepaintUnderAFigure(benchmark::State& state) {
   mainwindow::RoundedBox panel(QColor::fromRgbF(0.05f, 0.05f, 0.07f, 0.92f), QColor::fromRgbF(0.25f, 0.20f, 0.17f),
                                12, 1.5);
   panel.resize(470, 640);
-  QImage image = backing(panel.size());
-  const QRegion figure(120, 300, 46, 34);
-  for (auto _ : state) {
-    panel.render(&image, figure.boundingRect().topLeft(), figure, QWidget::RenderFlags());
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  timeRepaints(state, panel, QRegion(120, 300, 46, 34));
 }
 BENCHMARK(BM_BattlePanelRepaintUnderAFigure)->Unit(benchmark::kMicrosecond);
 
@@ -51,12 +56,7 @@ void BM_BossBarRepaintUnderItsLiveFill(benchmark::State& state) {
   battle::BossHealthBar bar(nullptr, nullptr);
   bar.setArguments({.name = "Golem", .isGuardian = true, .badge = "GUARDIAN", .thresholds = true});
   bar.resize(424, bar.height());
-  QImage image = backing(bar.size());
-  const QRegion fill(bar.barRect().adjusted(3, 3, -3, -2));
-  for (auto _ : state) {
-    bar.render(&image, fill.boundingRect().topLeft(), fill, QWidget::RenderFlags());
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  timeRepaints(state, bar, QRegion(bar.barRect().adjusted(3, 3, -3, -2)));
 }
 BENCHMARK(BM_BossBarRepaintUnderItsLiveFill)->Unit(benchmark::kMicrosecond);
 
@@ -69,13 +69,8 @@ void BM_BossBarRepaintUnderItsHealthPointsLine(benchmark::State& state) {
   battle::FightHeader header(nullptr, nullptr, {layers::mediaClock(), clock});
   header.resize(418, 10);
   header.setState(battle::fightHeaderState(FightStage{}, 10, "Golem", GuardianPhase::armored, false, "Goal"));
-  QImage image = backing(header.size());
   const QRect bar = header.healthBar()->barRect();
-  const QRegion line(0, bar.bottom() + 11, header.width(), 16);
-  for (auto _ : state) {
-    header.render(&image, line.boundingRect().topLeft(), line, QWidget::DrawChildren);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  timeRepaints(state, header, QRegion(0, bar.bottom() + 11, header.width(), 16), QWidget::DrawChildren);
 }
 BENCHMARK(BM_BossBarRepaintUnderItsHealthPointsLine)->Unit(benchmark::kMicrosecond);
 
